@@ -1,0 +1,130 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "assertion.h"
+
+namespace classlib {
+
+// A growable array of element pointers addressed from 1. It never copies elements and deletes
+// them only where an operation says so; growth is by a fixed increment, never by doubling.
+template <class T>
+class Array {
+public:
+    Array(int32_t init_capacity, int32_t increment) : _capacity(init_capacity), _increment(increment) {
+        VL_ASSERT(init_capacity > 0, "init_capacity > 0", "MArray");
+        data = new T*[_capacity]();
+    }
+    Array(const Array& other) : _size(other._size), _capacity(other._capacity), _increment(other._increment) {
+        data = new T*[_capacity];
+        std::memcpy(data, other.data, sizeof(T*) * _capacity);
+    }
+    Array& operator=(const Array&) = delete;
+    virtual ~Array() { delete[] data; }
+
+    int32_t Count() const { return _size; }
+    int32_t Capacity() const { return _capacity; }
+
+    T* Item(int32_t index) const {
+        VL_ASSERT((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)", "MArray");
+        VL_ASSERT(data[index - 1], "data[index-1]", "MArray");
+        return data[index - 1];
+    }
+
+    T* ItemOrNull(int32_t index) const {
+        if (index < 1 || index > _size) return nullptr;
+        return data[index - 1];
+    }
+
+    T* Insert(T* element, int32_t index) {
+        VL_ASSERT(index >= 1, "index >= 1", "MArray");
+        // The slot right after a full array is an append, which grows by the increment alone.
+        if (index > _capacity && index > _size + 1) {
+            SetCapacity(index + _increment);
+            _size = index;
+        } else {
+            if (_size == _capacity) SetCapacity(_capacity + _increment);
+            if (index <= _size) {
+                std::memmove(data + index, data + index - 1, sizeof(T*) * (_size - index + 1));
+                ++_size;
+            } else {
+                _size = index;
+            }
+        }
+        data[index - 1] = element;
+        return element;
+    }
+
+    T* Append(T* element) { return Insert(element, _size + 1); }
+
+    void Remove(int32_t index) {
+        VL_ASSERT((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)", "MArray");
+        std::memmove(data + index - 1, data + index, sizeof(T*) * (_size - index));
+        --_size;
+        data[_size] = nullptr;
+    }
+
+    void RemoveAndDelete(int32_t index) {
+        VL_ASSERT((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)", "MArray");
+        T* element = data[index - 1];
+        Remove(index);
+        delete element;
+    }
+
+    void DeleteAll() {
+        // The size drops first so that destructors which look back at this array see it empty.
+        const int32_t count = _size;
+        _size = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            T* element = data[i];
+            data[i] = nullptr;
+            delete element;
+        }
+    }
+
+    // The slots are emptied so that a later gap never shows elements the array let go of.
+    void Clear() {
+        std::fill_n(data, _size, nullptr);
+        _size = 0;
+    }
+
+    int32_t IndexOf(const T* element) const {
+        for (int32_t i = 0; i < _size; ++i)
+            if (data[i] == element) return i + 1;
+        return 0;
+    }
+
+    void RotateLeft(int32_t indexl, int32_t indexr) {
+        VL_ASSERT(indexl < indexr, "indexl<indexr", "MArray");
+        T* first = data[indexl - 1];
+        std::memmove(data + indexl - 1, data + indexl, sizeof(T*) * (indexr - indexl));
+        data[indexr - 1] = first;
+    }
+
+    void RotateRight(int32_t indexl, int32_t indexr) {
+        VL_ASSERT(indexl < indexr, "indexl<indexr", "MArray");
+        T* last = data[indexr - 1];
+        std::memmove(data + indexl, data + indexl - 1, sizeof(T*) * (indexr - indexl));
+        data[indexl - 1] = last;
+    }
+
+    void SetCapacity(int32_t new_capacity) {
+        VL_ASSERT(new_capacity > 0, "new_capacity > 0", "MArray");
+        T** block = new T*[new_capacity]();
+        std::memcpy(block, data, sizeof(T*) * (new_capacity < _capacity ? new_capacity : _capacity));
+        delete[] data;
+        data = block;
+        _capacity = new_capacity;
+        if (_size > _capacity) _size = _capacity;
+    }
+
+private:
+    T** data = nullptr;
+    int32_t _size = 0;
+    int32_t _capacity;
+    int32_t _increment;
+};
+
+}  // namespace classlib

@@ -1,0 +1,61 @@
+#include "CMemoryFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "failures.h"
+
+namespace loomstore {
+
+namespace {
+
+char* zeroed_block(std::size_t capacity) {
+    auto* block = static_cast<char*>(std::calloc(capacity ? capacity : 1, 1));
+    if (!block) throw file_exception(file_exception::Memory, ENOMEM);
+    return block;
+}
+
+}  // namespace
+
+CMemoryFile::CMemoryFile(std::size_t capacity)
+    : data(zeroed_block(capacity)), length(0), capacity(capacity), increment(capacity), growable(true) {}
+
+CMemoryFile::CMemoryFile(char* block, std::size_t size, std::size_t increment)
+    : data(block), length(size), capacity(size), increment(increment), growable(false) {}
+
+CMemoryFile::~CMemoryFile() {
+    if (growable) std::free(data);
+}
+
+void CMemoryFile::Read(void* buffer, std::size_t size) {
+    if (position + size > length) throw file_exception(file_exception::ShortRead, 0);
+    std::memcpy(buffer, data + position, size);
+    position += size;
+}
+
+void CMemoryFile::Write(const void* buffer, std::size_t size) {
+    if (position + size >= capacity) {
+        if (!growable) throw file_exception(file_exception::ShortRead, ENOSPC);
+        const std::size_t grown = capacity + size + increment;
+        char* block = zeroed_block(grown);
+        std::memcpy(block, data, capacity);
+        std::free(data);
+        data = block;
+        capacity = grown;
+    }
+    std::memcpy(data + position, buffer, size);
+    position += size;
+    if (position + 1 > length) length = position + 1;
+}
+
+void CMemoryFile::Seek(int64_t to) {
+    if (to < 0 || static_cast<std::size_t>(to) >= length) throw file_exception(file_exception::ShortRead, 0);
+    position = static_cast<std::size_t>(to);
+}
+
+bool CMemoryFile::IsEof() { return position >= length; }
+
+int64_t CMemoryFile::Remaining() { return position < length ? static_cast<int64_t>(length - position) : 0; }
+
+}  // namespace loomstore

@@ -1,0 +1,263 @@
+#include "anchors.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "known_objects.h"
+#include "ordered_stobjects.h"
+#include "simple_stobjects.h"
+#include "vlbase.h"
+
+namespace loomstore::anchors {
+
+namespace {
+
+using ListStack = std::vector<const compound_stobject*>;
+
+const char* name_of(const stobject* item) {
+    if (!item || item->Tag() != KindString) return nullptr;
+    return static_cast<const string_stobject*>(item)->Value();
+}
+
+bool same_name(const stobject* item, const char* name) {
+    const char* own = name_of(item);
+    return own && name && std::strcmp(own, name) == 0;
+}
+
+ordered_stobjects* as_ordered(stobject* item) {
+    return item && item->Tag() == KindOrdered ? static_cast<ordered_stobjects*>(item) : nullptr;
+}
+
+compound_stobject* as_container(stobject* item) {
+    return item && item->IsContainer() ? static_cast<compound_stobject*>(item) : nullptr;
+}
+
+// The list an anchor marks, unless it is missing or already being walked.
+compound_stobject* anchored_list(const char* name, const ListStack& active) {
+    stobject* anchor = FindByName(name);
+    compound_stobject* list = anchor ? anchor->Owner() : nullptr;
+    if (!list || std::find(active.begin(), active.end(), list) != active.end()) return nullptr;
+    return list;
+}
+
+std::vector<stobject*> snapshot(const SignSortedItems& list) {
+    std::vector<stobject*> items;
+    for (int32_t position = 1; position <= list.Count(); ++position) items.push_back(list.Item(position));
+    return items;
+}
+
+bool still_registered(const SignSortedItems& list, const stobject* item) { return list.IndexOfElement(item) > 0; }
+
+int32_t copy_list(vlbase& base, compound_stobject& source, ordered_stobjects& target, ListStack& active) {
+    active.push_back(&source);
+    int32_t count = 0;
+    for (int32_t position = source.FirstPosition(); position; position = source.NextPosition(position)) {
+        stobject* item = source.ItemAt(position);
+        if (item->Sign() == SignAnchor || item->Sign() == SignCompanion) continue;
+        if (item->Sign() == SignReference) {
+            const char* name = name_of(item);
+            auto* marker = static_cast<string_stobject*>(MakeItem(KindString, SignExpansionMarker));
+            marker->SetValue(name);
+            target.InsertAt(marker, ++base.insert_position);
+            int32_t nested = 0;
+            if (compound_stobject* list = anchored_list(name, active)) nested = copy_list(base, *list, target, active);
+            if (base.expanded_names.IndexOf(item)) position += nested;
+            continue;
+        }
+        target.InsertAt(item->Clone(), ++base.insert_position);
+        ++count;
+    }
+    active.pop_back();
+    return count;
+}
+
+int32_t remove_list(vlbase& base, compound_stobject& source, ordered_stobjects& target, ListStack& active) {
+    active.push_back(&source);
+    int32_t count = 0;
+    auto delete_next = [&] {
+        if (stobject* next = target.ItemAt(base.insert_position + 1)) target.DeleteChild(next);
+    };
+    for (int32_t position = source.FirstPosition(); position; position = source.NextPosition(position)) {
+        stobject* item = source.ItemAt(position);
+        if (item->Sign() == SignAnchor || item->Sign() == SignCompanion) continue;
+        if (item->Sign() == SignReference) {
+            delete_next();
+            int32_t nested = 0;
+            if (compound_stobject* list = anchored_list(name_of(item), active))
+                nested = remove_list(base, *list, target, active);
+            if (!base.collapsed_names.IndexOf(item)) position += nested;
+            continue;
+        }
+        delete_next();
+        ++count;
+    }
+    active.pop_back();
+    return count;
+}
+
+using ListPass = int32_t (*)(vlbase&, compound_stobject&, ordered_stobjects&, ListStack&);
+
+// One pass over every reference registered when it starts: the anchored list is copied in
+// behind the reference, or removed from behind it.
+void pass_over_references(vlbase& base, classlib::Array<stobject>& handled, ListPass pass) {
+    handled.Clear();
+    for (stobject* reference : snapshot(base.references)) {
+        if (!still_registered(base.references, reference)) continue;
+        ordered_stobjects* target = as_ordered(reference->Owner());
+        if (target) {
+            ListStack active{target};
+            if (compound_stobject* list = anchored_list(name_of(reference), active)) {
+                base.insert_position = target->PositionOf(reference);
+                pass(base, *list, *target, active);
+            }
+        }
+        handled.Append(reference);
+    }
+}
+
+bool reaches(const char* name, const compound_stobject* list, std::set<const compound_stobject*>& visited) {
+    if (!list || !visited.insert(list).second) return false;
+    for (int32_t position = list->FirstPosition(); position; position = list->NextPosition(position)) {
+        const stobject* item = list->ItemAt(position);
+        if (item->Sign() != SignReference) continue;
+        if (same_name(item, name)) return true;
+        stobject* anchor = FindByName(name_of(item));
+        if (anchor && reaches(name, anchor->Owner(), visited)) return true;
+    }
+    return false;
+}
+
+bool delete_through_owner(stobject* item) {
+    compound_stobject* owner = item->Owner();
+    if (!owner) return false;
+    owner->DeleteChild(item);
+    return true;
+}
+
+template <class Doomed>
+bool remove_signed(stobject* item, Doomed doomed) {
+    if (compound_stobject* container = as_container(item); container && container->Count() > 0) {
+        int32_t position = 1;
+        while (stobject* child = container->ItemAt(position))
+            if (!remove_signed(child, doomed)) ++position;
+        return false;
+    }
+    return doomed(item->Sign()) && delete_through_owner(item);
+}
+
+}  // namespace
+
+stobject* AddAnchor(stobject* item) {
+    if (vlbase* base = vlbase::Current(); base && item) base->anchors.Add(item);
+    return item;
+}
+
+stobject* AddReference(stobject* item) {
+    if (vlbase* base = vlbase::Current(); base && item) base->references.Add(item);
+    return item;
+}
+
+int32_t Count() {
+    vlbase* base = vlbase::Current();
+    return base ? base->anchors.Count() : 0;
+}
+
+stobject* AnchorAt(int32_t position) {
+    vlbase* base = vlbase::Current();
+    return base ? base->anchors.Item(position) : nullptr;
+}
+
+stobject* FindByName(const char* name) {
+    vlbase* base = vlbase::Current();
+    if (!base || !name) return nullptr;
+    for (int32_t position = 1; position <= base->anchors.Count(); ++position)
+        if (same_name(base->anchors.Item(position), name)) return base->anchors.Item(position);
+    return nullptr;
+}
+
+void DeleteReference(stobject* reference) {
+    if (!reference) return;
+    if (!delete_through_owner(reference)) delete reference;
+}
+
+void DeleteAnchor(stobject* anchor) {
+    vlbase* base = vlbase::Current();
+    if (!anchor) return;
+    if (base) {
+        const char* name = name_of(anchor);
+        for (stobject* reference : snapshot(base->references))
+            if (still_registered(base->references, reference) && same_name(reference, name))
+                DeleteReference(reference);
+    }
+    if (compound_stobject* list = anchor->Owner()) {
+        stobject* companion = list->ItemAt(list->PositionOf(anchor) + 1);
+        if (companion && companion->Sign() == SignCompanion) list->DeleteChild(companion);
+        list->DeleteChild(anchor);
+    } else {
+        delete anchor;
+    }
+}
+
+int32_t CopyActionsWithoutAnchor(stobject* source, stobject* target) {
+    vlbase* base = vlbase::Current();
+    compound_stobject* from = as_container(source);
+    ordered_stobjects* to = as_ordered(target);
+    if (!base || !from || !to || from == to) return 0;
+    ListStack active{to};
+    return copy_list(*base, *from, *to, active);
+}
+
+void Expand() {
+    if (vlbase* base = vlbase::Current()) pass_over_references(*base, base->expanded_names, copy_list);
+}
+
+int32_t RemoveActionsWithoutAnchor(stobject* source, stobject* target) {
+    vlbase* base = vlbase::Current();
+    compound_stobject* from = as_container(source);
+    ordered_stobjects* to = as_ordered(target);
+    if (!base || !from || !to || from == to) return 0;
+    ListStack active{to};
+    return remove_list(*base, *from, *to, active);
+}
+
+void Collapse() {
+    if (vlbase* base = vlbase::Current()) pass_over_references(*base, base->collapsed_names, remove_list);
+}
+
+bool CheckCycle(stobject* list, stobject* item) {
+    if (!list || !item) return false;
+    if (list == item->Owner()) return true;
+    compound_stobject* container = as_container(list);
+    if (!container) return false;
+    for (int32_t position = container->FirstPosition(); position; position = container->NextPosition(position))
+        if (container->ItemAt(position)->Sign() == SignAnchor)
+            return InternalCheckCycle(name_of(container->ItemAt(position)), item);
+    return false;
+}
+
+bool InternalCheckCycle(const char* anchor_name, stobject* item) {
+    if (!item || !anchor_name) return false;
+    std::set<const compound_stobject*> visited;
+    return reaches(anchor_name, item->Owner(), visited);
+}
+
+bool RemoveAnchors(stobject* item) {
+    if (!item) return false;
+    return remove_signed(item, [](int32_t sign) { return sign == SignAnchor || sign == SignCompanion; });
+}
+
+bool InternalRemoveAnchorsReferences(stobject* item) {
+    if (!item) return false;
+    return remove_signed(item, [](int32_t sign) { return sign >= SignAnchor && sign <= SignCompanion; });
+}
+
+void RemoveAnchorsReferences(vlbase* base) {
+    if (!base) return;
+    sorted_stobjects& root = base->FormRoot();
+    for (int32_t position = root.FirstPosition(); position; position = root.NextPosition(position))
+        InternalRemoveAnchorsReferences(root.ItemAt(position));
+}
+
+}  // namespace loomstore::anchors

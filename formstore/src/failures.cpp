@@ -1,0 +1,37 @@
+#include "failures.h"
+
+#include <cstdio>
+
+namespace loomstore {
+
+namespace {
+
+const char* kind_text(int32_t kind) {
+    switch (kind) {
+        case mexception::Internal: return "Internal";
+        case mexception::ReadingFile: return "Reading file";
+        case mexception::None: return "None";
+        case mexception::Generic: return "Generic";
+        case mexception::Impossible: return "This is impossible";
+        case mexception::BadPropertyPath: return "Bad property path";
+        case mexception::MissedBrace: return "Missed format character '}'";
+        case mexception::UnexpectedCharacter: return "Unexpected character";
+        case mexception::BadBoolean: return "Bad BOOLEAN constant";
+        case mexception::BadSignature: return "Bad signature";
+        case mexception::BadObjectTag: return "Bad object tag";
+        case mexception::ReadFailure: return "Form base cannot be read";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+const char* mexception::Message() {
+    if (value == -1)
+        std::snprintf(text, sizeof text, "%s.", kind_text(kind));
+    else
+        std::snprintf(text, sizeof text, "%s,\nLine: %d", kind_text(kind), value);
+    return text;
+}
+
+}  // namespace loomstore

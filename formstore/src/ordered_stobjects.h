@@ -1,0 +1,35 @@
+#pragma once
+
+#include "MArray.h"
+#include "stobject.h"
+
+namespace loomstore {
+
+// A container that keeps its children in insertion order; signs may repeat.
+class ordered_stobjects : public compound_stobject {
+public:
+    ordered_stobjects() : compound_stobject(KindOrdered) {}
+    ~ordered_stobjects() override;
+
+    stobject* Clone() const override;
+    void AddChild(stobject* child) override;
+    void DeleteChild(stobject* child) override;
+    int32_t Count() const override { return contents.Count(); }
+    stobject* ChildBySign(int32_t sign) const override;
+    bool SetChildSign(stobject* child, int32_t sign) override;
+    stobject* ItemAt(int32_t position) const override { return contents.ItemOrNull(position); }
+    int32_t PositionOf(const stobject* child) const override { return contents.IndexOf(child); }
+
+    // Hands the child to the caller, who then owns it.
+    void DetachChild(stobject* child);
+    // Takes a child out and leaves its registrations alone: a record read for a caller keeps
+    // the anchors and references it brought.
+    void ReleaseChild(stobject* child);
+    void InsertAt(stobject* child, int32_t position);
+    void SwapWithEnd(stobject* child, bool to_first);
+
+private:
+    classlib::Array<stobject> contents{5, 3};
+};
+
+}  // namespace loomstore

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+
+namespace loomstore {
+
+class CAbstrFile;
+class compound_stobject;
+
+// Value kinds of items, as stored in every format.
+enum ItemKind : int32_t {
+    KindOrdered = 1,
+    KindSorted = 2,
+    KindInteger = 10,
+    KindString = 11,
+    KindBoolean = 12,
+    KindCharacter = 13,
+    KindDouble = 14,
+};
+
+// Signs the store itself gives a meaning.
+enum StoreSign : int32_t {
+    SignFormRoot = 0,
+    SignColour = 76,
+    SignAnchor = 150,
+    SignReference = 151,
+    SignCompanion = 152,
+    SignExpansionMarker = 153,
+    FirstFormSign = 10001,
+};
+
+// One node of a form base's property tree: a container or a value, keyed in its container by
+// its sign and carrying its value kind as a tag that never changes.
+class stobject {
+public:
+    explicit stobject(int32_t tag) : tag(tag) {}
+    virtual ~stobject();
+    stobject(const stobject&) = delete;
+    stobject& operator=(const stobject&) = delete;
+
+    virtual stobject* Clone() const = 0;
+    virtual void ReadBinary(CAbstrFile& stream, int32_t version) = 0;
+    virtual void WriteBinary(CAbstrFile& stream) const = 0;
+
+    compound_stobject* Owner() const { return owner; }
+    int32_t Sign() const { return sign; }
+    int32_t Tag() const { return tag; }
+    bool IsContainer() const { return tag == KindOrdered || tag == KindSorted; }
+
+    // Only for an item that no container holds: a container keeps its own order by sign.
+    void SetSign(int32_t new_sign) { sign = new_sign; }
+
+private:
+    friend class compound_stobject;
+
+    compound_stobject* owner = nullptr;
+    int32_t sign = 0;
+    const int32_t tag;
+};
+
+// A container of items; positions count from 1 and 0 means none, or after the last.
+class compound_stobject : public stobject {
+public:
+    using stobject::stobject;
+
+    virtual void AddChild(stobject* child) = 0;
+    virtual void DeleteChild(stobject* child) = 0;
+    virtual int32_t Count() const = 0;
+    bool HasChild(int32_t sign) const { return ChildBySign(sign) != nullptr; }
+    virtual stobject* ChildBySign(int32_t sign) const = 0;
+    stobject* SubItem(const int32_t* signs, int32_t depth) const { return WalkPath(signs, depth, 1); }
+    virtual bool SetChildSign(stobject* child, int32_t sign) = 0;
+    int32_t FirstPosition() const { return Count() > 0 ? 1 : 0; }
+    int32_t NextPosition(int32_t position) const { return position < Count() ? position + 1 : 0; }
+    virtual stobject* ItemAt(int32_t position) const = 0;
+    virtual int32_t PositionOf(const stobject* child) const = 0;
+    stobject* WalkPath(const int32_t* signs, int32_t depth, int32_t index) const;
+
+    void ReadBinary(CAbstrFile& stream, int32_t version) override;
+    void WriteBinary(CAbstrFile& stream) const override;
+
+protected:
+    static void Adopt(stobject* child, compound_stobject* owner) { child->owner = owner; }
+    static void SetSignOf(stobject* child, int32_t sign) { child->sign = sign; }
+    // Copies every child of this container into the given one, in this container's order.
+    void CloneChildrenInto(compound_stobject& copy) const;
+};
+
+}  // namespace loomstore

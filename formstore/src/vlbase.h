@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+
+#include "MArray.h"
+#include "Mstring.h"
+#include "class_server.h"
+#include "sorted_stobjects.h"
+
+namespace loomstore {
+
+class CAbstrFile;
+
+enum BaseKind : int32_t { BinaryBase = 0, TextBase = 1, XmlBase = 7 };
+
+// One open form base: the form root with one sorted container per form, the class server
+// that maps host classes and form numbers to forms, header values, and the lists through
+// which anchored item lists are shared.
+class vlbase {
+public:
+    vlbase();
+    ~vlbase();
+    vlbase(const vlbase&) = delete;
+    vlbase& operator=(const vlbase&) = delete;
+
+    // The base the anchor and reference operations and the readers work on; none at start.
+    static vlbase* Current() { return current; }
+    static void SetCurrent(vlbase* base) { current = base; }
+    // Every base alive in the process, for keeping their lists clean of departed items.
+    static vlbase* FirstLive() { return first_live; }
+    vlbase* NextLive() const { return next_live; }
+
+    void Initialise(const char* name, int32_t type);
+    void Open(const char* name);
+    void ReadBinary(CAbstrFile& stream);
+    void ReadResource(const char* name, const void* data, std::size_t size);
+    void ReadBinaryFile(const char* name);
+    // Both replace the file whole or leave it as it was, throwing on failure; a failed save
+    // changes neither the file name nor the kind.
+    void WriteBinaryFile();
+    void SaveAs(const char* name);
+
+    void SetProjectName(const char* name);
+    sorted_stobjects* AddForm(const char* class_name, int32_t id, const char* alias);
+    void RemoveForm(stobject* form);
+    sorted_stobjects* GetForm(const char* class_name, int32_t id) const;
+    bool HasCustomFlag(int32_t mask) const { return (custom_flags & mask) != 0; }
+    void SetCustomFlag(int32_t mask, bool on);
+
+    int32_t ProjectType() const { return project_type; }
+    bool HasPrefixes() const { return has_prefixes; }
+    const char* ProjectName() const { return project_name.Text(); }
+    int32_t ResourceVersion() const { return resource_version; }
+    int32_t Kind() const { return base_kind; }
+    const char* FileName() const { return file_name.Text(); }
+    sorted_stobjects& FormRoot() { return form_root; }
+    ClassServer& Classes() { return class_server; }
+
+    SignSortedItems anchors{false, 5, 5};
+    SignSortedItems references{false, 5, 5};
+    classlib::Array<stobject> collapsed_names{5, 3};
+    int32_t insert_position = 0;
+    classlib::Array<stobject> expanded_names{5, 3};
+
+private:
+    void WriteBinaryTo(CAbstrFile& stream) const;
+    void WriteBinaryFileNamed(const char* name) const;
+    void CheckFormEntries();
+
+    static inline vlbase* current = nullptr;
+    static inline vlbase* first_live = nullptr;
+    vlbase* next_live = nullptr;
+    vlbase* previous_live = nullptr;
+
+    int32_t project_type = 0;
+    bool has_prefixes = true;
+    sorted_stobjects form_root;
+    ClassServer class_server;
+    int32_t base_kind = BinaryBase;
+    classlib::String file_name;
+    classlib::String project_name;
+    int32_t custom_flags = 0;
+    int32_t resource_version = 0;
+};
+
+}  // namespace loomstore

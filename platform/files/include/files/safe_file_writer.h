@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace files {
+
+// Replaces a file through a temporary file beside it, renamed over the target on commit,
+// so a failed write never destroys what was there.
+class SafeFileWriter {
+public:
+    // Resolves the target (a symlink is followed to its final target, which is what gets replaced;
+    // a dangling link's destination is created), refuses an existing target that is not a regular
+    // file, and creates the temporary file (O_CLOEXEC) in the same folder.
+    // Throws std::system_error carrying errno on failure (EISDIR for a folder, EINVAL for another
+    // non-regular target, ENOENT for a missing folder).
+    explicit SafeFileWriter(const std::string& target);
+    // Removes the temporary file unless committed.
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // The temporary file's descriptor, for callers that write through it; a caller whose own
+    // write fails must not commit. -1 once committed or discarded after a failure.
+    int fd() const;
+    // Whole write or std::system_error(errno); EINTR is retried. A failure removes the
+    // temporary file, so nothing can be committed afterwards.
+    void write(const void* data, std::size_t size);
+    // Syncs the data, gives it the old file's mode (and owner when running as root; new files keep
+    // 0666 & ~umask), closes it, renames it over the target and syncs the folder.
+    // Throws std::system_error on failure; before the rename the temporary file is removed and the
+    // target is untouched.
+    void commit();
+    // The resolved path that gets replaced.
+    const std::string& target_path() const;
+
+private:
+    void discard() noexcept;
+
+    std::string target_path_;
+    std::string temp_path_;
+    int fd_ = -1;
+};
+
+}  // namespace files

@@ -1,0 +1,228 @@
+#include "files/safe_file_writer.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+#include <utility>
+
+namespace files {
+namespace {
+
+// Linux gives up after 40 links in one lookup; following them by hand keeps the same limit.
+constexpr int max_symlinks = 40;
+// Leaves room for the dot and the random suffix within NAME_MAX.
+constexpr std::size_t max_kept_name = 200;
+constexpr int max_temp_attempts = 100;
+
+[[noreturn]] void throw_errno(int err, const std::string& what)
+{
+    throw std::system_error(err, std::generic_category(), what);
+}
+
+[[noreturn]] void throw_errno(const std::string& what)
+{
+    throw_errno(errno, what);
+}
+
+// Everything up to and including the last '/', empty for a bare name.
+std::string folder_prefix(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string file_name(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void require_regular(const struct stat& st, const std::string& path)
+{
+    if (S_ISDIR(st.st_mode))
+        throw_errno(EISDIR, "cannot replace folder " + path);
+    if (!S_ISREG(st.st_mode))
+        throw_errno(EINVAL, "cannot replace non-regular file " + path);
+}
+
+std::string link_destination(const std::string& link)
+{
+    std::string destination(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.c_str(), destination.data(), destination.size());
+    if (length < 0)
+        throw_errno("cannot read link " + link);
+    if (static_cast<std::size_t>(length) == destination.size())
+        throw_errno(ENAMETOOLONG, "cannot read link " + link);
+    destination.resize(static_cast<std::size_t>(length));
+    // A relative destination is relative to the folder holding the link, not to ours.
+    return destination.front() == '/' ? destination : folder_prefix(link) + destination;
+}
+
+// Follows links by hand rather than through realpath() because a dangling link's destination
+// is a valid target: it gets created.
+std::string resolve_target(std::string path)
+{
+    if (path.empty())
+        throw_errno(ENOENT, "cannot replace a file without a name");
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            // A missing folder shows up when the temporary file is created beside the target.
+            if (errno == ENOENT)
+                return path;
+            throw_errno("cannot inspect " + path);
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            require_regular(st, path);
+            return path;
+        }
+        if (links == max_symlinks)
+            throw_errno(ELOOP, "too many links to follow from " + path);
+        path = link_destination(path);
+    }
+}
+
+std::string random_suffix()
+{
+    static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 engine{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
+    std::string suffix(8, '\0');
+    for (char& c : suffix)
+        c = alphabet[pick(engine)];
+    return suffix;
+}
+
+struct TempFile {
+    int fd;
+    std::string path;
+};
+
+// The same folder keeps the final rename on one file system, where it is atomic.
+TempFile create_temp_file(const std::string& target)
+{
+    const std::string stem = folder_prefix(target) + '.' + file_name(target).substr(0, max_kept_name) + '.';
+    for (int attempt = 0; attempt < max_temp_attempts; ++attempt) {
+        std::string path = stem + random_suffix();
+        // 0666 lets the kernel apply the umask (or a default ACL) as for any other new file.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return {fd, std::move(path)};
+        if (errno != EEXIST)
+            throw_errno("cannot create temporary file beside " + target);
+    }
+    throw_errno(EEXIST, "cannot find a free temporary name beside " + target);
+}
+
+void take_owner_and_mode(int fd, const std::string& target)
+{
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw_errno("cannot inspect " + target);
+    }
+    require_regular(st, target);
+    if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+        throw_errno("cannot give the owner of " + target + " to its replacement");
+    // fchown() clears the set-user-ID and set-group-ID bits, so the mode comes after it.
+    if (::fchmod(fd, st.st_mode & 07777) != 0)
+        throw_errno("cannot give the mode of " + target + " to its replacement");
+}
+
+// A rename lasts through a crash only once the folder itself is on disk.
+void sync_folder(const std::string& target)
+{
+    const std::string prefix = folder_prefix(target);
+    const std::string folder = prefix.empty() ? "." : prefix;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw_errno("cannot open folder " + folder);
+    const int synced = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (synced != 0)
+        throw_errno(err, "cannot sync folder " + folder);
+}
+
+}  // namespace
+
+SafeFileWriter::SafeFileWriter(const std::string& target)
+    : target_path_(resolve_target(target))
+{
+    TempFile temp = create_temp_file(target_path_);
+    fd_ = temp.fd;
+    temp_path_ = std::move(temp.path);
+}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    discard();
+}
+
+int SafeFileWriter::fd() const
+{
+    return fd_;
+}
+
+const std::string& SafeFileWriter::target_path() const
+{
+    return target_path_;
+}
+
+void SafeFileWriter::write(const void* data, std::size_t size)
+{
+    if (fd_ < 0)
+        throw_errno(EBADF, "nothing open to write for " + target_path_);
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            discard();
+            throw_errno(err, "cannot write replacement of " + target_path_);
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void SafeFileWriter::commit()
+{
+    if (fd_ < 0)
+        throw_errno(EBADF, "nothing open to commit for " + target_path_);
+    try {
+        if (::fsync(fd_) != 0)
+            throw_errno("cannot sync replacement of " + target_path_);
+        take_owner_and_mode(fd_, target_path_);
+        // Linux releases the descriptor even when close() fails, so it is never closed twice.
+        if (::close(std::exchange(fd_, -1)) != 0)
+            throw_errno("cannot close replacement of " + target_path_);
+        if (::rename(temp_path_.c_str(), target_path_.c_str()) != 0)
+            throw_errno("cannot rename replacement over " + target_path_);
+        temp_path_.clear();
+        sync_folder(target_path_);
+    } catch (...) {
+        discard();
+        throw;
+    }
+}
+
+// Cleanup runs after a failure already being reported or after the caller gave up,
+// so its own errors have nobody to go to.
+void SafeFileWriter::discard() noexcept
+{
+    if (fd_ >= 0)
+        ::close(std::exchange(fd_, -1));
+    if (!temp_path_.empty())
+        ::unlink(std::exchange(temp_path_, std::string()).c_str());
+}
+
+}  // namespace files

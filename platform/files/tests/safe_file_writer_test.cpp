@@ -1,0 +1,277 @@
+#include "files/safe_file_writer.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using files::SafeFileWriter;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old_); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t old_;
+};
+
+// Makes writes past `limit` bytes fail with EFBIG instead of killing the process with SIGXFSZ.
+class FileSizeLimitScope {
+public:
+    explicit FileSizeLimitScope(rlim_t limit)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &old_limit_) != 0)
+            throw std::system_error(errno, std::generic_category(), "getrlimit");
+        rlimit lowered = old_limit_;
+        lowered.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0)
+            throw std::system_error(errno, std::generic_category(), "setrlimit");
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimitScope()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_limit_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimitScope(const FileSizeLimitScope&) = delete;
+    FileSizeLimitScope& operator=(const FileSizeLimitScope&) = delete;
+
+private:
+    rlimit old_limit_{};
+    void (*old_handler_)(int) = SIG_DFL;
+};
+
+void write_text(SafeFileWriter& writer, const std::string& text)
+{
+    writer.write(text.data(), text.size());
+}
+
+void replace(const std::string& target, const std::string& text)
+{
+    SafeFileWriter writer(target);
+    write_text(writer, text);
+    writer.commit();
+}
+
+}  // namespace
+
+TEST(SafeFileWriter, ReplacesContentOfExistingFile)
+{
+    TempFolder folder;
+    // Longer than the new content, so a replacement that only overwrites would leave a tail.
+    folder.write("target.txt", "old content that is longer\n");
+
+    SafeFileWriter writer(folder.path("target.txt"));
+    write_text(writer, "new ");
+    const std::string rest = "bytes\n";
+    ASSERT_EQ(::write(writer.fd(), rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    EXPECT_EQ(folder.read("target.txt"), "old content that is longer\n");
+    writer.commit();
+
+    EXPECT_EQ(folder.read("target.txt"), "new bytes\n");
+    EXPECT_EQ(folder.entries(), Names{"target.txt"});
+}
+
+TEST(SafeFileWriter, NewFileModeHonoursUmask)
+{
+    for (const mode_t mask : {0022, 0077, 0002, 0000}) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        TempFolder folder;
+        {
+            UmaskScope scope(mask);
+            replace(folder.path("new.txt"), "data");
+        }
+        EXPECT_EQ(folder.mode("new.txt"), 0666 & ~mask);
+        EXPECT_EQ(folder.read("new.txt"), "data");
+    }
+}
+
+TEST(SafeFileWriter, KeepsModeOfExistingFile)
+{
+    // 04750 catches a mode given before the owner, which drops the set-user-ID bit.
+    for (const mode_t mode : {0640, 0755, 0400, 04750}) {
+        SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
+        TempFolder folder;
+        folder.write("target.txt", "old", mode);
+
+        replace(folder.path("target.txt"), "new");
+
+        EXPECT_EQ(folder.mode("target.txt"), mode);
+        EXPECT_EQ(folder.read("target.txt"), "new");
+    }
+}
+
+TEST(SafeFileWriter, KeepsOwnerOfExistingFileAsRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hand a file to another owner";
+    TempFolder folder;
+    folder.write("target.txt", "old", 0640);
+    ASSERT_EQ(::chown(folder.path("target.txt").c_str(), 1234, 5678), 0);
+
+    replace(folder.path("target.txt"), "new");
+
+    struct stat st;
+    ASSERT_EQ(::stat(folder.path("target.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(SafeFileWriter, ReplacesWhatSymlinkPointsTo)
+{
+    struct Case {
+        const char* name;
+        Names real_files;
+        // Link name and destination; a destination starting with '/' is made absolute in the folder.
+        std::vector<std::pair<std::string, std::string>> links;
+        std::string written;
+        std::string replaced;
+    };
+    const Case cases[] = {
+        {"relative link", {"real.txt"}, {{"link.txt", "real.txt"}}, "link.txt", "real.txt"},
+        {"absolute link", {"real.txt"}, {{"link.txt", "/real.txt"}}, "link.txt", "real.txt"},
+        {"chain of links", {"real.txt"}, {{"a.lnk", "b.lnk"}, {"b.lnk", "real.txt"}}, "a.lnk", "real.txt"},
+        {"link in a subfolder", {"real.txt"}, {{"sub/link.txt", "../real.txt"}}, "sub/link.txt", "real.txt"},
+        {"dangling link", {}, {{"link.txt", "made.txt"}}, "link.txt", "made.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fs::create_directory(folder.path("sub"));
+        for (const std::string& name : c.real_files)
+            folder.write(name, "old");
+        auto destination = [&](const std::string& d) { return d.front() == '/' ? folder.path(d.substr(1)) : d; };
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(destination(to), folder.path(link));
+
+        SafeFileWriter writer(folder.path(c.written));
+        write_text(writer, "new");
+        writer.commit();
+
+        EXPECT_TRUE(fs::equivalent(writer.target_path(), folder.path(c.replaced)));
+        EXPECT_EQ(folder.read(c.replaced), "new");
+        for (const auto& [link, to] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(folder.path(link))) << link;
+            EXPECT_EQ(fs::read_symlink(folder.path(link)).string(), destination(to)) << link;
+        }
+    }
+}
+
+TEST(SafeFileWriter, RefusesUnusableTarget)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder&)> make;
+        std::string target;
+        std::errc expected;
+    };
+    const Case cases[] = {
+        {"folder", [](const TempFolder& f) { fs::create_directory(f.path("dir")); }, "dir", std::errc::is_a_directory},
+        {"link to a folder",
+         [](const TempFolder& f) {
+             fs::create_directory(f.path("dir"));
+             fs::create_symlink("dir", f.path("link"));
+         },
+         "link", std::errc::is_a_directory},
+        {"fifo", [](const TempFolder& f) { ASSERT_EQ(::mkfifo(f.path("pipe").c_str(), 0644), 0); }, "pipe",
+         std::errc::invalid_argument},
+        {"missing folder", [](const TempFolder&) {}, "missing/new.txt", std::errc::no_such_file_or_directory},
+        {"link loop",
+         [](const TempFolder& f) {
+             fs::create_symlink("b", f.path("a"));
+             fs::create_symlink("a", f.path("b"));
+         },
+         "a", std::errc::too_many_symbolic_link_levels},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.make(folder);
+        const Names before = folder.entries();
+
+        try {
+            SafeFileWriter writer(folder.path(c.target));
+            ADD_FAILURE() << "accepted " << c.target;
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(e.code(), c.expected) << e.what();
+        }
+        EXPECT_EQ(folder.entries(), before);
+    }
+}
+
+TEST(SafeFileWriter, KeepsOldFileWhenWriteFails)
+{
+    TempFolder folder;
+    folder.write("target.txt", "old");
+    SafeFileWriter writer(folder.path("target.txt"));
+    {
+        FileSizeLimitScope limit(4096);
+        const std::string big(64 * 1024, 'x');
+        try {
+            write_text(writer, big);
+            ADD_FAILURE() << "write past the file size limit succeeded";
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(e.code(), std::errc::file_too_large) << e.what();
+        }
+    }
+    // A caller that commits anyway must not put the partial content in place.
+    EXPECT_THROW(writer.commit(), std::system_error);
+
+    EXPECT_EQ(folder.read("target.txt"), "old");
+    EXPECT_EQ(folder.entries(), Names{"target.txt"});
+}
+
+TEST(SafeFileWriter, KeepsOldFileWhenCommitFails)
+{
+    TempFolder folder;
+    folder.write("target.txt", "old");
+    SafeFileWriter writer(folder.path("target.txt"));
+    write_text(writer, "new");
+    // The target turns into a folder after the writer checked it, so the rename fails.
+    fs::remove(folder.path("target.txt"));
+    fs::create_directory(folder.path("target.txt"));
+    folder.write("target.txt/inside.txt", "kept");
+
+    try {
+        writer.commit();
+        ADD_FAILURE() << "commit over a folder succeeded";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::is_a_directory) << e.what();
+    }
+
+    EXPECT_EQ(folder.read("target.txt/inside.txt"), "kept");
+    EXPECT_EQ(folder.entries(), Names{"target.txt"});
+}
+
+TEST(SafeFileWriter, RemovesTemporaryFileWithoutCommit)
+{
+    TempFolder folder;
+    folder.write("target.txt", "old");
+    {
+        SafeFileWriter writer(folder.path("target.txt"));
+        write_text(writer, "abandoned");
+        EXPECT_EQ(folder.entries().size(), 2u) << "the temporary file lives beside the target";
+    }
+
+    EXPECT_EQ(folder.read("target.txt"), "old");
+    EXPECT_EQ(folder.entries(), Names{"target.txt"});
+}

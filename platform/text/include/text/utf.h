@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Each maximal invalid subsequence (overlong form, encoded surrogate, code point above
+// U+10FFFF, stray or missing continuation byte) becomes one U+FFFD.
+std::u16string utf8_to_utf16(std::string_view utf8);
+
+// Each unpaired surrogate becomes U+FFFD.
+std::string utf16_to_utf8(std::u16string_view utf16);
+
+}  // namespace text

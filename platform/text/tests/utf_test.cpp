@@ -1,0 +1,83 @@
+#include "text/utf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Encoded {
+    std::string utf8;
+    std::u16string utf16;
+};
+
+// Every length of sequence at both ends of its range, and the two ends of the surrogate gap.
+const std::vector<Encoded> valid_text = {
+    {"", u""},
+    {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+    {"\x7F", u"\x7F"},
+    {"\xC2\x80", u"\x80"},
+    {"\xDF\xBF", u"\x7FF"},
+    {"\xE0\xA0\x80", u"\x800"},
+    {"\xED\x9F\xBF", u"\xD7FF"},
+    {"\xEE\x80\x80", u"\xE000"},
+    {"\xEF\xBF\xBF", u"\xFFFF"},
+    {"\xF0\x90\x80\x80", u"\xD800\xDC00"},
+    {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+    {"Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80!", u"Gr\xF6\xDF" u"e \x20AC \xD83D\xDE00!"},
+};
+
+TEST(Utf, ConvertsValidTextBothWays) {
+    for (const Encoded& text : valid_text) {
+        SCOPED_TRACE(testing::PrintToString(text.utf8));
+        EXPECT_EQ(text::utf8_to_utf16(text.utf8), text.utf16);
+        EXPECT_EQ(text::utf16_to_utf8(text.utf16), text.utf8);
+    }
+}
+
+TEST(Utf8ToUtf16, ReplacesEachMaximalInvalidSubsequence) {
+    const struct {
+        const char* why;
+        std::string utf8;
+        std::u16string utf16;
+    } cases[] = {
+        {"stray continuation bytes", "\x80\xBF", u"\xFFFD\xFFFD"},
+        {"overlong two-byte NUL", "\xC0\x80", u"\xFFFD\xFFFD"},
+        {"overlong two-byte letter", "\xC1\xBF", u"\xFFFD\xFFFD"},
+        {"overlong three-byte form", "\xE0\x80\xAF", u"\xFFFD\xFFFD\xFFFD"},
+        {"overlong four-byte form", "\xF0\x80\x80\xAF", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
+        {"encoded surrogate", "\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
+        {"lead byte past F4", "\xF5\x80", u"\xFFFD\xFFFD"},
+        {"byte FF", "a\xFF" "b", u"a\xFFFD" u"b"},
+        {"two-byte sequence cut by a letter", "\xC3" "A", u"\xFFFD" u"A"},
+        {"three-byte sequence cut by a letter", "\xE2\x82" "A", u"\xFFFD" u"A"},
+        {"four-byte sequence cut by the end", "a\xF0\x9F\x98", u"a\xFFFD"},
+        {"cut sequence before a valid one", "\xF0\x9F\xF0\x9F\x98\x80", u"\xFFFD\xD83D\xDE00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(text::utf8_to_utf16(c.utf8), c.utf16);
+    }
+}
+
+TEST(Utf16ToUtf8, ReplacesUnpairedSurrogates) {
+    const struct {
+        const char* why;
+        std::u16string utf16;
+        std::string utf8;
+    } cases[] = {
+        {"high surrogate at the end", u"a\xD83D", "a\xEF\xBF\xBD"},
+        {"high surrogate before a letter", u"\xD83Dx", "\xEF\xBF\xBDx"},
+        {"low surrogate alone", u"\xDE00", "\xEF\xBF\xBD"},
+        {"pair in the wrong order", u"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"high surrogate before a pair", u"\xD83D\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(text::utf16_to_utf8(c.utf16), c.utf8);
+    }
+}
+
+}  // namespace
