@@ -11,15 +11,23 @@ namespace loomstore {
 namespace {
 
 char* zeroed_block(std::size_t capacity) {
-    auto* block = static_cast<char*>(std::calloc(capacity ? capacity : 1, 1));
+    auto* block = static_cast<char*>(std::calloc(capacity, 1));
     if (!block) throw file_exception(file_exception::Memory, ENOMEM);
     return block;
 }
 
+// An owned block always has room for the zero byte that ends its data: with no capacity and
+// so no increment, growth would otherwise leave that byte outside the block.
+std::size_t owned_capacity(std::size_t capacity) { return capacity ? capacity : 1; }
+
 }  // namespace
 
 CMemoryFile::CMemoryFile(std::size_t capacity)
-    : data(zeroed_block(capacity)), length(0), capacity(capacity), increment(capacity), growable(true) {}
+    : data(zeroed_block(owned_capacity(capacity))),
+      length(0),
+      capacity(owned_capacity(capacity)),
+      increment(capacity),
+      growable(true) {}
 
 CMemoryFile::CMemoryFile(char* block, std::size_t size, std::size_t increment)
     : data(block), length(size), capacity(size), increment(increment), growable(false) {}

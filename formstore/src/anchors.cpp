@@ -50,6 +50,31 @@ std::vector<stobject*> snapshot(const SignSortedItems& list) {
 
 bool still_registered(const SignSortedItems& list, const stobject* item) { return list.IndexOfElement(item) > 0; }
 
+// An item stands in a list at most once: leaving the tree takes out one entry, and a pass
+// handles each reference once.
+void register_once(SignSortedItems& list, stobject* item) {
+    if (!still_registered(list, item)) list.Add(item);
+}
+
+// The cursor a direct call inherits may point past a list that has shrunk since; copies then
+// go to its end.
+int32_t next_insert_position(vlbase& base, const ordered_stobjects& target) {
+    base.insert_position = std::clamp(base.insert_position, 0, target.Count()) + 1;
+    return base.insert_position;
+}
+
+bool holds(const stobject* item, const compound_stobject* list) {
+    for (const stobject* up = list; up; up = up->Owner())
+        if (up == item) return true;
+    return false;
+}
+
+// A list being walked must survive the deletions of a collapse, even where an unexpanded base
+// has it standing right behind its own reference.
+bool walked(const stobject* item, const ListStack& active) {
+    return std::any_of(active.begin(), active.end(), [&](const compound_stobject* list) { return holds(item, list); });
+}
+
 int32_t copy_list(vlbase& base, compound_stobject& source, ordered_stobjects& target, ListStack& active) {
     active.push_back(&source);
     int32_t count = 0;
@@ -60,13 +85,13 @@ int32_t copy_list(vlbase& base, compound_stobject& source, ordered_stobjects& ta
             const char* name = name_of(item);
             auto* marker = static_cast<string_stobject*>(MakeItem(KindString, SignExpansionMarker));
             marker->SetValue(name);
-            target.InsertAt(marker, ++base.insert_position);
+            target.InsertAt(marker, next_insert_position(base, target));
             int32_t nested = 0;
             if (compound_stobject* list = anchored_list(name, active)) nested = copy_list(base, *list, target, active);
             if (base.expanded_names.IndexOf(item)) position += nested;
             continue;
         }
-        target.InsertAt(item->Clone(), ++base.insert_position);
+        target.InsertAt(item->Clone(), next_insert_position(base, target));
         ++count;
     }
     active.pop_back();
@@ -77,7 +102,8 @@ int32_t remove_list(vlbase& base, compound_stobject& source, ordered_stobjects& 
     active.push_back(&source);
     int32_t count = 0;
     auto delete_next = [&] {
-        if (stobject* next = target.ItemAt(base.insert_position + 1)) target.DeleteChild(next);
+        stobject* next = target.ItemAt(base.insert_position + 1);
+        if (next && !walked(next, active)) target.DeleteChild(next);
     };
     for (int32_t position = source.FirstPosition(); position; position = source.NextPosition(position)) {
         stobject* item = source.ItemAt(position);
@@ -150,12 +176,12 @@ bool remove_signed(stobject* item, Doomed doomed) {
 }  // namespace
 
 stobject* AddAnchor(stobject* item) {
-    if (vlbase* base = vlbase::Current(); base && item) base->anchors.Add(item);
+    if (vlbase* base = vlbase::Current(); base && item) register_once(base->anchors, item);
     return item;
 }
 
 stobject* AddReference(stobject* item) {
-    if (vlbase* base = vlbase::Current(); base && item) base->references.Add(item);
+    if (vlbase* base = vlbase::Current(); base && item) register_once(base->references, item);
     return item;
 }
 

@@ -22,7 +22,8 @@ vlbase::~vlbase() {
 
 void vlbase::Initialise(const char* name, int32_t type) {
     project_type = type;
-    project_name.Assign(name);
+    // A base without a name would be saved as one that no reader accepts.
+    project_name.Assign(name ? name : "");
 }
 
 void vlbase::SetProjectName(const char* name) {
