@@ -1,8 +1,13 @@
-# qn_embed_resource(<target> TYPE <name> ID <n> FILE <path>)
+# qn_embed_resource(<target> TYPE <name> ID <n> [LANG <language>] FILE <path>)
 # Embeds a file into an executable or shared library as the program resource (TYPE, ID) that
-# FindResourceW and its relatives read. A TYPE of digits only is an integer type. The file is
-# read at build time, so it may come from another build step; the target re-embeds it whenever
-# it changes. A relative FILE is taken from the current source folder.
+# FindResourceW and its relatives read. A TYPE of digits only is an integer type. LANG is
+# "neutral" (the default), "en", "de" or a LANGID in decimal. The file is read at build time,
+# so it may come from another build step; the target re-embeds it whenever it changes. A
+# relative FILE is taken from the current source folder.
+#
+# qn_embed_strings(<target> [LANG <language>] FILE <path>)
+# Embeds a string table in that language: FILE holds UTF-8 lines "<id><TAB><text>", where the
+# text may hold \n, \t and \\. Call it in the folder that defines the target.
 
 # Makes text a C string literal; asm() text is a C string too.
 function(_qn_c_string_literal out text)
@@ -23,8 +28,24 @@ function(_qn_resource_number out what text)
   set(${out} ${number} PARENT_SCOPE)
 endfunction()
 
+# The LANGIDs of the languages the programs ship: US English and German.
+function(_qn_resource_language out text)
+  if(text STREQUAL "" OR text STREQUAL "neutral")
+    set(${out} 0 PARENT_SCOPE)
+  elseif(text STREQUAL "en")
+    set(${out} 1033 PARENT_SCOPE)
+  elseif(text STREQUAL "de")
+    set(${out} 1031 PARENT_SCOPE)
+  elseif(text MATCHES "^[0-9]+$" AND text LESS 65536)
+    math(EXPR number "${text}")
+    set(${out} ${number} PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "qn_embed_resource: LANG '${text}' is none of neutral, en, de or a LANGID")
+  endif()
+endfunction()
+
 function(qn_embed_resource target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TYPE;ID;FILE" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TYPE;ID;LANG;FILE" "")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "qn_embed_resource: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -39,17 +60,18 @@ function(qn_embed_resource target)
   endif()
 
   _qn_resource_number(id ID "${ARG_ID}")
+  _qn_resource_language(language "${ARG_LANG}")
   if(ARG_TYPE MATCHES "^[0-9]+$")
     _qn_resource_number(type_number TYPE "${ARG_TYPE}")
     set(type_code "MAKEINTRESOURCEA(${type_number})")
-    set(key "#${type_number}/${id}")
+    set(key "#${type_number}/${id}/${language}")
   else()
     _qn_c_string_literal(type_code "${ARG_TYPE}")
-    string(TOUPPER "${ARG_TYPE}/${id}" key)
+    string(TOUPPER "${ARG_TYPE}/${id}/${language}" key)
   endif()
   get_property(embedded TARGET ${target} PROPERTY QN_EMBEDDED_RESOURCES)
   if(key IN_LIST embedded)
-    message(FATAL_ERROR "qn_embed_resource: ${target} already has resource ${ARG_TYPE} ${id}")
+    message(FATAL_ERROR "qn_embed_resource: ${target} already has resource ${ARG_TYPE} ${id} in language ${language}")
   endif()
   list(LENGTH embedded index)
   set_property(TARGET ${target} APPEND PROPERTY QN_EMBEDDED_RESOURCES "${key}")
@@ -59,11 +81,11 @@ function(qn_embed_resource target)
   _qn_c_string_literal(incbin_line ".incbin ${incbin_path}")
   string(MAKE_C_IDENTIFIER "${ARG_TYPE}" type_identifier)
   get_target_property(binary_dir ${target} BINARY_DIR)
-  set(source "${binary_dir}/${target}_resources/${index}_${type_identifier}_${id}.cpp")
+  set(source "${binary_dir}/${target}_resources/${index}_${type_identifier}_${id}_${language}.cpp")
 
   # The labels are local to the object file, so every resource can use the same names.
   file(CONFIGURE OUTPUT "${source}" @ONLY CONTENT [[
-// Embeds @file@ as resource @ARG_TYPE@ @id@ of @target@; written by qn_embed_resource.
+// Embeds @file@ as resource @ARG_TYPE@ @id@ (language @language@) of @target@; written by qn_embed_resource.
 #include <win32/resource_registration.h>
 
 asm(".pushsection .rodata\n"
@@ -81,8 +103,8 @@ extern "C" const DWORD qn_resource_size __attribute__((visibility("hidden")));
 
 namespace {
 
-const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, MAKEINTRESOURCEA(@id@), qn_resource_data,
-                                       qn_resource_size);
+const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, MAKEINTRESOURCEA(@id@), @language@,
+                                       qn_resource_data, qn_resource_size);
 
 }  // namespace
 ]])
@@ -93,4 +115,49 @@ const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, MAKEINTRE
     OBJECT_DEPENDS "${file}"
     SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${target} PRIVATE win32)
+endfunction()
+
+# RT_STRING blocks hold 16 strings each; string id n lives in block n / 16 + 1. The blocks are
+# known here from the ids, and the tool writes exactly those, so the file is read again
+# whenever it changes.
+function(qn_embed_strings target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "LANG;FILE" "")
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "qn_embed_strings: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  if("${ARG_FILE}" STREQUAL "")
+    message(FATAL_ERROR "qn_embed_strings: FILE is missing")
+  endif()
+  _qn_resource_language(language "${ARG_LANG}")
+  cmake_path(ABSOLUTE_PATH ARG_FILE BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+
+  file(READ "${file}" content)
+  string(REGEX MATCHALL "(^|\n)[0-9]+\t" id_starts "${content}")
+  set(blocks "")
+  foreach(id_start IN LISTS id_starts)
+    string(REGEX MATCH "[0-9]+" string_id "${id_start}")
+    math(EXPR block "${string_id} / 16 + 1")
+    list(APPEND blocks ${block})
+  endforeach()
+  list(REMOVE_DUPLICATES blocks)
+  if(NOT blocks)
+    message(FATAL_ERROR "qn_embed_strings: ${file} holds no strings")
+  endif()
+
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(output_dir "${binary_dir}/${target}_strings/${language}")
+  set(outputs "")
+  foreach(block IN LISTS blocks)
+    list(APPEND outputs "${output_dir}/${block}.bin")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND win32_string_blocks "${file}" "${output_dir}" ${blocks}
+    DEPENDS "${file}" win32_string_blocks
+    COMMENT "Writing the string table of ${target} from ${ARG_FILE}"
+    VERBATIM)
+  foreach(block IN LISTS blocks)
+    qn_embed_resource(${target} TYPE 6 ID ${block} LANG ${language} FILE "${output_dir}/${block}.bin")
+  endforeach()
 endfunction()

@@ -17,6 +17,7 @@ typedef struct vlf_item* ItemHandle;
 typedef struct vlf_class_entry* ClassEntryHandle;
 typedef struct vlf_form_entry* FormEntryHandle;
 typedef struct vlf_stream* StreamHandle;
+typedef struct vlf_name_server* NameServerHandle;
 
 typedef int32_t ItemPosition;
 typedef int32_t PropertySign;
@@ -128,6 +129,27 @@ int32_t vlf_internal_check_sycle(const char* anchor_name, ItemHandle item);
 int32_t vlf_remove_anchors(ItemHandle item);
 int32_t vlf_remove_anchors_references(FormBaseHandle base);
 int32_t vlf_internal_remove_anchors_references(ItemHandle item);
+
+/* Text and XML form bases. Saves replace the file whole or leave it as it was; an append
+ * reads the whole file first and changes nothing when it fails. 1 on success, 0 on failure. */
+int32_t vlf_saveastext_base(FormBaseHandle base, const char* file_name);
+int32_t vlf_saveasxml_base(FormBaseHandle base, const char* file_name);
+int32_t vlf_appendfromtext_base(FormBaseHandle base, const char* file_name);
+
+/* Name servers: names for signs, kept in string-resources files. A server lives until the
+ * process ends. Writers return 1 on success, 0 on failure. */
+NameServerHandle vlf_open_name_base(const char* file_name);
+int32_t vlf_save_name_base(NameServerHandle server, const char* file_name);
+PropertySign vlf_add_name_to_server(NameServerHandle server, const char* name, ValueKind default_kind);
+const char* vlf_get_name_by_sign(NameServerHandle server, PropertySign sign);
+PropertySign vlf_get_sign_by_name(NameServerHandle server, const char* name);
+void vlf_remove_name_from_server(NameServerHandle server, PropertySign sign);
+ItemPosition vlf_name_server_get_first(NameServerHandle server);
+ItemPosition vlf_name_server_get_next(NameServerHandle server, ItemPosition position);
+const char* vlf_name_server_item_name(NameServerHandle server, ItemPosition position);
+PropertySign vlf_name_server_item_sign(NameServerHandle server, ItemPosition position);
+int32_t vlf_gen_eif_const_file(NameServerHandle server, const char* file_name);
+int32_t vlf_gen_c_const_file(NameServerHandle server, const char* file_name);
 
 #ifdef __cplusplus
 }

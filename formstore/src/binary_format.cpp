@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -66,12 +67,26 @@ void vlbase::Open(const char* name) {
     }
     const FileFormat format = detect_format(name);
     try {
-        if (format != FileFormat::Binary) throw mexception(mexception::ReadFailure, ENOTSUP);
-        ReadBinaryFile(name);
-        base_kind = BinaryBase;
+        switch (format) {
+            case FileFormat::Text:
+                ReadTextFile(name);
+                base_kind = TextBase;
+                break;
+            case FileFormat::Xml:
+                ReadXmlFile(name);
+                base_kind = XmlBase;
+                break;
+            case FileFormat::Binary:
+                ReadBinaryFile(name);
+                base_kind = BinaryBase;
+                break;
+        }
     } catch (const file_exception& failure) {
+        std::fprintf(stderr, "loomstore: %s: stream failure %d\n", name, failure.code);
         throw mexception(mexception::ReadFailure, failure.error);
-    } catch (const mexception&) {
+    } catch (mexception& failure) {
+        // The reader's failure says where the file went wrong; the open reports the error code.
+        std::fprintf(stderr, "loomstore: %s: %s\n", name, failure.Message());
         throw mexception(mexception::ReadFailure, errno);
     }
 }

@@ -1,57 +1,14 @@
-#include <cstdio>
-#include <exception>
-
-#include "loomstore.h"
-
-#include "CAbstrFile.h"
 #include "anchors.h"
-#include "assertion.h"
-#include "failures.h"
+#include "export_support.h"
 #include "known_objects.h"
 #include "ordered_stobjects.h"
 #include "simple_stobjects.h"
 #include "single_item_record.h"
-#include "vlbase.h"
-
-#define VLF_EXPORT extern "C" __attribute__((visibility("default")))
 
 using namespace loomstore;
+using namespace loomstore::exports;
 
 namespace {
-
-#define CHECK(handle, text) VL_ASSERT((handle) != nullptr, text, "loomstore")
-
-vlbase* B(FormBaseHandle base) { return reinterpret_cast<vlbase*>(base); }
-FormBaseHandle H(vlbase* base) { return reinterpret_cast<FormBaseHandle>(base); }
-stobject* I(ItemHandle item) { return reinterpret_cast<stobject*>(item); }
-ItemHandle H(stobject* item) { return reinterpret_cast<ItemHandle>(item); }
-class_forms* C(ClassEntryHandle entry) { return reinterpret_cast<class_forms*>(entry); }
-ClassEntryHandle H(class_forms* entry) { return reinterpret_cast<ClassEntryHandle>(entry); }
-IdSign* F(FormEntryHandle form) { return reinterpret_cast<IdSign*>(form); }
-CAbstrFile* S(StreamHandle stream) { return reinterpret_cast<CAbstrFile*>(stream); }
-
-// No failure may leave an export: callers written in other languages know only results.
-template <class Result, class Body>
-Result guarded(Result none, Body body) {
-    try {
-        return body();
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "loomstore: %s\n", failure.what());
-    } catch (mexception& failure) {
-        std::fprintf(stderr, "loomstore: %s\n", failure.Message());
-    } catch (const file_exception& failure) {
-        std::fprintf(stderr, "loomstore: stream failure %d (errno %d)\n", failure.code, failure.error);
-    }
-    return none;
-}
-
-template <class Body>
-void guarded(Body body) {
-    guarded(0, [&] {
-        body();
-        return 0;
-    });
-}
 
 compound_stobject* container_of(stobject* item) {
     return item && item->IsContainer() ? static_cast<compound_stobject*>(item) : nullptr;
@@ -103,7 +60,7 @@ VLF_EXPORT FormBaseHandle vlf_open_base(const char* name) {
 }
 
 VLF_EXPORT void vlf_close_base(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     delete B(base);
 }
 
@@ -113,7 +70,7 @@ VLF_EXPORT FormBaseHandle vlf_set_current_base(FormBaseHandle base) {
 }
 
 VLF_EXPORT int32_t vlf_save_base(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return guarded(0, [&] {
         B(base)->WriteBinaryFile();
         return 1;
@@ -121,8 +78,8 @@ VLF_EXPORT int32_t vlf_save_base(FormBaseHandle base) {
 }
 
 VLF_EXPORT int32_t vlf_saveas_base(FormBaseHandle base, const char* file_name) {
-    CHECK(base, "vlb");
-    CHECK(file_name, "file_name");
+    VLF_CHECK(base, "vlb");
+    VLF_CHECK(file_name, "file_name");
     return guarded(0, [&] {
         B(base)->SaveAs(file_name);
         return 1;
@@ -130,22 +87,22 @@ VLF_EXPORT int32_t vlf_saveas_base(FormBaseHandle base, const char* file_name) {
 }
 
 VLF_EXPORT int32_t vlf_is_text_base(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->Kind() == TextBase;
 }
 
 VLF_EXPORT int32_t vlf_is_xml_base(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->Kind() == XmlBase;
 }
 
 VLF_EXPORT int32_t vlf_get_project_type(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->ProjectType();
 }
 
 VLF_EXPORT int32_t vlf_has_prefixes(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->HasPrefixes();
 }
 
@@ -158,22 +115,22 @@ VLF_EXPORT const char* vlf_set_project_name(FormBaseHandle base, const char* nam
 }
 
 VLF_EXPORT int32_t vlf_get_resource_version(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->ResourceVersion();
 }
 
 VLF_EXPORT int32_t vlf_get_custom_flag(FormBaseHandle base, int32_t mask) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->HasCustomFlag(mask);
 }
 
 VLF_EXPORT void vlf_set_custom_flag(FormBaseHandle base, int32_t mask, int32_t on) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     B(base)->SetCustomFlag(mask, on != 0);
 }
 
 VLF_EXPORT ItemHandle vlf_get_form_root(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return H(&B(base)->FormRoot());
 }
 
@@ -182,8 +139,8 @@ VLF_EXPORT ItemHandle vlf_get_form_root(FormBaseHandle base) {
 namespace {
 
 ClassServer& classes_of(FormBaseHandle base, const char* class_name, const char* class_text = "class_name") {
-    CHECK(base, "vlb");
-    CHECK(class_name, class_text);
+    VLF_CHECK(base, "vlb");
+    VLF_CHECK(class_name, class_text);
     return B(base)->Classes();
 }
 
@@ -208,8 +165,8 @@ VLF_EXPORT ItemHandle vlf_add_form(FormBaseHandle base, const char* class_name, 
 }
 
 VLF_EXPORT void vlf_remove_form(FormBaseHandle base, ItemHandle form) {
-    CHECK(base, "vlb");
-    CHECK(form, "frm");
+    VLF_CHECK(base, "vlb");
+    VLF_CHECK(form, "frm");
     B(base)->RemoveForm(I(form));
 }
 
@@ -230,7 +187,7 @@ VLF_EXPORT const char* vlf_get_form_alias(FormBaseHandle base, const char* class
 }
 
 VLF_EXPORT const char* vlf_get_class_by_sign(FormBaseHandle base, FormSignature sign) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->Classes().ClassOfSign(sign);
 }
 
@@ -239,32 +196,32 @@ VLF_EXPORT int32_t vlf_get_form_id(FormBaseHandle base, const char* class_name, 
 }
 
 VLF_EXPORT void vlf_remove_class(FormBaseHandle base, const char* class_name) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     B(base)->Classes().RemoveClass(class_name);
 }
 
 VLF_EXPORT int32_t vlf_get_class_count(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->Classes().ClassCount();
 }
 
 VLF_EXPORT ItemPosition vlf_get_first_class(FormBaseHandle base) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->Classes().FirstClass();
 }
 
 VLF_EXPORT ItemPosition vlf_get_next_class(FormBaseHandle base, ItemPosition position) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return B(base)->Classes().NextClass(position);
 }
 
 VLF_EXPORT ClassEntryHandle vlf_class_item(FormBaseHandle base, ItemPosition position) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return H(B(base)->Classes().ClassAt(position));
 }
 
 VLF_EXPORT ClassEntryHandle vlf_get_class_handle(FormBaseHandle base, const char* class_name) {
-    CHECK(base, "vlb");
+    VLF_CHECK(base, "vlb");
     return H(B(base)->Classes().ClassEntry(class_name));
 }
 
@@ -273,182 +230,182 @@ VLF_EXPORT ClassEntryHandle vlf_get_class_forms(FormBaseHandle base, const char*
 }
 
 VLF_EXPORT const char* vlf_class_item_name(ClassEntryHandle entry) {
-    CHECK(entry, "cfrms");
+    VLF_CHECK(entry, "cfrms");
     return C(entry)->Name();
 }
 
 VLF_EXPORT int32_t vlf_get_class_forms_count(ClassEntryHandle entry) {
-    CHECK(entry, "class_frm");
+    VLF_CHECK(entry, "class_frm");
     return C(entry)->FormCount();
 }
 
 VLF_EXPORT int32_t vlf_get_class_forms_sign(ClassEntryHandle entry, ItemPosition position) {
-    CHECK(entry, "class_frm");
+    VLF_CHECK(entry, "class_frm");
     const IdSign* form = C(entry)->FormAt(position);
     return form ? form->Id() : 0;
 }
 
 VLF_EXPORT ItemPosition vlf_get_first_class_form(ClassEntryHandle entry) {
-    CHECK(entry, "cfrms");
+    VLF_CHECK(entry, "cfrms");
     return C(entry)->FirstForm();
 }
 
 VLF_EXPORT ItemPosition vlf_get_next_class_form(ClassEntryHandle entry, ItemPosition position) {
-    CHECK(entry, "cfrms");
+    VLF_CHECK(entry, "cfrms");
     return C(entry)->NextForm(position);
 }
 
 VLF_EXPORT FormEntryHandle vlf_class_form_item(ClassEntryHandle entry, ItemPosition position) {
-    CHECK(entry, "cfrms");
+    VLF_CHECK(entry, "cfrms");
     return reinterpret_cast<FormEntryHandle>(C(entry)->FormAt(position));
 }
 
 VLF_EXPORT int32_t vlf_class_form_item_id(FormEntryHandle form) {
-    CHECK(form, "idsi");
+    VLF_CHECK(form, "idsi");
     return F(form)->Id();
 }
 
 VLF_EXPORT FormSignature vlf_class_form_item_sign(FormEntryHandle form) {
-    CHECK(form, "idsi");
+    VLF_CHECK(form, "idsi");
     return F(form)->Sign();
 }
 
 VLF_EXPORT const char* vlf_class_form_item_alias(FormEntryHandle form) {
-    CHECK(form, "idsi");
+    VLF_CHECK(form, "idsi");
     return F(form)->Alias();
 }
 
 // Items and positions
 
 VLF_EXPORT ItemHandle vlf_get_prop(ItemHandle container, PropertySign sign) {
-    CHECK(container, "own");
+    VLF_CHECK(container, "own");
     compound_stobject* own = container_of(I(container));
     return own ? H(own->ChildBySign(sign)) : nullptr;
 }
 
 VLF_EXPORT ItemHandle vlf_get_sub_prop(ItemHandle container, const PropertySign* signs, int32_t depth) {
-    CHECK(container, "own");
+    VLF_CHECK(container, "own");
     compound_stobject* own = container_of(I(container));
     return own ? H(own->SubItem(signs, depth)) : nullptr;
 }
 
 VLF_EXPORT ItemHandle vlf_get_parent_prop(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     return H(I(item)->Owner());
 }
 
 VLF_EXPORT int32_t vlf_get_children_count(ItemHandle container) {
-    CHECK(container, "p");
+    VLF_CHECK(container, "p");
     compound_stobject* own = container_of(I(container));
     return own ? own->Count() : 0;
 }
 
 VLF_EXPORT ItemPosition vlf_get_first_prop_position(ItemHandle container) {
-    CHECK(container, "own");
+    VLF_CHECK(container, "own");
     compound_stobject* own = container_of(I(container));
     return own ? own->FirstPosition() : 0;
 }
 
 VLF_EXPORT ItemPosition vlf_get_next_prop_position(ItemHandle container, ItemPosition position) {
-    CHECK(container, "own");
+    VLF_CHECK(container, "own");
     compound_stobject* own = container_of(I(container));
     return own ? own->NextPosition(position) : 0;
 }
 
 VLF_EXPORT ItemHandle vlf_item_by_position(ItemHandle container, ItemPosition position) {
-    CHECK(container, "own");
+    VLF_CHECK(container, "own");
     compound_stobject* own = container_of(I(container));
     return own ? H(own->ItemAt(position)) : nullptr;
 }
 
 VLF_EXPORT ItemPosition vlf_find_item_position(ItemHandle container, ItemHandle item) {
-    CHECK(container, "own");
+    VLF_CHECK(container, "own");
     compound_stobject* own = container_of(I(container));
     return own && item ? own->PositionOf(I(item)) : 0;
 }
 
 VLF_EXPORT PropertySign vlf_get_item_sign(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     return I(item)->Sign();
 }
 
 VLF_EXPORT int32_t vlf_set_item_sign(ItemHandle item, PropertySign sign) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     compound_stobject* owner = I(item)->Owner();
     return owner && owner->SetChildSign(I(item), sign);
 }
 
 VLF_EXPORT ValueKind vlf_get_item_tag(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     return I(item)->Tag();
 }
 
 // Typed values
 
 VLF_EXPORT int32_t vlf_get_prop_int(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     return integral_value(I(item));
 }
 
 VLF_EXPORT const char* vlf_get_prop_str(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     const auto* text = as<string_stobject>(I(item), KindString);
     return text ? text->Value() : nullptr;
 }
 
 VLF_EXPORT int32_t vlf_get_prop_boo(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     return integral_value(I(item));
 }
 
 VLF_EXPORT char vlf_get_prop_char(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     return static_cast<char>(integral_value(I(item)));
 }
 
 VLF_EXPORT double vlf_get_prop_double(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     const auto* number = as<double_stobject>(I(item), KindDouble);
     return number ? number->Value() : 0.0;
 }
 
 VLF_EXPORT int32_t vlf_set_prop_int(ItemHandle item, int32_t value) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     if (auto* number = as<integer_stobject>(I(item), KindInteger)) number->SetValue(value);
     return value;
 }
 
 VLF_EXPORT void vlf_set_prop_str(ItemHandle item, const char* text) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     if (auto* string = as<string_stobject>(I(item), KindString)) string->SetValue(text);
 }
 
 VLF_EXPORT int32_t vlf_set_prop_boo(ItemHandle item, int32_t value) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     if (auto* flag = as<boolean_stobject>(I(item), KindBoolean)) flag->SetValue(value);
     return value;
 }
 
 VLF_EXPORT char vlf_set_prop_char(ItemHandle item, char value) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     if (auto* character = as<character_stobject>(I(item), KindCharacter)) character->SetValue(value);
     return value;
 }
 
 VLF_EXPORT ItemHandle vlf_set_prop_double(ItemHandle item, double value) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     if (auto* number = as<double_stobject>(I(item), KindDouble)) number->SetValue(value);
     return item;
 }
 
 VLF_EXPORT const char* vlf_get_simple_item_value(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     simple_stobject* value = as_simple(I(item));
     return value ? value->ValueText() : nullptr;
 }
 
 VLF_EXPORT int32_t vlf_set_simple_item_value(ItemHandle item, const char* text) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     simple_stobject* value = as_simple(I(item));
     return value && value->SetValueText(text);
 }
@@ -479,9 +436,9 @@ VLF_EXPORT ItemHandle vlf_create_property(ValueKind kind, PropertySign sign, con
 }
 
 VLF_EXPORT ItemHandle vlf_add_property(ItemHandle target, ValueKind kind, PropertySign sign, const char* text) {
-    CHECK(target, "stobj");
+    VLF_CHECK(target, "stobj");
     compound_stobject* container = target_container(I(target));
-    CHECK(container, "stobj");
+    VLF_CHECK(container, "stobj");
     return guarded<ItemHandle>(nullptr, [&] {
         stobject* item = make_item(kind, sign, text);
         if (item) container->AddChild(item);
@@ -490,10 +447,10 @@ VLF_EXPORT ItemHandle vlf_add_property(ItemHandle target, ValueKind kind, Proper
 }
 
 VLF_EXPORT void vlf_add_prop(ItemHandle container, ItemHandle item) {
-    CHECK(container, "stobj");
-    CHECK(item, "new_child");
+    VLF_CHECK(container, "stobj");
+    VLF_CHECK(item, "new_child");
     compound_stobject* own = target_container(I(container));
-    CHECK(own, "stobj");
+    VLF_CHECK(own, "stobj");
     own->AddChild(I(item));
 }
 
@@ -503,16 +460,16 @@ VLF_EXPORT ItemHandle vlf_clone_prop(ItemHandle item) {
 }
 
 VLF_EXPORT ItemHandle vlf_insert_at_position(ItemHandle container, ItemHandle item, ItemPosition position) {
-    CHECK(container, "own");
-    CHECK(item, "new_child");
+    VLF_CHECK(container, "own");
+    VLF_CHECK(item, "new_child");
     auto* own = as<ordered_stobjects>(I(container), KindOrdered);
-    CHECK(own, "own");
+    VLF_CHECK(own, "own");
     own->InsertAt(I(item), position);
     return container;
 }
 
 VLF_EXPORT void vlf_move_prop(ItemHandle item, int32_t to_first) {
-    CHECK(item, "stobj");
+    VLF_CHECK(item, "stobj");
     compound_stobject* owner = I(item)->Owner();
     if (auto* list = owner ? as<ordered_stobjects>(owner, KindOrdered) : nullptr) list->SwapWithEnd(I(item), to_first);
 }
@@ -523,21 +480,21 @@ VLF_EXPORT void vlf_delete_property(ItemHandle item) {
 }
 
 VLF_EXPORT void vlf_remove_property(ItemHandle item) {
-    CHECK(item, "p");
+    VLF_CHECK(item, "p");
     compound_stobject* owner = I(item)->Owner();
     auto* list = owner ? as<ordered_stobjects>(owner, KindOrdered) : nullptr;
-    CHECK(list, "oo");
+    VLF_CHECK(list, "oo");
     list->DetachChild(I(item));
 }
 
 VLF_EXPORT void vlf_write_prop(StreamHandle stream, ItemHandle item) {
-    CHECK(stream, "pFile");
-    CHECK(item, "p");
+    VLF_CHECK(stream, "pFile");
+    VLF_CHECK(item, "p");
     guarded([&] { WriteSingleItem(*S(stream), *I(item)); });
 }
 
 VLF_EXPORT ItemHandle vlf_read_prop(StreamHandle stream) {
-    CHECK(stream, "pFile");
+    VLF_CHECK(stream, "pFile");
     return guarded<ItemHandle>(nullptr, [&] { return H(ReadSingleItem(*S(stream))); });
 }
 

@@ -27,7 +27,10 @@ const char* kind_text(int32_t kind) {
 }  // namespace
 
 const char* mexception::Message() {
-    if (value == -1)
+    // A read failure carries an error code, not a line.
+    if (kind == ReadFailure)
+        std::snprintf(text, sizeof text, "%s (error %d).", kind_text(kind), value);
+    else if (value == -1)
         std::snprintf(text, sizeof text, "%s.", kind_text(kind));
     else
         std::snprintf(text, sizeof text, "%s,\nLine: %d", kind_text(kind), value);

@@ -39,6 +39,13 @@ public:
     // changes neither the file name nor the kind.
     void WriteBinaryFile();
     void SaveAs(const char* name);
+    // The text and XML forms. Saves set the file name and kind only once the file is
+    // written; an append reads the whole file before it changes anything.
+    void ReadTextFile(const char* name);
+    void SaveAsText(const char* name);
+    void AppendFromText(const char* name);
+    void ReadXmlFile(const char* name);
+    void SaveAsXml(const char* name);
 
     void SetProjectName(const char* name);
     sorted_stobjects* AddForm(const char* class_name, int32_t id, const char* alias);

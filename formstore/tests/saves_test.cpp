@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base_listing.h"
+#include "file_size_limit.h"
 #include "loomstore.h"
 #include "owned_base.h"
 #include "scratch_folder.h"
@@ -27,26 +28,6 @@ std::string from_hex(std::string hex) {
         bytes.push_back(static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16)));
     return bytes;
 }
-
-// Makes writes past `limit` bytes fail with EFBIG instead of ending the process with SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) : old_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &old_limit);
-        const rlimit lowered{limit, old_limit.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_limit);
-        std::signal(SIGXFSZ, old_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_limit{};
-    void (*old_handler)(int);
-};
 
 TEST(Save, NewBaseIsFiftyTwoBytes) {
     ScratchFolder folder;

@@ -47,23 +47,12 @@ typedef HANDLE HGLOBAL;
 #define MB_ICONEXCLAMATION 0x00000030u
 #define MB_ICONASTERISK 0x00000040u
 
-// A null module is the main program, whichever module asks. Other names are matched against
-// the file names of the loaded shared libraries without regard to ASCII letter case.
-QN_WIN32_API HMODULE GetModuleHandleW(LPCWSTR module_name);
-QN_WIN32_API HMODULE GetModuleHandleA(LPCSTR module_name);
-
-// Names and types are integer ids (MAKEINTRESOURCE) or strings; strings match without regard
-// to ASCII letter case. The A variant takes UTF-8.
-QN_WIN32_API HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
-QN_WIN32_API HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
-
-// The data is read-only and stays valid while its module is loaded; there is nothing to free.
-QN_WIN32_API HGLOBAL LoadResource(HMODULE module, HRSRC resource);
-QN_WIN32_API LPVOID LockResource(HGLOBAL resource_data);
-QN_WIN32_API DWORD SizeofResource(HMODULE module, HRSRC resource);
-
 QN_WIN32_API BOOL MessageBeep(UINT type);
 
 #ifdef __cplusplus
 }
 #endif
+
+#include "win32/kernel_api.h"
+
+#include "win32/window_api.h"

@@ -7,10 +7,10 @@
 extern "C" {
 
 // Makes one embedded resource findable under the module that holds module_anchor; type and
-// name are integer ids or UTF-8 strings. Returns the resource, or NULL (with a message on
-// standard error) when it cannot be registered.
-QN_WIN32_API HRSRC qn_register_resource(const void* module_anchor, LPCSTR type, LPCSTR name, const void* data,
-                                        DWORD size);
+// name are integer ids or UTF-8 strings, language a LANGID (0 for neutral). Returns the
+// resource, or NULL (with a message on standard error) when it cannot be registered.
+QN_WIN32_API HRSRC qn_register_resource(const void* module_anchor, LPCSTR type, LPCSTR name, WORD language,
+                                        const void* data, DWORD size);
 
 // Forgets a registered resource; a null one is ignored.
 QN_WIN32_API void qn_unregister_resource(HRSRC resource);
@@ -22,8 +22,9 @@ namespace win32 {
 // unloaded library leaves nothing behind that points into its freed memory.
 class EmbeddedResource {
 public:
-    EmbeddedResource(const void* module_anchor, LPCSTR type, LPCSTR name, const void* data, DWORD size)
-        : resource_(qn_register_resource(module_anchor, type, name, data, size)) {}
+    EmbeddedResource(const void* module_anchor, LPCSTR type, LPCSTR name, WORD language, const void* data,
+                     DWORD size)
+        : resource_(qn_register_resource(module_anchor, type, name, language, data, size)) {}
     ~EmbeddedResource() { qn_unregister_resource(resource_); }
     EmbeddedResource(const EmbeddedResource&) = delete;
     EmbeddedResource& operator=(const EmbeddedResource&) = delete;

@@ -1,12 +1,79 @@
 #pragma once
 
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "win32/export.h"
 
-// What tests see of the person at the screen.
+// What tests see of the person at the screen. Steps are queued; whatever waits for a person
+// takes the next one: a message loop on an empty queue an input step, a message box an
+// answer_box. Programs read the same steps from the file named by WIN32_SCRIPT, one a line.
+//
+// Targets name a window of the active window: "text" (its text without '&'), "#id" (its
+// control id) or "@x,y" (a point in the active window's client area).
 namespace win32::user {
 
 // Beeps made through MessageBeep since the start or the last reset_beeps.
 QN_WIN32_API int beep_count();
 QN_WIN32_API void reset_beeps();
+
+// Input steps.
+QN_WIN32_API void click(std::string_view target);
+QN_WIN32_API void dblclick(std::string_view target);
+QN_WIN32_API void rclick(std::string_view target);
+QN_WIN32_API void drag(std::string_view from, std::string_view to);
+// UTF-8 text typed into the focus window, key by key.
+QN_WIN32_API void type(std::string_view text);
+// A key with modifiers: "Tab", "Esc", "Enter", "F5", "Ctrl+S", "Ctrl+Alt+Shift+Break".
+QN_WIN32_API void key(std::string_view keys);
+// A menu entry of the active window's menu bar by its texts without '&': "File/Open...".
+QN_WIN32_API void pick_menu(std::string_view path);
+// An entry of the active window's system menu: "Close".
+QN_WIN32_API void pick_system_menu(std::string_view entry);
+// The close box of the active window.
+QN_WIN32_API void close();
+QN_WIN32_API void advance_clock(unsigned milliseconds);
+QN_WIN32_API void switch_away();
+QN_WIN32_API void switch_back();
+
+// Answers. answer_box takes a button name: OK, CANCEL, ABORT, RETRY, IGNORE, YES, NO,
+// TRYAGAIN, CONTINUE. The file dialogs and other stand-ins read their own answers.
+QN_WIN32_API void answer_box(std::string_view button);
+QN_WIN32_API void choose_file(std::string_view path);
+QN_WIN32_API void choose_folder(std::string_view path);
+QN_WIN32_API void choose_font(std::string_view font);
+QN_WIN32_API void answer_prompt(std::string_view answer);
+
+// Dispatches what is pending, turning queued input steps into input on the way; stops before
+// a step that is no input and leaves it queued.
+QN_WIN32_API void pump();
+QN_WIN32_API std::size_t steps_left();
+
+struct Box {
+    std::string caption;
+    std::string text;
+    unsigned flags = 0;
+    int answer = 0;  // 0 while unanswered or when the answer was refused
+};
+
+// Every message box since the last start_test, in the order they opened.
+QN_WIN32_API std::vector<Box> boxes();
+
+// Where script failures go in tests: the handler gets the message instead of the program
+// ending with status 3, and the call that waited gives up (GetMessageW answers FALSE,
+// MessageBoxW 0).
+using FailureHandler = std::function<void(const std::string& message)>;
+
+// Starts a test: forgets queued steps and recorded boxes, sends failures to the handler and
+// stops printing boxes on standard error.
+QN_WIN32_API void start_test(FailureHandler handler);
+
+// The virtual clock: GetTickCount's value now and the date GetSystemTime gives now.
+QN_WIN32_API void set_clock(DWORD tick_count, const SYSTEMTIME& date);
 
 }  // namespace win32::user

@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "assertion.h"
+#include "failures.h"
+#include "files/safe_file_writer.h"
+#include "text_names.h"
+#include "text_reader.h"
+#include "text_writer.h"
+#include "vlbase.h"
+
+namespace loomstore {
+
+namespace {
+
+constexpr int32_t eiffel_project = 0xEFFE;
+
+// Everything that could refuse the forms is checked before the base changes at all.
+void check_forms_fit(vlbase& base, const text_form::TextFormContents& contents) {
+    const int32_t next_sign = base.Classes().NextSign();
+    if (contents.forms.size() > static_cast<std::size_t>(INT32_MAX - next_sign))
+        throw mexception(mexception::ReadFailure, -1);
+    std::set<std::pair<std::string, int32_t>> ids;
+    int32_t sign = next_sign;
+    for (const text_form::TextForm& form : contents.forms) {
+        const class_forms* entry = base.Classes().ClassEntry(form.class_name.c_str());
+        if (!ids.emplace(form.class_name, form.id).second || (entry && entry->HasId(form.id)) ||
+            base.FormRoot().HasChild(sign++))
+            throw mexception(mexception::ReadFailure, -1);
+    }
+}
+
+// The forms get the base's next signs; the anchors and references they hold join its lists.
+void add_forms(vlbase& base, text_form::TextFormContents& contents) {
+    check_forms_fit(base, contents);
+    for (text_form::TextForm& form : contents.forms) {
+        sorted_stobjects* items = form.items.release();
+        items->SetSign(base.Classes().AddForm(form.class_name.c_str(), form.id, form.alias.c_str()));
+        base.FormRoot().AddChild(items);
+    }
+    for (stobject* item : contents.shared_items)
+        (item->Sign() == SignAnchor ? base.anchors : base.references).Add(item);
+}
+
+}  // namespace
+
+void vlbase::ReadTextFile(const char* name) {
+    file_name.Assign(name);
+    const text_form::TextFormNames names;
+    text_form::TextFormContents contents = text_form::read_text_form(name, names);
+
+    resource_version = contents.version_word;
+    const int32_t revision = resource_version & 0xFFFF;
+    has_prefixes = revision >= 6;
+    if (revision == 0) {
+        project_name.Assign("C:\\VL");
+        project_type = eiffel_project;
+    } else {
+        project_type = revision < 4 ? eiffel_project : (resource_version >> 16) & 0xFFFF;
+        project_name.Assign(project_type == eiffel_project ? contents.project_name->c_str() : ".\\");
+        custom_flags = contents.custom_flags;
+    }
+    // Form signs stay above those of prototypes whatever the file says.
+    if (contents.first_form_sign) class_server.SetNextSign(std::max(*contents.first_form_sign, int32_t{FirstFormSign}));
+    add_forms(*this, contents);
+}
+
+void vlbase::SaveAsText(const char* name) {
+    VL_ASSERT(name, "file_name", "loomstore");
+    const text_form::TextFormNames names;
+    const std::string text =
+        text_form::text_form_text({project_type, project_name.Text(), custom_flags}, class_server, form_root, names);
+    files::SafeFileWriter writer(name);
+    writer.write(text.data(), text.size());
+    writer.commit();
+    file_name.Assign(name);
+    base_kind = TextBase;
+}
+
+void vlbase::AppendFromText(const char* name) {
+    VL_ASSERT(name, "file_name", "loomstore");
+    const text_form::TextFormNames names;
+    text_form::TextFormContents contents = text_form::read_text_form(name, names);
+    add_forms(*this, contents);
+    resource_version = contents.version_word;
+}
+
+}  // namespace loomstore

@@ -1,0 +1,54 @@
+#include "xml_classes.h"
+
+#include <limits>
+#include <string>
+
+#include "class_server.h"
+#include "failures.h"
+#include "sorted_stobjects.h"
+#include "xml_attribute_types.h"
+#include "xml_items.h"
+#include "xml_resource_exception.h"
+#include "xml_section.h"
+
+namespace loomstore {
+
+void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_root, XmlSection& root) {
+    for (int32_t c = classes.FirstClass(); c; c = classes.NextClass(c)) {
+        const class_forms* entry = classes.ClassAt(c);
+        XmlSection class_element = root.add_section(u"class");
+        class_element.new_attr<StrAttribute>(entry->Name(), u"name");
+        for (int32_t f = entry->FirstForm(); f; f = entry->NextForm(f)) {
+            const IdSign* form = entry->FormAt(f);
+            const stobject* item = form_root.ChildBySign(form->Sign());
+            if (!item) throw ResourceException("Form has no item");
+            XmlSection form_element = class_element.add_section(u"form");
+            form_element.new_attr<IntAttribute>(form->Id(), u"formID");
+            form_element.new_attr<StrAttribute>(form->Alias(), u"alias");
+            write_xml_item_content(*item, form_element);
+        }
+    }
+}
+
+void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const XmlSection& root, int32_t version) {
+    for (const XmlSection& class_element : root.children(u"class")) {
+        const auto forms = class_element.children(u"form");
+        if (forms.empty()) continue;
+        const std::string class_name = class_element.get_attr<StrAttribute>(u"name").value_or("");
+        for (const XmlSection& form_element : forms) {
+            const int32_t id = form_element.get_attr<IntAttribute>(u"formID");
+            const std::string alias = form_element.get_attr<StrAttribute>(u"alias").value_or("");
+            const class_forms* entry = classes.ClassEntry(class_name.c_str());
+            if (entry && entry->HasId(id)) throw mexception(mexception::ReadFailure, id);
+            // The sign after this form's must still be a sign.
+            if (classes.NextSign() == std::numeric_limits<int32_t>::max())
+                throw mexception(mexception::BadSignature, classes.NextSign());
+            auto* form = new sorted_stobjects;
+            form->SetSign(classes.AddForm(class_name.c_str(), id, alias.c_str()));
+            form_root.AddChild(form);
+            read_xml_children(*form, form_element, version);
+        }
+    }
+}
+
+}  // namespace loomstore

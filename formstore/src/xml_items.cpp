@@ -1,0 +1,140 @@
+#include "xml_items.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "failures.h"
+#include "known_objects.h"
+#include "registrations.h"
+#include "simple_stobjects.h"
+#include "text/utf.h"
+#include "xml_attribute_types.h"
+#include "xml_resource_exception.h"
+#include "xml_section.h"
+#include "xml_text.h"
+
+namespace loomstore {
+
+namespace {
+
+constexpr int32_t widgets_sign = 51;
+constexpr int32_t no_colour = 0x40000000;
+constexpr int32_t first_revision_with_no_colour = 3;
+// As in the binary format: a bound keeps a hostile file from exhausting the stack.
+constexpr int max_nesting = 4096;
+
+const XMLCh* element_name(const stobject& item) {
+    switch (item.Tag()) {
+        case KindInteger: return u"iObj";
+        case KindString: return u"sObj";
+        case KindBoolean: return u"bObj";
+        case KindCharacter: return u"cObj";
+        case KindDouble: return u"dObj";
+        default: return item.Sign() == widgets_sign ? u"widget" : u"gadget";
+    }
+}
+
+// A character item holds one byte; 0x80 to 0xFF stand for U+0080 to U+00FF, which keeps the
+// file UTF-8 and reads back to the same byte.
+std::string character_text(char value) {
+    const auto byte = static_cast<unsigned char>(value);
+    return text::utf16_to_utf8(std::u16string(1, static_cast<char16_t>(byte)));
+}
+
+// No text is the zero character; a character above U+00FF gives the first byte of its UTF-8.
+char character_of(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    const char16_t first = to_dom_string(text->c_str()).front();
+    return first <= 0xFF ? static_cast<char>(first) : text->front();
+}
+
+// Appends the item's element, named by its kind, to the parent element and writes the item
+// into it.
+void write_item(const stobject& item, XmlSection& parent) {
+    XmlSection element = parent.add_section(element_name(item));
+    write_xml_item_content(item, element);
+}
+
+void write_value(const stobject& item, XmlSection& element) {
+    switch (item.Tag()) {
+        case KindInteger:
+            element.add_section<IntAttribute>(static_cast<const integer_stobject&>(item).Value(), u"value");
+            break;
+        case KindString:
+            element.add_section<StrAttribute>(static_cast<const string_stobject&>(item).Value(), u"value");
+            break;
+        case KindBoolean:
+            element.add_section<BoolAttribute>(static_cast<const boolean_stobject&>(item).Value() != 0, u"value");
+            break;
+        case KindCharacter: {
+            const char value = static_cast<const character_stobject&>(item).Value();
+            element.add_section<StrAttribute>(value ? character_text(value).c_str() : nullptr, u"value");
+            break;
+        }
+        case KindDouble:
+            element.add_section<DblAttribute>(static_cast<const double_stobject&>(item).Value(), u"value");
+            break;
+    }
+}
+
+void read_value(stobject& item, const XmlSection& element, int32_t version) {
+    switch (item.Tag()) {
+        case KindInteger: {
+            int32_t value = element.get<IntAttribute>(u"value");
+            // Files older than revision 3 stored "no colour" as 0.
+            if (item.Sign() == SignColour && value == 0 && (version & 0xFFFF) < first_revision_with_no_colour)
+                value = no_colour;
+            static_cast<integer_stobject&>(item).SetValue(value);
+            break;
+        }
+        case KindString:
+            if (const auto text = element.get<StrAttribute>(u"value"))
+                static_cast<string_stobject&>(item).SetValue(text->c_str());
+            break;
+        case KindBoolean:
+            static_cast<boolean_stobject&>(item).SetValue(element.get<BoolAttribute>(u"value") ? 1 : 0);
+            break;
+        case KindCharacter:
+            static_cast<character_stobject&>(item).SetValue(character_of(element.get<StrAttribute>(u"value")));
+            break;
+        case KindDouble: static_cast<double_stobject&>(item).SetValue(element.get<DblAttribute>(u"value")); break;
+    }
+}
+
+void read_children(compound_stobject& container, const XmlSection& element, int32_t version, int depth) {
+    if (depth > max_nesting) throw ResourceException("Items nest too deeply");
+    for (const XmlSection& child : element.child_elements()) {
+        std::unique_ptr<stobject> item(PrototypeOfKind(child.get_attr<IntAttribute>(u"tag")).Clone());
+        item->SetSign(child.get_attr<IntAttribute>(u"type"));
+        if (item->IsContainer())
+            read_children(static_cast<compound_stobject&>(*item), child, version, depth + 1);
+        else
+            read_value(*item, child, version);
+        if (container.Tag() == KindSorted && container.HasChild(item->Sign()))
+            throw mexception(mexception::BadSignature, item->Sign());
+        stobject* added = item.release();
+        container.AddChild(added);
+        register_read_item(added);
+    }
+}
+
+}  // namespace
+
+void write_xml_item_content(const stobject& item, XmlSection& element) {
+    element.new_attr<IntAttribute>(item.Tag(), u"tag");
+    element.new_attr<IntAttribute>(item.Sign(), u"type");
+    if (!item.IsContainer()) {
+        write_value(item, element);
+        return;
+    }
+    const auto& container = static_cast<const compound_stobject&>(item);
+    for (int32_t position = container.FirstPosition(); position; position = container.NextPosition(position))
+        write_item(*container.ItemAt(position), element);
+}
+
+void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version) {
+    read_children(container, element, version, 1);
+}
+
+}  // namespace loomstore

@@ -1,0 +1,170 @@
+#include "xml_section.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "xml_parse_error_reporter.h"
+#include "xml_platform.h"
+#include "xml_resource_exception.h"
+#include "xml_text.h"
+
+namespace loomstore {
+
+namespace {
+
+using xercesc::DOMNode;
+
+// Far above what a hand-edited base needs, far below what makes a parse slow.
+constexpr XMLSize_t entity_expansion_limit = 1000;
+
+std::shared_ptr<xercesc::DOMDocument> owned(xercesc::DOMDocument* document) {
+    return {document, [](xercesc::DOMDocument* released) { released->release(); }};
+}
+
+void report_parse_failure(const std::string& message) {
+    std::fprintf(stderr, "An error occured during parsing\n   Message: %s\n", message.c_str());
+    std::fflush(stderr);
+}
+
+bool is_element_named(const DOMNode* node, const XMLCh* name) {
+    return node->getNodeType() == DOMNode::ELEMENT_NODE && std::u16string_view(node->getNodeName()) == name;
+}
+
+xercesc::DOMElement* as_element(DOMNode* node) {
+    if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE) throw ResourceException("Node is not an element");
+    return static_cast<xercesc::DOMElement*>(node);
+}
+
+// The attribute list of a node, which only elements have; reads and changes report its
+// absence in their own words.
+xercesc::DOMNode* attribute_of(const DOMNode* node, const XMLCh* name, const char* no_list) {
+    const xercesc::DOMNamedNodeMap* attributes = node ? node->getAttributes() : nullptr;
+    if (!attributes) throw ResourceException(no_list);
+    DOMNode* attribute = attributes->getNamedItem(name);
+    if (!attribute) throw ResourceException("Node has no attribute");
+    return attribute;
+}
+
+}  // namespace
+
+XmlSection::XmlSection(std::shared_ptr<xercesc::DOMDocument> document, DOMNode* node)
+    : document(std::move(document)), dom_node(node) {}
+
+XmlSection::XmlSection(const char* file_name, const XMLCh* root_name) {
+    parse(file_name);
+    *this = child(root_name);
+}
+
+XmlSection XmlSection::new_document(const XMLCh* root_name) {
+    if (!init_xml_platform()) throw ResourceException("XML platform is not initialised");
+    auto document = owned(xercesc::DOMImplementation::getImplementation()->createDocument());
+    DOMNode* root = document->appendChild(document->createElement(root_name));
+    return {document, root};
+}
+
+void XmlSection::parse(const char* file_name) {
+    *this = XmlSection();
+    if (!init_xml_platform()) return;
+    std::ifstream in(file_name, std::ios::binary);
+    if (!in) {
+        report_parse_failure(std::strerror(errno));
+        return;
+    }
+    // Read by the store itself, so a name never reaches the parser as an address to fetch.
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::u16string system_id = to_dom_string(file_name);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
+                                      system_id.c_str());
+
+    ParseErrorReporter reporter;
+    xercesc::SecurityManager limits;
+    limits.setEntityExpansionLimit(entity_expansion_limit);
+    xercesc::XercesDOMParser parser;
+    parser.setErrorHandler(&reporter);
+    parser.setSecurityManager(&limits);
+    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Never);
+    parser.setLoadExternalDTD(false);
+    parser.setDisableDefaultEntityResolution(true);
+    parser.setCreateEntityReferenceNodes(false);
+    try {
+        parser.parse(source);
+    } catch (const xercesc::XMLException& failure) {
+        report_parse_failure(utf8_text(failure.getMessage()));
+        return;
+    } catch (const xercesc::DOMException& failure) {
+        report_parse_failure(utf8_text(failure.getMessage()));
+        return;
+    } catch (const xercesc::OutOfMemoryException&) {
+        report_parse_failure("out of memory");
+        return;
+    }
+    if (parser.getErrorCount() > 0) return;
+    document = owned(parser.adoptDocument());
+    dom_node = document.get();
+}
+
+XmlSection XmlSection::child(const XMLCh* name) const {
+    if (!dom_node) return {};
+    for (DOMNode* node = dom_node->getFirstChild(); node; node = node->getNextSibling())
+        if (is_element_named(node, name)) return {document, node};
+    return {};
+}
+
+std::vector<XmlSection> XmlSection::children(const XMLCh* name) const {
+    std::vector<XmlSection> found;
+    if (!dom_node) return found;
+    for (DOMNode* node = dom_node->getFirstChild(); node; node = node->getNextSibling())
+        if (is_element_named(node, name)) found.push_back({document, node});
+    return found;
+}
+
+std::vector<XmlSection> XmlSection::child_elements() const {
+    std::vector<XmlSection> found;
+    if (!dom_node) return found;
+    for (DOMNode* node = dom_node->getFirstChild(); node; node = node->getNextSibling())
+        if (node->getNodeType() == DOMNode::ELEMENT_NODE) found.push_back({document, node});
+    return found;
+}
+
+XmlSection XmlSection::add_section(const XMLCh* name) {
+    xercesc::DOMElement* element = as_element(dom_node);
+    return {document, element->appendChild(element->getOwnerDocument()->createElement(name))};
+}
+
+const XMLCh* XmlSection::attr_value(const XMLCh* name) const { return attribute_of(dom_node, name, "Node has no attribute ")->getNodeValue(); }
+
+const XMLCh* XmlSection::section_attr_value(const XMLCh* section, const XMLCh* attribute) const {
+    const XmlSection found = child(section);
+    if (found.empty()) throw ResourceException("Node has no attribute");
+    return found.attr_value(attribute);
+}
+
+void XmlSection::put_attr(const std::u16string& text, const XMLCh* name) {
+    as_element(dom_node)->setAttribute(name, text.c_str());
+}
+
+void XmlSection::replace_attr(const std::u16string& text, const XMLCh* name) {
+    attribute_of(dom_node, name, "Node has no attribute")->setNodeValue(text.c_str());
+}
+
+void XmlSection::set_section_attr(const std::u16string& text, const XMLCh* section, const XMLCh* attribute) {
+    XmlSection found = child(section);
+    if (found.empty()) throw ResourceException("Section not found");
+    found.replace_attr(text, attribute);
+}
+
+}  // namespace loomstore

@@ -1,0 +1,144 @@
+#include "xml_writer.h"
+
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/dom/DOMText.hpp>
+
+#include "files/safe_file_writer.h"
+#include "files/text_lines.h"
+#include "xml_resource_exception.h"
+#include "xml_text.h"
+
+namespace loomstore {
+
+namespace {
+
+using xercesc::DOMNode;
+
+constexpr std::string_view header_lines[] = {
+    "<?xml version='1.0' encoding='UTF-8' ?>",
+    "<?cocoon-process  type=\"xslt\"?>",
+    "<?xml-stylesheet href=\"vl_web.xsl\" type=\"text/xsl\"?>",
+};
+
+enum class Escape { Text, AttributeValue };
+
+void write_text(std::string& out, const XMLCh* text) { out += utf8_text(text); }
+
+void write_escaped(std::string& out, const XMLCh* text, Escape escape) {
+    for (const char c : utf8_text(text)) {
+        switch (c) {
+            case '"': out += "&quot;"; break;
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '\t':
+            case '\n':
+            case '\r':
+                if (escape == Escape::AttributeValue) {
+                    out += "&#" + std::to_string(static_cast<int>(c)) + ';';
+                    break;
+                }
+                [[fallthrough]];
+            default: out += c;
+        }
+    }
+}
+
+void write_children(std::string& out, const DOMNode* node) {
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) write_node(out, child);
+}
+
+void write_element(std::string& out, const DOMNode* element) {
+    out += '<';
+    write_text(out, element->getNodeName());
+    const xercesc::DOMNamedNodeMap* attributes = element->getAttributes();
+    for (XMLSize_t index = 0; index < attributes->getLength(); ++index) {
+        const DOMNode* attribute = attributes->item(index);
+        out += ' ';
+        write_text(out, attribute->getNodeName());
+        out += "=\"";
+        write_escaped(out, attribute->getNodeValue(), Escape::AttributeValue);
+        out += '"';
+    }
+    if (!element->getFirstChild()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    write_children(out, element);
+    out += "</";
+    write_text(out, element->getNodeName());
+    out += '>';
+}
+
+void write_document(std::string& out, const DOMNode* document) {
+    for (const std::string_view line : header_lines) files::append_crlf_line(out, line);
+    for (const DOMNode* child = document->getFirstChild(); child; child = child->getNextSibling()) {
+        write_node(out, child);
+        files::append_crlf_line(out, "");
+    }
+}
+
+std::u16string indent_text(int depth) { return u"\r\n" + std::u16string(static_cast<std::size_t>(depth), u'\t'); }
+
+}  // namespace
+
+void write_node(std::string& out, const DOMNode* node) {
+    switch (node->getNodeType()) {
+        case DOMNode::ELEMENT_NODE: write_element(out, node); break;
+        case DOMNode::TEXT_NODE: write_escaped(out, node->getNodeValue(), Escape::Text); break;
+        case DOMNode::CDATA_SECTION_NODE:
+            out += "<![CDATA[";
+            write_text(out, node->getNodeValue());
+            out += "]]>";
+            break;
+        case DOMNode::ENTITY_REFERENCE_NODE: write_children(out, node); break;
+        case DOMNode::PROCESSING_INSTRUCTION_NODE:
+            out += "<?";
+            write_text(out, node->getNodeName());
+            out += ' ';
+            write_text(out, node->getNodeValue());
+            out += "?>";
+            break;
+        case DOMNode::COMMENT_NODE:
+            out += "<!--";
+            write_text(out, node->getNodeValue());
+            out += "-->";
+            break;
+        case DOMNode::DOCUMENT_NODE: write_document(out, node); break;
+        default:
+            std::fprintf(stderr, "Unrecognized node type = %d\n", static_cast<int>(node->getNodeType()));
+            std::fflush(stderr);
+    }
+}
+
+void indent_tree(DOMNode* node, int depth) {
+    if (node->getNodeType() != DOMNode::ELEMENT_NODE || !node->getFirstChild()) return;
+    xercesc::DOMDocument* document = node->getOwnerDocument();
+    for (DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        node->insertBefore(document->createTextNode(indent_text(depth + 1).c_str()), child);
+        indent_tree(child, depth + 1);
+    }
+    node->appendChild(document->createTextNode(indent_text(depth).c_str()));
+}
+
+void save_to_file(const DOMNode* node, const char* file_name) {
+    if (!file_name) throw ResourceException("save_to_file failed: precondition violation: fileName is null");
+    std::string text;
+    write_node(text, node);
+    files::append_crlf_line(text, "");
+    try {
+        files::SafeFileWriter writer(file_name);
+        writer.write(text.data(), text.size());
+        writer.commit();
+    } catch (const std::system_error&) {
+        throw ResourceException("Exception: save to file failed");
+    }
+}
+
+}  // namespace loomstore

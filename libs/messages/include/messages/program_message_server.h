@@ -1,0 +1,59 @@
+#pragma once
+
+#include "environment/qn_file_finder.h"
+#include "messages/generated_message_codes.h"
+#include "messages/project_output.h"
+#include "messages/standard_messages.h"
+
+#include <concepts>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+
+// Where a program's output goes before the program switches it.
+struct FirstOutput {
+    std::optional<std::string> file_name;
+    char target = PROJECT_OUTPUT::screen_only;
+};
+
+// What each program's MESSAGE_SERVER holds: its message file name, its code table MESSAGE_CODE,
+// its output object and its message list, the last two made on first use.
+template <std::derived_from<GENERATED_MESSAGE_CODES> MESSAGE_CODE>
+class ProgramMessageServer {
+public:
+    ProgramMessageServer(std::string message_file_name, FirstOutput first_output, QN_FILE_FINDER finder = {},
+                         std::ostream& standard_output = std::cout, std::istream& standard_input = std::cin)
+        : message_file_name_(std::move(message_file_name)),
+          first_output_(std::move(first_output)),
+          finder_(std::move(finder)),
+          standard_output_(standard_output),
+          standard_input_(standard_input) {}
+    ProgramMessageServer(const ProgramMessageServer&) = delete;
+    ProgramMessageServer& operator=(const ProgramMessageServer&) = delete;
+
+    const std::string& message_file_name() const { return message_file_name_; }
+    const MESSAGE_CODE& code() const { return code_; }
+
+    PROJECT_OUTPUT& po() {
+        if (!po_) po_.emplace(first_output_.file_name, first_output_.target, standard_output_, standard_input_);
+        return *po_;
+    }
+
+    // The message file is looked for along the environment's folders; found nowhere, the bare
+    // name is opened relative to the current folder.
+    STANDARD_MESSAGES& pm() {
+        if (!pm_) pm_.emplace(finder_.existing_file(message_file_name_).value_or(message_file_name_), code_, po());
+        return *pm_;
+    }
+
+private:
+    std::string message_file_name_;
+    FirstOutput first_output_;
+    QN_FILE_FINDER finder_;
+    std::ostream& standard_output_;
+    std::istream& standard_input_;
+    MESSAGE_CODE code_;
+    std::optional<PROJECT_OUTPUT> po_;
+    std::optional<STANDARD_MESSAGES> pm_;
+};

@@ -1,0 +1,15 @@
+# Runs dialogdemo under a script and checks its exit status and what it printed.
+# -DPROGRAM=<dialogdemo> -DSCRIPT=<file> -DSTATUS=<n> -DEXPECT=<lines separated by |>
+set(ENV{WIN32_SCRIPT} "${SCRIPT}")
+execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+set(all "${output}${errors}")
+if(NOT status STREQUAL "${STATUS}")
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${all}")
+endif()
+string(REPLACE "|" ";" expected "${EXPECT}")
+foreach(line IN LISTS expected)
+  string(FIND "${all}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing: ${line}\n${all}")
+  endif()
+endforeach()

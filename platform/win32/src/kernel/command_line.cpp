@@ -1,0 +1,94 @@
+#include "command_line.h"
+
+namespace win32 {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+class CommandLineSplitter {
+public:
+    explicit CommandLineSplitter(std::string_view line) : line_(line) {}
+
+    std::vector<std::string> words() {
+        std::vector<std::string> words;
+        skip_blanks();
+        if (at_end()) return words;
+        words.push_back(program_name());
+        for (skip_blanks(); !at_end(); skip_blanks()) words.push_back(argument());
+        return words;
+    }
+
+private:
+    bool at_end() const { return position_ == line_.size(); }
+
+    void skip_blanks() {
+        while (!at_end() && is_blank(line_[position_])) ++position_;
+    }
+
+    // A program name is a path, so a backslash in it is never an escape.
+    std::string program_name() {
+        std::string name;
+        bool quoted = false;
+        for (; !at_end(); ++position_) {
+            const char c = line_[position_];
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (!quoted && is_blank(c)) {
+                break;
+            } else {
+                name += c;
+            }
+        }
+        return name;
+    }
+
+    std::string argument() {
+        std::string word;
+        bool quoted = false;
+        while (!at_end()) {
+            const char c = line_[position_];
+            if (c == '\\') {
+                read_backslashes(word);
+            } else if (c == '"') {
+                if (quoted && position_ + 1 < line_.size() && line_[position_ + 1] == '"') {
+                    word += '"';
+                    position_ += 2;
+                } else {
+                    quoted = !quoted;
+                    ++position_;
+                }
+            } else if (!quoted && is_blank(c)) {
+                break;
+            } else {
+                word += c;
+                ++position_;
+            }
+        }
+        return word;
+    }
+
+    // Leaves a quote that the backslashes do not escape for the caller to read.
+    void read_backslashes(std::string& word) {
+        const std::size_t first = position_;
+        while (!at_end() && line_[position_] == '\\') ++position_;
+        const std::size_t count = position_ - first;
+        if (at_end() || line_[position_] != '"') {
+            word.append(count, '\\');
+            return;
+        }
+        word.append(count / 2, '\\');
+        if (count % 2 == 1) {
+            word += '"';
+            ++position_;
+        }
+    }
+
+    std::string_view line_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> split_command_line(std::string_view line) { return CommandLineSplitter(line).words(); }
+
+}  // namespace win32

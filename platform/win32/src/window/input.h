@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+namespace win32 {
+
+// What a person did, kept raw until a loop takes it: the window that gets it is chosen then,
+// from the focus, capture and windows of that moment.
+struct RawInput {
+    UINT message = 0;  // WM_KEYDOWN or WM_KEYUP; a client mouse message for the mouse
+    WPARAM key = 0;    // virtual key; VK_PACKET carries its character in the high word
+    POINT point{};     // screen coordinates of mouse input
+    bool double_click = false;
+};
+
+bool is_mouse(const RawInput& input);
+// The message the input becomes now; nothing when no window takes it.
+std::optional<MSG> resolve_input(const RawInput& input);
+// What taking the message does besides: activation by a click, WM_SETCURSOR, key state.
+void take_input(const RawInput& input, const MSG& message);
+
+}  // namespace win32

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "user_script.h"
+
+namespace win32 {
+
+// Which steps exist and what they take.
+bool is_input_step(std::string_view name);
+bool is_known_step(std::string_view name);
+// Why the arguments do not fit the step; nothing when they do.
+std::optional<std::string> check_step(const Step& step);
+
+// One line of a script: a step name and its arguments, words or "quoted text" (with \" and \\).
+// Nothing for blank lines and '#' comments; throws std::invalid_argument for a bad line.
+std::optional<Step> parse_script_line(std::string_view line, int line_number);
+
+}  // namespace win32

@@ -1,0 +1,244 @@
+#include "user_steps.h"
+
+#include <text/utf.h>
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+#include "activation.h"
+#include "geometry.h"
+#include "input.h"
+#include "key_names.h"
+#include "keyboard.h"
+#include "menus.h"
+#include "message_queue.h"
+#include "text_buffer.h"
+#include "timers.h"
+#include "virtual_clock.h"
+#include "window.h"
+
+namespace win32 {
+namespace {
+
+std::optional<std::uint64_t>& clock_target() {
+    static std::optional<std::uint64_t> target;
+    return target;
+}
+
+[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
+
+HWND active_or_refuse(const Step& step) {
+    const HWND active = active_window();
+    if (!active) refuse("no active window for " + step.name);
+    return active;
+}
+
+int number(std::string_view text, const std::string& what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) refuse("bad " + what + ": " + std::string(text));
+    return value;
+}
+
+POINT window_center(HWND window) {
+    const RECT rect = window_rect_on_screen(window);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The one shown window below the active window that the target names.
+HWND named_window(HWND active, const StepArgument& target) {
+    const bool by_id = !target.quoted && target.text.starts_with('#');
+    const int id = by_id ? number(std::string_view(target.text).substr(1), "control id") : 0;
+    const std::u16string text = text::utf8_to_utf16(target.text);
+    std::vector<HWND> matches;
+    for (HWND window : window_and_descendants(active)) {
+        const Window* found = find_window(window);
+        if (window == active || !is_shown(window)) continue;
+        const bool match = by_id ? (found->style & WS_CHILD) && static_cast<int>(found->id) == id
+                                 : without_mnemonic_marks(found->text) == text;
+        if (match) matches.push_back(window);
+    }
+    const std::string shown = by_id ? target.text : '"' + target.text + '"';
+    if (matches.empty()) refuse("no window " + shown + " in the active window");
+    if (matches.size() > 1) refuse(shown + " names " + std::to_string(matches.size()) + " windows");
+    if (!takes_input(matches.front())) refuse(shown + " is disabled");
+    return matches.front();
+}
+
+POINT target_point(const Step& step, const StepArgument& target) {
+    const HWND active = active_or_refuse(step);
+    if (!target.quoted && target.text.starts_with('@')) {
+        const std::string_view text = std::string_view(target.text).substr(1);
+        const auto comma = text.find(',');
+        if (comma == std::string_view::npos) refuse("bad point: " + target.text);
+        const POINT origin = client_origin(active);
+        return {origin.x + number(text.substr(0, comma), "point"), origin.y + number(text.substr(comma + 1), "point")};
+    }
+    return window_center(named_window(active, target));
+}
+
+void mouse(UINT message, POINT point, bool double_click = false) {
+    queue_input(RawInput{message, 0, point, double_click});
+}
+
+void press(WPARAM key, bool down) { queue_input(RawInput{down ? UINT{WM_KEYDOWN} : UINT{WM_KEYUP}, key, {}, false}); }
+
+void type_text(const std::string& utf8) {
+    for (const char16_t character : text::utf8_to_utf16(utf8)) {
+        if (const auto stroke = key_for_character(character)) {
+            if (stroke->shift) press(VK_SHIFT, true);
+            press(stroke->virtual_key, true);
+            press(stroke->virtual_key, false);
+            if (stroke->shift) press(VK_SHIFT, false);
+        } else {
+            // Characters the keyboard lacks come as packets, as an input method sends them.
+            const WPARAM packet = MAKEWPARAM(VK_PACKET, character);
+            press(packet, true);
+            press(packet, false);
+        }
+    }
+}
+
+void press_chord(const std::string& text) {
+    const auto chord = parse_key_chord(text);
+    if (!chord) refuse("no such key: " + text);
+    for (BYTE modifier : chord->modifiers) press(modifier, true);
+    press(chord->key, true);
+    press(chord->key, false);
+    for (auto modifier = chord->modifiers.rbegin(); modifier != chord->modifiers.rend(); ++modifier) {
+        press(*modifier, false);
+    }
+}
+
+std::size_t entry_named(HMENU menu, const std::u16string& text, const std::string& shown) {
+    const Menu* found = find_menu(menu);
+    if (!found) refuse("menu of \"" + shown + "\" is gone");
+    std::optional<std::size_t> match;
+    for (std::size_t position = 0; position < found->items.size(); ++position) {
+        if (shown_text(found->items[position]) != text) continue;
+        if (match) refuse("menu entry \"" + shown + "\" is ambiguous");
+        match = position;
+    }
+    if (!match) refuse("no menu entry \"" + shown + "\"");
+    return *match;
+}
+
+const MenuItem& usable_entry(HMENU menu, std::size_t position, const std::string& shown) {
+    const Menu* found = find_menu(menu);
+    if (!found || position >= found->items.size()) refuse("menu entry \"" + shown + "\" is gone");
+    const MenuItem& item = found->items[position];
+    if (item.flags & (MF_GRAYED | MF_DISABLED)) refuse("menu entry \"" + shown + "\" is grayed");
+    return item;
+}
+
+std::vector<std::string> split_path(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1) {
+        parts.push_back(path.substr(start, slash - start));
+    }
+    parts.push_back(path.substr(start));
+    return parts;
+}
+
+// Entries are judged after WM_INITMENU and WM_INITMENUPOPUP, where programs bring them up to date.
+void pick_menu(const Step& step) {
+    const HWND active = active_or_refuse(step);
+    const HMENU bar = GetMenu(active);
+    if (!bar) refuse("the active window has no menu");
+    send_message(active, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+    HMENU menu = GetMenu(active);
+    const auto parts = split_path(step.arguments[0].text);
+    for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
+        const std::size_t position = entry_named(menu, text::utf8_to_utf16(parts[index]), parts[index]);
+        const MenuItem& item = usable_entry(menu, position, parts[index]);
+        if (!item.submenu) refuse("menu entry \"" + parts[index] + "\" opens no menu");
+        menu = item.submenu;
+        send_message(active, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(position, FALSE));
+    }
+    const std::string& last = parts.back();
+    const MenuItem& item = usable_entry(menu, entry_named(menu, text::utf8_to_utf16(last), last), last);
+    if (item.submenu) refuse("menu entry \"" + last + "\" opens a menu");
+    post_message(active, WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
+}
+
+void pick_system_menu(const Step& step) {
+    const HWND active = active_or_refuse(step);
+    const HMENU menu = GetSystemMenu(active, FALSE);
+    send_message(active, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+    send_message(active, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, TRUE));
+    const std::string& name = step.arguments[0].text;
+    const MenuItem& item = usable_entry(menu, entry_named(menu, text::utf8_to_utf16(name), name), name);
+    send_message(active, WM_SYSCOMMAND, item.id, 0);
+}
+
+void click(const Step& step, UINT down, UINT up, bool twice) {
+    const POINT point = target_point(step, step.arguments[0]);
+    mouse(down, point);
+    mouse(up, point);
+    if (!twice) return;
+    mouse(down, point, true);
+    mouse(up, point);
+}
+
+void drag(const Step& step) {
+    const POINT from = target_point(step, step.arguments[0]);
+    const POINT to = target_point(step, step.arguments[1]);
+    mouse(WM_LBUTTONDOWN, from);
+    mouse(WM_MOUSEMOVE, {(from.x + to.x) / 2, (from.y + to.y) / 2});
+    mouse(WM_MOUSEMOVE, to);
+    mouse(WM_LBUTTONUP, to);
+}
+
+}  // namespace
+
+void run_input_step(const Step& step) {
+    const std::string& name = step.name;
+    if (name == "click") {
+        click(step, WM_LBUTTONDOWN, WM_LBUTTONUP, false);
+    } else if (name == "dblclick") {
+        click(step, WM_LBUTTONDOWN, WM_LBUTTONUP, true);
+    } else if (name == "rclick") {
+        click(step, WM_RBUTTONDOWN, WM_RBUTTONUP, false);
+    } else if (name == "drag") {
+        drag(step);
+    } else if (name == "type") {
+        type_text(step.arguments[0].text);
+    } else if (name == "key") {
+        press_chord(step.arguments[0].text);
+    } else if (name == "pick_menu") {
+        pick_menu(step);
+    } else if (name == "pick_system_menu") {
+        pick_system_menu(step);
+    } else if (name == "close") {
+        post_message(active_or_refuse(step), WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (name == "advance_clock") {
+        clock_target() = clock_now() + static_cast<unsigned>(number(step.arguments[0].text, "milliseconds"));
+        move_clock_on();
+    } else if (name == "switch_away") {
+        switch_away();
+    } else if (name == "switch_back") {
+        switch_back();
+    }
+}
+
+bool clock_moving() { return clock_target().has_value(); }
+
+// The clock stops at each tick on the way, so a tick due at t runs with GetTickCount at t.
+void move_clock_on() {
+    auto& target = clock_target();
+    if (!target) return;
+    const auto next = next_timer_due();
+    if (next && *next <= *target) {
+        set_clock_now(*next);
+        if (*next < *target) return;
+    } else {
+        set_clock_now(*target);
+    }
+    target.reset();
+}
+
+void stop_clock() { clock_target().reset(); }
+
+}  // namespace win32

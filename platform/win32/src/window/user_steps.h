@@ -1,0 +1,16 @@
+#pragma once
+
+#include "user_script.h"
+
+namespace win32 {
+
+// Turns an input step into what a person causes; throws std::runtime_error when the step
+// does not fit the screen (missing or ambiguous target, grayed menu entry, ...).
+void run_input_step(const Step& step);
+
+// advance_clock moves the clock in stages, one timer tick at a time.
+bool clock_moving();
+void move_clock_on();
+void stop_clock();
+
+}  // namespace win32

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "messages/output_server.h"
+#include "messages/project_output.h"
+#include "msgproject/error_reporter.h"
+#include "msgproject/message_dsc.h"
+#include "msgproject/message_type_dsc.h"
+#include "msgproject/text_file_writer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SCANNER;
+
+// A message project in memory: its types and messages, read from and saved to project files,
+// and the message-code class and message file made from it. Errors go to the reporter by code,
+// progress and results to the output object.
+class MESSAGES_BUILDER : public OUTPUT_SERVER {
+public:
+    // `po` and `pm` must outlive the builder.
+    MESSAGES_BUILDER(PROJECT_OUTPUT& po, ErrorReporter& pm);
+
+    // Starts a new project that holds the four predefined types only.
+    void make();
+
+    // Adds the types and messages of a project file to those held; the reading stops at the
+    // first error, and what was added before it stays.
+    void load(const std::string& file_name);
+    // Parses the file that load has open, msg_prj (none reads as an empty file); true without
+    // error.
+    bool scan();
+    // A non-empty run of letters, digits and underscores that neither begins nor ends with an
+    // underscore.
+    static bool scan_name(std::string_view s);
+    bool add_message(MESSAGE_DSC m);
+
+    // Writes the project: the declared types other than the predefined ones, then one line per
+    // message, in code order.
+    void save(const std::string& file_name);
+    void write(TextFileWriter& msg_prj) const;
+    // Appends blanks to `s` up to `width` characters; gives the length of `s` afterwards.
+    static int pad(std::string& s, int width);
+
+    // Writes the message file, then the class source. When a text cannot be written to a message
+    // file, nothing is written.
+    void generate(const std::string& class_file_name, const std::string& texts_file_name);
+    // False, with MT5 for each, when a message's text would end in a percent sign in the message
+    // file, where that sign would escape the closing quote.
+    bool check_texts() const;
+    // One line per message, in message-number order.
+    void write_msg_texts(TextFileWriter& msg_text) const;
+    // The source of the Eiffel class MESSAGE_CODE.
+    void print_dinamic(TextFileWriter& ex_cls) const;
+
+    // Null when no type has that name.
+    const MESSAGE_TYPE_DSC* find_type(std::string_view name) const;
+    // The 1-based position of the type in msg_types, its kind in the code table; 0 when absent.
+    int type_number(const MESSAGE_TYPE_DSC& type) const;
+
+    const std::string& msg_project() const;
+    // In name order; message n is at position n - 1.
+    const std::vector<MESSAGE_DSC>& messages() const;
+    // In name order.
+    const std::vector<std::unique_ptr<MESSAGE_TYPE_DSC>>& msg_types() const;
+    // In character-code order, one per message.
+    const std::vector<std::string>& message_codes() const;
+
+private:
+    bool scan_header(SCANNER& sc);
+    bool scan_type(SCANNER& sc);
+    bool scan_message(SCANNER& sc, int n);
+    void insert_type(std::unique_ptr<MESSAGE_TYPE_DSC> type);
+    void add_predefined_type(std::string name, std::string text);
+    void expected(const std::string& what, const SCANNER& sc);
+    void expected(char what, const SCANNER& sc);
+    void error(const std::string& code, Parameters parameters) const;
+
+    ErrorReporter& pm_;
+    std::string msg_project_;
+    std::optional<std::vector<std::string>> msg_prj_;
+    std::vector<MESSAGE_DSC> messages_;
+    std::vector<std::unique_ptr<MESSAGE_TYPE_DSC>> msg_types_;
+    std::vector<std::string> message_codes_;
+};

@@ -1,0 +1,171 @@
+#include "msgproject/messages_builder.h"
+
+#include "msgproject/message_sorters.h"
+#include "msgproject/text_file_reader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool is_identifier_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool is_predefined(const std::string& type_name) {
+    return type_name == "error" || type_name == "fatal_error" || type_name == "information" ||
+           type_name == "warning";
+}
+
+// A message made elsewhere may have no type yet.
+const std::string& type_name(const MESSAGE_DSC& m) {
+    static const std::string none;
+    return m.type() ? m.type()->name() : none;
+}
+
+auto type_position(const std::vector<std::unique_ptr<MESSAGE_TYPE_DSC>>& types, std::string_view name) {
+    return std::lower_bound(types.begin(), types.end(), name,
+                            [](const auto& type, std::string_view n) { return type->name() < n; });
+}
+
+auto message_position(const std::vector<MESSAGE_DSC>& messages, const std::string& name) {
+    return std::lower_bound(messages.begin(), messages.end(), name,
+                            [](const MESSAGE_DSC& m, const std::string& n) { return m.name() < n; });
+}
+
+}  // namespace
+
+MESSAGES_BUILDER::MESSAGES_BUILDER(PROJECT_OUTPUT& po, ErrorReporter& pm) : OUTPUT_SERVER(po), pm_(pm) {
+    make();
+}
+
+void MESSAGES_BUILDER::make() {
+    messages_.clear();
+    msg_types_.clear();
+    message_codes_.clear();
+    add_predefined_type("error", "Error");
+    add_predefined_type("fatal_error", "Fatal error");
+    add_predefined_type("information", "Information");
+    add_predefined_type("warning", "Warning");
+}
+
+void MESSAGES_BUILDER::load(const std::string& file_name) {
+    msg_project_ = file_name;
+    msg_prj_ = read_text_file(file_name);
+    if (!msg_prj_) {
+        error("MT1", {file_name});
+        return;
+    }
+    if (scan()) {
+        po().put_string("\r" + std::string(77, ' ') + "\r");
+        po().put_integer(static_cast<long long>(messages_.size()));
+        po().put_string(" messages loaded from project file '" + file_name + "'.\n");
+    }
+    msg_prj_.reset();
+}
+
+bool MESSAGES_BUILDER::scan_name(std::string_view s) {
+    return !s.empty() && s.front() != '_' && s.back() != '_' && std::all_of(s.begin(), s.end(), is_identifier_character);
+}
+
+bool MESSAGES_BUILDER::add_message(MESSAGE_DSC m) {
+    if (!scan_name(m.name())) {
+        error("MT12", {m.name()});
+        return false;
+    }
+    const auto at = message_position(messages_, m.name());
+    if (at != messages_.end() && at->name() == m.name()) {
+        error("MT6", {m.name(), m.code(), at->code()});
+        return false;
+    }
+    const auto code_at = std::lower_bound(message_codes_.begin(), message_codes_.end(), m.code());
+    if (code_at != message_codes_.end() && *code_at == m.code()) {
+        error("MT7", {m.code()});
+        return false;
+    }
+    message_codes_.insert(code_at, m.code());
+    messages_.insert(at, std::move(m));
+    return true;
+}
+
+void MESSAGES_BUILDER::save(const std::string& file_name) {
+    msg_project_ = file_name;
+    auto msg_prj = TextFileWriter::create(file_name);
+    if (msg_prj) {
+        write(*msg_prj);
+        if (msg_prj->close()) return;
+    }
+    error("MT1", {file_name});
+}
+
+void MESSAGES_BUILDER::write(TextFileWriter& msg_prj) const {
+    // Declared types go first, in the form the reader takes, so that their messages read back.
+    for (const auto& type : msg_types_) {
+        if (!is_predefined(type->name())) msg_prj.put_line("<" + type->name() + ">(" + type->text() + ")");
+    }
+    int wc = 0;
+    int wn = 0;
+    int wt = 0;
+    for (const auto& m : messages_) {
+        wc = std::max(wc, static_cast<int>(m.code().size()));
+        wn = std::max(wn, static_cast<int>(m.name().size()));
+        wt = std::max(wt, static_cast<int>(type_name(m).size()));
+    }
+    for (const auto& m : ARRAY_SORTER_MESSAGES_BY_CODE().sort(messages_)) {
+        std::string line = "{" + m.code() + "}";
+        pad(line, wc + 3);
+        line += "<" + m.name();
+        pad(line, wc + 3 + wn + 1);
+        line += "> @" + type_name(m);
+        pad(line, wc + 3 + wn + 1 + wt + 3);
+        line += ": \"" + m.text() + "\"";
+        msg_prj.put_line(line);
+    }
+}
+
+int MESSAGES_BUILDER::pad(std::string& s, int width) {
+    if (static_cast<int>(s.size()) < width) s.resize(width, ' ');
+    return static_cast<int>(s.size());
+}
+
+const MESSAGE_TYPE_DSC* MESSAGES_BUILDER::find_type(std::string_view name) const {
+    const auto at = type_position(msg_types_, name);
+    return at != msg_types_.end() && (*at)->name() == name ? at->get() : nullptr;
+}
+
+int MESSAGES_BUILDER::type_number(const MESSAGE_TYPE_DSC& type) const {
+    const auto at = type_position(msg_types_, type.name());
+    return at != msg_types_.end() && (*at)->name() == type.name() ? static_cast<int>(at - msg_types_.begin()) + 1 : 0;
+}
+
+const std::string& MESSAGES_BUILDER::msg_project() const {
+    return msg_project_;
+}
+
+const std::vector<MESSAGE_DSC>& MESSAGES_BUILDER::messages() const {
+    return messages_;
+}
+
+const std::vector<std::unique_ptr<MESSAGE_TYPE_DSC>>& MESSAGES_BUILDER::msg_types() const {
+    return msg_types_;
+}
+
+const std::vector<std::string>& MESSAGES_BUILDER::message_codes() const {
+    return message_codes_;
+}
+
+void MESSAGES_BUILDER::insert_type(std::unique_ptr<MESSAGE_TYPE_DSC> type) {
+    const auto at = type_position(msg_types_, type->name());
+    msg_types_.insert(at, std::move(type));
+}
+
+void MESSAGES_BUILDER::add_predefined_type(std::string name, std::string text) {
+    auto type = std::make_unique<MESSAGE_TYPE_DSC>();
+    type->set_name(std::move(name));
+    type->set_text(std::move(text));
+    insert_type(std::move(type));
+}
+
+void MESSAGES_BUILDER::error(const std::string& code, Parameters parameters) const {
+    pm_.error(code, std::move(parameters));
+}

@@ -1,0 +1,196 @@
+#include "project_fixture.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Generate = ProjectTest;
+
+const char* const golden_msg_code = R"golden(class MESSAGE_CODE
+
+inherit
+
+   GENERATED_MESSAGE_CODES
+      end
+
+feature -- Message code
+
+   a: INTEGER is 1
+   b: INTEGER is 2
+   c: INTEGER is 3
+
+feature -- Message type
+
+   error: CHARACTER is '%/1/'
+   fatal_error: CHARACTER is '%/2/'
+   information: CHARACTER is '%/3/'
+   warning: CHARACTER is '%/4/'
+
+feature {MESSAGE, PROJECT_MESSAGE}
+
+   message_name (name: INTEGER):  STRING is
+      do
+         inspect
+            message_type (name)
+         when error then
+            Result := error_name
+         when fatal_error then
+            Result := fatal_error_name
+         when information then
+            Result := information_name
+         when warning then
+            Result := warning_name
+         else
+            Result := "Message"
+         end
+      end
+
+feature {MESSAGE_HANDLER}
+
+   codes: ARRAY [STRING] is
+      once
+         Result := <<
+            "X1",
+            "X3",
+            "X2"
+         >>
+      end
+
+feature {NONE}
+
+   types: ARRAY [CHARACTER] is
+      once
+         Result := <<
+            information,
+            error,
+            warning
+         >>
+      end
+
+   error_name: STRING is "Error"
+   fatal_error_name: STRING is "Fatal error"
+   information_name: STRING is "Information"
+   warning_name: STRING is "Warning"
+
+end
+)golden";
+
+const char* const three_messages = "{X3}<b>@error: \"B %1\"\n{X1}<a>@information: \"A%N\"\n{X2}<c>@warning: \"C 100%% done\"\n";
+
+TEST_F(Generate, WritesTheClassAndTheMessageFileInNameOrder) {
+    folder.write("p.mtf", three_messages);
+    mb.load("p.mtf");
+    out.str("");
+    mb.generate("msg_code.e", "p.msg");
+    EXPECT_EQ(pm.reports, std::vector<std::string>{});
+    EXPECT_EQ(folder.read("msg_code.e"), golden_msg_code);
+    EXPECT_EQ(folder.read("p.msg"), "{X1}\t\"A%N\"\n{X3}\t\"B %1\"\n{X2}\t\"C 100%% done\"\n");
+    EXPECT_EQ(out.str(), "3 message texts were created in message file 'p.msg'.\n"
+                         "Class 'MESSAGE_CODE' was created and saved to file 'msg_code.e'.\n");
+}
+
+// Whether `block`, lines each ended by a line feed, stands in `text` at the start of a line.
+bool has_block(const std::string& text, const std::string& block) {
+    return text.starts_with(block) || text.find("\n" + block) != std::string::npos;
+}
+
+TEST_F(Generate, NumbersTypesAndMessagesByName) {
+    const struct {
+        const char* label;
+        std::string project;
+        std::vector<std::string> class_blocks;
+        std::string texts;
+    } cases[] = {
+        {"a declared type shifts the kinds after it",
+         "<alert>(Alert)\n{X1}<z>@alert:\"Look\"\n{X2}<y>@warning:\"Say %\"%1%\"\"",
+         {"   y: INTEGER is 1\n   z: INTEGER is 2\n",
+          "   alert: CHARACTER is '%/1/'\n   error: CHARACTER is '%/2/'\n   fatal_error: CHARACTER is '%/3/'\n"
+          "   information: CHARACTER is '%/4/'\n   warning: CHARACTER is '%/5/'\n\n",
+          "         when alert then\n            Result := alert_name\n         when error then\n",
+          "            \"X2\",\n            \"X1\"\n         >>\n",
+          "            warning,\n            alert\n         >>\n",
+          "\n   alert_name: STRING is \"Alert\"\n   error_name: STRING is \"Error\"\n"},
+         "{X2}\t\"Say %\"%1%\"\"\n{X1}\t\"Look\"\n"},
+        {"no messages", "<alert>(Alert)",
+         {"feature -- Message code\n\n\nfeature -- Message type\n",
+          "   codes: ARRAY [STRING] is\n      once\n         Result := <<\n         >>\n",
+          "   types: ARRAY [CHARACTER] is\n      once\n         Result := <<\n         >>\n"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        mb.make();
+        folder.write("p.mtf", c.project);
+        mb.load("p.mtf");
+        mb.generate("msg_code.e", "p.msg");
+        const std::string generated = folder.read("msg_code.e");
+        for (const auto& block : c.class_blocks) EXPECT_TRUE(has_block(generated, block)) << block << "\nin\n" << generated;
+        EXPECT_TRUE(generated.ends_with("\nend\n"));
+        EXPECT_EQ(folder.read("p.msg"), c.texts);
+    }
+    EXPECT_EQ(pm.reports, std::vector<std::string>{});
+}
+
+TEST_F(Generate, WritesNothingWhenATextWouldEndInAPercentSign) {
+    folder.write("p.mtf", "{X1}<a>@error:\"100%%\"\n{X2}<b>@error:\"fine %1\"\n{X3}<c>@error:\"%%%%\"\n");
+    folder.write("msg_code.e", "old class\n");
+    mb.load("p.mtf");
+    out.str("");
+    mb.generate("msg_code.e", "p.msg");
+    EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT5: a", "MT5: c"}));
+    EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("p.msg")));
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(Generate, ReportsAFileThatCannotBeCreatedAndKeepsWhatWasThere) {
+    folder.write("p.mtf", three_messages);
+    std::filesystem::create_directory(folder.path("folder"));
+    const struct {
+        const char* label;
+        std::string class_file;
+        std::string texts_file;
+        std::string report;
+        bool texts_written;
+    } cases[] = {
+        {"texts file", "msg_code.e", "folder", "MT1: folder", false},
+        {"class file", "folder", "p.msg", "MT1: folder", true},
+        {"class file in a missing folder", "missing/msg_code.e", "p.msg", "MT1: missing/msg_code.e", true},
+    };
+    mb.load("p.mtf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove(folder.path("p.msg"));
+        pm.reports.clear();
+        out.str("");
+        mb.generate(c.class_file, c.texts_file);
+        EXPECT_EQ(pm.reports, std::vector<std::string>{c.report});
+        EXPECT_FALSE(std::filesystem::exists(folder.path("msg_code.e")));
+        EXPECT_EQ(std::filesystem::exists(folder.path("p.msg")), c.texts_written);
+        EXPECT_EQ(out.str().find("Class 'MESSAGE_CODE'"), std::string::npos);
+    }
+}
+
+TEST_F(Generate, KeepsTheOldFilesWhenAWriteFails) {
+    folder.write("p.mtf", three_messages);
+    folder.write("p.msg", "old texts\n");
+    folder.write("msg_code.e", "old class\n");
+    mb.load("p.mtf");
+    {
+        FileSizeLimit limit(30);
+        mb.generate("msg_code.e", "p.msg");
+    }
+    {
+        FileSizeLimit limit(60);
+        mb.generate("msg_code.e", "new.msg");
+    }
+    EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT1: p.msg", "MT1: msg_code.e"}));
+    EXPECT_EQ(folder.read("p.msg"), "old texts\n");
+    EXPECT_EQ(folder.read("new.msg"), "{X1}\t\"A%N\"\n{X3}\t\"B %1\"\n{X2}\t\"C 100%% done\"\n");
+    EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"msg_code.e", "new.msg", "p.msg", "p.mtf"}));
+}
+
+}  // namespace
