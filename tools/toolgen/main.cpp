@@ -1,4 +1,5 @@
 #include "msg_backend.h"
+#include "opt_backend.h"
 
 #include <cstring>
 #include <iostream>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     };
     static const Backend backends[] = {
         {"msg", msg_backend, msg_usage},
+        {"opt", opt_backend, opt_usage},
     };
     if (argc >= 2) {
         for (const auto& backend : backends) {

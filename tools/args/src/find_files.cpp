@@ -1,0 +1,91 @@
+#include "args/find_files.h"
+
+#include "args/file_name.h"
+#include "directory_entries.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Backtracks only to the last "*", which is enough for patterns without character classes.
+bool glob_match(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0;
+    std::size_t n = 0;
+    std::size_t star = std::string_view::npos;
+    std::size_t star_n = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            star_n = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++star_n;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+FIND_FILES::FIND_FILES(std::string file_name, bool recursive_find, bool include_directories, bool file_access,
+                       bool name_with_directory)
+    : file_name_(std::move(file_name)),
+      is_recursive_find_(recursive_find),
+      is_include_directories_(include_directories),
+      is_file_access_(file_access),
+      name_with_directory_(name_with_directory) {}
+
+std::vector<std::string> FIND_FILES::files() const {
+    return find_files(file_name_);
+}
+
+std::vector<std::string> FIND_FILES::find_files(const std::string& pattern) const {
+    const FILE_NAME parts(pattern);
+    std::string folder = parts.drive().value_or("") + parts.directory().value_or("");
+    std::ranges::replace(folder, '\\', '/');
+    const std::string name_pattern = parts.filename().value_or("") + parts.extension().value_or("");
+
+    const auto entries = directory_entries(folder.empty() ? "." : folder);
+    std::vector<std::string> result;
+    for (const auto& e : entries) {
+        const bool taken = e.kind == DirectoryEntry::Kind::file || is_include_directories_;
+        if (taken && matches(name_pattern, e.name)) result.push_back(name_with_directory_ ? folder + e.name : e.name);
+    }
+    if (!is_recursive_find_) return result;
+    for (const auto& e : entries) {
+        if (e.kind != DirectoryEntry::Kind::folder) continue;
+        std::ranges::move(find_files(folder + e.name + "/" + name_pattern), std::back_inserter(result));
+    }
+    return result;
+}
+
+bool FIND_FILES::matches(std::string_view pattern, std::string_view name) {
+    return pattern == "*.*" || glob_match(pattern, name);
+}
+
+const std::string& FIND_FILES::file_name() const {
+    return file_name_;
+}
+
+bool FIND_FILES::is_recursive_find() const {
+    return is_recursive_find_;
+}
+
+bool FIND_FILES::is_include_directories() const {
+    return is_include_directories_;
+}
+
+bool FIND_FILES::is_file_access() const {
+    return is_file_access_;
+}
+
+bool FIND_FILES::name_with_directory() const {
+    return name_with_directory_;
+}

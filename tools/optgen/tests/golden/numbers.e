@@ -1,0 +1,135 @@
+class OPTIONS_SERVER
+
+creation
+
+   make, make_from_string
+
+feature {ANY}
+
+   inputs : ARRAY [ STRING ]
+   level : INTEGER
+   modes : ARRAY [ STRING ]
+   ratios : ARRAY [ REAL ]
+   file_list : ARRAY [STRING]
+   has_error : BOOLEAN
+   arguments : ARRAY [STRING]
+
+   make is
+   do
+      cmd_line.set_opt (arg, False, True, False, False, False, False)
+      inputs := arg.expand_files(<<"x.txt">>)
+      level := 2
+      ratios := <<1.5, 100, 1.2345678e-05>>
+      if cmd_line_checked then
+         init
+      end
+      if cmd_line.has_error then
+         has_error := True
+      end
+   end
+
+   make_from_string (arg_str : STRING) is
+   do
+      arg.make_from_string (arg_str)
+      arguments := arg.arguments
+      make
+   end
+
+   files  (
+            wildcards,               
+            recursive_find,          
+            include_directories,     
+            set_name_with_directory, 
+            file_access     : BOOLEAN
+          ) 
+          : ARRAY [STRING] is
+   do
+      cmd_line.set_opt  (
+                           arg,               
+                           False,               
+                           wildcards,               
+                           recursive_find,          
+                           include_directories,     
+                           set_name_with_directory,
+                           file_access             
+                        )                        
+      Result := arg.files
+   end
+
+   last_error : ARG_ERROR is
+   do
+      Result := cmd_line.last_error
+   end
+
+feature {NONE}
+
+   arg : ADVANCED_ARGUMENTS is
+   once
+      !!Result.make
+      arguments := Result.arguments
+   end
+
+   cmd_line : COMMAND_LINE is
+   once
+      !!Result
+   end
+
+   cmd_line_checked : BOOLEAN is
+   do
+      Result := (cmd_line.check_simple_sw (
+                                               arg,
+                                               <<
+                                               >>,
+                                               <<
+                                               >>
+                                           ) and
+                  cmd_line.check_list_sw   (
+                                               arg,
+                                               <<
+                                                 "In",
+                                                 "Level",
+                                                 "M",
+                                                 "R"
+                                               >>,
+                                               <<
+                                                 False,
+                                                 False,
+                                                 True,
+                                                 False
+                                               >>
+                                           )
+                )
+   end
+
+   init is
+   local
+      arr : ARRAY [STRING]
+   do
+      cmd_line.set_opt (arg, False, False, False, False, False, False)
+      arr := arg.files
+      if arr /= Void then
+         file_list := arr
+      end
+      cmd_line.set_opt (arg, False, True, False, False, False, False)
+      arr := arg.list_switch_values("In")
+      if arr /= Void then
+         inputs := cmd_line.value (arg.expand_files(arr), Void)
+      end
+      cmd_line.set_opt (arg, False, False, False, False, False, False)
+      arr := arg.list_switch_values("Level")
+      if arr /= Void then
+         level := cmd_line.once_int_value (arr, <<1, 2, 3>>, "Level")
+      end
+      cmd_line.set_opt (arg, True, False, False, False, False, False)
+      arr := arg.list_switch_values("M")
+      if arr /= Void then
+         modes := cmd_line.value (arr, <<"a", "b">>)
+      end
+      cmd_line.set_opt (arg, False, False, False, False, False, False)
+      arr := arg.list_switch_values("R")
+      if arr /= Void then
+         ratios := cmd_line.real_value (arr, Void)
+      end
+   end
+
+end -- class OPTIONS_SERVER
