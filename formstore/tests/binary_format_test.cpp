@@ -12,7 +12,7 @@
 #include "base_listing.h"
 #include "loomstore.h"
 #include "owned_base.h"
-#include "scratch_folder.h"
+#include "testing/temp_folder.h"
 #include "stobject.h"
 
 namespace {
@@ -136,7 +136,7 @@ protected:
         return OwnedBase(vlf_open_base(folder.path("base.vlf").c_str()));
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(BinaryFile, WriterLaysOutEveryFieldInFileOrder) {

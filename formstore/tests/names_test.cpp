@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "NameServer.h"
-#include "file_size_limit.h"
+#include "testing/file_size_limit.h"
 #include "loomstore.h"
-#include "scratch_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::string string_resources(int32_t next_sign, const std::vector<Entry>& entrie
     return bytes;
 }
 
-std::unique_ptr<NameServer> read_string_resources(const ScratchFolder& folder, const std::string& bytes) {
+std::unique_ptr<NameServer> read_string_resources(const TempFolder& folder, const std::string& bytes) {
     folder.write("names.vlr", bytes);
     return std::unique_ptr<NameServer>(NameServer::ReadStringResources(folder.path("names.vlr").c_str()));
 }
@@ -124,7 +124,7 @@ TEST(NameServer, UnknownNamesAndSignsAreNotFound) {
 }
 
 TEST(StringResources, AddNamePassesOverSignsTheFileAlreadyGave) {
-    ScratchFolder folder;
+    TempFolder folder;
     auto server = read_string_resources(folder, string_resources(3, {{"Neg", -1, 10}, {"X", 3, 11}, {"Y", 4, 12}}));
     ASSERT_NE(server, nullptr);
 
@@ -135,7 +135,7 @@ TEST(StringResources, AddNamePassesOverSignsTheFileAlreadyGave) {
 }
 
 TEST(StringResources, FirstEntryOfANameOrSignWins) {
-    ScratchFolder folder;
+    TempFolder folder;
     auto server = read_string_resources(
         folder, string_resources(20, {{"Width", 7, 10}, {"Width", 9, 11}, {"Height", 7, 12}, {"Depth", 5, 14}}));
     ASSERT_NE(server, nullptr);
@@ -143,7 +143,7 @@ TEST(StringResources, FirstEntryOfANameOrSignWins) {
 }
 
 TEST(StringResources, ReadsNamesOfAnyLengthWhateverTheHeaderSays) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string long_name(5000, 'n');
     folder.write("names.vlr", string_field("another header") + int32_field(99) + int32_field(3) + int32_field(3) +
                                   entry_fields({"", 2, 0}) + entry_fields({"Caption", 8, 11}) +
@@ -176,7 +176,7 @@ TEST(StringResources, UnreadableFileGivesNoServer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         if (c.bytes) folder.write("names.vlr", *c.bytes);
         if (c.folder) std::filesystem::create_directory(folder.path("names.vlr"));
 
@@ -187,7 +187,7 @@ TEST(StringResources, UnreadableFileGivesNoServer) {
 }
 
 TEST(StringResources, WrittenFileHoldsEveryFieldAndReadsBack) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string long_name(5000, 'n');
     NameServer server;
     server.AddName("Width", 10);
@@ -225,7 +225,7 @@ TEST(NameFile, ReadsEachEntryOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         folder.write("vl_const", c.text);
         NameServer server;
 
@@ -236,7 +236,7 @@ TEST(NameFile, ReadsEachEntryOnce) {
 }
 
 TEST(NameFile, MissingFileLeavesTheServerEmptyAndSaysSo) {
-    ScratchFolder folder;
+    TempFolder folder;
     NameServer server;
 
     testing::internal::CaptureStdout();
@@ -268,7 +268,7 @@ TEST(ConstantFiles, ListNamesInNameOrderPaddedOrCutToTheirField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         NameServer server;
         for (const auto& name : c.names) server.AddName(name.c_str(), 0);
 
@@ -285,7 +285,7 @@ TEST(ConstantFiles, ListNamesInNameOrderPaddedOrCutToTheirField) {
 }
 
 TEST(NameServerExports, DesignerKeepsNamesAndGeneratesConstants) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("names.vlr", string_resources(3, {{"Caption", 8, 11}, {"Width", 7, 10}}));
 
     NameServerHandle server = vlf_open_name_base(folder.path("names.vlr").c_str());
@@ -329,7 +329,7 @@ TEST(NameServerExports, DesignerKeepsNamesAndGeneratesConstants) {
 }
 
 TEST(NameServerExports, WalkOfAnEmptyServerEndsAtOnce) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("names.vlr", string_resources(1, {}));
     NameServerHandle server = vlf_open_name_base(folder.path("names.vlr").c_str());
     ASSERT_NE(server, nullptr);
@@ -363,7 +363,7 @@ TEST(NameServerExports, FailedWriteReturnsZeroAndKeepsWhatWasThere) {
     for (const auto& writer : writers) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(writer.what) + " " + c.why);
-            ScratchFolder folder;
+            TempFolder folder;
             folder.write("names.vlr", string_resources(101, many_entries));
             NameServerHandle server = vlf_open_name_base(folder.path("names.vlr").c_str());
             ASSERT_NE(server, nullptr);
@@ -397,7 +397,7 @@ class NameServerDeathTest : public ::testing::TestWithParam<CallerError> {};
 
 TEST_P(NameServerDeathTest, CallerErrorStopsWithTheStoreAssertion) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("names.vlr", string_resources(8, {{"Width", 7, 10}}));
     NameServerHandle server = vlf_open_name_base(folder.path("names.vlr").c_str());
     ASSERT_NE(server, nullptr);
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Runs the probe with only `environment`; answers what it printed, empty when it failed.
-std::string probe_output(const ScratchFolder& folder, const std::vector<std::string>& environment) {
+std::string probe_output(const TempFolder& folder, const std::vector<std::string>& environment) {
     std::vector<char*> variables;
     for (const auto& v : environment) variables.push_back(const_cast<char*>(v.c_str()));
     variables.push_back(nullptr);
@@ -459,7 +459,7 @@ TEST(NameFilePaths, ComeFromWindirAsTheProgramStarts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         EXPECT_EQ(probe_output(folder, c.environment), c.expected);
     }
 }

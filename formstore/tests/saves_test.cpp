@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base_listing.h"
-#include "file_size_limit.h"
+#include "testing/file_size_limit.h"
 #include "loomstore.h"
 #include "owned_base.h"
-#include "scratch_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string from_hex(std::string hex) {
 }
 
 TEST(Save, NewBaseIsFiftyTwoBytes) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base(vlf_new_base("P", named_project));
     ASSERT_EQ(vlf_saveas_base(base.get(), folder.path("p.vlf").c_str()), 1);
     const std::string expected = from_hex("17000000") + "Viewloom resource file\n" +
@@ -40,7 +40,7 @@ TEST(Save, NewBaseIsFiftyTwoBytes) {
 }
 
 TEST(Save, BaseMadeWithoutProjectNameOpensAgain) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base(vlf_new_base(nullptr, named_project));
     ASSERT_EQ(vlf_saveas_base(base.get(), folder.path("p.vlf").c_str()), 1);
     OwnedBase reopened(vlf_open_base(folder.path("p.vlf").c_str()));
@@ -49,7 +49,7 @@ TEST(Save, BaseMadeWithoutProjectNameOpensAgain) {
 }
 
 TEST(Save, SaveAsMovesTheBaseToTheNewName) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base(vlf_new_base("P", named_project));
     ASSERT_EQ(vlf_saveas_base(base.get(), folder.path("first.vlf").c_str()), 1);
     ASSERT_EQ(vlf_saveas_base(base.get(), folder.path("second.vlf").c_str()), 1);
@@ -76,7 +76,7 @@ TEST(Save, FailureKeepsEveryFileAndTheBaseName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         // The base is saved, then grows well past the size limit, so that a save writes part of it.
         OwnedBase base(vlf_new_base("P", named_project));
         ItemHandle form = vlf_add_form(base.get(), "Dialog", 1, "Main");

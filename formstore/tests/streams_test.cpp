@@ -12,7 +12,7 @@
 #include "CMemoryFile.h"
 #include "CResourceFile.h"
 #include "failures.h"
-#include "scratch_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ TEST(TypedStream, ReadsStringsOfAnyLengthTheDataHolds) {
 }
 
 TEST(BinFile, OpenFailureCarriesErrno) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("plain", "x");
     const struct {
         const char* why;
@@ -261,7 +261,7 @@ TEST(BinFile, OpenFailureCarriesErrno) {
 }
 
 TEST(BinFile, ReadsWholeFieldsOrFailsWithShortRead) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("data", "abcdef");
     CBinFile stream(folder.path("data"));
     char read[6];
@@ -276,7 +276,7 @@ TEST(BinFile, ReadsWholeFieldsOrFailsWithShortRead) {
 }
 
 TEST(BinFile, LeavesABorrowedDescriptorOpen) {
-    ScratchFolder folder;
+    TempFolder folder;
     const int fd = ::open(folder.path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     {

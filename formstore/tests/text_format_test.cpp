@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <stdlib.h>
 
 #include <cmath>
@@ -13,30 +15,13 @@
 
 #include "NameServer.h"
 #include "base_listing.h"
-#include "file_size_limit.h"
+#include "testing/file_size_limit.h"
 #include "loomstore.h"
 #include "owned_base.h"
-#include "scratch_folder.h"
+#include "private_windir.h"
+#include "testing/temp_folder.h"
 
 namespace {
-
-// The library fixes the name-file paths from windir while it loads. This runs before that, in
-// every process the tests run in (one per case under CTest, or all cases in one), and points
-// windir at a fresh folder of that process, where each test writes the name files it needs.
-char name_folder[4096];
-
-void remove_name_folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(name_folder, ignored);
-}
-
-__attribute__((constructor(101))) void point_windir_at_a_folder_of_our_own() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "loomstore-names-XXXXXX").string();
-    if (pattern.size() >= sizeof name_folder || !::mkdtemp(pattern.data())) return;
-    pattern.copy(name_folder, pattern.size());
-    ::setenv("windir", name_folder, 1);
-    std::atexit(remove_name_folder);
-}
 
 enum Kind : int32_t { Ordered = 1, Sorted = 2, Integer = 10, String = 11, Boolean = 12, Character = 13, Double = 14 };
 
@@ -126,7 +111,7 @@ protected:
     }
     void TearDown() override { remove_name_files(); }
 
-    static std::string name_path(const char* file) { return std::string(name_folder) + "/" + file; }
+    static std::string name_path(const char* file) { return name_folder() + "/" + file; }
 
     static void write_name_files(const char* properties, const char* widgets) {
         std::ofstream(name_path("vl_const"), std::ios::binary | std::ios::trunc) << properties;
@@ -151,7 +136,7 @@ protected:
         return OwnedBase(vlf_open_base(folder.path("in.txt").c_str()));
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(TextFormBase, SavesTheDemoBaseExactlyAndReopensItEqual) {

@@ -27,10 +27,11 @@
 
 #include "NameServer.h"
 #include "base_listing.h"
-#include "file_size_limit.h"
+#include "testing/file_size_limit.h"
 #include "loomstore.h"
 #include "owned_base.h"
-#include "scratch_folder.h"
+#include "private_windir.h"
+#include "testing/temp_folder.h"
 #include "vlbase.h"
 #include "xml_attribute_types.h"
 #include "xml_numbers.h"
@@ -56,26 +57,6 @@ constexpr ValueKind kind_boolean = 12;
 constexpr ValueKind kind_character = 13;
 constexpr ValueKind kind_double = 14;
 
-// The library takes its name-file paths from windir while it loads, which is after this runs;
-// windir then names a folder of this process only, where the text format finds the name files
-// a test writes.
-const std::string& name_folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "loomstore-xml-names-XXXXXX").string();
-        return ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }();
-    return folder;
-}
-
-__attribute__((constructor(101))) void name_files_in_a_folder_of_this_process() {
-    if (name_folder().empty()) return;
-    ::setenv("windir", name_folder().c_str(), 1);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(name_folder(), ignored);
-    });
-}
-
 std::string replaced(std::string text, const std::string& find, const std::string& replacement) {
     std::size_t at = text.find(find);
     EXPECT_NE(at, std::string::npos) << "fixture lacks: " << find;
@@ -83,12 +64,12 @@ std::string replaced(std::string text, const std::string& find, const std::strin
     return text;
 }
 
-std::string saved_xml(FormBaseHandle base, const ScratchFolder& folder, const std::string& name = "base.xml") {
+std::string saved_xml(FormBaseHandle base, const TempFolder& folder, const std::string& name = "base.xml") {
     EXPECT_EQ(vlf_saveasxml_base(base, folder.path(name).c_str()), 1);
     return folder.read(name);
 }
 
-OwnedBase open_base(const ScratchFolder& folder, const std::string& name) {
+OwnedBase open_base(const TempFolder& folder, const std::string& name) {
     return OwnedBase(vlf_open_base(folder.path(name).c_str()));
 }
 
@@ -105,7 +86,7 @@ OwnedBase demo_base() {
 }
 
 TEST(XmlFormat, SavesTheDemoBaseExactlyAndReadsItBack) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base = demo_base();
     const std::string expected =
         "<?xml version='1.0' encoding='UTF-8' ?>\r\n"
@@ -182,7 +163,7 @@ OwnedBase rich_base() {
 }
 
 TEST(XmlFormat, RoundTripKeepsEveryKindAndValue) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base = rich_base();
     const std::string first = saved_xml(base.get(), folder, "first.xml");
     OwnedBase reopened = open_base(folder, "first.xml");
@@ -205,7 +186,7 @@ TEST(XmlFormat, ProjectNameDependsOnProjectType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        ScratchFolder folder;
+        TempFolder folder;
         OwnedBase base(vlf_new_base(c.name, c.type));
         EXPECT_NE(saved_xml(base.get(), folder).find(c.written), std::string::npos);
         OwnedBase reopened = open_base(folder, "base.xml");
@@ -216,7 +197,7 @@ TEST(XmlFormat, ProjectNameDependsOnProjectType) {
 }
 
 TEST(XmlFormat, FormsAreRenumberedInClassOrderFromTheLowestSign) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base(vlf_new_base("P", named_project));
     vlf_add_form(base.get(), "B", 1, "b");
     vlf_add_form(base.get(), "A", 1, "a");
@@ -232,7 +213,7 @@ TEST(XmlFormat, FormsAreRenumberedInClassOrderFromTheLowestSign) {
 }
 
 TEST(XmlFormat, BaseWithoutFormsStoresZeroAndNumbersNewFormsFromTheFirstFormSign) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base(vlf_new_base("P", named_project));
     EXPECT_NE(saved_xml(base.get(), folder).find("<first_form_signature int=\"0\"/>"), std::string::npos);
     OwnedBase reopened = open_base(folder, "base.xml");
@@ -267,13 +248,13 @@ struct FileChange {
     const char* replacement;
 };
 
-OwnedBase open_text(const ScratchFolder& folder, const std::string& text) {
+OwnedBase open_text(const TempFolder& folder, const std::string& text) {
     folder.write("hand.xml", text);
     return open_base(folder, "hand.xml");
 }
 
 TEST(XmlFormat, ValidHandWrittenFileOpens) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base = open_text(folder, valid_file);
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(vlf_is_xml_base(base.get()), 1);
@@ -325,7 +306,7 @@ TEST(XmlFormat, IncompleteFileOpensAsNull) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         testing::internal::CaptureStderr();
         OwnedBase base = open_text(folder, replaced(valid_file, c.find, c.replacement));
         const std::string errors = testing::internal::GetCapturedStderr();
@@ -349,7 +330,7 @@ TEST(XmlFormat, IgnoresWhatTheReaderDoesNotLookFor) {
         {"a DOCTYPE naming a missing DTD", "<VL>", "<!DOCTYPE VL SYSTEM \"missing.dtd\">\n<VL>"},
         {"CR LF line ends", "\n", "\r\n"},
     };
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase plain = open_text(folder, valid_file);
     ASSERT_NE(plain, nullptr);
     const std::string expected = base_listing(plain.get());
@@ -383,7 +364,7 @@ TEST(XmlFormat, ReadsItemsByTheirTagWhateverTheElementName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change.why);
-        ScratchFolder folder;
+        TempFolder folder;
         OwnedBase base = open_text(folder, replaced(valid_file, c.change.find, c.change.replacement));
         ASSERT_NE(base, nullptr);
         ItemHandle item = vlf_get_prop(vlf_get_form(base.get(), "A", 1), c.sign);
@@ -394,7 +375,7 @@ TEST(XmlFormat, ReadsItemsByTheirTagWhateverTheElementName) {
 }
 
 TEST(XmlFormat, EntitiesDefinedInTheDocumentExpand) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string doctype =
         "<!DOCTYPE VL [<!ENTITY ok \"O&#75;\"><!ENTITY item \"<iObj tag='10' type='12'><value int='3'/></iObj>\">]>";
     OwnedBase base = open_text(
@@ -430,7 +411,7 @@ TEST(XmlFormat, VersionWordDecidesWhatTheHeaderHolds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         OwnedBase base = open_text(folder, "<VL><xml_version int=\"1\"/><project_type int=\"" + std::to_string(c.word) +
                                                "\"/>" + c.sections +
                                                "<first_form_signature int=\"10001\"/><class name=\"A\">"
@@ -453,7 +434,7 @@ TEST(XmlFormat, FormSignsStartAtTheStoredSignButNeverBelowTheFirstFormSign) {
     } cases[] = {{"0", 10001}, {"5", 10001}, {"10001", 10001}, {"20000", 20000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        ScratchFolder folder;
+        TempFolder folder;
         OwnedBase base = open_text(folder, replaced(valid_file, "int=\"10001\"", std::string("int=\"") + c.stored + "\""));
         ASSERT_NE(base, nullptr);
         EXPECT_EQ(vlf_get_form_sign(base.get(), "A", 1), c.first);
@@ -462,7 +443,7 @@ TEST(XmlFormat, FormSignsStartAtTheStoredSignButNeverBelowTheFirstFormSign) {
 }
 
 TEST(XmlFormat, RegistersAnchorsAndReferencesReadWithTheOpenedBase) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base = open_text(
         folder, replaced(valid_file, "<sObj", "<gadget tag=\"1\" type=\"50\"><sObj tag=\"11\" type=\"150\"><value str=\"acts\"/></sObj>"
                                              "<sObj tag=\"11\" type=\"151\"><value str=\"acts\"/></sObj></gadget><sObj"));
@@ -476,7 +457,7 @@ TEST(XmlFormat, RegistersAnchorsAndReferencesReadWithTheOpenedBase) {
 }
 
 TEST(XmlFormat, ItemsNestedBeyondAnyRealFormFailTheOpen) {
-    ScratchFolder folder;
+    TempFolder folder;
     std::string nested;
     for (int depth = 0; depth < 5000; ++depth) nested += "<gadget tag=\"1\" type=\"1\">";
     for (int depth = 0; depth < 5000; ++depth) nested += "</gadget>";
@@ -484,7 +465,7 @@ TEST(XmlFormat, ItemsNestedBeyondAnyRealFormFailTheOpen) {
 }
 
 TEST(XmlFormat, TruncatedFileFailsWithTheParsersMessage) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string path = folder.path("hand.xml");
     testing::internal::CaptureStderr();
     OwnedBase base = open_text(folder, valid_file.substr(0, valid_file.size() / 2));
@@ -497,7 +478,7 @@ TEST(XmlFormat, TruncatedFileFailsWithTheParsersMessage) {
 }
 
 TEST(XmlFormat, EntityExpansionBombFailsTheOpen) {
-    ScratchFolder folder;
+    TempFolder folder;
     std::string entities = "<!ENTITY e0 \"boom\">";
     for (int level = 1; level < 30; ++level) {
         std::string body;
@@ -524,7 +505,7 @@ TEST(XmlFormat, ExternalEntitiesAreNeverLoaded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         // Either file, loaded, would make a base that opens.
         folder.write("item.xml", "<iObj tag=\"10\" type=\"12\"><value int=\"3\"/></iObj>");
         folder.write("defs.ent", "<!ENTITY item \"<iObj tag='10' type='12'><value int='3'/></iObj>\">");
@@ -584,7 +565,7 @@ private:
 };
 
 TEST(XmlFormat, NothingIsFetchedOverTheNetwork) {
-    ScratchFolder folder;
+    TempFolder folder;
     LoopbackListener listener;
     OwnedBase with_dtd = open_text(
         folder, replaced(valid_file, "<VL>", "<!DOCTYPE VL SYSTEM \"" + listener.url("/vl.dtd") + "\">\n<VL>"));
@@ -621,7 +602,7 @@ TEST(XmlFormat, ValuesXmlCannotHoldAsTheyAreAreEscapedOrRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         OwnedBase base(vlf_new_base("P", named_project));
         ItemHandle form = vlf_add_form(base.get(), "A", 1, "");
         if (c.kind == kind_string)
@@ -641,7 +622,7 @@ TEST(XmlFormat, ValuesXmlCannotHoldAsTheyAreAreEscapedOrRefused) {
 }
 
 TEST(XmlFormat, StringsWithoutTextAndZeroCharactersAreWrittenEmpty) {
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase base(vlf_new_base("P", named_project));
     ItemHandle form = vlf_add_form(base.get(), "A", 1, "");
     vlf_add_property(form, kind_string, 1, "");
@@ -674,7 +655,7 @@ TEST(XmlFormat, FailedSaveKeepsTheFilesTheNameAndTheKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ScratchFolder folder;
+        TempFolder folder;
         OwnedBase base = rich_base();
         ASSERT_EQ(vlf_saveas_base(base.get(), folder.path("old.vlf").c_str()), 1);
         folder.write("other.xml", "bytes of another file");
@@ -733,7 +714,7 @@ TEST(EveryFormat, BinaryTextXmlAndBinaryAgainHoldTheSameBase) {
         << "Width 7 10\nCaption 8 0\nRatio 11 14\nVisible 16 12\nLetter 18 13\nendDate 20 10\nTitle 30 11\n"
            "Widgets 51 1\n";
     std::ofstream(name_folder() + "/vllib_const", std::ios::binary | std::ios::trunc) << "Button 1 2\n";
-    ScratchFolder folder;
+    TempFolder folder;
     OwnedBase original = base_for_every_format();
     const std::string expected = base_listing(original.get());
     ASSERT_EQ(vlf_saveas_base(original.get(), folder.path("first.vlf").c_str()), 1);
@@ -865,7 +846,7 @@ TEST(XmlSection, ReadsThatFindNoValueFailWithTheirText) {
 }
 
 TEST(XmlSection, ParsedFileStandsForItsRootElementOrNothing) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("doc.xml", "<?xml version='1.0'?><!DOCTYPE VL><other/>");
     folder.write("vl.xml", "<?xml version='1.0'?><!DOCTYPE VL><VL><a int='5'/></VL>");
     EXPECT_TRUE(XmlSection(folder.path("doc.xml").c_str(), u"VL").empty());
@@ -921,7 +902,7 @@ TEST(XmlWriter, IndentsChildrenOneTabDeeperOnLinesOfTheirOwn) {
 }
 
 TEST(XmlWriter, SavedDocumentHasTheHeaderLinesAndEndsWithTwoLineBreaks) {
-    ScratchFolder folder;
+    TempFolder folder;
     XmlSection root = XmlSection::new_document(u"VL");
     root.add_section(u"a");
     loomstore::save_to_file(root.node()->getOwnerDocument(), folder.path("doc.xml").c_str());

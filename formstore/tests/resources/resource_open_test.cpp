@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../owned_base.h"
-#include "../scratch_folder.h"
+#include "testing/temp_folder.h"
 #include "demo_base.h"
 #include "loomstore.h"
 
@@ -29,7 +29,7 @@ protected:
         return alias ? alias : "(no form)";
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     std::filesystem::path previous;
 };
 

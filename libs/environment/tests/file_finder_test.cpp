@@ -1,6 +1,6 @@
 #include "environment/file_finder.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

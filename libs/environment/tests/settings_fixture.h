@@ -1,6 +1,6 @@
 #pragma once
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

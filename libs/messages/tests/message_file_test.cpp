@@ -1,6 +1,6 @@
 #include "messages/message_handler.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 #include "test_codes.h"
 
 #include <gtest/gtest.h>

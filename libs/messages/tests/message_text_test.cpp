@@ -1,7 +1,7 @@
 #include "messages/message_handler.h"
 #include "messages/parameter.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 #include "test_codes.h"
 
 #include <gtest/gtest.h>

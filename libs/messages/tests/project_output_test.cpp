@@ -1,6 +1,6 @@
 #include "messages/project_output.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

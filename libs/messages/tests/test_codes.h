@@ -2,7 +2,7 @@
 
 #include "messages/generated_message_codes.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "files/safe_file_writer.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scoped_environment.h"
+#include "testing/scoped_environment.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scoped_environment.h"
+#include "testing/scoped_environment.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <text/utf.h>
 
 #include "resource_fixtures.h"
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

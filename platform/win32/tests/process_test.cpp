@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "scoped_environment.h"
-#include "temp_folder.h"
+#include "testing/scoped_environment.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "scoped_environment.h"
-#include "temp_folder.h"
+#include "testing/scoped_environment.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "resource_fixtures.h"
-#include "scoped_environment.h"
+#include "testing/scoped_environment.h"
 
 namespace {
 

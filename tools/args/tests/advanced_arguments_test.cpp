@@ -1,7 +1,7 @@
 #include "args/advanced_arguments.h"
 #include "args/advanced_string.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

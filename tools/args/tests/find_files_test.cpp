@@ -1,6 +1,6 @@
 #include "args/find_files.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "msgproject/error_reporter.h"
 #include "msgproject/messages_builder.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "optgen/cmd_line_bulder.h"
 
 #include "recording_reporter.h"
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

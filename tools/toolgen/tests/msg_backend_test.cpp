@@ -2,7 +2,7 @@
 
 #include "messages/message_handler.h"
 
-#include "temp_folder.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
