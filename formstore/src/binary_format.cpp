@@ -19,7 +19,6 @@ namespace {
 constexpr const char* binary_header = "Viewloom resource file\n";
 constexpr const char* text_header = "Viewloom text resource file";
 constexpr int32_t written_revision = 30;
-constexpr int32_t eiffel_project = 0xEFFE;
 
 bool hides_project_name(int32_t type) { return type == 0xCAFE || type == 0xFEFE; }
 
@@ -105,25 +104,11 @@ void vlbase::ReadBinaryFile(const char* name) {
 
 void vlbase::ReadBinary(CAbstrFile& stream) {
     stream.ReadString();
-    resource_version = stream.ReadInt();
-    const int32_t revision = resource_version & 0xFFFF;
-    const int32_t type = (resource_version >> 16) & 0xFFFF;
-    if (revision == 0) {
-        project_name.Assign("C:\\VL");
-        project_type = eiffel_project;
-        has_prefixes = false;
-    } else {
-        project_type = revision < 4 ? eiffel_project : type;
-        has_prefixes = revision >= 6;
-        const char* name = stream.ReadString();
-        if (project_type == eiffel_project) {
-            if (!name) throw mexception(mexception::ReadFailure, 0);
-            project_name.Assign(name);
-        } else {
-            project_name.Assign(".\\");
-        }
-        if (revision >= 2) custom_flags = stream.ReadInt();
-    }
+    const int32_t version_word = stream.ReadInt();
+    const int32_t revision = version_word & 0xFFFF;
+    has_prefixes = revision >= 6;
+    SetHeaderFromVersion(version_word, revision != 0 ? stream.ReadString() : "");
+    if (revision >= 2) custom_flags = stream.ReadInt();
     class_server.ReadBinary(stream);
     form_root.ReadBinary(stream, resource_version);
     CheckFormEntries();

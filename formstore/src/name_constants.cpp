@@ -31,9 +31,7 @@ void NameServer::WriteConstants(const char* file_name, const ConstantLayout& lay
         text.append("\r\n");
     }
     text.append(layout.tail);
-    files::SafeFileWriter writer(file_name);
-    writer.write(text.data(), text.size());
-    writer.commit();
+    files::replace_file(file_name, text);
 }
 
 void NameServer::WriteEiffelConstants(const char* file_name) const {

@@ -16,7 +16,6 @@ namespace loomstore {
 
 namespace {
 
-constexpr int32_t eiffel_project = 0xEFFE;
 
 // Everything that could refuse the forms is checked before the base changes at all.
 void check_forms_fit(vlbase& base, const text_form::TextFormContents& contents) {
@@ -52,17 +51,10 @@ void vlbase::ReadTextFile(const char* name) {
     const text_form::TextFormNames names;
     text_form::TextFormContents contents = text_form::read_text_form(name, names);
 
-    resource_version = contents.version_word;
-    const int32_t revision = resource_version & 0xFFFF;
+    const int32_t revision = contents.version_word & 0xFFFF;
     has_prefixes = revision >= 6;
-    if (revision == 0) {
-        project_name.Assign("C:\\VL");
-        project_type = eiffel_project;
-    } else {
-        project_type = revision < 4 ? eiffel_project : (resource_version >> 16) & 0xFFFF;
-        project_name.Assign(project_type == eiffel_project ? contents.project_name->c_str() : ".\\");
-        custom_flags = contents.custom_flags;
-    }
+    SetHeaderFromVersion(contents.version_word, contents.project_name ? contents.project_name->c_str() : nullptr);
+    if (revision != 0) custom_flags = contents.custom_flags;
     // Form signs stay above those of prototypes whatever the file says.
     if (contents.first_form_sign) class_server.SetNextSign(std::max(*contents.first_form_sign, int32_t{FirstFormSign}));
     add_forms(*this, contents);
@@ -73,9 +65,7 @@ void vlbase::SaveAsText(const char* name) {
     const text_form::TextFormNames names;
     const std::string text =
         text_form::text_form_text({project_type, project_name.Text(), custom_flags}, class_server, form_root, names);
-    files::SafeFileWriter writer(name);
-    writer.write(text.data(), text.size());
-    writer.commit();
+    files::replace_file(name, text);
     file_name.Assign(name);
     base_kind = TextBase;
 }

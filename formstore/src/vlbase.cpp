@@ -1,6 +1,7 @@
 #include "vlbase.h"
 
 #include "assertion.h"
+#include "failures.h"
 #include "registrations.h"
 
 namespace loomstore {
@@ -24,6 +25,24 @@ void vlbase::Initialise(const char* name, int32_t type) {
     project_type = type;
     // A base without a name would be saved as one that no reader accepts.
     project_name.Assign(name ? name : "");
+}
+
+void vlbase::SetHeaderFromVersion(int32_t version_word, const char* stored_name) {
+    constexpr int32_t eiffel_project = 0xEFFE;
+    resource_version = version_word;
+    const int32_t revision = version_word & 0xFFFF;
+    if (revision == 0) {
+        project_type = eiffel_project;
+        project_name.Assign("C:\\VL");
+        return;
+    }
+    project_type = revision < 4 ? eiffel_project : static_cast<int32_t>(static_cast<uint32_t>(version_word) >> 16);
+    if (project_type != eiffel_project) {
+        project_name.Assign(".\\");
+        return;
+    }
+    if (!stored_name) throw mexception(mexception::ReadFailure, 0);
+    project_name.Assign(stored_name);
 }
 
 void vlbase::SetProjectName(const char* name) {

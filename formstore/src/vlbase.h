@@ -70,6 +70,9 @@ public:
     classlib::Array<stobject> expanded_names{5, 3};
 
 private:
+    // What a version word read from any format says of the header; the stored name counts
+    // only for bases of the Eiffel project type.
+    void SetHeaderFromVersion(int32_t version_word, const char* stored_name);
     void WriteBinaryTo(CAbstrFile& stream) const;
     void WriteBinaryFileNamed(const char* name) const;
     void CheckFormEntries();

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t xml_version = 1;
 constexpr int32_t written_revision = 30;
-constexpr int32_t eiffel_project = 0xEFFE;
 constexpr int32_t unnamed_project = 0xCAFE;
 
 }  // namespace
@@ -42,18 +41,12 @@ void vlbase::ReadXmlFile(const char* name) {
         const XmlSection root(name, u"VL");
         if (root.empty()) throw ResourceException("No form base in the file");
         root.get<IntAttribute>(u"xml_version");
-        resource_version = root.get<IntAttribute>(u"project_type");
-        const int32_t revision = resource_version & 0xFFFF;
-        if (revision == 0) {
-            project_type = eiffel_project;
-            project_name.Assign("C:\\VL");
-        } else {
-            project_type = revision <= 3 ? eiffel_project : static_cast<int32_t>(static_cast<uint32_t>(resource_version) >> 16);
-            has_prefixes = revision >= 6;
-            const std::string stored = root.get<StrAttribute>(u"project_name").value_or("");
-            SetProjectName(project_type == eiffel_project ? stored.c_str() : ".\\");
-            if (revision > 1) custom_flags = root.get<IntAttribute>(u"custom_data");
-        }
+        const int32_t version_word = root.get<IntAttribute>(u"project_type");
+        const int32_t revision = version_word & 0xFFFF;
+        if (revision != 0) has_prefixes = revision >= 6;
+        const std::string stored = revision != 0 ? root.get<StrAttribute>(u"project_name").value_or("") : "";
+        SetHeaderFromVersion(version_word, stored.c_str());
+        if (revision > 1) custom_flags = root.get<IntAttribute>(u"custom_data");
         // Forms numbered from a file without forms must still get form signs.
         class_server.SetNextSign(std::max<int32_t>(root.get<IntAttribute>(u"first_form_signature"), FirstFormSign));
         read_xml_forms(class_server, form_root, root, resource_version);

@@ -133,9 +133,7 @@ void save_to_file(const DOMNode* node, const char* file_name) {
     write_node(text, node);
     files::append_crlf_line(text, "");
     try {
-        files::SafeFileWriter writer(file_name);
-        writer.write(text.data(), text.size());
-        writer.commit();
+        files::replace_file(file_name, text);
     } catch (const std::system_error&) {
         throw ResourceException("Exception: save to file failed");
     }

@@ -225,4 +225,11 @@ void SafeFileWriter::discard() noexcept
         ::unlink(std::exchange(temp_path_, std::string()).c_str());
 }
 
+void replace_file(const std::string& target, std::string_view content)
+{
+    SafeFileWriter writer(target);
+    writer.write(content.data(), content.size());
+    writer.commit();
+}
+
 }  // namespace files

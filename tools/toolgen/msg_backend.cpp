@@ -1,8 +1,8 @@
 #include "msg_backend.h"
 
 #include "cpp_names.h"
+#include "generated_file.h"
 
-#include "files/safe_file_writer.h"
 #include "messages/project_output.h"
 #include "msgproject/error_reporter.h"
 #include "msgproject/messages_builder.h"
@@ -133,18 +133,6 @@ std::string message_code_header(const MESSAGES_BUILDER& mb, const std::string& p
     return h;
 }
 
-// A failed write keeps the old file.
-bool write_file(const std::string& name, const std::string& content) {
-    try {
-        files::SafeFileWriter file(name);
-        file.write(content.data(), content.size());
-        file.commit();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
 bool write_qnm(const MESSAGES_BUILDER& mb, const std::string& name) {
     auto file = TextFileWriter::create(name);
     if (!file) return false;
@@ -168,7 +156,7 @@ int msg_backend(const std::vector<std::string>& args) {
     MESSAGES_BUILDER mb(po, reporter);
     mb.load(project);
     if (reporter.count() > 0 || !check_cpp_names(mb) || !mb.check_texts()) return 1;
-    if (!write_file(header, message_code_header(mb, std::filesystem::path(project).filename().string()))) {
+    if (!write_generated_file(header, message_code_header(mb, std::filesystem::path(project).filename().string()))) {
         reporter.error("MT1", {header});
         return 1;
     }

@@ -1,8 +1,8 @@
 #include "opt_backend.h"
 
 #include "cpp_names.h"
+#include "generated_file.h"
 
-#include "files/safe_file_writer.h"
 #include "optgen/cmd_line_bulder.h"
 #include "optgen/tokens.h"
 
@@ -254,17 +254,6 @@ std::string options_server_header(const CMD_LINE_BULDER& clb, const std::string&
     return h;
 }
 
-bool write_file(const std::string& name, const std::string& content) {
-    try {
-        files::SafeFileWriter file(name);
-        file.write(content.data(), content.size());
-        file.commit();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 int opt_backend(const std::vector<std::string>& args) {
@@ -278,7 +267,7 @@ int opt_backend(const std::vector<std::string>& args) {
     CMD_LINE_BULDER clb(reporter);
     clb.load(description);
     if (reporter.count() > 0 || !check_cpp_names(clb)) return 1;
-    if (!write_file(header, options_server_header(clb, std::filesystem::path(description).filename().string()))) {
+    if (!write_generated_file(header, options_server_header(clb, std::filesystem::path(description).filename().string()))) {
         reporter.error("OG1", {header});
         return 1;
     }

@@ -20,9 +20,7 @@ void CMD_LINE_BULDER::load(const std::string& file_name) {
 void CMD_LINE_BULDER::generate(const std::string& file_name) {
     const std::string text = generate_class();
     try {
-        files::SafeFileWriter file(file_name);
-        file.write(text.data(), text.size());
-        file.commit();
+        files::replace_file(file_name, text);
     } catch (const std::system_error&) {
         reporter_.error("OG1", {file_name});
         return;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace files {
 
@@ -41,5 +42,8 @@ private:
     std::string temp_path_;
     int fd_ = -1;
 };
+
+// Replaces a file with the given content through a SafeFileWriter; throws std::system_error.
+void replace_file(const std::string& target, std::string_view content);
 
 }  // namespace files
