@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -13,7 +12,7 @@ const std::string machine_key = "[HKEY_LOCAL_MACHINE\\Software\\Orrelon\\Quillon
 
 struct SettingCase {
     const char* label;
-    std::vector<std::string> environment;
+    Variables environment;
     std::string user_hive;
     std::string machine_hive;
     std::optional<std::string> expected;
@@ -23,28 +22,32 @@ class QnEnvironment : public SettingsFixture {};
 
 TEST_F(QnEnvironment, ReadsVariableThenUserThenMachineValue) {
     const SettingCase cases[] = {
-        {"variable wins over both hives", {"QN_Data=/env"}, user_key + "\"QN_Data\"=\"/user\"\n",
+        {"variable wins over both hives", {{"QN_Data", "/env"}}, user_key + "\"QN_Data\"=\"/user\"\n",
          machine_key + "\"QN_Data\"=\"/machine\"\n", "/env"},
-        {"empty variable falls through to the user", {"QN_Data="}, user_key + "\"QN_Data\"=\"/user\"\n",
+        {"empty variable falls through to the user", {{"QN_Data", ""}}, user_key + "\"QN_Data\"=\"/user\"\n",
          machine_key + "\"QN_Data\"=\"/machine\"\n", "/user"},
-        {"empty variable and no user value", {"QN_Data="}, user_key + "\"QN_Bin\"=\"/user-bin\"\n",
+        {"empty variable and no user value", {{"QN_Data", ""}}, user_key + "\"QN_Bin\"=\"/user-bin\"\n",
          machine_key + "\"QN_Data\"=\"/machine\"\n", "/machine"},
         {"no user key at all", {}, "", machine_key + "\"QN_Data\"=\"/machine\"\n", "/machine"},
         {"user value that is not a string", {}, user_key + "\"QN_Data\"=dword:00000001\n",
          machine_key + "\"QN_Data\"=\"/machine\"\n", "/machine"},
         {"value names compare without case", {}, user_key + "\"qn_data\"=\"/user\"\n", "", "/user"},
-        {"variable in another case", {"qn_DATA=/other"}, "", "", "/other"},
-        {"exact case wins over another case", {"QN_DATA=/upper", "QN_Data=/exact", "qn_data=/lower"}, "", "",
-         "/exact"},
-        {"a longer name is another variable", {"QN_Data2=/longer", "QN_Dat=/shorter"}, "", "", std::nullopt},
+        {"variable in another case", {{"qn_DATA", "/other"}}, "", "", "/other"},
+        {"exact case wins over another case", {{"QN_DATA", "/upper"}, {"QN_Data", "/exact"}, {"qn_data", "/lower"}},
+         "", "", "/exact"},
+        {"empty exact case gives way to another case", {{"QN_Data", ""}, {"qn_data", "/lower"}},
+         user_key + "\"QN_Data\"=\"/user\"\n", "", "/lower"},
+        {"a longer name is another variable", {{"QN_Data2", "/longer"}, {"QN_Dat", "/shorter"}}, "", "",
+         std::nullopt},
         {"nothing set", {}, "", "", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         write_hive("user.reg", c.user_hive);
         write_hive("machine.reg", c.machine_hive);
-        EnvironmentBlock block(c.environment);
-        EXPECT_EQ(QN_ENVIRONMENT(block.get()).env_item("QN_Data"), c.expected);
+        ScopedEnvironment variables;
+        set_variables(variables, c.environment);
+        EXPECT_EQ(QN_ENVIRONMENT().env_item("QN_Data"), c.expected);
     }
 }
 
@@ -57,11 +60,11 @@ TEST_F(QnEnvironment, RegistryReadsOnlyTheEnvironmentsKey) {
 
 TEST_F(QnEnvironment, ReadsTheProcessEnvironmentAtEachCall) {
     QN_ENVIRONMENT process;
-    ::setenv("QN_TEST_SETTING", "/first", 1);
+    environment.set("QN_TEST_SETTING", "/first");
     EXPECT_EQ(process.env_item("qn_test_setting"), "/first");
-    ::setenv("QN_TEST_SETTING", "/second", 1);
+    environment.set("QN_TEST_SETTING", "/second");
     EXPECT_EQ(process.env_item("QN_TEST_SETTING"), "/second");
-    ::unsetenv("QN_TEST_SETTING");
+    environment.set("QN_TEST_SETTING", nullptr);
     EXPECT_EQ(process.env_item("QN_TEST_SETTING"), std::nullopt);
 }
 

@@ -25,9 +25,7 @@ protected:
     }
     ~QnFileFinder() override { std::filesystem::current_path(old_folder); }
 
-    QN_FILE_FINDER finder(const EnvironmentBlock& block) const {
-        return QN_FILE_FINDER(QN_ENVIRONMENT(block.get()), program + "/tool");
-    }
+    QN_FILE_FINDER finder() const { return QN_FILE_FINDER(QN_ENVIRONMENT(), program + "/tool"); }
 
     void place(const std::string& name, const std::vector<std::string>& folders) {
         for (const auto& f : folders) folder.write(f + "/" + name, "");
@@ -40,23 +38,24 @@ protected:
 TEST_F(QnFileFinder, SearchesCurrentDataBinAndProgramFolderInOrder) {
     const struct {
         const char* label;
-        std::vector<std::string> environment;
+        Variables environment;
         std::vector<std::string> holding;
         std::optional<std::string> expected;
     } cases[] = {
-        {"current folder first", {"QN_Bin=" + bin}, {"work", "qb", "program"}, "./n"},
-        {"then QN_Bin when QN_Data is unset", {"QN_Bin=" + bin}, {"qb", "program"}, bin + "/n"},
-        {"then the program folder", {"QN_Bin=" + bin}, {"program"}, program + "/n"},
-        {"found nowhere", {"QN_Bin=" + bin}, {}, std::nullopt},
-        {"QN_Data before QN_Bin", {"QN_Bin=" + bin, "QN_Data=" + data}, {"qd", "qb"}, data + "/n"},
+        {"current folder first", {{"QN_Bin", bin}}, {"work", "qb", "program"}, "./n"},
+        {"then QN_Bin when QN_Data is unset", {{"QN_Bin", bin}}, {"qb", "program"}, bin + "/n"},
+        {"then the program folder", {{"QN_Bin", bin}}, {"program"}, program + "/n"},
+        {"found nowhere", {{"QN_Bin", bin}}, {}, std::nullopt},
+        {"QN_Data before QN_Bin", {{"QN_Bin", bin}, {"QN_Data", data}}, {"qd", "qb"}, data + "/n"},
         {"unset settings are skipped", {}, {"qd", "qb", "program"}, program + "/n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         for (const char* f : {"work", "qd", "qb", "program"}) std::filesystem::remove(folder.path(f) + "/n");
         place("n", c.holding);
-        EnvironmentBlock block(c.environment);
-        EXPECT_EQ(finder(block).existing_file("n"), c.expected);
+        ScopedEnvironment variables;
+        set_variables(variables, c.environment);
+        EXPECT_EQ(finder().existing_file("n"), c.expected);
     }
 }
 
@@ -64,8 +63,8 @@ TEST_F(QnFileFinder, TriesAbsoluteNamesOnlyAsTheyStand) {
     place("x", {"qd"});
     place("C:x", {"qd", "program"});
     place("\\x", {"qd", "program"});
-    EnvironmentBlock block({"QN_Data=" + data});
-    auto search = finder(block);
+    environment.set("QN_Data", data.c_str());
+    auto search = finder();
     const struct {
         std::string name;
         std::optional<std::string> existing;
@@ -87,13 +86,11 @@ TEST_F(QnFileFinder, TriesAbsoluteNamesOnlyAsTheyStand) {
 TEST_F(QnFileFinder, KeepsItsListsWhileEnvItemReadsAfresh) {
     const auto second_bin = make_folder("qb2");
     place("n", {"qb", "qb2"});
-    std::string first_entry = "QN_Bin=" + bin;
-    std::string second_entry = "QN_Bin=" + second_bin;
-    const char* block[] = {first_entry.c_str(), nullptr};
-    QN_FILE_FINDER search(QN_ENVIRONMENT(block), program + "/tool");
+    environment.set("QN_Bin", bin.c_str());
+    auto search = finder();
 
     EXPECT_EQ(search.existing_file("n"), bin + "/n");
-    block[0] = second_entry.c_str();
+    environment.set("QN_Bin", second_bin.c_str());
     write_hive("user.reg", "[HKEY_CURRENT_USER\\Software\\Orrelon\\Quillon]\n\"QN_Data\"=\"" + data + "\"\n");
     place("n", {"qd"});
 
@@ -106,17 +103,18 @@ TEST_F(QnFileFinder, KeepsItsListsWhileEnvItemReadsAfresh) {
 TEST_F(QnFileFinder, WritableFileTakesTheFirstSettingUnchecked) {
     const struct {
         const char* label;
-        std::vector<std::string> environment;
+        Variables environment;
         std::string expected;
     } cases[] = {
         {"no settings: the program folder", {}, program + "/n"},
-        {"QN_Bin", {"QN_Bin=/nowhere/bin"}, "/nowhere/bin/n"},
-        {"QN_Data before QN_Bin", {"QN_Bin=/nowhere/bin", "QN_Data=/nowhere/data"}, "/nowhere/data/n"},
+        {"QN_Bin", {{"QN_Bin", "/nowhere/bin"}}, "/nowhere/bin/n"},
+        {"QN_Data before QN_Bin", {{"QN_Bin", "/nowhere/bin"}, {"QN_Data", "/nowhere/data"}}, "/nowhere/data/n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        EnvironmentBlock block(c.environment);
-        EXPECT_EQ(finder(block).writable_file("n"), c.expected);
+        ScopedEnvironment variables;
+        set_variables(variables, c.environment);
+        EXPECT_EQ(finder().writable_file("n"), c.expected);
     }
 }
 

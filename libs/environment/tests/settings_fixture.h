@@ -1,24 +1,31 @@
 #pragma once
 
+#include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A temporary folder that also holds the registry hives the settings are read from, so no
-// registry of the machine running the tests leaks in.
+// Environment variables as name and value.
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// A temporary folder that also holds the registry hives the settings are read from, and no QN_
+// variables, so neither the registry nor the environment of the machine running the tests leaks in.
 class SettingsFixture : public testing::Test {
 protected:
     SettingsFixture() {
         std::filesystem::create_directory(folder.path("hives"));
-        ::setenv("WIN32_REGISTRY_DIR", folder.path("hives").c_str(), 1);
+        environment.set("WIN32_REGISTRY_DIR", folder.path("hives").c_str());
+        environment.unset_prefixed("QN_");
     }
-    ~SettingsFixture() override { ::unsetenv("WIN32_REGISTRY_DIR"); }
+
+    static void set_variables(ScopedEnvironment& scope, const Variables& variables) {
+        for (const auto& [name, value] : variables) scope.set(name, value.c_str());
+    }
 
     // A REGEDIT4 file in the hive folder; an empty body removes the file.
     void write_hive(const std::string& file, const std::string& body) {
@@ -35,21 +42,5 @@ protected:
     }
 
     TempFolder folder;
-};
-
-// A null-terminated block of "NAME=value" entries for QN_ENVIRONMENT.
-class EnvironmentBlock {
-public:
-    explicit EnvironmentBlock(std::vector<std::string> entries) : entries_(std::move(entries)) {
-        for (const auto& entry : entries_) pointers_.push_back(entry.c_str());
-        pointers_.push_back(nullptr);
-    }
-    EnvironmentBlock(const EnvironmentBlock&) = delete;
-    EnvironmentBlock& operator=(const EnvironmentBlock&) = delete;
-
-    const char* const* get() const { return pointers_.data(); }
-
-private:
-    std::vector<std::string> entries_;
-    std::vector<const char*> pointers_;
+    ScopedEnvironment environment;
 };

@@ -1,11 +1,10 @@
 #include "messages/program_message_server.h"
 
+#include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "test_codes.h"
 
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
@@ -20,33 +19,30 @@ public:
     MESSAGE_CODE() : TestCodes(tst_codes()) {}
 };
 
-// Runs in an empty current folder, with an empty registry and a program folder of its own.
+// Runs in an empty current folder, with an empty registry, no QN_ variables and a program
+// folder of its own.
 class MessageServer : public testing::Test {
 protected:
     MessageServer() : old_folder(std::filesystem::current_path()) {
         for (const char* name : {"work", "hives", "qd", "program"}) std::filesystem::create_directory(folder.path(name));
-        ::setenv("WIN32_REGISTRY_DIR", folder.path("hives").c_str(), 1);
+        environment.set("WIN32_REGISTRY_DIR", folder.path("hives").c_str());
+        environment.unset_prefixed("QN_");
         std::filesystem::current_path(folder.path("work"));
     }
-    ~MessageServer() override {
-        std::filesystem::current_path(old_folder);
-        ::unsetenv("WIN32_REGISTRY_DIR");
-    }
+    ~MessageServer() override { std::filesystem::current_path(old_folder); }
 
-    QN_FILE_FINDER finder(const char* const* environment) const {
-        return QN_FILE_FINDER(QN_ENVIRONMENT(environment), folder.path("program") + "/tool");
-    }
+    QN_FILE_FINDER finder() const { return QN_FILE_FINDER(QN_ENVIRONMENT(), folder.path("program") + "/tool"); }
 
     TempFolder folder;
+    ScopedEnvironment environment;
     std::ostringstream screen;
     const std::filesystem::path old_folder;
 };
 
 TEST_F(MessageServer, FindsTheMessageFileAlongTheSettings) {
     std::filesystem::rename(write_tst_file(folder), folder.path("qd/t.qnm"));
-    const std::string data = "QN_Data=" + folder.path("qd");
-    const char* environment[] = {data.c_str(), nullptr};
-    ProgramMessageServer<MESSAGE_CODE> server("t.qnm", {}, finder(environment), screen);
+    environment.set("QN_Data", folder.path("qd").c_str());
+    ProgramMessageServer<MESSAGE_CODE> server("t.qnm", {}, finder(), screen);
     EXPECT_EQ(server.message_file_name(), "t.qnm");
     EXPECT_EQ(server.pm().handler().file_name(), folder.path("qd") + "/t.qnm");
     EXPECT_EQ(server.pm().messages_count(), 0);
@@ -56,16 +52,14 @@ TEST_F(MessageServer, FindsTheMessageFileAlongTheSettings) {
 }
 
 TEST_F(MessageServer, OpensTheBareNameWhenNothingIsSet) {
-    const char* environment[] = {nullptr};
-    ProgramMessageServer<MESSAGE_CODE> server("t.qnm", {}, finder(environment), screen);
+    ProgramMessageServer<MESSAGE_CODE> server("t.qnm", {}, finder(), screen);
     EXPECT_EQ(server.pm().handler().file_name(), "t.qnm");
     ASSERT_EQ(server.pm().messages_count(), 1);
     EXPECT_EQ(server.pm().messages()[0]->out(), "Cannot read message file \"t.qnm\".");
 }
 
 TEST_F(MessageServer, FirstOutputIsCreatedOnFirstUse) {
-    const char* environment[] = {nullptr};
-    ProgramMessageServer<MESSAGE_CODE> server("t.qnm", {"first.out", 'f'}, finder(environment), screen);
+    ProgramMessageServer<MESSAGE_CODE> server("t.qnm", {"first.out", 'f'}, finder(), screen);
     EXPECT_FALSE(std::filesystem::exists(folder.path("work/first.out")));
     server.pm().display(std::nullopt, std::nullopt);
     EXPECT_EQ(server.po().target(), 'f');
