@@ -1,0 +1,10 @@
+#include "textsweep.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    // The program's output goes through the C++ streams alone, so they need not stay in step with C's.
+    std::ios::sync_with_stdio(false);
+    TEXTSWEEP program(argc, argv);
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include "program_run.h"
+
+#include "testing/file_size_limit.h"
+#include "testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const char* const codes[] = {"TOOL3", "TOOL6", "TOOL4", "TOOL5", "TOOL2", "TOOL1", "inf01", "inf03",
+                             "inf12", "ARG2",  "ARG4",  "inf05", "inf09", "ARG3",  "inf06", "inf10",
+                             "inf07", "inf14", "inf13", "inf04", "inf08", "inf02", "inf11", "ARG1"};
+
+const std::string usage = "\nUsage : \n\ttextsweep <option(s)> file(s)\n\tOption :\n"
+                          "\t\t -l  - list files\n\t\t -no - disable output to standard output\n"
+                          "\t\t -fo - redirect output to 'textsweep.out'\n\t\t -rf - find files recursively\n"
+                          "\t\t -d  - delete files\n\t\t -p  - print matching lines\n"
+                          "\t\t -s:<text>  - search for <text>\n\t\t -r:<text>  - replace with <text>\n"
+                          "\t\t -f  - search for first occurrence of <text>\n"
+                          "\t\t -w  - search for whole words only\n";
+
+// Each message shows its code and first two parameters, so the output tells what was reported.
+void write_message_file(const TempFolder& folder) {
+    std::string lines;
+    for (const char* code : codes) lines += "{" + std::string(code) + "}\t\"" + code + " %1 %2%N\"\n";
+    folder.write("textsweep.qnm", lines);
+}
+
+// A kept message: echoed when added, then listed at the end of the run.
+std::string echoed(const std::string& code, const std::string& file) {
+    return "\nError " + code + ": " + code + " " + file + " \n\n";
+}
+
+std::string listed(const std::string& code, const std::string& file) {
+    return "Error " + code + ": " + code + " " + file + " \n\n";
+}
+
+ProgramRun run_textsweep(const TempFolder& folder, const Names& arguments) {
+    return run_program(TEXTSWEEP, arguments, folder.path(""));
+}
+
+struct stat status_of(const TempFolder& folder, const std::string& name) {
+    struct stat st {};
+    ::lstat(folder.path(name).c_str(), &st);
+    return st;
+}
+
+TEST(Textsweep, SearchesReplacesAndReportsByItsMessages) {
+    const struct {
+        Names arguments;
+        std::string output;
+        std::string t_txt;
+    } cases[] = {
+        {{"-s:ab", "t.txt"}, "inf03 ab \ninf06 1 t.txt\ninf07 1 1\ninf07 1 4\ninf07 3 2\n", ""},
+        {{"-f", "-s:ab", "t.txt"}, "inf03 ab \ninf06 1 t.txt\ninf07 1 1\n", ""},
+        {{"-p", "-s:ab", "t.txt"}, "inf13 abcab \ninf13 cab \n", ""},
+        {{"-p", "-s:ab,cat", "t.txt"}, "inf14 t.txt abcab\ninf14 t.txt cab\ninf14 t.txt cat_1 cat.\n", ""},
+        {{"-w", "-s:cat", "t.txt"}, "inf03 cat \ninf06 1 t.txt\ninf07 4 7\n", ""},
+        {{"-s:ab,b", "t.txt"}, "inf12  \ninf06 1 t.txt\ninf07 1 1\ninf07 1 4\ninf07 3 2\n", ""},
+        {{"-s:", "t.txt"}, "inf03  \n", ""},
+        {{"-s:zz", "none.txt"}, "inf03 zz \ninf09  \n", ""},
+        {{"-no", "-s:ab", "t.txt"}, "", ""},
+        {{"-l", "*.txt"}, "inf06 1 t.txt\ninf06 2 u.txt\n", ""},
+        {{"-s:a", "-r:aa", "u.txt"}, "inf02 a aa\ninf04 1 u.txt\ninf05 2 \n", ""},
+        {{"-s:ab", "-r:[&]", "t.txt"}, "inf02 ab [&]\ninf04 1 t.txt\ninf05 3 \n", "[ab]c[ab]\n\nc[ab]\ncat_1 cat.\n"},
+        {{"-w", "-s:cat", "-r:dog", "t.txt"}, "inf02 cat dog\ninf04 1 t.txt\ninf05 1 \n", "abcab\n\ncab\ncat_1 dog.\n"},
+        {{"-s:ab,ca", "-r:-", "t.txt"}, "inf11 - \ninf04 1 t.txt\ninf05 5 \n", "--b\n\n-b\n-t_1 -t.\n"},
+        {{"-r:x", "t.txt"}, "\nError TOOL1: TOOL1  \n\n" + usage, ""},
+        {{"-L"},
+         "\nError ARG1: ARG1 SIMPLE L\n\n\nError TOOL2: TOOL2  \n\n" + usage +
+             "\nError ARG1: ARG1 SIMPLE L\n\nError TOOL2: TOOL2  \n\n\n",
+         ""},
+        {{}, usage, ""},
+    };
+    for (const auto& c : cases) {
+        std::string label;
+        for (const auto& a : c.arguments) label += a + " ";
+        SCOPED_TRACE(label);
+        TempFolder folder;
+        write_message_file(folder);
+        const std::string t_txt = "abcab\n\ncab\ncat_1 cat.\n";
+        folder.write("t.txt", t_txt);
+        folder.write("u.txt", "aa\n");
+
+        const ProgramRun run = run_textsweep(folder, c.arguments);
+
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(folder.read("t.txt"), c.t_txt.empty() ? t_txt : c.t_txt);
+        EXPECT_EQ(folder.entries(), (Names{"t.txt", "textsweep.qnm", "u.txt"}));
+    }
+}
+
+TEST(Textsweep, WritesOnlyToItsOutputFileWithFoAndNo) {
+    TempFolder folder;
+    write_message_file(folder);
+    folder.write("t.txt", "ab\n");
+    const ProgramRun run = run_textsweep(folder, {"-fo", "-no", "-s:ab", "t.txt"});
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(folder.read("textsweep.out"), "inf03 ab \ninf06 1 t.txt\ninf07 1 1\n");
+}
+
+TEST(Textsweep, KeepsTheBytesOfUnchangedLinesAndTheirLineEnds) {
+    const struct {
+        const char* label;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"CR LF", "keep\r\nab x\r\n\r\nx\n", "keep\r\nab y\r\n\r\ny\n"},
+        {"no last line end", "x\nkeep", "y\nkeep"},
+        {"last line changed without line end", "keep\r\nx", "keep\r\ny"},
+        {"CR before the end", "x\r", "y\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        write_message_file(folder);
+        folder.write("f.txt", c.before, 0640);
+
+        run_textsweep(folder, {"-s:x", "-r:y", "f.txt"});
+
+        EXPECT_EQ(folder.read("f.txt"), c.after);
+        EXPECT_EQ(folder.mode("f.txt"), 0640u);
+        EXPECT_EQ(folder.entries(), (Names{"f.txt", "textsweep.qnm"}));
+    }
+}
+
+TEST(Textsweep, LeavesAFileWithoutReplacementUntouched) {
+    TempFolder folder;
+    write_message_file(folder);
+    folder.write("same.txt", "nothing here\r\n");
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.path("same.txt").c_str(), past, 0), 0);
+    const struct stat before = status_of(folder, "same.txt");
+
+    const ProgramRun run = run_textsweep(folder, {"-s:x", "-r:y", "same.txt"});
+
+    const struct stat after = status_of(folder, "same.txt");
+    EXPECT_EQ(run.output, "inf02 x y\n");
+    EXPECT_EQ(folder.read("same.txt"), "nothing here\r\n");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, 1000000000);
+}
+
+TEST(Textsweep, ReplacesOnlyThePathNamedAndWorksOnALinksTarget) {
+    TempFolder folder;
+    write_message_file(folder);
+    folder.write("target.txt", "x\n");
+    folder.write("hard.txt", "x\n");
+    std::filesystem::create_hard_link(folder.path("hard.txt"), folder.path("other.txt"));
+    std::filesystem::create_symlink("target.txt", folder.path("link.txt"));
+
+    run_textsweep(folder, {"-s:x", "-r:y", "link.txt", "hard.txt"});
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("link.txt")));
+    EXPECT_EQ(folder.read("target.txt"), "y\n");
+    EXPECT_EQ(folder.read("hard.txt"), "y\n");
+    EXPECT_EQ(folder.read("other.txt"), "x\n");
+    EXPECT_EQ(folder.entries(), (Names{"hard.txt", "link.txt", "other.txt", "target.txt", "textsweep.qnm"}));
+}
+
+TEST(Textsweep, KeepsFilesItMayNotChangeAndReportsThem) {
+    const struct {
+        Names arguments;
+        std::string output;
+    } cases[] = {
+        {{"-s:x", "-r:y", "ro.txt", "bin.dat", "w.txt"},
+         "inf02 x y\n" + echoed("TOOL4", "ro.txt") + echoed("TOOL5", "bin.dat") + "inf04 1 w.txt\ninf05 1 \n" + "\n" +
+             listed("TOOL4", "ro.txt") + listed("TOOL5", "bin.dat") + "\n"},
+        {{"-s:x", "bin.dat"}, "inf03 x \n" + echoed("TOOL5", "bin.dat") + "\n" + listed("TOOL5", "bin.dat") + "\n"},
+        {{"-d", "ro.txt"}, "inf01  \ninf08 ro.txt \n" + echoed("TOOL6", "ro.txt") + "\n" + listed("TOOL6", "ro.txt") + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+        TempFolder folder;
+        write_message_file(folder);
+        folder.write("ro.txt", "x\n", 0444);
+        folder.write("bin.dat", std::string("x\0x\n", 4));
+        folder.write("w.txt", "x\n");
+
+        const ProgramRun run = run_textsweep(folder, c.arguments);
+
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(folder.read("ro.txt"), "x\n");
+        EXPECT_EQ(folder.read("bin.dat"), std::string("x\0x\n", 4));
+    }
+}
+
+TEST(Textsweep, LeavesTheFileAsItWasWhenTheWriteFails) {
+    TempFolder folder;
+    write_message_file(folder);
+    const std::string bytes(2000, 'x');
+    folder.write("big.txt", bytes, 0600);
+    ProgramRun run{};
+    {
+        const FileSizeLimit limit(4096);
+        run = run_textsweep(folder, {"-s:x", "-r:yyy", "big.txt"});
+    }
+    EXPECT_EQ(run.output, "inf02 x yyy\ninf04 1 big.txt\n" + echoed("TOOL3", "big.txt") + "\n" +
+                              listed("TOOL3", "big.txt") + "\n");
+    EXPECT_EQ(folder.read("big.txt"), bytes);
+    EXPECT_EQ(folder.mode("big.txt"), 0600u);
+    EXPECT_EQ(folder.entries(), (Names{"big.txt", "textsweep.qnm"}));
+}
+
+TEST(Textsweep, DeletesTheFilesFoundInTheirOwnFolder) {
+    TempFolder folder;
+    write_message_file(folder);
+    std::filesystem::create_directory(folder.path("src"));
+    folder.write("src/a.txt", "x\n");
+    folder.write("a.txt", "x\n");
+    folder.write("target.txt", "x\n");
+    std::filesystem::create_symlink("target.txt", folder.path("src/link.txt"));
+    std::filesystem::create_symlink("none", folder.path("src/dangling.txt"));
+
+    const ProgramRun run = run_textsweep(folder, {"-d", "-s:x", "src/*.txt"});
+
+    EXPECT_EQ(run.output, "inf01  \ninf08 src/a.txt \ninf10  \ninf08 src/dangling.txt \ninf10  \n"
+                          "inf08 src/link.txt \ninf10  \ninf03 x \n" +
+                              echoed("TOOL4", "src/a.txt") + echoed("TOOL4", "src/dangling.txt") +
+                              echoed("TOOL4", "src/link.txt") + "\n" + listed("TOOL4", "src/a.txt") +
+                              listed("TOOL4", "src/dangling.txt") + listed("TOOL4", "src/link.txt") + "\n");
+    EXPECT_EQ(folder.read("a.txt"), "x\n");
+    EXPECT_EQ(folder.read("target.txt"), "x\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path("src")));
+}
+
+TEST(Textsweep, ListsRecursivelyWithoutEnteringFolderLinks) {
+    TempFolder folder;
+    write_message_file(folder);
+    std::filesystem::create_directories(folder.path("sub/deep"));
+    folder.write("top.e", "");
+    folder.write("sub/deep/low.e", "");
+    std::filesystem::create_directory_symlink("..", folder.path("sub/loop"));
+
+    const ProgramRun run = run_textsweep(folder, {"-rf", "-l", "*.e"});
+
+    EXPECT_EQ(run.output, "inf06 1 top.e\ninf06 2 sub/deep/low.e\n");
+}
+
+}  // namespace
