@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,7 @@ public:
     int32_t SignAt(int32_t position) const;
 
     // Null when the file cannot be opened or read; nothing of a partly read server is kept.
-    static NameServer* ReadStringResources(const char* file_name);
+    static std::unique_ptr<NameServer> ReadStringResources(const char* file_name);
     // Fills an empty server from a name file; a missing file leaves it empty.
     void ReadNameFile(const char* path);
     // Writers replace the file whole and throw on failure.

@@ -1,6 +1,9 @@
 #include "NameServer.h"
 #include "export_support.h"
 
+#include <memory>
+#include <vector>
+
 using namespace loomstore;
 using namespace loomstore::exports;
 
@@ -8,6 +11,14 @@ namespace {
 
 NameServer* N(NameServerHandle server) { return reinterpret_cast<NameServer*>(server); }
 NameServerHandle H(NameServer* server) { return reinterpret_cast<NameServerHandle>(server); }
+
+// A server a client opens lives until the process ends; the library keeps it until then.
+NameServer* keep(std::unique_ptr<NameServer> server) {
+    static std::vector<std::unique_ptr<NameServer>> opened;
+    if (!server) return nullptr;
+    opened.push_back(std::move(server));
+    return opened.back().get();
+}
 
 // Generators and saves report a file they cannot replace by their result alone.
 template <class Write>
@@ -22,7 +33,7 @@ int32_t written(NameServerHandle server, const char* file_name, Write write) {
 }  // namespace
 
 VLF_EXPORT NameServerHandle vlf_open_name_base(const char* file_name) {
-    return guarded<NameServerHandle>(nullptr, [&] { return H(NameServer::ReadStringResources(file_name)); });
+    return guarded<NameServerHandle>(nullptr, [&] { return H(keep(NameServer::ReadStringResources(file_name))); });
 }
 
 VLF_EXPORT int32_t vlf_save_name_base(NameServerHandle server, const char* file_name) {

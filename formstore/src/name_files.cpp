@@ -56,7 +56,7 @@ void NameServer::ReadNameFile(const char* path) {
     }
 }
 
-NameServer* NameServer::ReadStringResources(const char* file_name) {
+std::unique_ptr<NameServer> NameServer::ReadStringResources(const char* file_name) {
     if (!file_name) return nullptr;
     try {
         auto server = std::make_unique<NameServer>();
@@ -73,7 +73,7 @@ NameServer* NameServer::ReadStringResources(const char* file_name) {
             const int32_t default_kind = stream.ReadInt();
             server->Insert(name, sign, default_kind);
         }
-        return server.release();
+        return server;
     } catch (const file_exception&) {
         return nullptr;
     } catch (const mexception&) {

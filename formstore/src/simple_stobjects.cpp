@@ -38,10 +38,11 @@ char* simple_stobject::TextBuffer() {
 
 stobject* integer_stobject::Clone() const { return copy_of(*this); }
 
-void integer_stobject::ReadBinary(CAbstrFile& stream, int32_t version) {
-    value = stream.ReadInt();
+void integer_stobject::ReadBinary(CAbstrFile& stream, int32_t version) { SetValueRead(stream.ReadInt(), version); }
+
+void integer_stobject::SetValueRead(int32_t stored, int32_t version) {
     // Old files stored "no colour" as 0; from revision 3 on it is 0x40000000.
-    if (Sign() == SignColour && value == 0 && (version & 0xFFFF) < 3) value = 0x40000000;
+    value = Sign() == SignColour && stored == 0 && (version & 0xFFFF) < 3 ? 0x40000000 : stored;
 }
 
 void integer_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteInt(value); }

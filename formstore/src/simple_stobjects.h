@@ -35,6 +35,8 @@ public:
 
     int32_t Value() const { return value; }
     void SetValue(int32_t new_value) { value = new_value; }
+    // Sets the value as a file of that version word stored it, whatever its format.
+    void SetValueRead(int32_t stored, int32_t version);
 
 private:
     int32_t value = 0;

@@ -11,15 +11,12 @@ namespace loomstore {
 
 namespace {
 
-// Files nest containers only a few levels deep; a bound keeps a hostile file from exhausting
-// the stack of every recursive walk.
-constexpr int max_read_nesting = 4096;
 int read_nesting = 0;
 
 class NestingGuard {
 public:
     NestingGuard() {
-        if (++read_nesting > max_read_nesting) {
+        if (++read_nesting > max_item_nesting) {
             --read_nesting;
             throw mexception(mexception::Impossible, -1);
         }

@@ -13,10 +13,6 @@ namespace loomstore::text_form {
 
 namespace {
 
-// Files nest containers only a few levels deep; a bound keeps a hostile file from exhausting
-// the stack.
-constexpr int max_nesting = 4096;
-
 // What an item line says before its value.
 struct Title {
     int32_t kind;
@@ -77,7 +73,7 @@ private:
 
     // Item lines up to the container's end line, or to the end of the file.
     void ReadItems(compound_stobject& container, bool widget_list, int depth) {
-        if (depth > max_nesting) lines.Fail();
+        if (depth > max_item_nesting) lines.Fail();
         while (const TextLine* taken = lines.Take()) {
             const TextLine line = *taken;
             if (is_end_line(line.text)) return;
@@ -140,14 +136,9 @@ private:
 
     void ReadValue(stobject& item, std::string_view rest) {
         switch (item.Tag()) {
-            case KindInteger: {
-                int32_t value = Number(rest);
-                // Old files stored "no colour" as 0; from revision 3 on it is 0x40000000.
-                if (item.Sign() == SignColour && value == 0 && (contents.version_word & 0xFFFF) < 3)
-                    value = 0x40000000;
-                static_cast<integer_stobject&>(item).SetValue(value);
+            case KindInteger:
+                static_cast<integer_stobject&>(item).SetValueRead(Number(rest), contents.version_word);
                 break;
-            }
             case KindString:
                 if (const std::optional<std::string> text = read_quoted(rest))
                     static_cast<string_stobject&>(item).SetValue(text->c_str());

@@ -19,10 +19,6 @@ namespace loomstore {
 namespace {
 
 constexpr int32_t widgets_sign = 51;
-constexpr int32_t no_colour = 0x40000000;
-constexpr int32_t first_revision_with_no_colour = 3;
-// As in the binary format: a bound keeps a hostile file from exhausting the stack.
-constexpr int max_nesting = 4096;
 
 const XMLCh* element_name(const stobject& item) {
     switch (item.Tag()) {
@@ -80,14 +76,9 @@ void write_value(const stobject& item, XmlSection& element) {
 
 void read_value(stobject& item, const XmlSection& element, int32_t version) {
     switch (item.Tag()) {
-        case KindInteger: {
-            int32_t value = element.get<IntAttribute>(u"value");
-            // Files older than revision 3 stored "no colour" as 0.
-            if (item.Sign() == SignColour && value == 0 && (version & 0xFFFF) < first_revision_with_no_colour)
-                value = no_colour;
-            static_cast<integer_stobject&>(item).SetValue(value);
+        case KindInteger:
+            static_cast<integer_stobject&>(item).SetValueRead(element.get<IntAttribute>(u"value"), version);
             break;
-        }
         case KindString:
             if (const auto text = element.get<StrAttribute>(u"value"))
                 static_cast<string_stobject&>(item).SetValue(text->c_str());
@@ -103,7 +94,7 @@ void read_value(stobject& item, const XmlSection& element, int32_t version) {
 }
 
 void read_children(compound_stobject& container, const XmlSection& element, int32_t version, int depth) {
-    if (depth > max_nesting) throw ResourceException("Items nest too deeply");
+    if (depth > max_item_nesting) throw ResourceException("Items nest too deeply");
     for (const XmlSection& child : element.child_elements()) {
         std::unique_ptr<stobject> item(PrototypeOfKind(child.get_attr<IntAttribute>(u"tag")).Clone());
         item->SetSign(child.get_attr<IntAttribute>(u"type"));

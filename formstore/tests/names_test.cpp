@@ -55,7 +55,7 @@ std::string string_resources(int32_t next_sign, const std::vector<Entry>& entrie
 
 std::unique_ptr<NameServer> read_string_resources(const TempFolder& folder, const std::string& bytes) {
     folder.write("names.vlr", bytes);
-    return std::unique_ptr<NameServer>(NameServer::ReadStringResources(folder.path("names.vlr").c_str()));
+    return NameServer::ReadStringResources(folder.path("names.vlr").c_str());
 }
 
 // "name sign kind" for each position, joined by '|'; every entry is also looked up from its
@@ -149,7 +149,7 @@ TEST(StringResources, ReadsNamesOfAnyLengthWhateverTheHeaderSays) {
                                   entry_fields({"", 2, 0}) + entry_fields({"Caption", 8, 11}) +
                                   entry_fields({long_name, 1, 12}));
 
-    std::unique_ptr<NameServer> server(NameServer::ReadStringResources(folder.path("names.vlr").c_str()));
+    std::unique_ptr<NameServer> server = NameServer::ReadStringResources(folder.path("names.vlr").c_str());
 
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(listing(*server), " 2 0|Caption 8 11|" + long_name + " 1 12");
@@ -200,7 +200,7 @@ TEST(StringResources, WrittenFileHoldsEveryFieldAndReadsBack) {
 
     EXPECT_EQ(folder.read("names.vlr"),
               string_resources(5, {{"Caption", 3, 11}, {"Width", 1, 10}, {long_name, 2, 12}}));
-    std::unique_ptr<NameServer> reread(NameServer::ReadStringResources(folder.path("names.vlr").c_str()));
+    std::unique_ptr<NameServer> reread = NameServer::ReadStringResources(folder.path("names.vlr").c_str());
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(listing(*reread), listing(server));
     EXPECT_EQ(reread->AddName("New", 0), 5);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include <text/utf.h>
@@ -66,7 +65,8 @@ TEST(LoadResourceDeathTest, DataIsReadOnly) {
     const HRSRC resource = FindResourceA(nullptr, MAKEINTRESOURCEA(1), "DEMO.VLF");
     ASSERT_NE(resource, nullptr);
     auto* data = static_cast<volatile char*>(LockResource(LoadResource(nullptr, resource)));
-    EXPECT_EXIT(data[0] = 'x', testing::KilledBySignal(SIGSEGV), "");
+    // Any death will do: a sanitizer turns the fault into its own report and exit.
+    EXPECT_DEATH(data[0] = 'x', "");
 }
 
 }  // namespace

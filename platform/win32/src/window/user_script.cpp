@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "../graphics/snapshot.h"
 #include "script_parser.h"
 #include "user_steps.h"
 #include "win32/user.h"
@@ -89,6 +90,7 @@ Step take_step() {
 
 bool act(const Step& step) {
     try {
+        snapshot_before_step();
         run_input_step(step);
         return true;
     } catch (const std::runtime_error& error) {
@@ -139,9 +141,11 @@ void fail(const std::string& message) {
         handler(message);
         return;
     }
-    std::fflush(stdout);
     std::fprintf(stderr, "%s\n", message.c_str());
-    std::exit(3);
+    // The program is stopped in the middle of its work: nothing of it may run any more, not
+    // even the destructors of what it holds, so only the output streams are flushed.
+    std::fflush(nullptr);
+    std::_Exit(3);
 }
 
 void count_dispatch() {
