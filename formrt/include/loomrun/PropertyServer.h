@@ -1,0 +1,43 @@
+#pragma once
+
+#include <loomstore.h>
+
+#include <initializer_list>
+
+// Reads the static part of a form base: paths of signs where any missing step gives null, and
+// typed readers with defaults for absent items. Strings come back as new UTF-16 blocks that
+// the caller frees with free.
+class PropertyServer {
+public:
+    ItemHandle GetProp(ItemHandle item, PropertySign s1) const;
+    ItemHandle GetProp(ItemHandle item, PropertySign s1, PropertySign s2) const;
+    ItemHandle GetProp(ItemHandle item, PropertySign s1, PropertySign s2, PropertySign s3) const;
+    ItemHandle GetProp(ItemHandle item, PropertySign s1, PropertySign s2, PropertySign s3,
+                       PropertySign s4) const;
+    ItemHandle GetProp(ItemHandle item, PropertySign s1, PropertySign s2, PropertySign s3,
+                       PropertySign s4, PropertySign s5) const;
+
+    // The fallback is tried only with the whole path, never in its middle.
+    ItemHandle GetPropOr(ItemHandle item, ItemHandle fallback, PropertySign s1) const;
+    ItemHandle GetPropOr(ItemHandle item, ItemHandle fallback, PropertySign s1,
+                         PropertySign s2) const;
+    ItemHandle GetPropOr(ItemHandle item, ItemHandle fallback, PropertySign s1, PropertySign s2,
+                         PropertySign s3) const;
+    ItemHandle GetPropOr(ItemHandle item, ItemHandle fallback, PropertySign s1, PropertySign s2,
+                         PropertySign s3, PropertySign s4) const;
+
+    int32_t GetPropInt(ItemHandle item) const;
+    int32_t GetPropInt(ItemHandle item, int32_t default_value) const;
+    bool GetPropBoo(ItemHandle item) const;
+    bool GetPropBoo(ItemHandle item, bool default_value) const;
+    char16_t* GetPropStr(ItemHandle item) const;
+    // A null item gives the default pointer itself, which the caller must not free.
+    const char16_t* GetPropStr(ItemHandle item, const char16_t* default_text) const;
+    char GetPropChar(ItemHandle item) const;
+    char GetPropChar(ItemHandle item, char default_value) const;
+
+private:
+    static ItemHandle follow(ItemHandle item, std::initializer_list<PropertySign> path);
+    static ItemHandle follow_or(ItemHandle item, ItemHandle fallback,
+                                std::initializer_list<PropertySign> path);
+};

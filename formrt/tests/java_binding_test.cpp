@@ -1,0 +1,197 @@
+#include "chain_base.h"
+
+#include "loomrun/binding.h"
+#include "loomrun/link_signs.h"
+#include "testing/temp_folder.h"
+#include "text/utf.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <jni.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using ::testing::IsEmpty;
+
+namespace {
+
+// One JVM for the whole test program, checking every table call.
+class JavaHost : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string class_path = "-Djava.class.path=" LOOMRUN_JAVA_TEST_CLASSES;
+        JavaVMOption options[] = {{class_path.data(), nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
+        JavaVMInitArgs arguments{JNI_VERSION_10, 2, options, JNI_FALSE};
+        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
+    }
+
+    static inline JavaVM* vm = nullptr;
+    static inline JNIEnv* env = nullptr;
+};
+
+const auto* const java_host = ::testing::AddGlobalTestEnvironment(new JavaHost);
+
+// Catches what the JVM writes while a test runs, so its checks of the table calls can be read.
+class OutputCapture {
+public:
+    explicit OutputCapture(const std::string& file) : file_(file) {
+        std::fflush(nullptr);
+        saved_out_ = dup(1);
+        saved_err_ = dup(2);
+        FILE* target = std::fopen(file.c_str(), "w");
+        dup2(fileno(target), 1);
+        dup2(fileno(target), 2);
+        std::fclose(target);
+    }
+
+    // Restores the streams and gives back the captured lines, which are shown again.
+    std::vector<std::string> finish() {
+        std::fflush(nullptr);
+        dup2(saved_out_, 1);
+        dup2(saved_err_, 2);
+        close(saved_out_);
+        close(saved_err_);
+        std::ifstream in(file_);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            std::printf("%s\n", line.c_str());
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    std::string file_;
+    int saved_out_;
+    int saved_err_;
+};
+
+class JavaBinding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(env->PushLocalFrame(256), 0);
+        customer_class = env->FindClass("demo/Customer");
+        ASSERT_NE(customer_class, nullptr);
+        customer = env->NewObject(customer_class, env->GetMethodID(customer_class, "<init>", "()V"));
+        loomrun_clear_exception();
+    }
+
+    void TearDown() override {
+        loomrun_clear_exception();
+        env->PopLocalFrame(nullptr);
+        std::vector<std::string> lines = capture.finish();
+        std::erase_if(lines, [](const std::string& line) {
+            return !line.starts_with("WARNING") && !line.starts_with("FATAL ERROR");
+        });
+        EXPECT_THAT(lines, IsEmpty());
+    }
+
+    // A link of demo/Customer with its Java signature word.
+    ItemHandle link(PropertySign slot, char kind, const char* feature, const char* signature) {
+        ItemHandle made = base.start(slot, kind, feature, "demo/Customer");
+        vlf_add_property(made, String, VL_SIGNATURE, signature);
+        return made;
+    }
+
+    static std::string pending_text() {
+        char16_t* text = loomrun_exception_text();
+        if (text == nullptr) return "";
+        std::string converted = text::utf16_to_utf8(text);
+        std::free(text);
+        return converted;
+    }
+
+    jint field_int(const char* name) {
+        return env->GetIntField(customer, env->GetFieldID(customer_class, name, "I"));
+    }
+
+    TempFolder folder;
+    OutputCapture capture{folder.path("jvm.out")};
+    JNIEnv* env = JavaHost::env;
+    ChainBase base{folder};
+    jclass customer_class = nullptr;
+    jobject customer = nullptr;
+};
+
+TEST_F(JavaBinding, ShortSignatureWordsAreReplaced) {
+    link(1, 'V', "count", "int");
+    link(2, 'V', "active", "boolean");
+    link(3, 'v', "price", "D");
+    ItemHandle bump = link(4, 'P', "bump", "void");
+    ChainBase::literal(ChainBase::next(ChainBase::parameter(bump), 'L'), Integer, "5");
+    base.reopen();
+
+    EXPECT_EQ(loomrun_get_integer(env, customer, base.chain(1)), 42);
+    EXPECT_EQ(loomrun_get_boolean(env, customer, base.chain(2)), JNI_TRUE);
+    EXPECT_EQ(loomrun_get_eif_reference_value(env, customer, base.chain(2)).j, 0)
+        << "a basic type is no reference";
+    EXPECT_EQ(loomrun_get_double(env, customer, base.chain(3)), 2.5);
+    loomrun_eif_call_proc(env, customer, base.chain(4));
+    EXPECT_EQ(field_int("count"), 47);
+    EXPECT_EQ(pending_text(), "");
+}
+
+TEST_F(JavaBinding, StringsTravelAsUtf16) {
+    link(1, 'V', "name", "Ljava/lang/String;");
+    ChainBase::literal(base.start(2, 'C'), String, "😀");
+    base.reopen();
+
+    const char16_t* name = loomrun_get_string(env, customer, base.chain(1));
+    EXPECT_EQ(std::u16string(name), u"Grüße");
+    loomrun_set_string(env, customer, base.chain(1), u"a😀");
+    const char16_t* changed = loomrun_get_string(env, customer, base.chain(1));
+    EXPECT_EQ(std::u16string(changed), u"a😀");
+    EXPECT_EQ(std::u16string(loomrun_get_string(env, customer, base.chain(2))), u"😀")
+        << "a literal made a host string keeps a character beyond the BMP";
+    EXPECT_EQ(pending_text(), "");
+}
+
+TEST_F(JavaBinding, ReferenceResultOutlivesTheEntry) {
+    env->SetObjectField(customer, env->GetFieldID(customer_class, "partner", "Ldemo/Customer;"),
+                        customer);
+    link(1, 'F', "buddy", "()Ldemo/Customer;");
+    base.reopen();
+
+    const HostValue buddy = loomrun_get_eif_field_value(env, customer, base.chain(1));
+    EXPECT_TRUE(env->IsSameObject(buddy.l, customer));
+    EXPECT_EQ(pending_text(), "");
+}
+
+TEST_F(JavaBinding, HostFailuresBecomeThePendingException) {
+    link(1, 'P', "fail", "()V");
+    link(2, 'P', "nosuch", "(Ljava/lang/String;)V");
+    link(3, 'V', "nosuch", "int");
+    base.reopen();
+
+    loomrun_eif_call_proc(env, customer, base.chain(1));
+    EXPECT_EQ(pending_text(), "demo/Customer.fail");
+    EXPECT_TRUE(loomrun_is_call_exception());
+    loomrun_eif_call_proc(env, customer, base.chain(2));
+    EXPECT_EQ(pending_text(), "Unknown procedure \ndemo/Customer.nosuch (I)V");
+    loomrun_get_integer(env, customer, base.chain(3));
+    EXPECT_EQ(pending_text(), "field not found \ndemo/Customer.nosuch");
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST_F(JavaBinding, ResourceStringsAndCurrentObjectReachTheProgramsClasses) {
+    EXPECT_EQ(std::u16string(loomrun_get_resource_string(env, nullptr, u"order.title")), u"Bestellung");
+    EXPECT_EQ(std::u16string(loomrun_get_resource_string(env, nullptr, u"order.smile")), u"😀");
+    EXPECT_EQ(loomrun_get_resource_string(env, nullptr, u"missing"), nullptr);
+
+    jclass manager = env->FindClass("ox/vl/DisplayManager");
+    jfieldID current = env->GetStaticFieldID(manager, "curObject", "Ljava/lang/Object;");
+    loomrun_set_current_object(env, customer);
+    EXPECT_TRUE(env->IsSameObject(env->GetStaticObjectField(manager, current), customer));
+    loomrun_clear_current_object(env);
+    EXPECT_EQ(env->GetStaticObjectField(manager, current), nullptr);
+    EXPECT_EQ(pending_text(), "");
+}
+
+}  // namespace
