@@ -1,0 +1,166 @@
+#include "odbc/database.h"
+
+#include "odbc/tarn_error_handler.h"
+#include "odbc/tarn_server.h"
+#include "odbc/session.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+DATABASE::~DATABASE() { dispose(); }
+
+void DATABASE::make() {
+    attach_to(&SESSION::default_session());
+    connect_string_.clear();
+}
+
+void DATABASE::allocate_handler() { TARN_SERVER::api().sql_alloc_connect(parent()->handler(), &handler_); }
+
+void DATABASE::deallocate_handler() {
+    TARN_SERVER::api().sql_free_connect(handler_);
+    handler_ = nullptr;
+}
+
+void DATABASE::on_attach() {
+    status_ = std::make_unique<ODBC_STATUS>();
+    status_->attach_to_database(handler_);
+    options_.attach(*this);
+}
+
+void DATABASE::on_close() {
+    if (is_connected_) disconnect();
+}
+
+void DATABASE::before_connecting() {
+    if (!is_attached()) {
+        make();
+    } else if (is_connected_) {
+        disconnect();
+    }
+}
+
+void DATABASE::connect(const std::string& data_source, const std::string& user, const std::string& password) {
+    before_connecting();
+    TARN_SERVER::api().sql_connect(handler_, data_source, user, password);
+    if (status_->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "connect", "sql_connect", status_.get());
+    connect_string_ = "DSN=" + data_source + ";UID=" + user + ";PWD=" + password + ";";
+    when_connected();
+}
+
+void DATABASE::driver_connect(SQLHWND window, const std::optional<std::string>& connection,
+                              SQLUSMALLINT completion) {
+    before_connecting();
+    std::array<char, buffer_size + 1> out{};
+    SQLSMALLINT length = 0;
+    TARN_SERVER::api().sql_driver_connect(handler_, window, connection ? connection->c_str() : nullptr,
+                                          connection ? static_cast<SQLSMALLINT>(connection->size()) : 0,
+                                          out.data(), buffer_size, &length, completion);
+    if (status_->error()) {
+        TARN_ERROR_HANDLER::fail_op(class_name(), "driver_connect", "sql_driver_connect", status_.get());
+    }
+    if (length > 0) {
+        // A longer completed string is cut by the driver; what it wrote is kept.
+        connect_string_.assign(out.data(), std::min<std::size_t>(length, strnlen(out.data(), buffer_size)));
+        when_connected();
+    }
+}
+
+void DATABASE::disconnect() {
+    const std::vector<ODBC_ELEMENT*> statements = queries();
+    for (ODBC_ELEMENT* statement : statements) statement->close();
+    TARN_SERVER::api().sql_disconnect(handler_);
+    if (status_->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "disconnect", "sql_disconnect", status_.get());
+    info_.reset();
+    transact_.reset();
+    name_.reset();
+    is_connected_ = false;
+    dbms_code_ = 0;
+}
+
+std::unique_ptr<DATABASE> DATABASE::duplicate() {
+    auto copy = std::make_unique<DATABASE>();
+    copy->driver_connect(nullptr, connect_string_, SQL_DRIVER_NOPROMPT);
+    copy->set_aux(true);
+    copy->set_primary_database(this);
+    return copy;
+}
+
+void DATABASE::when_connected() {
+    is_connected_ = true;
+    info_ = std::make_unique<DB_INFORMATION>();
+    info_->attach(*this);
+    name_ = info_->to_string(SQL_DATA_SOURCE_NAME);
+    dbms_code_ = calc_dbms_code();
+    if (!enough_capabilities()) {
+        disconnect();
+        TARN_ERROR_HANDLER::fail(class_name(), "when_connected", "incorrect ODBC driver version or API level", 7);
+    }
+    long support = info_->to_integer(SQL_TXN_CAPABLE);
+    if (support > 4) support = SQL_TC_ALL;
+    if (support != 0) {
+        transact_ = std::make_unique<TRANSACTION>();
+        transact_->attach_to_database(*this, static_cast<int>(support));
+    }
+    is_transact_open_ = false;
+}
+
+bool DATABASE::enough_capabilities() {
+    const std::string version = info_->to_string(SQL_DRIVER_ODBC_VER);
+    if (version.size() < 2 || !std::isdigit(static_cast<unsigned char>(version[0])) ||
+        !std::isdigit(static_cast<unsigned char>(version[1]))) {
+        return false;
+    }
+    return std::stoi(version.substr(0, 2)) > 1;
+}
+
+int DATABASE::calc_dbms_code() {
+    std::string dbms = info_->to_string(SQL_DBMS_NAME);
+    for (char& c : dbms) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (dbms == "ACCESS") return 1;
+    if (dbms == "MICROSOFT SQL SERVER") return 2;
+    if (dbms == "INFORMIX") return 3;
+    if (dbms == "ORACLE") return 4;
+    if (dbms == "DB2/WINDOWS 95" || dbms == "DB2/NT") return 5;
+    return 6;
+}
+
+void DATABASE::parse_connect_attributes(const std::string& text) {
+    connect_attributes_.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        if (end > start) connect_attributes_.emplace_back().from_string(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string DATABASE::ca2s() const {
+    std::string text;
+    for (const CONNECTION_ATTRIBUTE& attribute : connect_attributes_) {
+        if (attribute.value()) text += attribute.keyword() + "=" + *attribute.value() + ";";
+    }
+    return text;
+}
+
+void DATABASE::begin_transaction() {
+    if (!transact_) return;
+    was_autocommit_ = transact_->autocommit_mode();
+    transact_->set_autocommit_mode(false);
+    is_transact_open_ = true;
+}
+
+void DATABASE::end_transaction() {
+    if (!transact_) return;
+    transact_->commit();
+    transact_->set_autocommit_mode(was_autocommit_);
+    is_transact_open_ = false;
+}
+
+void DATABASE::break_transaction() {
+    if (!transact_) return;
+    transact_->rollback();
+    transact_->set_autocommit_mode(was_autocommit_);
+    is_transact_open_ = false;
+}

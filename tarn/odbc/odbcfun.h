@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sql.h>
+#include <sqlext.h>
+
+// The raw ODBC 2 functions, one per ODBC function, answering the function's return code.
+// The library calls them only through ODBC_API, so tests can put a scripted driver behind it.
+class ODBCFUN {
+public:
+    virtual ~ODBCFUN() = default;
+
+    virtual SQLRETURN sqlallocenv(SQLHENV* env) = 0;
+    virtual SQLRETURN sqlfreeenv(SQLHENV env) = 0;
+    virtual SQLRETURN sqlallocconnect(SQLHENV env, SQLHDBC* dbc) = 0;
+    virtual SQLRETURN sqlfreeconnect(SQLHDBC dbc) = 0;
+    virtual SQLRETURN sqlallocstmt(SQLHDBC dbc, SQLHSTMT* stmt) = 0;
+    virtual SQLRETURN sqlfreestmt(SQLHSTMT stmt, SQLUSMALLINT option) = 0;
+    virtual SQLRETURN sqlconnect(SQLHDBC dbc, SQLCHAR* dsn, SQLSMALLINT dsn_len, SQLCHAR* uid, SQLSMALLINT uid_len,
+                                 SQLCHAR* pwd, SQLSMALLINT pwd_len) = 0;
+    virtual SQLRETURN sqldriverconnect(SQLHDBC dbc, SQLHWND window, SQLCHAR* in, SQLSMALLINT in_len, SQLCHAR* out,
+                                       SQLSMALLINT out_max, SQLSMALLINT* out_len, SQLUSMALLINT completion) = 0;
+    virtual SQLRETURN sqldisconnect(SQLHDBC dbc) = 0;
+    virtual SQLRETURN sqlgetinfo(SQLHDBC dbc, SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT value_max,
+                                 SQLSMALLINT* value_len) = 0;
+    virtual SQLRETURN sqlgetfunctions(SQLHDBC dbc, SQLUSMALLINT function, SQLUSMALLINT* supported) = 0;
+    virtual SQLRETURN sqlsetconnectoption(SQLHDBC dbc, SQLUSMALLINT option, SQLULEN value) = 0;
+    virtual SQLRETURN sqlgetconnectoption(SQLHDBC dbc, SQLUSMALLINT option, SQLPOINTER value) = 0;
+    virtual SQLRETURN sqltransact(SQLHENV env, SQLHDBC dbc, SQLUSMALLINT type) = 0;
+    virtual SQLRETURN sqlexecdirect(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER text_len) = 0;
+    virtual SQLRETURN sqlnumresultcols(SQLHSTMT stmt, SQLSMALLINT* columns) = 0;
+    virtual SQLRETURN sqlrowcount(SQLHSTMT stmt, SQLLEN* rows) = 0;
+    virtual SQLRETURN sqlcancel(SQLHSTMT stmt) = 0;
+    virtual SQLRETURN sqlerror(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt, SQLCHAR* state, SQLINTEGER* native,
+                               SQLCHAR* message, SQLSMALLINT message_max, SQLSMALLINT* message_len) = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "odbc/odbc_element.h"
+
+class TRANSACTION;
+
+// The ODBC environment all connections of the program live in.
+class SESSION final : public ODBC_ELEMENT {
+public:
+    // Attached with no parent.
+    SESSION();
+    ~SESSION() override;
+
+    std::string_view class_name() const override { return "SESSION"; }
+    const std::vector<ODBC_ELEMENT*>& databases() const { return children(); }
+    TRANSACTION& transact() const { return *transact_; }
+    bool is_active() const { return is_attached(); }
+
+    // Made on first use and never closed by the library.
+    static SESSION& default_session();
+
+protected:
+    void allocate_handler() override;
+    void deallocate_handler() override;
+    void on_attach() override;
+    void on_close() override {}
+
+private:
+    std::unique_ptr<TRANSACTION> transact_;
+};

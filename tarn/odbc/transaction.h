@@ -1,0 +1,38 @@
+#pragma once
+
+#include "odbc/odbcfun.h"
+
+class SESSION;
+class DATABASE;
+
+// Commits and rolls back either every connection of the environment or one connection.
+class TRANSACTION {
+public:
+    void attach_to_session(SESSION& s);
+    // Reads the driver's default isolation level.
+    void attach_to_database(DATABASE& d, int support);
+
+    void commit();
+    void rollback();
+    void set_autocommit_mode(bool on);
+    bool autocommit_mode();
+    void set_isolation_level(SQLULEN mask);
+    SQLULEN isolation_level() const { return level_; }
+    bool valid_isolation_level(SQLULEN mask);
+    static bool valid_language_support(int n) { return 1 <= n && n <= 4; }
+    int language_support() const { return language_support_; }
+
+    bool is_attached_to_session() const { return session_ != nullptr; }
+    bool is_attached_to_database() const { return database_ != nullptr; }
+    bool is_attached() const { return is_attached_to_session() || is_attached_to_database(); }
+    SQLHENV s_handler() const;
+    SQLHDBC d_handler() const;
+
+private:
+    void transact(SQLUSMALLINT type);
+
+    SESSION* session_ = nullptr;
+    DATABASE* database_ = nullptr;
+    int language_support_ = 0;
+    SQLULEN level_ = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "odbc/odbc_status.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DATABASE;
+
+// An SQL script as lines, split into statements at one separator character and run statement by
+// statement on an open connection, with a report of each statement's outcome.
+class SQL_SCRIPT {
+public:
+    SQL_SCRIPT(DATABASE& database, char separator);
+    virtual ~SQL_SCRIPT();
+    SQL_SCRIPT(const SQL_SCRIPT&) = delete;
+    SQL_SCRIPT& operator=(const SQL_SCRIPT&) = delete;
+
+    void set_sql_separator(char c) { sql_separator_ = c; }
+    char sql_separator() const { return sql_separator_; }
+    const std::vector<std::string>& script() const { return script_; }
+    const std::optional<std::vector<std::string>>& exec_results() const { return exec_results_; }
+
+    void add(const std::string& line);
+    void add_with_sep(const std::string& statement);
+    void add_array(const std::vector<std::string>& lines);
+    void add_array_with_sep(const std::vector<std::string>& lines);
+    void clear();
+    bool valid_script() const { return !script_.empty(); }
+
+    // Appends the file's lines; false when it cannot be read.
+    bool load_from_file(const std::string& file_name);
+    bool save_to_file(const std::string& file_name, bool overwrite) const;
+    bool save_results(const std::string& file_name, bool overwrite) const;
+    // Each line with CR LF after it and CR before each LF inside it; none for no lines.
+    static std::optional<std::string> array_to_str(const std::vector<std::string>& lines);
+
+    // A failing statement is reported and the next one still runs; text after the last
+    // separator is not sent.
+    void execute();
+
+protected:
+    void exec_sql(const std::string& statement);
+    virtual void after_exec_sql(const std::string& statement);
+    ODBC_STATUS* status() const { return status_.get(); }
+
+private:
+    void allocate_handler();
+    void deallocate_handler();
+    static bool save_array_to_file(const std::string& file_name, bool overwrite, const std::vector<std::string>& lines);
+
+    DATABASE& database_;
+    char sql_separator_;
+    std::vector<std::string> script_;
+    std::optional<std::vector<std::string>> exec_results_;
+    SQLHSTMT handler_ = SQL_NULL_HSTMT;
+    std::unique_ptr<ODBC_STATUS> status_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "testing/scoped_environment.h"
+#include "testing/temp_folder.h"
+
+#include <string>
+
+// ODBC configuration of one test: the SQLite3 driver and data sources in a temporary folder,
+// so the machine's own configuration is never read.
+class OdbcSandbox {
+public:
+    OdbcSandbox() {
+        folder.write("odbcinst.ini", "[SQLite3]\nDriver=libsqlite3odbc.so\n");
+        environment.set("ODBCSYSINI", folder.path("").c_str());
+        environment.set("ODBCINI", folder.path("odbc.ini").c_str());
+        add_sqlite_source("t", "t.db");
+    }
+
+    // A data source over a SQLite file of the folder.
+    void add_sqlite_source(const std::string& dsn, const std::string& file) {
+        sources_ += "[" + dsn + "]\nDriver=SQLite3\nDatabase=" + folder.path(file) + "\n";
+        folder.write("odbc.ini", sources_);
+    }
+
+    // A connection string that needs no data source.
+    std::string driver_string(const std::string& file) const {
+        return "DRIVER=SQLite3;Database=" + folder.path(file) + ";";
+    }
+
+    TempFolder folder;
+    ScopedEnvironment environment;
+
+private:
+    std::string sources_;
+};

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "containers/list.h"
+#include "containers/table.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string failure_of(auto action) {
+    try {
+        action();
+    } catch (const CONTAINER_ERROR& error) {
+        return error.what();
+    }
+    return "";
+}
+
+template <class List>
+std::vector<int> items_of(List& list) {
+    std::vector<int> items;
+    for (auto c = list.cursor(); !c.is_finished(); c.forth()) items.push_back(list.item_at(c));
+    return items;
+}
+
+TEST(Containers, GrowByDoublingAndShrinkAtAQuarter) {
+    LIST_<int> list;
+    for (int i = 1; i <= 16; ++i) list.put(i);
+    EXPECT_EQ(list.capacity(), 16);
+    list.put(17);
+    EXPECT_EQ(list.capacity(), 32);
+    for (int i = 18; i <= 64; ++i) list.put(i);
+    EXPECT_EQ(list.capacity(), 64);
+    const struct {
+        int remaining, capacity;
+    } steps[] = {{17, 64}, {16, 32}, {9, 32}, {8, 16}, {0, 16}};
+    int next = 1;
+    for (const auto& step : steps) {
+        while (list.count() > step.remaining) list.remove(next++);
+        EXPECT_EQ(list.capacity(), step.capacity) << step.remaining;
+    }
+    EXPECT_EQ(list.counterweight(), 0);
+}
+
+TEST(Containers, RestructureKeepsTheVisitingOrder) {
+    LIST_<int> list;
+    for (int i = 1; i <= 10; ++i) list.put(i);
+    list.remove(3);
+    list.put(3);
+    list.restructure(40);
+    EXPECT_EQ(list.capacity(), 40);
+    EXPECT_EQ(items_of(list), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 3}));
+    EXPECT_EQ(failure_of([&] { list.restructure(5); }), "unexpected error at LIST_ [INTEGER].restructure");
+}
+
+TEST(Containers, FailuresNameTheMessageTypeAndOperation) {
+    SIMPLE_LIST_<std::string> unique(true);
+    unique.put("a");
+    TABLE_<int, std::string> keys(true);
+    keys.put(1, "k");
+    const struct {
+        std::function<void()> action;
+        const char* text;
+    } cases[] = {
+        {[&] { unique.put("a"); }, "item duplication at SIMPLE_LIST_ [STRING].put"},
+        {[&] { unique.remove("b"); }, "item is not found at SIMPLE_LIST_ [STRING].remove"},
+        {[&] { unique.remove_all("b"); }, "item is not found at SIMPLE_LIST_ [STRING].remove_all"},
+        {[&] { keys.put(2, "k"); }, "key duplucation at TABLE_ [INTEGER, STRING].put"},
+        {[&] { keys.remove(2, "k"); }, "key is not found at TABLE_ [INTEGER, STRING].remove"},
+        {[&] { keys.remove_all("x"); }, "key is not found at TABLE_ [INTEGER, STRING].remove_all"},
+        {[&] { unique.extend(8); }, "unexpected error at SIMPLE_LIST_ [STRING].extend"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(failure_of(c.action), c.text);
+}
+
+TEST(Containers, WalkingCursorProtectsItsContainer) {
+    LIST_<int> list;
+    list.put(1);
+    list.put(2);
+    {
+        auto c = list.cursor();
+        EXPECT_EQ(failure_of([&] { list.put(3); }), "container is protected at LIST_ [INTEGER].put");
+        EXPECT_EQ(failure_of([&] { list.remove(1); }), "container is protected at LIST_ [INTEGER].remove");
+        EXPECT_EQ(failure_of([&] { list.wipe_out(); }), "container is protected at LIST_ [INTEGER].wipe_out");
+        c.forth();
+        c.forth();
+        EXPECT_TRUE(c.is_finished());
+        list.put(3);
+        EXPECT_EQ(failure_of([&] { c.forth(); }), "cursor is out of range at LIST_ [INTEGER](CURSOR_).forth");
+    }
+    auto back = list.cursor();
+    back.last();
+    EXPECT_EQ(list.item_at(back), 3);
+    back.back();
+    EXPECT_EQ(list.item_at(back), 2);
+}
+
+TEST(Containers, ManualAllocationFixesTheCapacity) {
+    TABLE_<int, std::string> table;
+    table.allocate_manually(20);
+    for (int i = 0; i < 20; ++i) table.put(i, "k" + std::to_string(i));
+    EXPECT_EQ(failure_of([&] { table.put(20, "x"); }), "container is full at TABLE_ [INTEGER, STRING].put");
+    TABLE_<int, std::string> six;
+    for (int i = 0; i < 6; ++i) six.put(i, "k");
+    EXPECT_EQ(failure_of([&] { six.allocate_manually(5); }),
+              "possible loss of data at TABLE_ [INTEGER, STRING].allocate");
+    table.allocate_automatically();
+    table.put(20, "x");
+    EXPECT_EQ(table.capacity(), 40);
+}
+
+TEST(Containers, TableKeepsSeveralEntriesUnderOneKey) {
+    TABLE_<int, std::string> table;
+    table.put(1, "a");
+    table.put(2, "b");
+    table.put(3, "a");
+    EXPECT_EQ(table.count_of("a"), 2);
+    SIMPLE_LIST_<int> items = table.items_at_key("a");
+    EXPECT_EQ(items_of(items), (std::vector<int>{1, 3}));
+    table.search("a");
+    EXPECT_TRUE(table.found());
+    EXPECT_EQ(table.found_item(), 1);
+    {
+        auto at = table.cursor_at(3, "a");
+        ASSERT_TRUE(at);
+        EXPECT_EQ(table.key_at(*at), "a");
+        EXPECT_TRUE(table.is_protected());
+        EXPECT_FALSE(table.cursor_at(9, "a"));
+    }
+    table.remove_all("a");
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_FALSE(table.has_key("a"));
+    TABLE_<int, std::string> other;
+    other.put(7, "c");
+    table.merge(other);
+    EXPECT_EQ(table.count_of("c"), 1);
+}
+
+TEST(Containers, WipeOutEmptiesAndResetsTheCapacity) {
+    LIST_<int> list;
+    for (int i = 0; i < 40; ++i) list.put(i % 3);
+    list.remove_all(0);
+    EXPECT_FALSE(list.has_item(0));
+    EXPECT_EQ(list.count(), 26);
+    list.wipe_out();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.capacity(), 16);
+}
+
+}  // namespace

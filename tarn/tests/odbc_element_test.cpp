@@ -1,0 +1,76 @@
+#include "scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "odbc/tarn_error_handler.h"
+#include "odbc/database.h"
+#include "odbc/session.h"
+
+namespace {
+
+using OdbcElement = ScriptedDriverTest;
+
+TEST_F(OdbcElement, AllocationLeavingNoHandleIsFailureFour) {
+    driver.allocation_leaves_null = true;
+    DATABASE database;
+    try {
+        database.make();
+        ADD_FAILURE() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(), "(4) DATABASE.attach: allocation failed");
+    }
+    EXPECT_FALSE(database.is_attached());
+    EXPECT_TRUE(SESSION::default_session().databases().empty());
+}
+
+TEST_F(OdbcElement, ParentListsAttachedChildrenByHandle) {
+    DATABASE first;
+    DATABASE second;
+    first.make();
+    second.make();
+    const auto& children = SESSION::default_session().databases();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_LT(*children[0], *children[1]);
+    first.close();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0], &second);
+    EXPECT_FALSE(first.is_attached());
+    EXPECT_EQ(first.parent(), nullptr);
+}
+
+TEST_F(OdbcElement, FreeingFailureIsFailureSixAndLeavesTheElementOutOfItsParent) {
+    DATABASE database;
+    database.make();
+    driver.returns["SQLFreeConnect"] = {SQL_INVALID_HANDLE};
+    driver.records = {{"S1000", "busy", 0}};
+    try {
+        database.close();
+        ADD_FAILURE() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(),
+                     "(6) DATABASE.close: 'deallocation failed'  [TARN] ODBC ERROR: S1000\nbusy\n");
+    }
+    EXPECT_TRUE(SESSION::default_session().databases().empty());
+}
+
+TEST_F(OdbcElement, AttachingAgainFreesTheOldHandleFirst) {
+    DATABASE database;
+    database.make();
+    const SQLHANDLE old = database.handler();
+    database.make();
+    EXPECT_NE(database.handler(), old);
+    EXPECT_EQ(driver.calls["SQLFreeConnect"], 1);
+    EXPECT_EQ(SESSION::default_session().databases().size(), 1u);
+}
+
+TEST_F(OdbcElement, DestructorSwallowsAFreeingFailure) {
+    {
+        DATABASE database;
+        database.make();
+        driver.returns["SQLFreeConnect"] = {SQL_ERROR};
+    }
+    EXPECT_EQ(driver.calls["SQLFreeConnect"], 1);
+    EXPECT_TRUE(SESSION::default_session().databases().empty());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "odbc/odbcfun.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// A driver that answers what the test scripted and records every call. Handles are small
+// integers; freeing a handle makes it dead, and any later use of it is recorded.
+class ScriptedDriver final : public ODBCFUN {
+public:
+    struct Record {
+        std::string state;
+        std::string message;
+        SQLINTEGER native = 0;
+    };
+
+    // One instance for the test program, made before the default session so it outlives it.
+    static ScriptedDriver& instance();
+    // Back to a driver that allocates, connects and executes successfully.
+    void reset();
+
+    // Answers of the next calls of one function, by its name; the call answers SQL_SUCCESS once
+    // they are used up.
+    std::map<std::string, std::vector<SQLRETURN>> returns;
+    // Diagnostic records SQLError hands out, each once, in order; then SQL_NO_DATA_FOUND.
+    std::vector<Record> records;
+    SQLRETURN sqlerror_return = SQL_SUCCESS;
+    std::map<int, std::string> string_info;
+    std::map<int, SQLUINTEGER> integer_info;
+    bool allocation_leaves_null = false;
+    std::set<int> missing_functions;
+    SQLSMALLINT result_columns = 0;
+    SQLLEN row_count = 0;
+
+    std::map<std::string, int> calls;
+    std::vector<std::string> executed;
+    std::vector<SQLHWND> windows;
+    std::vector<std::string> dead_handle_uses;
+
+    SQLRETURN sqlallocenv(SQLHENV* env) override;
+    SQLRETURN sqlfreeenv(SQLHENV env) override;
+    SQLRETURN sqlallocconnect(SQLHENV env, SQLHDBC* dbc) override;
+    SQLRETURN sqlfreeconnect(SQLHDBC dbc) override;
+    SQLRETURN sqlallocstmt(SQLHDBC dbc, SQLHSTMT* stmt) override;
+    SQLRETURN sqlfreestmt(SQLHSTMT stmt, SQLUSMALLINT option) override;
+    SQLRETURN sqlconnect(SQLHDBC dbc, SQLCHAR* dsn, SQLSMALLINT dsn_len, SQLCHAR* uid, SQLSMALLINT uid_len,
+                         SQLCHAR* pwd, SQLSMALLINT pwd_len) override;
+    SQLRETURN sqldriverconnect(SQLHDBC dbc, SQLHWND window, SQLCHAR* in, SQLSMALLINT in_len, SQLCHAR* out,
+                               SQLSMALLINT out_max, SQLSMALLINT* out_len, SQLUSMALLINT completion) override;
+    SQLRETURN sqldisconnect(SQLHDBC dbc) override;
+    SQLRETURN sqlgetinfo(SQLHDBC dbc, SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT value_max,
+                         SQLSMALLINT* value_len) override;
+    SQLRETURN sqlgetfunctions(SQLHDBC dbc, SQLUSMALLINT function, SQLUSMALLINT* supported) override;
+    SQLRETURN sqlsetconnectoption(SQLHDBC dbc, SQLUSMALLINT option, SQLULEN value) override;
+    SQLRETURN sqlgetconnectoption(SQLHDBC dbc, SQLUSMALLINT option, SQLPOINTER value) override;
+    SQLRETURN sqltransact(SQLHENV env, SQLHDBC dbc, SQLUSMALLINT type) override;
+    SQLRETURN sqlexecdirect(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER text_len) override;
+    SQLRETURN sqlnumresultcols(SQLHSTMT stmt, SQLSMALLINT* columns) override;
+    SQLRETURN sqlrowcount(SQLHSTMT stmt, SQLLEN* rows) override;
+    SQLRETURN sqlcancel(SQLHSTMT stmt) override;
+    SQLRETURN sqlerror(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt, SQLCHAR* state, SQLINTEGER* native, SQLCHAR* message,
+                       SQLSMALLINT message_max, SQLSMALLINT* message_len) override;
+
+private:
+    SQLRETURN answer(const std::string& function, SQLHANDLE handle);
+    SQLHANDLE allocate();
+    void free(SQLHANDLE handle);
+
+    std::size_t next_handle_ = 1;
+    std::set<SQLHANDLE> dead_;
+};
+
+// Puts the scripted driver behind the library for one test and the driver manager back after.
+class ScriptedDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ScriptedDriver& driver = ScriptedDriver::instance();
+};

@@ -1,0 +1,74 @@
+#include "scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "odbc/tarn_error_handler.h"
+#include "odbc/tarn_server.h"
+#include "odbc/database.h"
+#include "odbc/simple_query.h"
+
+namespace {
+
+class SimpleQuery : public ScriptedDriverTest {
+protected:
+    void SetUp() override {
+        ScriptedDriverTest::SetUp();
+        database.connect("t", "", "");
+    }
+    DATABASE database;
+};
+
+TEST_F(SimpleQuery, DisconnectDropsTheStatementsBeforeTheConnection) {
+    SIMPLE_QUERY query;
+    query.attach(database);
+    ASSERT_EQ(database.queries().size(), 1u);
+    database.disconnect();
+    EXPECT_FALSE(query.is_attached());
+    EXPECT_TRUE(database.queries().empty());
+    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+    database.connect("t", "", "");
+    database.close();
+    EXPECT_TRUE(driver.dead_handle_uses.empty());
+    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+}
+
+TEST_F(SimpleQuery, DestroyingTheDatabaseFirstLeavesTheQueryDetached) {
+    auto query = std::make_unique<SIMPLE_QUERY>();
+    {
+        DATABASE other;
+        other.connect("t", "", "");
+        query->attach(other);
+    }
+    EXPECT_FALSE(query->is_attached());
+    query.reset();
+    EXPECT_TRUE(driver.dead_handle_uses.empty());
+}
+
+TEST_F(SimpleQuery, RelaxFailureIsFailureSixWithTheStatusText) {
+    SIMPLE_QUERY query;
+    query.attach(database);
+    driver.returns["SQLFreeStmt"] = {SQL_ERROR};
+    driver.records = {{"24000", "invalid cursor state", 0}};
+    try {
+        query.relax();
+        ADD_FAILURE() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(), "(6) SIMPLE_QUERY.relax:   [TARN] ODBC ERROR: 24000\ninvalid cursor state\n");
+    }
+}
+
+TEST_F(SimpleQuery, ReportsColumnsRowsAndActivity) {
+    SIMPLE_QUERY query;
+    query.attach(database);
+    driver.row_count = 3;
+    EXPECT_EQ(query.affected_rows(), 3);
+    EXPECT_FALSE(query.is_active());
+    driver.result_columns = 2;
+    EXPECT_EQ(query.no_columns(), 2);
+    EXPECT_TRUE(query.is_active());
+    driver.returns["SQLCancel"] = {SQL_ERROR};
+    query.cancel();
+    EXPECT_FALSE(query.is_active());
+}
+
+}  // namespace

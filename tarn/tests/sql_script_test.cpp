@@ -1,0 +1,143 @@
+#include "scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "odbc/database.h"
+#include "odbc/tarn_failure.h"
+#include "sql/sql_script.h"
+#include "testing/temp_folder.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SqlScript : public ScriptedDriverTest {
+protected:
+    void SetUp() override {
+        ScriptedDriverTest::SetUp();
+        database.connect("t", "", "");
+    }
+    DATABASE database;
+};
+
+TEST_F(SqlScript, SplitsLinesIntoStatementsAtTheSeparator) {
+    const struct {
+        Lines lines;
+        char separator;
+        Lines statements;
+    } cases[] = {
+        {{"select 1;", "select 2;"}, ';', {"select 1", "select 2"}},
+        {{"create table t", "(a int);"}, ';', {"create table t (a int)"}},
+        {{"a;b;c", "d;"}, ';', {"a", "b", "c d"}},
+        {{"a;", "b"}, ';', {"a"}},
+        {{"x", "", "y;"}, ';', {"x y"}},
+        {{"x", "  ", "y;"}, ';', {"x    y"}},
+        {{"select 'x;y';"}, ';', {"select 'x", "y'"}},
+        {{"a;;"}, ';', {"a", ""}},
+        {{" a ;"}, ';', {" a "}},
+        {{"a;b#c#"}, '#', {"a;b", "c"}},
+    };
+    for (const auto& c : cases) {
+        driver.executed.clear();
+        SQL_SCRIPT script(database, c.separator);
+        script.add_array(c.lines);
+        script.execute();
+        EXPECT_EQ(driver.executed, c.statements) << c.lines.front();
+    }
+}
+
+TEST_F(SqlScript, ReportsEachStatementAndGoesOnAfterAFailure) {
+    driver.returns["SQLExecDirect"] = {SQL_SUCCESS, SQL_ERROR, SQL_SUCCESS_WITH_INFO};
+    driver.records = {{"S1000", "[SQLite]near \"bogus\": syntax error (1)", 1}};
+    SQL_SCRIPT script(database, ';');
+    script.add_array({"select 1;", "bogus;", "select 2;"});
+    script.execute();
+    ASSERT_TRUE(script.exec_results());
+    EXPECT_EQ(*script.exec_results(),
+              (Lines{"select 1", "OK", "bogus", "ERROR",
+                     "[TARN] ODBC ERROR: S1000\n[SQLite]near \"bogus\": syntax error (1)\n", "select 2", "OK"}));
+}
+
+TEST_F(SqlScript, ClosesTheCursorAfterEachStatementAndDropsTheHandleAtTheEnd) {
+    SQL_SCRIPT script(database, ';');
+    script.add("select 1; select 2;");
+    script.execute();
+    EXPECT_EQ(driver.calls["SQLAllocStmt"], 1);
+    EXPECT_EQ(driver.calls["SQLFreeStmt"], 2);
+    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+    EXPECT_TRUE(driver.dead_handle_uses.empty());
+}
+
+TEST_F(SqlScript, DropsTheHandleWhenDiagnosticsCannotBeRead) {
+    driver.returns["SQLExecDirect"] = {SQL_ERROR};
+    driver.sqlerror_return = SQL_INVALID_HANDLE;
+    SQL_SCRIPT script(database, ';');
+    script.add("bogus;");
+    EXPECT_THROW(script.execute(), TarnFailure);
+    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+}
+
+TEST_F(SqlScript, AddingKeepsLinesAndAppendsTheSeparator) {
+    SQL_SCRIPT script(database, '#');
+    EXPECT_FALSE(script.valid_script());
+    script.add("a");
+    script.add_with_sep("b");
+    script.add_array_with_sep({"c", "d"});
+    EXPECT_EQ(script.script(), (Lines{"a", "b#", "c", "d#"}));
+    EXPECT_TRUE(script.valid_script());
+    script.clear();
+    EXPECT_FALSE(script.valid_script());
+}
+
+TEST(SqlScriptText, ArrayToStrEndsEachLineWithCrLfAndLeavesTheLinesAlone) {
+    const struct {
+        Lines lines;
+        const char* text;
+    } cases[] = {
+        {{"A\nB"}, "A\r\nB\r\n"},
+        {{"a", "b"}, "a\r\nb\r\n"},
+        {{"x\r\ny"}, "x\r\r\ny\r\n"},
+        {{""}, "\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SQL_SCRIPT::array_to_str(c.lines), c.text);
+        EXPECT_EQ(SQL_SCRIPT::array_to_str(c.lines), c.text) << "second call";
+    }
+    EXPECT_FALSE(SQL_SCRIPT::array_to_str({}));
+}
+
+TEST_F(SqlScript, LoadsLinesWithEitherLineEndAndALastLineWithout) {
+    TempFolder folder;
+    folder.write("s.sql", "a;\r\nb\nc;");
+    SQL_SCRIPT script(database, ';');
+    script.add("before");
+    EXPECT_TRUE(script.load_from_file(folder.path("s.sql")));
+    EXPECT_EQ(script.script(), (Lines{"before", "a;", "b", "c;"}));
+    EXPECT_FALSE(script.load_from_file(folder.path("missing.sql")));
+    EXPECT_EQ(script.script().size(), 4u);
+}
+
+TEST_F(SqlScript, SavesScriptAndReportReplacingOrAppending) {
+    TempFolder folder;
+    folder.write("out.sql", "old\r\n");
+    SQL_SCRIPT script(database, ';');
+    script.add("x;");
+    EXPECT_TRUE(script.save_to_file(folder.path("out.sql"), false));
+    EXPECT_EQ(folder.read("out.sql"), "old\r\nx;\r\n");
+    EXPECT_TRUE(script.save_to_file(folder.path("out.sql"), true));
+    EXPECT_EQ(folder.read("out.sql"), "x;\r\n");
+    script.execute();
+    EXPECT_TRUE(script.save_results(folder.path("report.txt"), true));
+    EXPECT_EQ(folder.read("report.txt"), "x\r\nOK\r\n");
+    script.clear();
+    EXPECT_TRUE(script.save_to_file(folder.path("empty.sql"), true));
+    EXPECT_EQ(folder.read("empty.sql"), "");
+    EXPECT_FALSE(script.save_to_file(folder.path("no/such/folder.sql"), true));
+    EXPECT_FALSE(script.save_to_file(folder.path("no/such/folder.sql"), false));
+    EXPECT_EQ(folder.entries(), (Lines{"empty.sql", "out.sql", "report.txt"}));
+}
+
+}  // namespace
