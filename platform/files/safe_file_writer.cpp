@@ -152,8 +152,8 @@ void sync_folder(const std::string& target)
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& target)
-    : target_path_(resolve_target(target))
+SafeFileWriter::SafeFileWriter(const std::string& target, Durability durability)
+    : target_path_(resolve_target(target)), durability_(durability)
 {
     TempFile temp = create_temp_file(target_path_);
     fd_ = temp.fd;
@@ -199,7 +199,8 @@ void SafeFileWriter::commit()
     if (fd_ < 0)
         throw_errno(EBADF, "nothing open to commit for " + target_path_);
     try {
-        if (::fsync(fd_) != 0)
+        const bool synced = durability_ == Durability::synced;
+        if (synced && ::fsync(fd_) != 0)
             throw_errno("cannot sync replacement of " + target_path_);
         take_owner_and_mode(fd_, target_path_);
         // Linux releases the descriptor even when close() fails, so it is never closed twice.
@@ -208,7 +209,8 @@ void SafeFileWriter::commit()
         if (::rename(temp_path_.c_str(), target_path_.c_str()) != 0)
             throw_errno("cannot rename replacement over " + target_path_);
         temp_path_.clear();
-        sync_folder(target_path_);
+        if (synced)
+            sync_folder(target_path_);
     } catch (...) {
         discard();
         throw;

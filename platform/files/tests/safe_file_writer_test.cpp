@@ -1,14 +1,13 @@
 #include "files/safe_file_writer.h"
 
+#include "testing/file_size_limit.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,40 +32,22 @@ private:
     mode_t old_;
 };
 
-// Makes writes past `limit` bytes fail with EFBIG instead of killing the process with SIGXFSZ.
-class FileSizeLimitScope {
-public:
-    explicit FileSizeLimitScope(rlim_t limit)
-    {
-        if (::getrlimit(RLIMIT_FSIZE, &old_limit_) != 0)
-            throw std::system_error(errno, std::generic_category(), "getrlimit");
-        rlimit lowered = old_limit_;
-        lowered.rlim_cur = limit;
-        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0)
-            throw std::system_error(errno, std::generic_category(), "setrlimit");
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimitScope()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_limit_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimitScope(const FileSizeLimitScope&) = delete;
-    FileSizeLimitScope& operator=(const FileSizeLimitScope&) = delete;
+constexpr files::Durability durabilities[] = {files::Durability::synced, files::Durability::unsynced};
 
-private:
-    rlimit old_limit_{};
-    void (*old_handler_)(int) = SIG_DFL;
-};
+const char* name_of(files::Durability durability)
+{
+    return durability == files::Durability::synced ? "synced" : "unsynced";
+}
 
 void write_text(SafeFileWriter& writer, const std::string& text)
 {
     writer.write(text.data(), text.size());
 }
 
-void replace(const std::string& target, const std::string& text)
+void replace(const std::string& target, const std::string& text,
+             files::Durability durability = files::Durability::synced)
 {
-    SafeFileWriter writer(target);
+    SafeFileWriter writer(target, durability);
     write_text(writer, text);
     writer.commit();
 }
@@ -107,15 +88,18 @@ TEST(SafeFileWriter, NewFileModeHonoursUmask)
 TEST(SafeFileWriter, KeepsModeOfExistingFile)
 {
     // 04750 catches a mode given before the owner, which drops the set-user-ID bit.
-    for (const mode_t mode : {0640, 0755, 0400, 04750}) {
-        SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
-        TempFolder folder;
-        folder.write("target.txt", "old", mode);
+    for (const files::Durability durability : durabilities) {
+        for (const mode_t mode : {0640, 0755, 0400, 04750}) {
+            SCOPED_TRACE(testing::Message() << name_of(durability) << ", mode " << std::oct << mode);
+            TempFolder folder;
+            folder.write("target.txt", "old", mode);
 
-        replace(folder.path("target.txt"), "new");
+            replace(folder.path("target.txt"), "new", durability);
 
-        EXPECT_EQ(folder.mode("target.txt"), mode);
-        EXPECT_EQ(folder.read("target.txt"), "new");
+            EXPECT_EQ(folder.mode("target.txt"), mode);
+            EXPECT_EQ(folder.read("target.txt"), "new");
+            EXPECT_EQ(folder.entries(), Names{"target.txt"});
+        }
     }
 }
 
@@ -220,46 +204,52 @@ TEST(SafeFileWriter, RefusesUnusableTarget)
 
 TEST(SafeFileWriter, KeepsOldFileWhenWriteFails)
 {
-    TempFolder folder;
-    folder.write("target.txt", "old");
-    SafeFileWriter writer(folder.path("target.txt"));
-    {
-        FileSizeLimitScope limit(4096);
-        const std::string big(64 * 1024, 'x');
-        try {
-            write_text(writer, big);
-            ADD_FAILURE() << "write past the file size limit succeeded";
-        } catch (const std::system_error& e) {
-            EXPECT_EQ(e.code(), std::errc::file_too_large) << e.what();
+    for (const files::Durability durability : durabilities) {
+        SCOPED_TRACE(name_of(durability));
+        TempFolder folder;
+        folder.write("target.txt", "old");
+        SafeFileWriter writer(folder.path("target.txt"), durability);
+        {
+            FileSizeLimit limit(4096);
+            const std::string big(64 * 1024, 'x');
+            try {
+                write_text(writer, big);
+                ADD_FAILURE() << "write past the file size limit succeeded";
+            } catch (const std::system_error& e) {
+                EXPECT_EQ(e.code(), std::errc::file_too_large) << e.what();
+            }
         }
-    }
-    // A caller that commits anyway must not put the partial content in place.
-    EXPECT_THROW(writer.commit(), std::system_error);
+        // A caller that commits anyway must not put the partial content in place.
+        EXPECT_THROW(writer.commit(), std::system_error);
 
-    EXPECT_EQ(folder.read("target.txt"), "old");
-    EXPECT_EQ(folder.entries(), Names{"target.txt"});
+        EXPECT_EQ(folder.read("target.txt"), "old");
+        EXPECT_EQ(folder.entries(), Names{"target.txt"});
+    }
 }
 
 TEST(SafeFileWriter, KeepsOldFileWhenCommitFails)
 {
-    TempFolder folder;
-    folder.write("target.txt", "old");
-    SafeFileWriter writer(folder.path("target.txt"));
-    write_text(writer, "new");
-    // The target turns into a folder after the writer checked it, so the rename fails.
-    fs::remove(folder.path("target.txt"));
-    fs::create_directory(folder.path("target.txt"));
-    folder.write("target.txt/inside.txt", "kept");
+    for (const files::Durability durability : durabilities) {
+        SCOPED_TRACE(name_of(durability));
+        TempFolder folder;
+        folder.write("target.txt", "old");
+        SafeFileWriter writer(folder.path("target.txt"), durability);
+        write_text(writer, "new");
+        // The target turns into a folder after the writer checked it, so the rename fails.
+        fs::remove(folder.path("target.txt"));
+        fs::create_directory(folder.path("target.txt"));
+        folder.write("target.txt/inside.txt", "kept");
 
-    try {
-        writer.commit();
-        ADD_FAILURE() << "commit over a folder succeeded";
-    } catch (const std::system_error& e) {
-        EXPECT_EQ(e.code(), std::errc::is_a_directory) << e.what();
+        try {
+            writer.commit();
+            ADD_FAILURE() << "commit over a folder succeeded";
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(e.code(), std::errc::is_a_directory) << e.what();
+        }
+
+        EXPECT_EQ(folder.read("target.txt/inside.txt"), "kept");
+        EXPECT_EQ(folder.entries(), Names{"target.txt"});
     }
-
-    EXPECT_EQ(folder.read("target.txt/inside.txt"), "kept");
-    EXPECT_EQ(folder.entries(), Names{"target.txt"});
 }
 
 TEST(SafeFileWriter, RemovesTemporaryFileWithoutCommit)

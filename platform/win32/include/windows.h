@@ -56,3 +56,4 @@ QN_WIN32_API BOOL MessageBeep(UINT type);
 #include "win32/kernel_api.h"
 
 #include "win32/window_api.h"
+#include "win32/graphics_api.h"

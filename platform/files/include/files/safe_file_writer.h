@@ -6,6 +6,17 @@
 
 namespace files {
 
+// What commit does to make the replacement outlast a crash of the machine.
+enum class Durability {
+    // The data is synced before the rename and the folder after it.
+    synced,
+    // No syncs, for bulk write-back where they would cost most of the time. A failed write or
+    // commit still leaves the old file, and the rename is still atomic; only after a crash of
+    // the machine may the file hold the old content, the new one or, on some file systems,
+    // nothing.
+    unsynced,
+};
+
 // Replaces a file through a temporary file beside it, renamed over the target on commit,
 // so a failed write never destroys what was there.
 class SafeFileWriter {
@@ -15,7 +26,7 @@ public:
     // file, and creates the temporary file (O_CLOEXEC) in the same folder.
     // Throws std::system_error carrying errno on failure (EISDIR for a folder, EINVAL for another
     // non-regular target, ENOENT for a missing folder).
-    explicit SafeFileWriter(const std::string& target);
+    explicit SafeFileWriter(const std::string& target, Durability durability = Durability::synced);
     // Removes the temporary file unless committed.
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -27,8 +38,9 @@ public:
     // Whole write or std::system_error(errno); EINTR is retried. A failure removes the
     // temporary file, so nothing can be committed afterwards.
     void write(const void* data, std::size_t size);
-    // Syncs the data, gives it the old file's mode (and owner when running as root; new files keep
-    // 0666 & ~umask), closes it, renames it over the target and syncs the folder.
+    // Syncs the data (when synced), gives it the old file's mode (and owner when running as root;
+    // new files keep 0666 & ~umask), closes it, renames it over the target and syncs the folder
+    // (when synced).
     // Throws std::system_error on failure; before the rename the temporary file is removed and the
     // target is untouched.
     void commit();
@@ -40,6 +52,7 @@ private:
 
     std::string target_path_;
     std::string temp_path_;
+    Durability durability_;
     int fd_ = -1;
 };
 

@@ -76,4 +76,21 @@ QN_WIN32_API void start_test(FailureHandler handler);
 // The virtual clock: GetTickCount's value now and the date GetSystemTime gives now.
 QN_WIN32_API void set_clock(DWORD tick_count, const SYSTEMTIME& date);
 
+// Renders the window with its shown descendants into a buffer of its window size and writes
+// it as an 8-bit RGB PNG. False when the window is gone or the file cannot be written. Script
+// steps `snapshot NAME` write $WIN32_SNAPSHOT_DIR/NAME.png of the active window.
+QN_WIN32_API bool snapshot(HWND window, const std::string& path);
+
+// The drag image of the image lists: whether a drag runs and is shown, its window (null for
+// the screen), its position relative to that window's top left corner and its size.
+struct DragState {
+    bool dragging = false;
+    bool shown = false;
+    HWND lock = nullptr;
+    POINT position{};
+    int width = 0;
+    int height = 0;
+};
+QN_WIN32_API DragState drag_state();
+
 }  // namespace win32::user

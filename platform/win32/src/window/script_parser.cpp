@@ -23,7 +23,7 @@ constexpr StepShape shapes[] = {
     {"pick_menu", true, 1, 1},       {"pick_system_menu", true, 1, 1}, {"close", true, 0, 0},
     {"advance_clock", true, 1, 1},   {"switch_away", true, 0, 0},    {"switch_back", true, 0, 0},
     {"answer_box", false, 1, 1},     {"choose_file", false, 0, 8},   {"choose_folder", false, 0, 8},
-    {"choose_font", false, 0, 8},    {"answer_prompt", false, 0, 8},
+    {"choose_font", false, 0, 8},    {"answer_prompt", false, 0, 8}, {"snapshot", true, 1, 1},
 };
 
 const StepShape* shape_of(std::string_view name) {

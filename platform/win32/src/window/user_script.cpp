@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "../graphics/snapshot.h"
 #include "script_parser.h"
 #include "user_steps.h"
 #include "win32/user.h"
@@ -89,6 +90,7 @@ Step take_step() {
 
 bool act(const Step& step) {
     try {
+        snapshot_before_step();
         run_input_step(step);
         return true;
     } catch (const std::runtime_error& error) {

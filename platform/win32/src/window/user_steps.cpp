@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "../graphics/snapshot.h"
 #include "activation.h"
 #include "geometry.h"
 #include "input.h"
@@ -220,6 +221,8 @@ void run_input_step(const Step& step) {
         switch_away();
     } else if (name == "switch_back") {
         switch_back();
+    } else if (name == "snapshot") {
+        take_scripted_snapshot(step.arguments[0].text);
     }
 }
 

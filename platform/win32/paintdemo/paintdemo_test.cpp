@@ -1,0 +1,138 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "testing/scoped_environment.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+struct Png {
+    int width = 0;
+    int height = 0;
+    std::vector<png_byte> rgb;
+
+    COLORREF at(int x, int y) const {
+        const png_byte* pixel = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+        return RGB(pixel[0], pixel[1], pixel[2]);
+    }
+};
+
+Png read_png(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Png result;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return result;
+    image.format = PNG_FORMAT_RGB;
+    result.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, result.rgb.data(), 0, nullptr)) return result;
+    result.width = static_cast<int>(image.width);
+    result.height = static_cast<int>(image.height);
+    return result;
+}
+
+// 2 by 2, 24 bits: red, green on top, blue, white below; rows bottom first, padded to 4 bytes.
+std::string four_colour_bmp() {
+    std::string bytes = "BM";
+    auto put = [&](std::uint32_t value, int size) {
+        for (int each = 0; each < size; ++each) bytes += static_cast<char>(value >> (8 * each) & 0xFF);
+    };
+    put(70, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(2, 4);
+    put(2, 4);
+    put(1, 2);
+    put(24, 2);
+    for (int each = 0; each < 6; ++each) put(0, 4);
+    const unsigned char rows[] = {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0};
+    bytes.append(reinterpret_cast<const char*>(rows), sizeof rows);
+    return bytes;
+}
+
+struct DemoRun {
+    int status = -1;
+    std::string output;
+};
+
+DemoRun run_demo(const std::string& picture) {
+    DemoRun run;
+    FILE* pipe = popen((std::string(PAINTDEMO) + " '" + picture + "' 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(PaintDemo, SnapshotsShowTheSwatchButtonAndPicture) {
+    TempFolder folder;
+    folder.write("four.bmp", four_colour_bmp());
+    folder.write("demo.script", "snapshot before\nclick \"Toggle\"\nsnapshot after\nkey Esc\n");
+    ScopedEnvironment environment;
+    environment.set("WIN32_SCRIPT", folder.path("demo.script").c_str());
+    environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
+
+    const DemoRun run = run_demo(folder.path("four.bmp"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    int dx = -1;
+    int dy = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str(), "client %d,%d", &dx, &dy), 2) << run.output;
+
+    const Png before = read_png(folder.path("before.png"));
+    const Png after = read_png(folder.path("after.png"));
+    ASSERT_GT(before.width, 0);
+    // The template's 120 by 80 dialog units are 240 by 160 pixels of client area inside the frame.
+    EXPECT_EQ(before.width, 240 + 2 * dx);
+    EXPECT_EQ(before.height, 160 + dy + dx);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+
+    EXPECT_EQ(before.at(dx + 30, dy + 30), RGB(255, 0, 0));
+    EXPECT_EQ(after.at(dx + 30, dy + 30), RGB(0, 0, 255));
+
+    struct Square {
+        int x, y;
+        COLORREF colour;
+    } squares[] = {{20, 80, RGB(255, 0, 0)}, {40, 80, RGB(0, 255, 0)}, {20, 100, RGB(0, 0, 255)}, {40, 100, RGB(255, 255, 255)}};
+    for (const Square& square : squares) {
+        for (int y = square.y; y < square.y + 20; ++y) {
+            for (int x = square.x; x < square.x + 20; ++x) {
+                ASSERT_EQ(before.at(dx + x, dy + y), square.colour) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(before.at(dx + 200, dy + 140), GetSysColor(COLOR_BTNFACE));
+
+    int ink = 0;
+    for (int y = 24; y < 44; ++y) {
+        for (int x = 90; x < 170; ++x) ink += before.at(dx + x, dy + y) != GetSysColor(COLOR_BTNFACE);
+    }
+    EXPECT_GT(ink, 0) << "the button shows its text";
+
+    const Png first_step = read_png(folder.path("step-0001.png"));
+    EXPECT_EQ(first_step.width, before.width) << "a snapshot before each scripted step";
+    EXPECT_EQ(read_png(folder.path("step-0005.png")).width, 0) << "four steps, four snapshots";
+}
+
+TEST(PaintDemo, SnapshotIntoAMissingFolderIsAScriptError) {
+    TempFolder folder;
+    folder.write("four.bmp", four_colour_bmp());
+    folder.write("demo.script", "snapshot before\nkey Esc\n");
+    ScopedEnvironment environment;
+    environment.set("WIN32_SCRIPT", folder.path("demo.script").c_str());
+    environment.set("WIN32_SNAPSHOT_DIR", folder.path("missing").c_str());
+    const DemoRun run = run_demo(folder.path("four.bmp"));
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
+}
+
+}  // namespace

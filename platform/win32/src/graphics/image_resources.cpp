@@ -1,0 +1,142 @@
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <text/utf.h>
+
+#include "../exported_call.h"
+#include "image_files.h"
+#include "image_list.h"
+
+namespace win32 {
+namespace {
+
+constexpr int default_icon_side = 32;
+
+std::optional<std::vector<std::uint8_t>> file_bytes(LPCWSTR name) {
+    if (!name || IS_INTRESOURCE(name)) return std::nullopt;
+    std::ifstream file(text::utf16_to_utf8(name), std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+std::optional<std::span<const std::uint8_t>> resource_bytes(HINSTANCE instance, LPCWSTR name, LPCWSTR type) {
+    const HRSRC found = FindResourceW(instance, name, type);
+    if (!found) return std::nullopt;
+    const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(instance, found)));
+    if (!data) return std::nullopt;
+    return std::span<const std::uint8_t>(data, SizeofResource(instance, found));
+}
+
+HBITMAP load_bitmap(HINSTANCE instance, LPCWSTR name, UINT flags) {
+    std::optional<PixelBuffer> pixels;
+    if (flags & LR_LOADFROMFILE) {
+        if (const auto bytes = file_bytes(name)) pixels = read_bmp_file(*bytes);
+    } else if (const auto bytes = resource_bytes(instance, name, RT_BITMAP)) {
+        pixels = read_bmp_file(*bytes);
+    }
+    if (!pixels) return nullptr;
+    return add_kind<HBITMAP>(Bitmap{std::move(*pixels)});
+}
+
+// A plain white square with a black frame stands for the system's own icons.
+Icon stock_icon() {
+    Icon icon{PixelBuffer(default_icon_side, default_icon_side, false, white_pixel),
+              PixelBuffer(default_icon_side, default_icon_side, true, 0)};
+    for (int each = 0; each < default_icon_side; ++each) {
+        for (const auto& [x, y] : {std::pair{each, 0}, std::pair{each, default_icon_side - 1}, std::pair{0, each},
+                                   std::pair{default_icon_side - 1, each}}) {
+            icon.image.put(x, y, 0);
+        }
+    }
+    return icon;
+}
+
+HICON add_icon(Icon icon, bool shared) {
+    return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(add_object({std::move(icon), shared})));
+}
+
+using IconKey = std::tuple<HINSTANCE, std::u16string, int, int>;
+
+IconKey key_of(HINSTANCE instance, LPCWSTR name, int width, int height) {
+    const std::u16string text = IS_INTRESOURCE(name) ? u"#" + text::utf8_to_utf16(std::to_string(reinterpret_cast<std::uintptr_t>(name)))
+                                                     : std::u16string(name);
+    return {instance, text, width, height};
+}
+
+HICON load_icon(HINSTANCE instance, LPCWSTR name, int width, int height, UINT flags) {
+    if (width <= 0) width = default_icon_side;
+    if (height <= 0) height = default_icon_side;
+    static std::map<IconKey, HICON> shared_icons;
+    const bool shared = flags & LR_SHARED;
+    const IconKey key = key_of(instance, name, width, height);
+    if (shared) {
+        const auto found = shared_icons.find(key);
+        if (found != shared_icons.end() && find_kind<Icon>(found->second)) return found->second;
+    }
+    std::optional<Icon> icon;
+    if (!instance && !(flags & LR_LOADFROMFILE)) {
+        if (IS_INTRESOURCE(name)) icon = stock_icon();
+    } else if (flags & LR_LOADFROMFILE) {
+        if (const auto bytes = file_bytes(name)) icon = read_icon_file(*bytes, width, height);
+    } else {
+        auto bytes = resource_bytes(instance, name, RT_GROUP_ICON);
+        if (!bytes) bytes = resource_bytes(instance, name, RT_ICON);
+        if (bytes) icon = read_icon_file(*bytes, width, height);
+    }
+    if (!icon) return nullptr;
+    const HICON made = add_icon(std::move(*icon), shared);
+    if (shared) shared_icons[key] = made;
+    return made;
+}
+
+}  // namespace
+}  // namespace win32
+
+using win32::exported_call;
+
+extern "C" HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
+    return exported_call("LoadBitmapW", HBITMAP{}, [&] { return win32::load_bitmap(instance, name, 0); });
+}
+
+extern "C" HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name) {
+    return exported_call("LoadBitmapA", HBITMAP{}, [&] {
+        if (IS_INTRESOURCE(name)) return win32::load_bitmap(instance, reinterpret_cast<LPCWSTR>(name), 0);
+        const std::u16string wide = text::utf8_to_utf16(name);
+        return win32::load_bitmap(instance, wide.c_str(), 0);
+    });
+}
+
+extern "C" HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int height, UINT flags) {
+    return exported_call("LoadImageW", HANDLE{}, [&]() -> HANDLE {
+        if (type == IMAGE_BITMAP) return win32::load_bitmap(instance, name, flags);
+        if (type == IMAGE_ICON) return win32::load_icon(instance, name, width, height, flags);
+        return nullptr;
+    });
+}
+
+extern "C" HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
+    return exported_call("LoadIconW", HICON{}, [&] { return win32::load_icon(instance, name, 0, 0, LR_SHARED); });
+}
+
+extern "C" BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
+    return exported_call("DrawIcon", FALSE, [&] {
+        const win32::Icon* found = win32::find_kind<win32::Icon>(icon);
+        const auto canvas = win32::canvas_of(dc);
+        if (!found || !canvas) return FALSE;
+        win32::draw_masked(*canvas, {found->image, found->mask}, x, y);
+        return TRUE;
+    });
+}
+
+extern "C" BOOL DestroyIcon(HICON icon) {
+    return exported_call("DestroyIcon", FALSE, [&] {
+        win32::GdiObject* found = win32::find_object(icon);
+        if (!found || !std::holds_alternative<win32::Icon>(found->value)) return FALSE;
+        if (!found->stock) DeleteObject(icon);
+        return TRUE;
+    });
+}

@@ -1,0 +1,71 @@
+#include "non_client.h"
+
+#include <string>
+
+#include "../window/geometry.h"
+#include "../window/window.h"
+
+namespace win32 {
+namespace {
+
+void fill(HDC dc, RECT rect, int colour) { FillRect(dc, &rect, GetSysColorBrush(colour)); }
+
+void paint_caption(HDC dc, const Window& window, RECT bar) {
+    fill(dc, bar, COLOR_ACTIVECAPTION);
+    const HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    bar.left += 4;
+    DrawTextW(dc, window.text.c_str(), static_cast<int>(window.text.size()), &bar,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
+void paint_menu_bar(HDC dc, HMENU menu, RECT bar) {
+    fill(dc, bar, COLOR_MENU);
+    const HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetTextColor(dc, GetSysColor(COLOR_MENUTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    RECT item = bar;
+    item.left += 6;
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        WCHAR text[128] = {};
+        const int length = GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+        RECT measured = item;
+        DrawTextW(dc, text, length, &measured, DT_SINGLELINE | DT_CALCRECT);
+        DrawTextW(dc, text, length, &item, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        item.left = measured.right + 12;
+    }
+    SelectObject(dc, old);
+}
+
+}  // namespace
+
+void paint_non_client(HWND handle) {
+    const Window* window = find_window(handle);
+    if (!window) return;
+    const bool menu = has_menu_bar(*window);
+    const RECT insets = frame_insets(window->style, window->ex_style, menu);
+    if (insets.left == 0 && insets.top == 0) return;
+    const HDC dc = GetWindowDC(handle);
+    const LONG width = window->rect.right - window->rect.left;
+    const LONG height = window->rect.bottom - window->rect.top;
+    RECT whole{0, 0, width, height};
+    fill(dc, whole, COLOR_BTNFACE);
+    if (insets.left >= 2) {
+        DrawEdge(dc, &whole, EDGE_RAISED, BF_RECT);
+    } else if (insets.left == 1) {
+        FrameRect(dc, &whole, GetSysColorBrush(COLOR_WINDOWFRAME));
+    }
+    LONG top = insets.left;
+    DWORD style = window->style;
+    if (!(style & (WS_POPUP | WS_CHILD))) style |= WS_CAPTION;
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        paint_caption(dc, *window, {insets.left, top, width - insets.right, top + caption_height});
+        top += caption_height;
+    }
+    if (menu) paint_menu_bar(dc, window->menu, {insets.left, top, width - insets.right, top + menu_height});
+    ReleaseDC(handle, dc);
+}
+
+}  // namespace win32
