@@ -12,7 +12,6 @@ public:
     // The variable is read through GetEnvironmentVariableA, so its name compares without regard
     // to ASCII case and an empty value counts as absent.
     std::optional<std::string> env_item(const std::string& name) const;
-
-private:
+    // The process environment variable alone, by the same rule.
     std::optional<std::string> variable(const std::string& name) const;
 };

@@ -1,0 +1,3 @@
+external
+	-- Window procedure of the controls.
+	%CLASS_NAME%: "%CALBACK%"

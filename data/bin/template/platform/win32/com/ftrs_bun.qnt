@@ -1,0 +1,2 @@
+feature {%CONSTR%} -- %COMMENT%
+

@@ -1,0 +1,5 @@
+	%NAME%: %TYPE% is
+		%FT%
+%IMPL%
+		end
+

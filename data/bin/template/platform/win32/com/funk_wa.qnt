@@ -1,0 +1,5 @@
+	%NAME% (%PARAMS%): %TYPE% is
+		%FT%
+%IMPL%
+		end
+

@@ -1,0 +1,4 @@
+	%CLASS%
+		redefine
+	%REDEFINE%
+		end

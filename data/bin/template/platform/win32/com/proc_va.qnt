@@ -1,0 +1,5 @@
+	%NAME% is
+		%FT%
+%IMPL%
+		end
+

@@ -1,0 +1,5 @@
+	%NAME% (%PARAMS%) is
+		%FT%
+%IMPL%
+		end
+

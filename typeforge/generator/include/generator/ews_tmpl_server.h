@@ -1,0 +1,49 @@
+#pragma once
+
+#include "generator/template_loader.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class MESSAGE_SERVER;
+
+// One variable of an expansion, name first; a void value leaves the variable unset.
+using TemplateVariable = std::pair<std::string, std::optional<std::string>>;
+// Applied in order, so of two pairs with the same name the later one wins.
+using TemplateVariables = std::vector<TemplateVariable>;
+
+// The model's one door to its templates: expands a template of the template folder and hands
+// the text back or writes it to a file with CR LF line ends. A template that is missing or
+// malformed is reported as message 2, a file that cannot be written as message 3.
+class EWS_TMPL_SERVER {
+public:
+    // The template folder lies below `qn_bin`, or below the current folder without it.
+    // `messages` must outlive the service.
+    EWS_TMPL_SERVER(const std::optional<std::string>& qn_bin, MESSAGE_SERVER& messages);
+
+    const std::string& templ_dir() const;
+    TEMPLATE_LOADER& tl();
+
+    std::optional<TemplateLines> get_text(const std::string& name, const TemplateVariables& variables);
+    // Every line followed by CR LF.
+    std::optional<std::string> get_string(const std::string& name, const TemplateVariables& variables);
+    // The first line without its end; void for a template without lines.
+    std::optional<std::string> get_line(const std::string& name, const TemplateVariables& variables);
+    // Writes the expanded lines to `path`; false, and the file untouched, after a report.
+    bool write(const std::string& name, const TemplateVariables& variables, const std::string& path);
+    // Replaces `path` with `text` byte for byte; false, and the old content kept, after a report
+    // of message 3.
+    bool write_file(const std::string& path, const std::string& text);
+
+    // Every line followed by CR LF.
+    static std::string crlf_text(const TemplateLines& lines);
+
+private:
+    void report_template(const std::string& name, const std::optional<std::string>& failure);
+
+    std::string templ_dir_;
+    TEMPLATE_LOADER tl_;
+    MESSAGE_SERVER& messages_;
+};

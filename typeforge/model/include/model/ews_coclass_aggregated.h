@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/ews_coclass.h"
+
+// A simple coclass that can be aggregated.
+class EWS_COCLASS_AGGREGATED : public EWS_COCLASS {
+public:
+    using EWS_COCLASS::EWS_COCLASS;
+    bool is_aggregated() const override;
+};

@@ -1,0 +1,33 @@
+#include "model/ews_coclass_control.h"
+
+#include "model/ews_entity_new.h"
+#include "model/ews_feature_new.h"
+#include "model/ews_type_new.h"
+#include "model/xlnk_name_server.h"
+
+#include <utility>
+
+void EWS_COCLASS_CONTROL::make(const std::optional<std::string>& name, ClusterRef cluster) {
+    EWS_COCLASS_CONNECTABLE::make(name, std::move(cluster));
+    categories_.clear();
+    const Entities draw_info{std::make_shared<EWS_ENTITY_NEW>("di", std::make_shared<EWS_TYPE_NEW>("XLNK_DRAWINFO"))};
+    add_feature(std::make_shared<EWS_FEATURE_NEW>("OnDraw", draw_info, std::make_shared<EWS_TYPE_NEW>("XLNK_HRESULT")));
+}
+
+std::string EWS_COCLASS_CONTROL::base_coclass_name() const {
+    return XLNK_NAME_SERVER::control_coclass_name();
+}
+
+std::string EWS_COCLASS_CONTROL::category_inheritance() const {
+    std::string text = EWS_COCLASS_CONNECTABLE::category_inheritance();
+    for (const auto& category : categories_) text += inh_sim(category->name());
+    return text;
+}
+
+const std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>>& EWS_COCLASS_CONTROL::categories() const {
+    return categories_;
+}
+
+void EWS_COCLASS_CONTROL::set_categories(std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>> categories) {
+    categories_ = std::move(categories);
+}

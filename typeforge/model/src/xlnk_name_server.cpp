@@ -1,0 +1,18 @@
+#include "model/xlnk_name_server.h"
+
+#define XLNK_NAME(feature, text)                      \
+    const std::string& XLNK_NAME_SERVER::feature() {  \
+        static const std::string value = text;        \
+        return value;                                 \
+    }
+
+XLNK_NAME(aggregated_coclass_name, "XLNK_AGGREGATED_CLASS")
+XLNK_NAME(non_aggregated_coclass_name, "XLNK_NON_AGGREGATED_CLASS")
+XLNK_NAME(std_dispatch_coclass_name, "XLNK_STANDARD_DISPATCHED_CLASS")
+XLNK_NAME(connectable_coclass_name, "XLNK_CONNECTABLE_CLASS")
+XLNK_NAME(control_coclass_name, "XLNK_CONTROL")
+XLNK_NAME(default_interface_name, "default_interface")
+XLNK_NAME(default_outgoing_interface_name, "default_outgoing_interface")
+XLNK_NAME(xlnk_prefix, "XLNK_")
+XLNK_NAME(unknown_interface_name, "XLNK_IUNKNOWN")
+XLNK_NAME(dispatch_interface_name, "XLNK_IDISPATCH")

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/ews_coclass_implementation.h"
+#include "model/ews_existing_cluster.h"
+#include "model/ews_interface_base.h"
+#include "model/ews_model_server.h"
+#include "model/gtlb_int_name.h"
+
+#include "messages/parameter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class EWS_PROJECT;
+
+using InterfaceNames = std::unordered_set<GTLB_INT_NAME, GTLB_INT_NAME::Hash>;
+
+// The services of one run of the wizard: the model's, and the COM binding library as the pages
+// offer it (its interface names, clusters and control categories), each made on first use.
+class EWS_SERVER : public EWS_MODEL_SERVER {
+public:
+    using EWS_MODEL_SERVER::EWS_MODEL_SERVER;
+
+    // The names of interfaces.lst below QN_LIB; a list that cannot be read is reported as
+    // message 3 and the built-in names stand in.
+    const InterfaceNames& co_interface_names();
+    const Classes& xlnk_interfaces();
+    std::shared_ptr<EWS_EXISTING_CLUSTER> xlnk_cluster();
+    std::shared_ptr<EWS_EXISTING_CLUSTER> vl_cluster();
+    std::shared_ptr<EWS_EXISTING_CLUSTER> tarn_cluster();
+    const std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>>& co_control_categories();
+
+    // The library's interface of that name in any case, or null.
+    InterfaceRef xlnk_interface(const std::string& name);
+    // A category with the library's interfaces of the names that are known.
+    std::shared_ptr<EWS_COCLASS_IMPLEMENTATION> get_co_cat(const std::string& class_name,
+                                                           const std::vector<std::string>& interface_names);
+
+    // The printed forms of the items joined without separator, "Void" for a void item; "Void"
+    // for no items. Titles and composite names of the pages are built with it.
+    static std::string a2s(const Parameters& items);
+
+    std::string unique_coclass_name(const EWS_PROJECT& prj) const;
+    std::string unique_interface_name(const EWS_PROJECT& prj, const EWS_CLASS_BASE* coclass,
+                                      const std::optional<std::string>& suffix) const;
+
+    // The interface list's path; void without QN_LIB.
+    std::optional<std::string> int_file_path();
+
+private:
+    std::optional<InterfaceNames> co_interface_names_;
+    std::shared_ptr<EWS_EXISTING_CLUSTER> xlnk_cluster_;
+    std::shared_ptr<EWS_EXISTING_CLUSTER> vl_cluster_;
+    std::shared_ptr<EWS_EXISTING_CLUSTER> tarn_cluster_;
+    std::optional<std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>>> co_control_categories_;
+};
