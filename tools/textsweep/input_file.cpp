@@ -26,13 +26,16 @@ InputFile::~InputFile() {
 
 std::string InputFile::read_all() {
     struct stat st {};
-    std::string bytes;
-    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size) + block_size);
+    // A byte past the expected size lets the read that meets the end go without a new block;
+    // a block is only added, and zero-filled, when the file turns out longer.
+    const std::size_t expected = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)
+                                     ? static_cast<std::size_t>(st.st_size) + 1
+                                     : block_size;
+    std::string bytes(expected, '\0');
     std::size_t used = 0;
     for (;;) {
-        // Grows past the expected size too, since the file may grow while it is read.
-        bytes.resize(used + block_size);
-        const ssize_t n = ::read(fd_, bytes.data() + used, block_size);
+        if (used == bytes.size()) bytes.resize(used + block_size);
+        const ssize_t n = ::read(fd_, bytes.data() + used, bytes.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw std::system_error(errno, std::generic_category(), name_);
         if (n == 0) break;

@@ -286,7 +286,8 @@ int TEXTSWEEP::replace_in(const std::string& file, std::string& bytes, const Wor
 
 bool TEXTSWEEP::write_back(const std::string& file, const std::string& bytes) {
     try {
-        files::SafeFileWriter writer(file);
+        // Like other tools that edit in place, a sweep over many files is not synced file by file.
+        files::SafeFileWriter writer(file, files::Durability::unsynced);
         writer.write(bytes.data(), bytes.size());
         writer.commit();
         return true;
