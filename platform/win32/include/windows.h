@@ -57,3 +57,4 @@ QN_WIN32_API BOOL MessageBeep(UINT type);
 
 #include "win32/window_api.h"
 #include "win32/graphics_api.h"
+#include "win32/controls_api.h"

@@ -1,0 +1,229 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "control_classes.h"
+#include "control_look.h"
+#include "control_paint.h"
+#include "control_states.h"
+#include "parent_notice.h"
+
+namespace win32 {
+namespace {
+
+constexpr std::size_t default_limit = 30000;
+constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
+
+struct EditState {
+    std::size_t anchor = 0;  // where the selection started; caret is where it ends
+    std::size_t caret = 0;
+    std::size_t limit = default_limit;
+    bool modified = false;
+    ControlLook look;
+};
+
+ControlStates<EditState>& states() {
+    static ControlStates<EditState> edits;
+    return edits;
+}
+
+LONG style_of(HWND window) { return GetWindowLongW(window, GWL_STYLE); }
+
+bool has_style(HWND window, LONG style) { return (style_of(window) & style) != 0; }
+
+std::size_t selection_start(const EditState& state) { return std::min(state.anchor, state.caret); }
+
+std::size_t selection_end(const EditState& state) { return std::max(state.anchor, state.caret); }
+
+// The text lives in the window text, so GetWindowTextW reads it; writing it past
+// WM_SETTEXT keeps the user's changes from looking programmatic.
+void store_text(HWND window, const std::u16string& text) {
+    DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void notify_change(HWND window) {
+    notify_parent(window, EN_UPDATE);
+    notify_parent(window, EN_CHANGE);
+}
+
+// Replaces the selection with the insertion as a person would; false when the limit refuses it.
+bool replace_selection(HWND window, EditState& state, const std::u16string& insertion) {
+    std::u16string text = control_text(window);
+    const std::size_t start = std::min(selection_start(state), text.size());
+    const std::size_t end = std::min(selection_end(state), text.size());
+    if (text.size() - (end - start) + insertion.size() > state.limit) {
+        notify_parent(window, EN_MAXTEXT);
+        return false;
+    }
+    if (insertion.empty() && start == end) return true;
+    text.replace(start, end - start, insertion);
+    state.anchor = state.caret = start + insertion.size();
+    state.modified = true;
+    store_text(window, text);
+    notify_change(window);
+    return true;
+}
+
+char16_t cased(HWND window, char16_t character) {
+    if (has_style(window, ES_UPPERCASE) && character >= u'a' && character <= u'z') return character - u'a' + u'A';
+    if (has_style(window, ES_LOWERCASE) && character >= u'A' && character <= u'Z') return character - u'A' + u'a';
+    return character;
+}
+
+void on_char(HWND window, EditState& state, char16_t character) {
+    if (has_style(window, ES_READONLY)) return;
+    if (character == VK_BACK) {
+        if (state.anchor == state.caret && state.caret > 0) state.anchor = state.caret - 1;
+        replace_selection(window, state, u"");
+        return;
+    }
+    if (character == u'\r') {
+        if (has_style(window, ES_MULTILINE)) replace_selection(window, state, u"\r\n");
+        return;
+    }
+    if (character < u' ') return;
+    if (has_style(window, ES_NUMBER) && (character < u'0' || character > u'9')) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    replace_selection(window, state, std::u16string(1, cased(window, character)));
+}
+
+void move_caret(HWND window, EditState& state, std::size_t caret) {
+    state.anchor = state.caret = caret;
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void on_key(HWND window, EditState& state, WPARAM key) {
+    const std::size_t length = control_text(window).size();
+    switch (key) {
+        case VK_LEFT:
+            move_caret(window, state,
+                       state.anchor != state.caret ? selection_start(state)
+                       : state.caret > 0           ? state.caret - 1
+                                                   : 0);
+            break;
+        case VK_RIGHT:
+            move_caret(window, state,
+                       state.anchor != state.caret ? selection_end(state) : std::min(state.caret + 1, length));
+            break;
+        case VK_HOME: move_caret(window, state, 0); break;
+        case VK_END: move_caret(window, state, length); break;
+        case VK_DELETE:
+            if (has_style(window, ES_READONLY)) return;
+            if (state.anchor == state.caret && state.caret < length) state.anchor = state.caret + 1;
+            replace_selection(window, state, u"");
+            break;
+        default: break;
+    }
+}
+
+// A negative start removes the selection; a negative end reaches the end of the text.
+void set_selection(HWND window, EditState& state, WPARAM start, LPARAM end) {
+    const std::size_t length = control_text(window).size();
+    const auto clamp = [length](std::intptr_t position) {
+        return position < 0 ? length : std::min(static_cast<std::size_t>(position), length);
+    };
+    if (static_cast<int>(start) < 0) {
+        state.anchor = state.caret;
+    } else {
+        state.anchor = clamp(static_cast<int>(start));
+        state.caret = clamp(static_cast<int>(end));
+    }
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+LRESULT get_selection(const EditState& state, WPARAM start, LPARAM end) {
+    const auto first = static_cast<DWORD>(selection_start(state));
+    const auto last = static_cast<DWORD>(selection_end(state));
+    if (start) *reinterpret_cast<DWORD*>(start) = first;
+    if (end) *reinterpret_cast<DWORD*>(end) = last;
+    return MAKELONG(std::min<DWORD>(first, 0xFFFF), std::min<DWORD>(last, 0xFFFF));
+}
+
+// Multi-line edits keep every key but Tab, Escape and, without ES_WANTRETURN, Enter, which
+// belong to the dialog.
+LRESULT dialog_code(HWND window, LPARAM lparam) {
+    const LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (!has_style(window, ES_MULTILINE)) return code;
+    const auto* message = reinterpret_cast<const MSG*>(lparam);
+    if (message && message->message == WM_KEYDOWN) {
+        const WPARAM key = message->wParam;
+        if (key == VK_TAB || key == VK_ESCAPE) return code;
+        if (key == VK_RETURN && !has_style(window, ES_WANTRETURN)) return code;
+    }
+    return code | DLGC_WANTALLKEYS;
+}
+
+void paint(HWND window, const EditState& state, HDC dc) {
+    RECT client;
+    GetClientRect(window, &client);
+    // Read-only and disabled edits look like statics, so their parent colours them as such.
+    const bool inert = has_style(window, ES_READONLY) || !IsWindowEnabled(window);
+    FillRect(
+        dc, &client,
+        parent_brush(window, dc, inert ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, inert ? COLOR_BTNFACE : COLOR_WINDOW));
+    if (state.look.font) SelectObject(dc, state.look.font);
+    std::u16string text = control_text(window);
+    if (has_style(window, ES_PASSWORD)) text.assign(text.size(), u'*');
+    RECT area{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+    const UINT align = has_style(window, ES_RIGHT) ? DT_RIGHT : has_style(window, ES_CENTER) ? DT_CENTER : DT_LEFT;
+    const UINT lines = has_style(window, ES_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, align | lines | DT_NOPREFIX);
+}
+
+std::optional<LRESULT> handle(HWND window, EditState& state, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_GETDLGCODE: return dialog_code(window, lparam);
+        case WM_LBUTTONDOWN: SetFocus(window); return 0;
+        case WM_SETFOCUS:
+            InvalidateRect(window, nullptr, TRUE);
+            notify_parent(window, EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            InvalidateRect(window, nullptr, TRUE);
+            notify_parent(window, EN_KILLFOCUS);
+            return 0;
+        case WM_CHAR: on_char(window, state, static_cast<char16_t>(wparam)); return 0;
+        case WM_KEYDOWN: on_key(window, state, wparam); return 0;
+        case WM_SETTEXT: {
+            const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
+            state.anchor = state.caret = 0;
+            state.modified = false;
+            InvalidateRect(window, nullptr, TRUE);
+            if (!has_style(window, ES_MULTILINE)) notify_change(window);
+            return result;
+        }
+        case EM_GETSEL: return get_selection(state, wparam, lparam);
+        case EM_SETSEL: set_selection(window, state, wparam, lparam); return 0;
+        case EM_REPLACESEL:
+            if (lparam) replace_selection(window, state, reinterpret_cast<LPCWSTR>(lparam));
+            return 0;
+        case EM_LIMITTEXT: state.limit = wparam ? static_cast<std::size_t>(wparam) : no_limit; return 0;
+        case EM_GETLIMITTEXT:
+            return state.limit == no_limit ? static_cast<LRESULT>(0x7FFFFFFE) : static_cast<LRESULT>(state.limit);
+        case EM_GETMODIFY: return state.modified ? TRUE : FALSE;
+        case EM_SETMODIFY: state.modified = wparam != 0; return 0;
+        case EM_SETREADONLY:
+            SetWindowLongW(window, GWL_STYLE,
+                           wparam ? style_of(window) | ES_READONLY : style_of(window) & ~ES_READONLY);
+            InvalidateRect(window, nullptr, TRUE);
+            return TRUE;
+        case WM_PAINT: paint_control(window, state.look.redraw, [&](HDC dc) { paint(window, state, dc); }); return 0;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK edit_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return dispatch_to_control(states(), window, message, wparam, lparam,
+                               [&](EditState& state) { return handle(window, state, message, wparam, lparam); });
+}
+
+}  // namespace win32

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "message_log.h"
+
+namespace {
+
+std::vector<std::string> commands;
+WNDPROC class_procedure = nullptr;
+
+LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_COMMAND) commands.push_back(std::to_string(HIWORD(wparam)));
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK swallowing_subclass(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_DESTROY || message == WM_NCDESTROY) return 0;
+    return CallWindowProcW(class_procedure, window, message, wparam, lparam);
+}
+
+struct ControlCase {
+    const char16_t* class_name;
+    DWORD style;
+    UINT count_message;  // answers 0 for a control without items, or once the window is gone
+    UINT add_message;
+};
+
+TEST(StandardControls, DieQuietlyWhenASubclassSwallowsTheDestroyMessages) {
+    win32_test::MessageLog::instance().reset();
+    WNDCLASSW host_class{};
+    host_class.lpfnWndProc = host_procedure;
+    host_class.lpszClassName = u"LifetimeHost";
+    RegisterClassW(&host_class);
+    const HWND host = CreateWindowExW(0, u"LifetimeHost", u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                      nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(host, nullptr);
+    const ControlCase cases[] = {
+        {u"Button", BS_AUTOCHECKBOX | BS_NOTIFY, BM_GETCHECK, BM_SETCHECK},
+        {u"Static", SS_NOTIFY, WM_GETTEXTLENGTH, 0},
+        {u"Edit", ES_MULTILINE, WM_GETTEXTLENGTH, 0},
+        {u"ListBox", LBS_NOTIFY, LB_GETCOUNT, LB_ADDSTRING},
+        {u"ComboBox", CBS_DROPDOWNLIST, CB_GETCOUNT, CB_ADDSTRING},
+    };
+    for (const ControlCase& control_case : cases) {
+        const HWND control =
+            CreateWindowExW(0, control_case.class_name, u"text", WS_CHILD | WS_VISIBLE | control_case.style, 10, 10,
+                            100, 60, host, reinterpret_cast<HMENU>(8), nullptr, nullptr);
+        ASSERT_NE(control, nullptr);
+        if (control_case.add_message) {
+            SendMessageW(control, control_case.add_message, 1, reinterpret_cast<LPARAM>(u"item"));
+        }
+        EXPECT_NE(SendMessageW(control, control_case.count_message, 0, 0), 0);
+        class_procedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(swallowing_subclass)));
+        commands.clear();
+        EXPECT_TRUE(DestroyWindow(control));
+        EXPECT_FALSE(IsWindow(control));
+        EXPECT_EQ(SendMessageW(control, control_case.count_message, 0, 0), 0);
+        EXPECT_TRUE(commands.empty());
+
+        // A new control of the class starts from a clean state.
+        const HWND next = CreateWindowExW(0, control_case.class_name, u"", WS_CHILD | control_case.style, 10, 10, 100,
+                                          60, host, reinterpret_cast<HMENU>(8), nullptr, nullptr);
+        EXPECT_EQ(SendMessageW(next, control_case.count_message, 0, 0), 0);
+        DestroyWindow(next);
+    }
+    DestroyWindow(host);
+}
+
+}  // namespace
