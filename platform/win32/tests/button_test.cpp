@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control_host.h"
 #include "message_log.h"
 
 namespace {
@@ -23,7 +24,7 @@ HBRUSH host_brush = nullptr;
 LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND:
-            trace.push_back("command " + std::to_string(LOWORD(wparam)) + " " + std::to_string(HIWORD(wparam)));
+            trace.push_back(command_trace(wparam));
             return 0;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
@@ -43,17 +44,12 @@ LRESULT CALLBACK recording_subclass(HWND window, UINT message, WPARAM wparam, LP
 class Button : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        WNDCLASSW host_class{};
-        host_class.lpfnWndProc = host_procedure;
-        host_class.lpszClassName = u"ButtonHost";
-        RegisterClassW(&host_class);
         host_brush = CreateSolidBrush(host_colour);
     }
 
     void SetUp() override {
         log.reset();
-        host = CreateWindowExW(0, u"ButtonHost", u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr, nullptr, nullptr);
+        host = create_control_host(u"ButtonHost", host_procedure);
         ASSERT_NE(host, nullptr);
     }
     void TearDown() override {

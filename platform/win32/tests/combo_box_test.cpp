@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "control_host.h"
 #include "message_log.h"
 
 namespace {
@@ -16,7 +17,7 @@ Trace trace;
 
 LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_COMMAND) {
-        trace.push_back("command " + std::to_string(LOWORD(wparam)) + " " + std::to_string(HIWORD(wparam)));
+        trace.push_back(command_trace(wparam));
         return 0;
     }
     return DefWindowProcW(window, message, wparam, lparam);
@@ -24,17 +25,9 @@ LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM
 
 class ComboBox : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WNDCLASSW host_class{};
-        host_class.lpfnWndProc = host_procedure;
-        host_class.lpszClassName = u"ComboBoxHost";
-        RegisterClassW(&host_class);
-    }
-
     void SetUp() override {
         log.reset();
-        host = CreateWindowExW(0, u"ComboBoxHost", u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr, nullptr, nullptr);
+        host = create_control_host(u"ComboBoxHost", host_procedure);
         ASSERT_NE(host, nullptr);
         // The field spans y 10-29 of the host; dropped rows follow 16 pixels each: red, green, blue.
         combo = CreateWindowExW(0, u"combobox", u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 10, 100, 100, host,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "control_host.h"
 #include "message_log.h"
 
 namespace {
@@ -35,17 +36,9 @@ LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM
 
 class Edit : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WNDCLASSW host_class{};
-        host_class.lpfnWndProc = host_procedure;
-        host_class.lpszClassName = u"EditHost";
-        RegisterClassW(&host_class);
-    }
-
     void SetUp() override {
         log.reset();
-        host = CreateWindowExW(0, u"EditHost", u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr, nullptr, nullptr);
+        host = create_control_host(u"EditHost", host_procedure);
         ASSERT_NE(host, nullptr);
     }
     void TearDown() override {

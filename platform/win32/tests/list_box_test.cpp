@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "control_host.h"
 #include "message_log.h"
 
 namespace {
@@ -16,7 +17,7 @@ Trace trace;
 
 LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_COMMAND) {
-        trace.push_back("command " + std::to_string(LOWORD(wparam)) + " " + std::to_string(HIWORD(wparam)));
+        trace.push_back(command_trace(wparam));
         return 0;
     }
     return DefWindowProcW(window, message, wparam, lparam);
@@ -24,17 +25,9 @@ LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM
 
 class ListBox : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WNDCLASSW host_class{};
-        host_class.lpfnWndProc = host_procedure;
-        host_class.lpszClassName = u"ListBoxHost";
-        RegisterClassW(&host_class);
-    }
-
     void SetUp() override {
         log.reset();
-        host = CreateWindowExW(0, u"ListBoxHost", u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr, nullptr, nullptr);
+        host = create_control_host(u"ListBoxHost", host_procedure);
         ASSERT_NE(host, nullptr);
     }
     void TearDown() override {

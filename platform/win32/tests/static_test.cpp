@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "control_host.h"
 #include "message_log.h"
 
 namespace {
@@ -19,7 +20,7 @@ HBRUSH host_brush = nullptr;
 LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND:
-            trace.push_back("command " + std::to_string(LOWORD(wparam)) + " " + std::to_string(HIWORD(wparam)));
+            trace.push_back(command_trace(wparam));
             return 0;
         case WM_DRAWITEM:
             trace.push_back("drawitem " + std::to_string(reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->CtlType));
@@ -32,17 +33,12 @@ LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM
 class Static : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        WNDCLASSW host_class{};
-        host_class.lpfnWndProc = host_procedure;
-        host_class.lpszClassName = u"StaticHost";
-        RegisterClassW(&host_class);
         host_brush = CreateSolidBrush(host_colour);
     }
 
     void SetUp() override {
         log.reset();
-        host = CreateWindowExW(0, u"StaticHost", u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr, nullptr, nullptr);
+        host = create_control_host(u"StaticHost", host_procedure);
         ASSERT_NE(host, nullptr);
     }
     void TearDown() override {
