@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,47 @@ TEST(StandardControls, DieQuietlyWhenASubclassSwallowsTheDestroyMessages) {
                                           60, host, reinterpret_cast<HMENU>(8), nullptr, nullptr);
         EXPECT_EQ(SendMessageW(next, control_case.count_message, 0, 0), 0);
         DestroyWindow(next);
+    }
+    DestroyWindow(host);
+}
+
+std::size_t allocated_bytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+struct FilledCase {
+    const char* name;
+    const char16_t* class_name;
+    UINT add_message;
+};
+
+// The items live in the control's state, so the memory they take shows whether the state went.
+TEST(StandardControls, FreeTheirStateWithTheWindowBehindASubclassThatSwallowsTheDestroyMessages) {
+    WNDCLASSW host_class{};
+    host_class.lpfnWndProc = host_procedure;
+    host_class.lpszClassName = u"FreedStateHost";
+    RegisterClassW(&host_class);
+    const HWND host = CreateWindowExW(0, u"FreedStateHost", u"host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_NE(host, nullptr);
+    constexpr std::size_t item_count = 1000;
+    const std::u16string item(4000, u'x');
+    const std::size_t items_size = item_count * item.size() * sizeof(char16_t);
+    const FilledCase cases[] = {{"list box", u"ListBox", LB_ADDSTRING}, {"combo box", u"ComboBox", CB_ADDSTRING}};
+    for (const FilledCase& filled : cases) {
+        const std::size_t before = allocated_bytes();
+        const HWND control = CreateWindowExW(0, filled.class_name, u"", WS_CHILD, 0, 0, 100, 60, host,
+                                             reinterpret_cast<HMENU>(8), nullptr, nullptr);
+        ASSERT_NE(control, nullptr);
+        for (std::size_t added = 0; added < item_count; ++added) {
+            SendMessageW(control, filled.add_message, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        }
+        ASSERT_GT(allocated_bytes(), before + items_size) << filled.name;
+        class_procedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(swallowing_subclass)));
+        EXPECT_TRUE(DestroyWindow(control));
+        EXPECT_LT(allocated_bytes(), before + items_size / 10) << filled.name;
     }
     DestroyWindow(host);
 }

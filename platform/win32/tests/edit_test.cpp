@@ -175,6 +175,99 @@ TEST_F(Edit, EnterInAMultiLineEditBreaksTheLine) {
     EXPECT_EQ(text_of(edit), u"a\r\nb");
 }
 
+WNDPROC edit_class_procedure = nullptr;
+int characters_seen = 0;
+
+// Counts the characters that reach the edit, as a character filter in front of it would see them.
+LRESULT CALLBACK counting_subclass(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CHAR) ++characters_seen;
+    return CallWindowProcW(edit_class_procedure, window, message, wparam, lparam);
+}
+
+struct PasteCase {
+    const char* name;
+    DWORD style;
+    const char16_t* text;
+    int start;
+    int end;
+    WPARAM limit;
+    const char* pasted;
+    std::u16string result;
+    Trace trace;
+};
+
+TEST_F(Edit, PasteReplacesTheSelectionWithTheClipboardTextWithoutCharacters) {
+    const PasteCase cases[] = {
+        {"into the middle", 0, u"ab", 1, 1, 0, "XY", u"aXYb", {"9 EN_CHANGE"}},
+        {"over the selection", 0, u"hello", 1, 4, 0, "EL", u"hELo", {"9 EN_CHANGE"}},
+        {"single line takes the first line", 0, u"", 0, 0, 0, "one\r\ntwo", u"one", {"9 EN_CHANGE"}},
+        {"multi-line takes all lines", ES_MULTILINE, u"", 0, 0, 0, "one\r\ntwo", u"one\r\ntwo", {"9 EN_CHANGE"}},
+        {"digits only still takes letters", ES_NUMBER, u"1", 1, 1, 0, "a2", u"1a2", {"9 EN_CHANGE"}},
+        {"upper case", ES_UPPERCASE, u"", 0, 0, 0, "ab", u"AB", {"9 EN_CHANGE"}},
+        {"cut off at the limit", 0, u"ab", 2, 2, 3, "XYZ", u"abX", {"9 EN_CHANGE", "9 EN_MAXTEXT"}},
+        {"full", 0, u"ab", 2, 2, 2, "X", u"ab", {"9 EN_MAXTEXT"}},
+        {"read-only", ES_READONLY, u"ab", 0, 2, 0, "X", u"ab", {}},
+    };
+    for (const PasteCase& paste : cases) {
+        const HWND edit = create(paste.style, paste.text);
+        SendMessageW(edit, EM_LIMITTEXT, paste.limit, 0);
+        SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(paste.start), paste.end);
+        edit_class_procedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(counting_subclass)));
+        SetFocus(edit);
+        trace.clear();
+        characters_seen = 0;
+        win32::user::paste(paste.pasted);
+        win32::user::pump();
+        EXPECT_EQ(text_of(edit), paste.result) << paste.name;
+        EXPECT_EQ(trace, paste.trace) << paste.name;
+        EXPECT_EQ(characters_seen, 0) << paste.name;
+        EXPECT_TRUE(log.failures.empty()) << paste.name;
+        DestroyWindow(edit);
+    }
+}
+
+TEST_F(Edit, PastingWithoutAFocusIsAScriptError) {
+    SetFocus(nullptr);
+    win32::user::paste("x");
+    win32::user::pump();
+    EXPECT_EQ(log.failures, (Trace{"win32: step paste: no focus window to paste into"}));
+}
+
+struct FormatLinesCase {
+    const char* name;
+    DWORD style;
+    const char16_t* fits;  // the widest line the edit shows
+    const char16_t* text;
+    std::u16string formatted;
+};
+
+TEST_F(Edit, FormattedLinesReadSoftBreaksAsTwoCarriageReturnsAndALineFeed) {
+    const FormatLinesCase cases[] = {
+        {"words", ES_MULTILINE, u"one", u"one one one", u"one \r\r\none \r\r\none"},
+        {"line break of the text", ES_MULTILINE, u"one", u"one one\r\none", u"one \r\r\none\r\none"},
+        {"word wider than the line", ES_MULTILINE, u"ooooo", u"oooooooo", u"ooooo\r\r\nooo"},
+        {"scrolling sideways", ES_MULTILINE | ES_AUTOHSCROLL, u"one", u"one one", u"one one"},
+        {"single line", 0, u"one", u"one one", u"one one"},
+    };
+    for (const FormatLinesCase& lines : cases) {
+        const HWND edit = create(lines.style, lines.text);
+        const HDC dc = GetDC(edit);
+        SIZE fits{};
+        GetTextExtentPoint32W(dc, lines.fits, static_cast<int>(std::char_traits<char16_t>::length(lines.fits)), &fits);
+        ReleaseDC(edit, dc);
+        // One pixel of margin on either side.
+        MoveWindow(edit, 10, 10, fits.cx + 2, 60, FALSE);
+        EXPECT_EQ(text_of(edit), lines.text) << lines.name;
+        EXPECT_EQ(SendMessageW(edit, EM_FMTLINES, TRUE, 0), TRUE) << lines.name;
+        EXPECT_EQ(text_of(edit), lines.formatted) << lines.name;
+        EXPECT_EQ(GetWindowTextLengthW(edit), static_cast<int>(lines.formatted.size())) << lines.name;
+        EXPECT_EQ(SendMessageW(edit, EM_FMTLINES, FALSE, 0), FALSE) << lines.name;
+        EXPECT_EQ(text_of(edit), lines.text) << lines.name;
+        DestroyWindow(edit);
+    }
+}
+
 TEST_F(Edit, FocusChangesNotifyTheParent) {
     const HWND edit = create(0);
     trace.clear();

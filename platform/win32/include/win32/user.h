@@ -31,6 +31,11 @@ QN_WIN32_API void drag(std::string_view from, std::string_view to);
 QN_WIN32_API void type(std::string_view text);
 // A key with modifiers: "Tab", "Esc", "Enter", "F5", "Ctrl+S", "Ctrl+Alt+Shift+Break".
 QN_WIN32_API void key(std::string_view keys);
+// Clicks the item with the text where the list box, combo box, list view or tree view shows it,
+// opening a closed drop-down list first.
+QN_WIN32_API void pick(std::string_view control, std::string_view item);
+// UTF-8 text put on the clipboard and pasted into the focus window (WM_PASTE, no key strokes).
+QN_WIN32_API void paste(std::string_view text);
 // A menu entry of the active window's menu bar by its texts without '&': "File/Open...".
 QN_WIN32_API void pick_menu(std::string_view path);
 // An entry of the active window's system menu: "Close".
@@ -48,6 +53,9 @@ QN_WIN32_API void choose_file(std::string_view path);
 QN_WIN32_API void choose_folder(std::string_view path);
 QN_WIN32_API void choose_font(std::string_view font);
 QN_WIN32_API void answer_prompt(std::string_view answer);
+// An answer step with its arguments as a script line gives them: choose_file with several
+// names for a multi-select dialog, or a dialog's step without arguments, which cancels it.
+QN_WIN32_API void answer(std::string_view step, const std::vector<std::string>& arguments);
 
 // Dispatches what is pending, turning queued input steps into input on the way; stops before
 // a step that is no input and leaves it queued.

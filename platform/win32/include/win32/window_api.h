@@ -427,6 +427,14 @@ typedef const DLGTEMPLATE* LPCDLGTEMPLATEW;
 #define WM_MDIICONARRANGE 0x0228
 #define WM_MDIGETACTIVE 0x0229
 #define WM_MDISETMENU 0x0230
+
+// MDI client styles and how WM_MDITILE arranges the children.
+#define MDIS_ALLCHILDSTYLES 0x0001
+#define MDITILE_VERTICAL 0x0000
+#define MDITILE_HORIZONTAL 0x0001
+#define MDITILE_SKIPDISABLED 0x0002
+#define MDITILE_ZORDER 0x0004
+#define WM_PASTE 0x0302
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
@@ -434,6 +442,23 @@ typedef const DLGTEMPLATE* LPCDLGTEMPLATEW;
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
 #define EM_SETSEL 0x00B1
+
+// Scroll codes, the low word of WM_HSCROLL and WM_VSCROLL.
+#define SB_LINEUP 0
+#define SB_LINELEFT 0
+#define SB_LINEDOWN 1
+#define SB_LINERIGHT 1
+#define SB_PAGEUP 2
+#define SB_PAGELEFT 2
+#define SB_PAGEDOWN 3
+#define SB_PAGERIGHT 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_LEFT 6
+#define SB_BOTTOM 7
+#define SB_RIGHT 7
+#define SB_ENDSCROLL 8
 
 // Answers to WM_GETDLGCODE.
 #define DLGC_WANTARROWS 0x0001

@@ -12,6 +12,13 @@ namespace win32 {
 
 const std::vector<CommonControlClass>& common_control_classes() {
     static const std::vector<CommonControlClass> classes = {
+        {WC_LISTVIEWW, list_view_procedure, CS_DBLCLKS, ICC_LISTVIEW_CLASSES},
+        {WC_TREEVIEWW, tree_view_procedure, CS_DBLCLKS, ICC_TREEVIEW_CLASSES},
+        {TRACKBAR_CLASSW, trackbar_procedure, 0, ICC_BAR_CLASSES},
+        {WC_TABCONTROLW, tab_control_procedure, CS_DBLCLKS, ICC_TAB_CLASSES},
+        {UPDOWN_CLASSW, up_down_procedure, 0, ICC_UPDOWN_CLASS},
+        {PROGRESS_CLASSW, progress_bar_procedure, 0, ICC_PROGRESS_CLASS},
+        {DATETIMEPICK_CLASSW, date_time_picker_procedure, CS_DBLCLKS, ICC_DATE_CLASSES},
     };
     return classes;
 }

@@ -22,6 +22,7 @@ const bool registered = [] {
     register_control_class(u"Edit", edit_procedure, CS_DBLCLKS | CS_PARENTDC);
     register_control_class(u"ListBox", list_box_procedure, CS_DBLCLKS);
     register_control_class(u"ComboBox", combo_box_procedure, CS_DBLCLKS | CS_PARENTDC);
+    register_control_class(u"MDIClient", mdi_client_procedure, 0);
     return true;
 }();
 

@@ -4,11 +4,16 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "../window/clipboard.h"
+#include "../window/text_buffer.h"
 #include "control_classes.h"
 #include "control_look.h"
 #include "control_paint.h"
 #include "control_states.h"
+#include "edit_lines.h"
 #include "parent_notice.h"
 
 namespace win32 {
@@ -16,12 +21,14 @@ namespace {
 
 constexpr std::size_t default_limit = 30000;
 constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
+constexpr int text_margin = 1;
 
 struct EditState {
     std::size_t anchor = 0;  // where the selection started; caret is where it ends
     std::size_t caret = 0;
     std::size_t limit = default_limit;
     bool modified = false;
+    bool soft_breaks = false;  // EM_FMTLINES: the text is read with CR CR LF where lines wrap
     ControlLook look;
 };
 
@@ -38,8 +45,16 @@ std::size_t selection_start(const EditState& state) { return std::min(state.anch
 
 std::size_t selection_end(const EditState& state) { return std::max(state.anchor, state.caret); }
 
-// The text lives in the window text, so GetWindowTextW reads it; writing it past
-// WM_SETTEXT keeps the user's changes from looking programmatic.
+// The text lives in the window text, so GetWindowTextW reads it; reading it past WM_GETTEXT
+// leaves out the soft breaks of EM_FMTLINES.
+std::u16string stored_text(HWND window) {
+    std::u16string text(static_cast<std::size_t>(DefWindowProcW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(
+        DefWindowProcW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+// Writing it past WM_SETTEXT keeps the user's changes from looking programmatic.
 void store_text(HWND window, const std::u16string& text) {
     DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     InvalidateRect(window, nullptr, TRUE);
@@ -52,7 +67,7 @@ void notify_change(HWND window) {
 
 // Replaces the selection with the insertion as a person would; false when the limit refuses it.
 bool replace_selection(HWND window, EditState& state, const std::u16string& insertion) {
-    std::u16string text = control_text(window);
+    std::u16string text = stored_text(window);
     const std::size_t start = std::min(selection_start(state), text.size());
     const std::size_t end = std::min(selection_end(state), text.size());
     if (text.size() - (end - start) + insertion.size() > state.limit) {
@@ -93,13 +108,32 @@ void on_char(HWND window, EditState& state, char16_t character) {
     replace_selection(window, state, std::u16string(1, cased(window, character)));
 }
 
+// Pasting skips the ES_NUMBER check, and a subclass that filters WM_CHAR never sees the text.
+// A single-line edit takes the first line; what passes the limit is cut off.
+void paste(HWND window, EditState& state) {
+    if (has_style(window, ES_READONLY)) return;
+    std::u16string insertion = clipboard_text();
+    if (!has_style(window, ES_MULTILINE)) {
+        insertion.resize(std::min(insertion.size(), insertion.find_first_of(u"\r\n")));
+    }
+    for (char16_t& character : insertion) character = cased(window, character);
+    const std::size_t length = stored_text(window).size();
+    const std::size_t selected = std::min(selection_end(state), length) - std::min(selection_start(state), length);
+    const std::size_t kept = length - selected;
+    const std::size_t room = state.limit > kept ? state.limit - kept : 0;
+    const bool cut = insertion.size() > room;
+    if (cut) insertion.resize(room);
+    replace_selection(window, state, insertion);
+    if (cut) notify_parent(window, EN_MAXTEXT);
+}
+
 void move_caret(HWND window, EditState& state, std::size_t caret) {
     state.anchor = state.caret = caret;
     InvalidateRect(window, nullptr, TRUE);
 }
 
 void on_key(HWND window, EditState& state, WPARAM key) {
-    const std::size_t length = control_text(window).size();
+    const std::size_t length = stored_text(window).size();
     switch (key) {
         case VK_LEFT:
             move_caret(window, state,
@@ -124,7 +158,7 @@ void on_key(HWND window, EditState& state, WPARAM key) {
 
 // A negative start removes the selection; a negative end reaches the end of the text.
 void set_selection(HWND window, EditState& state, WPARAM start, LPARAM end) {
-    const std::size_t length = control_text(window).size();
+    const std::size_t length = stored_text(window).size();
     const auto clamp = [length](std::intptr_t position) {
         return position < 0 ? length : std::min(static_cast<std::size_t>(position), length);
     };
@@ -159,6 +193,29 @@ LRESULT dialog_code(HWND window, LPARAM lparam) {
     return code | DLGC_WANTALLKEYS;
 }
 
+// The lines of a multi-line edit in the font selected into the DC; they wrap at the client
+// width unless the edit scrolls sideways.
+std::vector<EditLine> lines_in(HWND window, HDC dc, std::u16string_view text) {
+    RECT client;
+    GetClientRect(window, &client);
+    const bool wrap = !has_style(window, ES_AUTOHSCROLL | WS_HSCROLL);
+    return edit_lines(dc, text, client.right - 2 * text_margin, wrap);
+}
+
+// WM_GETTEXT and WM_GETTEXTLENGTH of a multi-line edit after EM_FMTLINES(TRUE); nothing when
+// the stored text answers.
+std::optional<LRESULT> read_with_soft_breaks(HWND window, const EditState& state, UINT message, WPARAM wparam,
+                                             LPARAM lparam) {
+    if (!state.soft_breaks || !has_style(window, ES_MULTILINE)) return std::nullopt;
+    const std::u16string text = stored_text(window);
+    const HDC dc = GetDC(window);
+    if (state.look.font) SelectObject(dc, state.look.font);
+    const std::u16string formatted = with_soft_breaks(text, lines_in(window, dc, text));
+    ReleaseDC(window, dc);
+    if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(formatted.size());
+    return copy_text(formatted, reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam));
+}
+
 void paint(HWND window, const EditState& state, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
@@ -168,13 +225,24 @@ void paint(HWND window, const EditState& state, HDC dc) {
         dc, &client,
         parent_brush(window, dc, inert ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, inert ? COLOR_BTNFACE : COLOR_WINDOW));
     if (state.look.font) SelectObject(dc, state.look.font);
-    std::u16string text = control_text(window);
+    std::u16string text = stored_text(window);
     if (has_style(window, ES_PASSWORD)) text.assign(text.size(), u'*');
-    RECT area{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
-    const UINT align = has_style(window, ES_RIGHT) ? DT_RIGHT : has_style(window, ES_CENTER) ? DT_CENTER : DT_LEFT;
-    const UINT lines = has_style(window, ES_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
+    RECT area{client.left + text_margin, client.top + text_margin, client.right - text_margin,
+              client.bottom - text_margin};
+    const UINT format =
+        (has_style(window, ES_RIGHT) ? DT_RIGHT : has_style(window, ES_CENTER) ? DT_CENTER : DT_LEFT) |
+        DT_SINGLELINE | DT_NOPREFIX;
     SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, align | lines | DT_NOPREFIX);
+    if (!has_style(window, ES_MULTILINE)) {
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+        return;
+    }
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    for (const EditLine& line : lines_in(window, dc, text)) {
+        DrawTextW(dc, text.c_str() + line.start, static_cast<int>(line.end - line.start), &area, format);
+        area.top += metrics.tmHeight;
+    }
 }
 
 std::optional<LRESULT> handle(HWND window, EditState& state, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -190,6 +258,9 @@ std::optional<LRESULT> handle(HWND window, EditState& state, UINT message, WPARA
             notify_parent(window, EN_KILLFOCUS);
             return 0;
         case WM_CHAR: on_char(window, state, static_cast<char16_t>(wparam)); return 0;
+        case WM_PASTE: paste(window, state); return 0;
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH: return read_with_soft_breaks(window, state, message, wparam, lparam);
         case WM_KEYDOWN: on_key(window, state, wparam); return 0;
         case WM_SETTEXT: {
             const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
@@ -209,6 +280,7 @@ std::optional<LRESULT> handle(HWND window, EditState& state, UINT message, WPARA
             return state.limit == no_limit ? static_cast<LRESULT>(0x7FFFFFFE) : static_cast<LRESULT>(state.limit);
         case EM_GETMODIFY: return state.modified ? TRUE : FALSE;
         case EM_SETMODIFY: state.modified = wparam != 0; return 0;
+        case EM_FMTLINES: state.soft_breaks = wparam != 0; return state.soft_breaks ? TRUE : FALSE;
         case EM_SETREADONLY:
             SetWindowLongW(window, GWL_STYLE,
                            wparam ? style_of(window) | ES_READONLY : style_of(window) & ~ES_READONLY);

@@ -38,7 +38,7 @@ extern "C" HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
         win32::Cursors& all = win32::cursors();
         auto& handle = all.loaded[id];
         if (!handle) {
-            handle = win32::to_handle<HCURSOR>(all.table.add(std::make_unique<win32::StandardCursor>(id)));
+            handle = win32::to_handle<HCURSOR>(all.table.add(std::make_unique<win32::StandardCursor>(win32::StandardCursor{id})));
         }
         return handle;
     });

@@ -18,6 +18,12 @@ extern "C" LRESULT DefFrameProcW(HWND frame, HWND client, UINT message, WPARAM w
                 if (IsWindow(client)) MoveWindow(client, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
                 return 0;
             case WM_COMMAND: {
+                // An entry of the window menu names a child by its id.
+                const HWND named = GetDlgItem(client, LOWORD(wparam));
+                if (!lparam && named && (GetWindowLongW(named, GWL_EXSTYLE) & WS_EX_MDICHILD)) {
+                    send_message(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(named), 0);
+                    return 0;
+                }
                 // Commands the frame leaves alone go to the active child, which may own them.
                 const auto child = reinterpret_cast<HWND>(send_message(client, WM_MDIGETACTIVE, 0, 0));
                 if (IsWindow(child) && !lparam) return send_message(child, WM_COMMAND, wparam, lparam);

@@ -24,6 +24,7 @@ constexpr StepShape shapes[] = {
     {"advance_clock", true, 1, 1},   {"switch_away", true, 0, 0},    {"switch_back", true, 0, 0},
     {"answer_box", false, 1, 1},     {"choose_file", false, 0, 8},   {"choose_folder", false, 0, 8},
     {"choose_font", false, 0, 8},    {"answer_prompt", false, 0, 8}, {"snapshot", true, 1, 1},
+    {"pick", true, 2, 2},            {"paste", true, 1, 1},
 };
 
 const StepShape* shape_of(std::string_view name) {

@@ -34,6 +34,10 @@ void type(std::string_view typed) { queue("type", {text(typed)}); }
 
 void key(std::string_view keys) { queue("key", {text(keys)}); }
 
+void pick(std::string_view control, std::string_view item) { queue("pick", {target(control), text(item)}); }
+
+void paste(std::string_view pasted) { queue("paste", {text(pasted)}); }
+
 void pick_menu(std::string_view path) { queue("pick_menu", {text(path)}); }
 
 void pick_system_menu(std::string_view entry) { queue("pick_system_menu", {text(entry)}); }
@@ -55,6 +59,12 @@ void choose_folder(std::string_view path) { queue("choose_folder", {text(path)})
 void choose_font(std::string_view font) { queue("choose_font", {text(font)}); }
 
 void answer_prompt(std::string_view answer) { queue("answer_prompt", {text(answer)}); }
+
+void answer(std::string_view step, const std::vector<std::string>& arguments) {
+    std::vector<StepArgument> texts;
+    for (const std::string& argument : arguments) texts.push_back(text(argument));
+    queue(std::string(step), std::move(texts));
+}
 
 void pump() {
     for (;;) {

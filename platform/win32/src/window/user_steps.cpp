@@ -8,8 +8,10 @@
 
 #include "../graphics/snapshot.h"
 #include "activation.h"
+#include "clipboard.h"
 #include "geometry.h"
 #include "input.h"
+#include "item_clicks.h"
 #include "key_names.h"
 #include "keyboard.h"
 #include "menus.h"
@@ -47,9 +49,15 @@ POINT window_center(HWND window) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+bool names_id(const StepArgument& target) { return !target.quoted && target.text.starts_with('#'); }
+
+std::string shown_target(const StepArgument& target) {
+    return names_id(target) ? target.text : '"' + target.text + '"';
+}
+
 // The one shown window below the active window that the target names.
 HWND named_window(HWND active, const StepArgument& target) {
-    const bool by_id = !target.quoted && target.text.starts_with('#');
+    const bool by_id = names_id(target);
     const int id = by_id ? number(std::string_view(target.text).substr(1), "control id") : 0;
     const std::u16string text = text::utf8_to_utf16(target.text);
     std::vector<HWND> matches;
@@ -60,7 +68,7 @@ HWND named_window(HWND active, const StepArgument& target) {
                                  : without_mnemonic_marks(found->text) == text;
         if (match) matches.push_back(window);
     }
-    const std::string shown = by_id ? target.text : '"' + target.text + '"';
+    const std::string shown = shown_target(target);
     if (matches.empty()) refuse("no window " + shown + " in the active window");
     if (matches.size() > 1) refuse(shown + " names " + std::to_string(matches.size()) + " windows");
     if (!takes_input(matches.front())) refuse(shown + " is disabled");
@@ -183,6 +191,23 @@ void click(const Step& step, UINT down, UINT up, bool twice) {
     mouse(up, point);
 }
 
+void pick(const Step& step) {
+    const StepArgument& target = step.arguments[0];
+    const HWND control = named_window(active_or_refuse(step), target);
+    for (const POINT point : item_clicks(control, text::utf8_to_utf16(step.arguments[1].text), shown_target(target))) {
+        mouse(WM_LBUTTONDOWN, point);
+        mouse(WM_LBUTTONUP, point);
+    }
+}
+
+// The text goes to the clipboard and from there into the focus window, without key strokes.
+void paste(const Step& step) {
+    const HWND focus = focus_window();
+    if (!focus) refuse("no focus window to paste into");
+    set_clipboard_text(text::utf8_to_utf16(step.arguments[0].text));
+    post_message(focus, WM_PASTE, 0, 0);
+}
+
 void drag(const Step& step) {
     const POINT from = target_point(step, step.arguments[0]);
     const POINT to = target_point(step, step.arguments[1]);
@@ -208,6 +233,10 @@ void run_input_step(const Step& step) {
         type_text(step.arguments[0].text);
     } else if (name == "key") {
         press_chord(step.arguments[0].text);
+    } else if (name == "pick") {
+        pick(step);
+    } else if (name == "paste") {
+        paste(step);
     } else if (name == "pick_menu") {
         pick_menu(step);
     } else if (name == "pick_system_menu") {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../exported_call.h"
 #include "activation.h"
@@ -71,6 +73,11 @@ void send_destroy(HWND window) {
     }
 }
 
+std::vector<std::function<void(HWND)>>& freed_listeners() {
+    static std::vector<std::function<void(HWND)>> listeners;
+    return listeners;
+}
+
 void free_window(HWND window) {
     const Window* found = find_window(window);
     if (!found) return;
@@ -82,6 +89,7 @@ void free_window(HWND window) {
     drop_messages_for(window);
     kill_timers_of(window);
     forget_dialog(window);
+    for (const auto& listener : freed_listeners()) listener(window);
     if (has_menu_bar(*found)) destroy_menu(found->menu);
     if (found->system_menu) destroy_menu(found->system_menu);
     if (Window* parent = find_window(found->parent)) std::erase(parent->children, window);
@@ -93,6 +101,8 @@ void mark_destroying(HWND window) {
 }
 
 }  // namespace
+
+void when_window_freed(std::function<void(HWND)> listener) { freed_listeners().push_back(std::move(listener)); }
 
 HWND create_window(const WindowRequest& request, const std::function<void(Window&)>& prepare) {
     ClassPointer window_class = find_window_class(request.class_name);

@@ -27,4 +27,8 @@ struct WindowRequest {
 HWND create_window(const WindowRequest& request, const std::function<void(Window&)>& prepare = {});
 bool destroy_window(HWND window);
 
+// Calls the listener for every window as it is freed, after WM_NCDESTROY, even when the window's
+// procedure never passed that message on: what other parts keep per window goes with it.
+void when_window_freed(std::function<void(HWND)> listener);
+
 }  // namespace win32

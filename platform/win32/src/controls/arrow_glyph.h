@@ -1,0 +1,12 @@
+#pragma once
+
+#include <windows.h>
+
+namespace win32 {
+
+enum class ArrowDirection { up, down, left, right };
+
+// A small solid triangle centred on the point, the kind drawn on scroll and spin buttons.
+void draw_arrow_glyph(HDC dc, POINT centre, ArrowDirection direction, HBRUSH ink);
+
+}  // namespace win32
