@@ -1,8 +1,18 @@
 #include "loomrun/JavaXCP.h"
 
+#include "loomrun/error_boxes.h"
+
 #include <cstring>
+#include <source_location>
 
 namespace {
+
+// A null text is the caller's fault; the user chooses between ending and going on.
+std::string required(const char* text, std::source_location where = std::source_location::current()) {
+    if (text != nullptr) return text;
+    assertion_failed("JavaXCP", static_cast<int>(where.line()));
+    return {};
+}
 
 std::string text_or_empty(const char* text) { return text == nullptr ? std::string() : text; }
 
@@ -17,25 +27,25 @@ const char* CVLException::keep_text(const std::string& text) {
 }
 
 CDescriptionException::CDescriptionException(const char* message)
-    : message_(text_or_empty(message)) {}
+    : message_(required(message)) {}
 
 CDescriptionException::CDescriptionException(const char* message, const char* addition)
-    : message_(text_or_empty(message) + text_or_empty(addition)) {}
+    : message_(required(message) + text_or_empty(addition)) {}
 
 const char* CDescriptionException::GetText() { return keep_text(message_); }
 
 CClassException::CClassException(const char* message, const char* class_name)
-    : CDescriptionException(message), class_name_(text_or_empty(class_name)) {}
+    : CDescriptionException(message), class_name_(required(class_name)) {}
 
 const char* CClassException::GetText() { return keep_text(message() + "\n" + class_name_); }
 
 void CClassException::replace_class_name(const char* class_name) {
-    class_name_ = text_or_empty(class_name);
+    class_name_ = required(class_name);
 }
 
 CFeatureException::CFeatureException(const char* message, const char* class_name,
                                      const char* feature_name)
-    : CClassException(message, class_name), feature_name_(text_or_empty(feature_name)) {}
+    : CClassException(message, class_name), feature_name_(required(feature_name)) {}
 
 CFeatureException::CFeatureException(const char* message, const char* feature_name)
     : CFeatureException(message, "", feature_name) {}
@@ -53,8 +63,7 @@ CNativeCallException::CNativeCallException(const char* message)
 
 CRoutineCallException::CRoutineCallException(JNIEnv* env, const char* class_name,
                                              const char* routine_name)
-    : env_(env), class_name_(text_or_empty(class_name)),
-      routine_name_(text_or_empty(routine_name)) {}
+    : env_(env), class_name_(required(class_name)), routine_name_(required(routine_name)) {}
 
 const char* CRoutineCallException::GetText() {
     return keep_text(class_name_ + "." + routine_name_);

@@ -1,3 +1,4 @@
+#include "loomrun/CTracer.h"
 #include "loomrun/JavaXCP.h"
 #include "loomrun/cecil.h"
 #include "loomrun/dragged_object.h"
@@ -64,8 +65,10 @@ AttributeLink attribute_head(JNIEnv* env, ItemHandle link, char letter, Walk wal
     return attribute;
 }
 
-void attribute_tail(ItemHandle link, AttributeLink& attribute) {
+// The trace word names the kind of host access the link makes.
+void attribute_tail(ItemHandle link, AttributeLink& attribute, const char* trace_word) {
     attribute.class_name = required_text(link, VL_CLASS_NAME, "Missed class name", "Class name is Void");
+    trace_host_call(trace_word, attribute.class_name, attribute.feature);
     attribute.is_static = has_property(link, VL_STATIC);
 }
 
@@ -115,7 +118,7 @@ HostValue read_attribute(JNIEnv* env, jobject object, jobject context, ItemHandl
                          ItemHandle next, char letter, bool reference_wanted) {
     AttributeLink attribute = attribute_head(env, link, letter, Walk::value);
     if (reference_wanted && is_java_basic_word(attribute.java_word)) return plain(zero_value());
-    attribute_tail(link, attribute);
+    attribute_tail(link, attribute, "get_field");
     jclass host_class = find_link_class(env, attribute.class_name);
     if (next != nullptr) {
         jobject target = read_link_object(env, host_class, object, attribute,
@@ -135,7 +138,7 @@ HostValue read_attribute(JNIEnv* env, jobject object, jobject context, ItemHandl
 void assign_attribute(JNIEnv* env, jobject object, ItemHandle link, ItemHandle next, char letter,
                       HostValue value) {
     AttributeLink attribute = attribute_head(env, link, letter, Walk::assignment);
-    attribute_tail(link, attribute);
+    attribute_tail(link, attribute, "get_field");
     jclass host_class = find_link_class(env, attribute.class_name);
     if (next != nullptr) {
         jobject target = read_link_object(env, host_class, object, attribute,
@@ -158,7 +161,7 @@ void assign_attribute(JNIEnv* env, jobject object, ItemHandle link, ItemHandle n
 HostValue call_through_attribute(JNIEnv* env, jobject object, jobject context, ItemHandle link,
                                  ItemHandle next, char letter) {
     AttributeLink attribute = attribute_head(env, link, letter, Walk::procedure);
-    attribute_tail(link, attribute);
+    attribute_tail(link, attribute, "eif_field");
     jclass host_class = find_link_class(env, attribute.class_name);
     if (!attribute.is_static && object == nullptr) return plain(zero_value());
     jobject target = read_link_object(env, host_class, object, attribute,
@@ -301,6 +304,7 @@ HostValue cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemHa
     if (feature == nullptr) fail("Feature name is Void");
     const std::string signature = routine_signature(env, link, letter);
     const bool is_static = has_property(link, VL_STATIC);
+    trace_host_call("eif_routine", class_name, feature);
 
     jclass host_class = env->FindClass(class_name);
     if (take_host_exception(env) || host_class == nullptr)

@@ -1,4 +1,7 @@
 #include "binding_fixture.h"
+#include "list_lines.h"
+
+#include "loomrun/CTracer.h"
 
 #include "loomrun/cecil.h"
 #include "loomrun/dragged_object.h"
@@ -348,6 +351,28 @@ TEST_F(Binding, ParameterWithoutChainFailsBeforeTheCall) {
     loomrun_eif_call_proc(env, object, base.chain(slot));
     EXPECT_EQ(pending_text(), "Parameter missed\n.set_count");
     EXPECT_THAT(customer.calls, IsEmpty());
+}
+
+TEST_F(Binding, HostCallsAreTracedWhileTracingIsOn) {
+    base.start(1, 'V', "name");
+    base.start(2, 'P', "fail");
+    ChainBase::next(base.start(3, 'V', "partner"), 'P', "note");
+    base.reopen();
+    customer.partner = &partner;
+    CTracer& tracer = loomrun_make_tracer();
+
+    tracer.SetTracing(true);
+    loomrun_get_string(env, object, base.chain(1));
+    loomrun_eif_call_proc(env, object, base.chain(2));
+    loomrun_clear_exception();
+    loomrun_eif_call_proc(env, object, base.chain(3));
+    loomrun_set_string(env, object, base.chain(1), u"Straße");
+    tracer.SetTracing(false);
+    loomrun_get_integer(env, object, base.chain(1));
+
+    EXPECT_THAT(list_lines(tracer.list()),
+                ElementsAre("get_field: CUSTOMER. name", "eif_routine: CUSTOMER. fail", "eif_field: CUSTOMER. partner",
+                            "eif_routine: CUSTOMER. note", "get_field: CUSTOMER. name"));
 }
 
 TEST(LastLinkProperty, FollowsTheChainToItsEnd) {

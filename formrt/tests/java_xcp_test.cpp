@@ -19,7 +19,6 @@ TEST(RuntimeExceptions, TextsJoinTheirParts) {
          std::make_unique<CDescriptionException>("Can't set string ", "abc"), "Can't set string abc"},
         {"null addition", std::make_unique<CDescriptionException>("Can't set string ", nullptr),
          "Can't set string "},
-        {"null message", std::make_unique<CDescriptionException>(nullptr), ""},
         {"class", std::make_unique<CClassException>("class not found ", "CUSTOMER"),
          "class not found \nCUSTOMER"},
         {"feature", std::make_unique<CFeatureException>("field not found", "CUSTOMER", "count"),

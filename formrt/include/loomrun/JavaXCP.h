@@ -6,8 +6,8 @@
 #include <string>
 
 // Failures of the host binding. They are thrown as pointers to new objects; the catcher owns
-// the object and deletes it. Texts are UTF-8. A null text handed to a constructor counts as
-// empty.
+// the object and deletes it. Texts are UTF-8. A null text handed to a constructor shows the
+// assertion box; answered No, it counts as empty.
 class CVLException {
 public:
     CVLException() = default;
@@ -15,6 +15,8 @@ public:
     CVLException& operator=(const CVLException&) = delete;
     virtual ~CVLException() = default;
 
+    // Presents the failure to the user in a message box.
+    virtual void Report() = 0;
     // Valid until the next GetText on the same object or its deletion.
     virtual const char* GetText() = 0;
 
@@ -30,6 +32,7 @@ public:
     explicit CDescriptionException(const char* message);
     // The addition follows the message directly; a null addition adds nothing.
     CDescriptionException(const char* message, const char* addition);
+    void Report() override;
     const char* GetText() override;
 
 protected:
@@ -71,10 +74,12 @@ public:
     explicit CNativeCallException(const char* message);
 };
 
-// A host routine raised an exception of its own.
+// A host routine raised an exception of its own. An Eiffel host's user may then read the
+// exception file of its run time.
 class CRoutineCallException : public CVLException {
 public:
     CRoutineCallException(JNIEnv* env, const char* class_name, const char* routine_name);
+    void Report() override;
     const char* GetText() override;
     JNIEnv* host_table() const { return env_; }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+// The runtime's process-wide state. Everything runs on the host's user-interface thread, so
+// nothing here is locked.
+
+// The module that holds the runtime's code: libloomrun.so, or the program that links the
+// runtime core. Its resources and window classes are the runtime's.
+HINSTANCE loomrun_module();
+
+// The window of the active form, which owns the file dialogs; null without an active form.
+HWND loomrun_active_form_window();
+void loomrun_set_active_form_window(HWND window);

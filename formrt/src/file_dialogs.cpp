@@ -1,0 +1,89 @@
+#include "loomrun/loomrun.h"
+
+#include "loomrun/runtime_state.h"
+#include "loomrun/string_conversions.h"
+
+#include "dialog_buffers.h"
+#include "host_strings.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+
+namespace {
+
+DialogBuffer file_name_buffer;
+DialogBuffer file_title_buffer;
+
+// Hosts write a filter as "Text files (*.txt)|*.txt|" as well; only the first entry is read
+// that way, so a '|' in a later pattern stays what it is.
+WideText dialog_filter(const char* filter) {
+    WideText list(utf8_list_to_wide(filter));
+    if (list) {
+        char16_t* first_end = list.get() + std::u16string_view(list.get()).size();
+        std::replace(list.get(), first_end, u'|', u'\0');
+    }
+    return list;
+}
+
+struct FileDialogRequest {
+    bool save = false;
+    const char* filter = nullptr;
+    const char* title = nullptr;
+    const char* initial_name = nullptr;
+    const char* default_extension = nullptr;
+    const char* initial_folder = nullptr;
+    DWORD flags = 0;
+};
+
+char* run_file_dialog(const FileDialogRequest& request) {
+    const WideText filter = dialog_filter(request.filter);
+    const WideText title(utf8_to_wide(request.title));
+    const WideText default_extension(utf8_to_wide(request.default_extension));
+    const WideText initial_folder(utf8_to_wide(request.initial_folder));
+    const WideText initial_name(utf8_to_wide(request.initial_name));
+    fill_dialog_buffer(file_name_buffer, initial_name.get());
+    fill_dialog_buffer(file_title_buffer, nullptr);
+
+    OPENFILENAMEW description{};
+    description.lStructSize = sizeof description;
+    description.hwndOwner = loomrun_active_form_window();
+    description.lpstrFilter = filter.get();
+    description.nFilterIndex = 1;
+    description.lpstrFile = file_name_buffer.data();
+    description.nMaxFile = dialog_buffer_capacity;
+    description.lpstrFileTitle = file_title_buffer.data();
+    description.nMaxFileTitle = dialog_buffer_capacity;
+    description.lpstrInitialDir = initial_folder.get();
+    description.lpstrTitle = title.get();
+    description.Flags = request.flags;
+    description.lpstrDefExt = default_extension.get();
+    const BOOL chosen = request.save ? GetSaveFileNameW(&description) : GetOpenFileNameW(&description);
+    return chosen ? wide_to_utf8(file_name_buffer.data()) : nullptr;
+}
+
+}  // namespace
+
+char* loomrun_get_open_fname(int, const char* filter, const char* title, const char* default_extension,
+                             DWORD flags) {
+    return run_file_dialog({.filter = filter, .title = title, .default_extension = default_extension, .flags = flags});
+}
+
+char* loomrun_get_open_fname_with_dir(int, const char* filter, const char* title, const char* default_extension,
+                                      const char* initial_folder, DWORD flags) {
+    return run_file_dialog({.filter = filter,
+                            .title = title,
+                            .default_extension = default_extension,
+                            .initial_folder = initial_folder,
+                            .flags = flags});
+}
+
+char* loomrun_get_save_fname(int, const char* filter, const char* title, const char* initial_name,
+                             const char* default_extension, DWORD flags) {
+    return run_file_dialog({.save = true,
+                            .filter = filter,
+                            .title = title,
+                            .initial_name = initial_name,
+                            .default_extension = default_extension,
+                            .flags = flags});
+}

@@ -1,0 +1,28 @@
+#include "loomrun/drawing.h"
+
+#include <string_view>
+
+void fill_logfont(LOGFONTW* font, const char16_t* face, int points, int style) {
+    if (font == nullptr) return;
+    *font = LOGFONTW{};
+    if (face != nullptr) std::u16string_view(face).copy(font->lfFaceName, LF_FACESIZE - 1);
+    const HDC screen = GetDC(nullptr);
+    font->lfHeight = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    font->lfWeight = style & font_style_bold ? FW_BOLD : FW_NORMAL;
+    font->lfItalic = (style & font_style_italic) != 0;
+    font->lfUnderline = (style & font_style_underline) != 0;
+    font->lfStrikeOut = (style & font_style_strikeout) != 0;
+}
+
+HFONT font_from_style(const char16_t* face, int points, int style) {
+    LOGFONTW font;
+    fill_logfont(&font, face, points, style);
+    return CreateFontIndirectW(&font);
+}
+
+HFONT set_window_font(HWND window, const char16_t* face, int points, int style) {
+    const HFONT font = font_from_style(face, points, style);
+    if (font != nullptr) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return font;
+}
