@@ -6,9 +6,10 @@
 
 #include <string>
 
-// Items in insertion order; with unique items an equal item is refused.
-template <class G>
-class LIST_ : public SLOT_STORE_<G> {
+// Items in the guide's order (insertion order for a chain); with unique items an equal item is
+// refused.
+template <class G, class Guide = SLOT_CHAIN>
+class LIST_ : public SLOT_STORE_<G, Guide> {
 public:
     using Cursor = CURSOR_<LIST_>;
 
@@ -38,8 +39,8 @@ public:
         }
     }
     // Slots of equal items, 0 when there is none.
-    int find_first(const G& item) const { return match_from(this->first_slot(), item); }
-    int find_next(const G& item, int slot) const { return match_from(this->next_slot(slot), item); }
+    virtual int find_first(const G& item) const { return match_from(this->first_slot(), item); }
+    virtual int find_next(const G& item, int slot) const { return match_from(this->next_slot(slot), item); }
     const G& item_at(const Cursor& cursor) const { return this->entry(cursor.position()); }
     // A walking cursor on the first item.
     Cursor cursor() {

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "containers/slot_pool.h"
+
 #include <vector>
 
-// The visiting order over numbered slots (from 1) and the stock of free slots. Free slots go
-// out last-in first-out; at first the highest number goes first.
+// The visiting order over numbered slots (from 1) in insertion order, with the stock of free slots.
 class SLOT_CHAIN {
 public:
-    explicit SLOT_CHAIN(int capacity) { extend(capacity); }
+    explicit SLOT_CHAIN(int capacity) : pool_(0) { extend(capacity); }
 
-    int capacity() const { return static_cast<int>(next_.size()) - 1; }
+    // Empty again, with the given capacity.
+    void reset(int capacity) { *this = SLOT_CHAIN(capacity); }
+    int capacity() const { return pool_.capacity(); }
     // 0 when the stock is empty.
-    int get_free();
-    void put_in_stock(int slot);
+    int get_free() { return pool_.get_free(); }
+    void put_in_stock(int slot) { pool_.put_in_stock(slot); }
     // Appends a slot just taken from the stock.
     void put(int slot);
     void remove(int slot);
@@ -24,9 +27,9 @@ public:
     void extend(int n);
 
 private:
+    SLOT_POOL pool_;
     std::vector<int> next_{0};
     std::vector<int> prev_{0};
-    std::vector<int> stock_;
     int first_ = 0;
     int last_ = 0;
 };

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// Entries in numbered slots visited in insertion order, growing by doubling and shrinking by
-// halving at a quarter's occupancy unless sized by hand. While a cursor walks it, it refuses change.
-template <class Entry>
+// Entries in numbered slots, visited in the order the guide keeps (insertion order for a chain),
+// growing by doubling and shrinking by halving at a quarter's occupancy unless sized by hand.
+// While a cursor walks it, it refuses change.
+template <class Entry, class Guide = SLOT_CHAIN>
 class SLOT_STORE_ {
 public:
     static constexpr int default_size = 16;
@@ -47,14 +48,21 @@ public:
     // Keeps the visiting order.
     void restructure(int n) {
         if (n < count_) fault("restructure", 3);
+        std::vector<int> slots;
         std::vector<Entry> entries;
-        for (int slot = chain_.first(); slot; slot = chain_.forth(slot)) entries.push_back(*store_[index(slot)]);
+        for (int slot = chain_.first(); slot; slot = chain_.forth(slot)) {
+            slots.push_back(slot);
+            entries.push_back(*store_[index(slot)]);
+        }
+        std::vector<int> moved(store_.size(), 0);
         rebuild(n);
-        for (Entry& entry : entries) link(std::move(entry));
+        for (std::size_t i = 0; i < entries.size(); ++i) moved[index(slots[i])] = link(std::move(entries[i]));
+        on_relinked(moved);
     }
     void wipe_out() {
         if (is_protected()) fault("wipe_out", 4);
         rebuild(no_reallocation_ ? capacity() : default_size);
+        on_relinked({});
     }
     void allocate_manually(int n) {
         if (is_protected()) fault("allocate", 4);
@@ -76,20 +84,31 @@ protected:
         CONTAINER_ERROR_HANDLER_::stop(type_name(), "", operation, code);
     }
     const Entry& entry(int slot) const { return *store_[index(slot)]; }
+    Entry& entry(int slot) { return *store_[index(slot)]; }
+    Guide& guide() { return chain_; }
+    const Guide& guide() const { return chain_; }
 
-    void insert(Entry entry) {
+    // The slot the entry went to.
+    int insert(Entry entry) {
         if (is_protected()) fault("put", 4);
         if (chain_.capacity() == count_) extend(0);
         if (chain_.capacity() == count_) fault("put", 2);
-        link(std::move(entry));
+        return link(std::move(entry));
     }
     void erase(int slot) {
+        on_erase(slot);
         chain_.remove(slot);
         store_[index(slot)].reset();
         chain_.put_in_stock(slot);
         --count_;
         shrink(0);
     }
+
+    // Called before an entry leaves its slot.
+    virtual void on_erase(int) {}
+    // Called after every entry moved: `moved` [old slot] is its new slot; a slot it does not
+    // cover lost its entry.
+    virtual void on_relinked(const std::vector<int>&) {}
 
 private:
     static std::size_t index(int slot) { return static_cast<std::size_t>(slot); }
@@ -99,18 +118,19 @@ private:
         store_.resize(static_cast<std::size_t>(chain_.capacity() + 1));
     }
     void rebuild(int n) {
-        chain_ = SLOT_CHAIN(n);
+        chain_.reset(n);
         store_.assign(static_cast<std::size_t>(n + 1), std::nullopt);
         count_ = 0;
     }
-    void link(Entry entry) {
+    int link(Entry entry) {
         const int slot = chain_.get_free();
         store_[index(slot)] = std::move(entry);
         chain_.put(slot);
         ++count_;
+        return slot;
     }
 
-    SLOT_CHAIN chain_{0};
+    Guide chain_{0};
     std::vector<std::optional<Entry>> store_;
     int count_ = 0;
     bool no_reallocation_ = false;

@@ -5,24 +5,21 @@
 #include <optional>
 #include <utility>
 
-// Items stored under keys in insertion order; with unique keys an equal key is refused.
-template <class G, class H>
-class TABLE_ final : public SLOT_STORE_<std::pair<G, H>> {
+// Items stored under keys in the guide's order (insertion order for a chain); with unique keys
+// an equal key is refused.
+template <class G, class H, class Guide = SLOT_CHAIN>
+class TABLE_ : public SLOT_STORE_<std::pair<G, H>, Guide> {
 public:
     using Cursor = CURSOR_<TABLE_>;
 
     explicit TABLE_(bool unique_keys = false) : unique_keys_(unique_keys) {}
 
     std::string type_name() const override {
-        return "TABLE_ [" + TYPE_NAME<G>::name() + ", " + TYPE_NAME<H>::name() + "]";
+        return class_name() + " [" + TYPE_NAME<G>::name() + ", " + TYPE_NAME<H>::name() + "]";
     }
     bool unique_keys() const { return unique_keys_; }
 
-    void put(const G& item, const H& key) {
-        if (this->is_protected()) this->fault("put", 4);
-        if (unique_keys_ && has_key(key)) this->fault("put", 7);
-        this->insert({item, key});
-    }
+    virtual void put(const G& item, const H& key) { put_entry(item, key); }
     // Sets `found` and `found_item` from the first entry under the key.
     void search(const H& key) {
         const int slot = find_first(key);
@@ -37,8 +34,8 @@ public:
         for (int slot = find_first(key); slot; slot = find_next(key, slot)) ++n;
         return n;
     }
-    int find_first(const H& key) const { return match_from(this->first_slot(), key); }
-    int find_next(const H& key, int slot) const { return match_from(this->next_slot(slot), key); }
+    virtual int find_first(const H& key) const { return match_from(this->first_slot(), key); }
+    virtual int find_next(const H& key, int slot) const { return match_from(this->next_slot(slot), key); }
     SIMPLE_LIST_<G> items_at_key(const H& key) const {
         SIMPLE_LIST_<G> items;
         for (int slot = find_first(key); slot; slot = find_next(key, slot)) items.put(this->entry(slot).first);
@@ -69,10 +66,7 @@ public:
         int slot = find_first(key);
         while (slot && !(this->entry(slot).first == item)) slot = find_next(key, slot);
         if (!slot) return std::nullopt;
-        std::optional<Cursor> c(std::in_place, *this);
-        c->activate();
-        c->set_position(slot);
-        return c;
+        return cursor_on(slot);
     }
     void merge(const TABLE_& other) {
         if (this->is_protected()) this->fault("merge", 4);
@@ -83,6 +77,22 @@ public:
     Cursor cursor() {
         Cursor c(*this);
         c.first();
+        return c;
+    }
+
+protected:
+    virtual std::string class_name() const { return "TABLE_"; }
+    // The slot the entry went to.
+    int put_entry(const G& item, const H& key) {
+        if (this->is_protected()) this->fault("put", 4);
+        if (unique_keys_ && has_key(key)) this->fault("put", 7);
+        return this->insert({item, key});
+    }
+    // An active cursor on a slot.
+    std::optional<Cursor> cursor_on(int slot) {
+        std::optional<Cursor> c(std::in_place, *this);
+        c->activate();
+        c->set_position(slot);
         return c;
     }
 

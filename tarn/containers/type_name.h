@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 // The system's name of an element type, used in the generating type names of failures.
@@ -26,4 +27,10 @@ struct TYPE_NAME<double> {
 template <>
 struct TYPE_NAME<char> {
     static std::string name() { return "CHARACTER"; }
+};
+
+// A shared element goes by the name of what it shares.
+template <class T>
+struct TYPE_NAME<std::shared_ptr<T>> {
+    static std::string name() { return TYPE_NAME<T>::name(); }
 };

@@ -1,5 +1,6 @@
 #include "odbc/database.h"
 
+#include "catalogs/types.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "odbc/session.h"
@@ -8,6 +9,8 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+
+DATABASE::DATABASE() = default;
 
 DATABASE::~DATABASE() { dispose(); }
 
@@ -68,8 +71,15 @@ void DATABASE::driver_connect(SQLHWND window, const std::optional<std::string>& 
 }
 
 void DATABASE::disconnect() {
+    // Statements closing now must not drop this connection as an empty auxiliary.
+    is_disconnecting_ = true;
+    struct Disconnecting {
+        bool& flag;
+        ~Disconnecting() { flag = false; }
+    } disconnecting{is_disconnecting_};
     const std::vector<ODBC_ELEMENT*> statements = queries();
     for (ODBC_ELEMENT* statement : statements) statement->close();
+    auxiliaries_.clear();
     TARN_SERVER::api().sql_disconnect(handler_);
     if (status_->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "disconnect", "sql_disconnect", status_.get());
     info_.reset();
@@ -84,7 +94,27 @@ std::unique_ptr<DATABASE> DATABASE::duplicate() {
     copy->driver_connect(nullptr, connect_string_, SQL_DRIVER_NOPROMPT);
     copy->set_aux(true);
     copy->set_primary_database(this);
+    // It answers with this database's catalog from now on, so its own would only hold a statement.
+    copy->drop_database_types();
     return copy;
+}
+
+DATABASE& DATABASE::add_auxiliary() { return *auxiliaries_.emplace_back(duplicate()); }
+
+void DATABASE::drop_auxiliary(const DATABASE& auxiliary) {
+    std::erase_if(auxiliaries_, [&](const std::unique_ptr<DATABASE>& d) { return d.get() == &auxiliary; });
+}
+
+void DATABASE::drop_database_types() { database_types_.reset(); }
+
+TYPES& DATABASE::types() {
+    if (is_aux_ && primary_database_) return primary_database_->types();
+    if (!database_types_) {
+        auto types = TYPES::from_database(*this);
+        types->refresh();
+        database_types_ = std::move(types);
+    }
+    return *database_types_;
 }
 
 void DATABASE::when_connected() {
@@ -104,6 +134,7 @@ void DATABASE::when_connected() {
         transact_->attach_to_database(*this, static_cast<int>(support));
     }
     is_transact_open_ = false;
+    types();
 }
 
 bool DATABASE::enough_capabilities() {

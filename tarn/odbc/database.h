@@ -6,15 +6,26 @@
 #include "odbc/transaction.h"
 #include "odbc/odbc_element.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+class TYPES;
+class DataSourcePrompt;
+class TABLES;
+class PROCEDURES;
+class DB_PROCEDURE;
+class DB_TABLE;
+class QUERY;
+class RECORDSET;
 
 // One ODBC connection of the default session.
 class DATABASE final : public ODBC_ELEMENT {
 public:
     static constexpr int buffer_size = 512;
 
-    DATABASE() = default;
+    DATABASE();
     ~DATABASE() override;
 
     std::string_view class_name() const override { return "DATABASE"; }
@@ -26,16 +37,49 @@ public:
     // Failure 6 when SQLDriverConnect fails; a cancelled prompt leaves the database unconnected.
     void driver_connect(SQLHWND window, const std::optional<std::string>& connection, SQLUSMALLINT completion);
     static bool valid_driver_completion(int c) { return 0 <= c && c <= 3; }
+    // Connects with the string the person gives for the data sources the driver manager lists; a
+    // cancel leaves the database unconnected, without failure.
+    void prompt_connect(DataSourcePrompt& prompt);
     // Drops the statements of the connection first, since the driver manager frees their handles.
     void disconnect();
     // A new connection to the same data source, without prompting.
     std::unique_ptr<DATABASE> duplicate();
+    // A duplicate kept by this database for statements that find no room here.
+    DATABASE& add_auxiliary();
+    void drop_auxiliary(const DATABASE& auxiliary);
+    bool is_disconnecting() const { return is_disconnecting_; }
+
+    // The type catalog, read on first use and kept across reconnections; an auxiliary connection
+    // answers with its primary's. Failure 6 when the driver cannot list its types.
+    TYPES& types();
+    void drop_database_types();
+
+    // The table catalog, read on first use and kept; an auxiliary connection answers with its
+    // primary's.
+    TABLES& tables();
+    void drop_database_tables();
+    // The table opened on this database; none when it cannot be opened.
+    std::unique_ptr<DB_TABLE> table(const std::string& name);
+    // The procedure catalog, kept like the table catalog.
+    PROCEDURES& procedures();
+    void drop_database_procedures();
+    // The procedure opened on this database; none when it cannot be opened.
+    std::unique_ptr<DB_PROCEDURE> procedure(const std::string& name);
+    // Runs one statement on the connection's own query, discarding the results of the last one.
+    QUERY& execute(const std::string& sql);
+    // The record set of that query.
+    RECORDSET& recordset();
 
     // One attribute per non-empty part between ";" separators.
     void parse_connect_attributes(const std::string& text);
     const std::vector<CONNECTION_ATTRIBUTE>& connect_attributes() const { return connect_attributes_; }
     // "keyword=value;" of every attribute that has a value.
     std::string ca2s() const;
+
+    // The name as statements for a database kind write it: bare when it is an identifier, else
+    // in brackets for kind 1 and in double quotes for the others, the closing mark doubled.
+    static std::string str_terminator(const std::string& name, int kind);
+    std::string sql_str_terminator(const std::string& name) const { return str_terminator(name, dbms_code_); }
 
     void begin_transaction();
     void end_transaction();
@@ -84,4 +128,12 @@ private:
     bool was_autocommit_ = false;
     bool is_aux_ = false;
     DATABASE* primary_database_ = nullptr;
+    std::vector<std::unique_ptr<DATABASE>> auxiliaries_;
+    bool is_disconnecting_ = false;
+    std::unique_ptr<TYPES> database_types_;
+    // Shared, so the connection's own file needs no knowledge of them.
+    std::shared_ptr<TABLES> database_tables_;
+    std::shared_ptr<PROCEDURES> database_procedures_;
+    std::shared_ptr<QUERY> query_;
+    std::shared_ptr<RECORDSET> query_recordset_;
 };

@@ -2,6 +2,8 @@
 
 #include "odbc/odbcfun.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 // One wrapper per ODBC function the library calls. Every wrapper records the function's return
@@ -44,6 +46,45 @@ public:
     void sql_cancel(SQLHSTMT stmt);
     void sql_error(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt, SQLCHAR* state, SQLINTEGER* native, SQLCHAR* message,
                    SQLSMALLINT message_max, SQLSMALLINT* message_len);
+
+    // Statement calls. A null search argument restricts nothing: ODBC gets the null pointer.
+    using SearchArgument = const std::optional<std::string>&;
+    void sql_set_stmt_option(SQLHSTMT stmt, SQLUSMALLINT option, SQLULEN value);
+    void sql_get_stmt_option(SQLHSTMT stmt, SQLUSMALLINT option, SQLPOINTER value);
+    void sql_get_type_info(SQLHSTMT stmt, SQLSMALLINT type);
+    // The type list goes with SQL_NTS.
+    void sql_tables(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument name,
+                    SearchArgument type);
+    void sql_columns(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument table,
+                     SearchArgument column);
+    void sql_statistics(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument table,
+                        SQLUSMALLINT unique, SQLUSMALLINT accuracy);
+    void sql_primary_keys(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument table);
+    void sql_procedures(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument name);
+    void sql_procedure_columns(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument name,
+                               SearchArgument column);
+    void sql_bind_col(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value, SQLLEN value_max,
+                      SQLLEN* length);
+    void sql_fetch(SQLHSTMT stmt);
+    // Always as bytes (SQL_C_BINARY).
+    void sql_get_data(SQLHSTMT stmt, SQLUSMALLINT column, SQLPOINTER value, SQLLEN value_max, SQLLEN* length);
+    void sql_prepare(SQLHSTMT stmt, std::string_view text);
+    void sql_execute(SQLHSTMT stmt);
+    void sql_describe_column(SQLHSTMT stmt, SQLUSMALLINT column, char* name, SQLSMALLINT name_max,
+                             SQLSMALLINT* name_len, SQLSMALLINT* sql_type, SQLULEN* size, SQLSMALLINT* scale,
+                             SQLSMALLINT* nullable);
+    SQLSMALLINT sql_num_params(SQLHSTMT stmt);
+    void sql_bind_parameter(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT direction, SQLSMALLINT c_type,
+                            SQLSMALLINT sql_type, SQLULEN size, SQLSMALLINT scale, SQLPOINTER value,
+                            SQLLEN value_max, SQLLEN* length);
+    void sql_describe_param(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT* sql_type, SQLULEN* size,
+                            SQLSMALLINT* scale, SQLSMALLINT* nullable);
+    // The token of the parameter whose data is asked for.
+    SQLPOINTER sql_param_data(SQLHSTMT stmt);
+    void sql_put_data(SQLHSTMT stmt, SQLPOINTER value, SQLLEN length);
+    void sql_data_sources(SQLHENV env, SQLUSMALLINT direction, char* name, SQLSMALLINT name_max,
+                          SQLSMALLINT* name_len, char* description, SQLSMALLINT description_max,
+                          SQLSMALLINT* description_len);
 
 private:
     // Sign-extends the 16-bit return code, so SQL_INVALID_HANDLE stays -2.

@@ -45,6 +45,8 @@ protected:
     virtual void deallocate_handler() = 0;
     virtual void on_attach() = 0;
     virtual void on_close() = 0;
+    // Lets allocate_handler put the element under another parent than the one asked for.
+    void move_to(ODBC_ELEMENT* parent) { parent_ = parent; }
 
     SQLHANDLE handler_ = nullptr;
     std::unique_ptr<ODBC_STATUS> status_;

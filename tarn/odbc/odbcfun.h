@@ -32,4 +32,44 @@ public:
     virtual SQLRETURN sqlcancel(SQLHSTMT stmt) = 0;
     virtual SQLRETURN sqlerror(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt, SQLCHAR* state, SQLINTEGER* native,
                                SQLCHAR* message, SQLSMALLINT message_max, SQLSMALLINT* message_len) = 0;
+    virtual SQLRETURN sqlsetstmtoption(SQLHSTMT stmt, SQLUSMALLINT option, SQLULEN value) = 0;
+    virtual SQLRETURN sqlgetstmtoption(SQLHSTMT stmt, SQLUSMALLINT option, SQLPOINTER value) = 0;
+    virtual SQLRETURN sqlgettypeinfo(SQLHSTMT stmt, SQLSMALLINT type) = 0;
+    virtual SQLRETURN sqltables(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len, SQLCHAR* type,
+                                SQLSMALLINT type_len) = 0;
+    virtual SQLRETURN sqlcolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                 SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len, SQLCHAR* column,
+                                 SQLSMALLINT column_len) = 0;
+    virtual SQLRETURN sqlstatistics(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                    SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len,
+                                    SQLUSMALLINT unique, SQLUSMALLINT accuracy) = 0;
+    virtual SQLRETURN sqlprimarykeys(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                     SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len) = 0;
+    virtual SQLRETURN sqlprocedures(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                    SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len) = 0;
+    virtual SQLRETURN sqlprocedurecolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                          SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len,
+                                          SQLCHAR* column, SQLSMALLINT column_len) = 0;
+    virtual SQLRETURN sqlbindcol(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                                 SQLLEN value_max, SQLLEN* length) = 0;
+    virtual SQLRETURN sqlfetch(SQLHSTMT stmt) = 0;
+    virtual SQLRETURN sqlgetdata(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                                 SQLLEN value_max, SQLLEN* length) = 0;
+    virtual SQLRETURN sqlprepare(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER text_len) = 0;
+    virtual SQLRETURN sqlexecute(SQLHSTMT stmt) = 0;
+    virtual SQLRETURN sqldescribecol(SQLHSTMT stmt, SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT name_max,
+                                     SQLSMALLINT* name_len, SQLSMALLINT* sql_type, SQLULEN* size,
+                                     SQLSMALLINT* scale, SQLSMALLINT* nullable) = 0;
+    virtual SQLRETURN sqlnumparams(SQLHSTMT stmt, SQLSMALLINT* count) = 0;
+    virtual SQLRETURN sqlbindparameter(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT direction,
+                                       SQLSMALLINT c_type, SQLSMALLINT sql_type, SQLULEN size, SQLSMALLINT scale,
+                                       SQLPOINTER value, SQLLEN value_max, SQLLEN* length) = 0;
+    virtual SQLRETURN sqldescribeparam(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT* sql_type, SQLULEN* size,
+                                       SQLSMALLINT* scale, SQLSMALLINT* nullable) = 0;
+    virtual SQLRETURN sqlparamdata(SQLHSTMT stmt, SQLPOINTER* token) = 0;
+    virtual SQLRETURN sqlputdata(SQLHSTMT stmt, SQLPOINTER value, SQLLEN length) = 0;
+    virtual SQLRETURN sqldatasources(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* name, SQLSMALLINT name_max,
+                                     SQLSMALLINT* name_len, SQLCHAR* description, SQLSMALLINT description_max,
+                                     SQLSMALLINT* description_len) = 0;
 };

@@ -10,16 +10,36 @@ void SIMPLE_QUERY::attach(DATABASE& database) { attach_to(&database); }
 
 DATABASE* SIMPLE_QUERY::database() const { return static_cast<DATABASE*>(parent()); }
 
-void SIMPLE_QUERY::allocate_handler() { TARN_SERVER::api().sql_alloc_stmt(parent()->handler(), &handler_); }
+void SIMPLE_QUERY::allocate_handler() {
+    if (database()->options().propagated_connections()) prepare_connection();
+    TARN_SERVER::api().sql_alloc_stmt(parent()->handler(), &handler_);
+}
+
+void SIMPLE_QUERY::prepare_connection() {
+    DATABASE& asked = *database();
+    if (!asked.is_connected()) return;
+    const long limit = asked.info()->to_integer(SQL_ACTIVE_STATEMENTS);
+    if (limit > 0 && static_cast<long>(asked.queries().size()) >= limit) move_to(&asked.add_auxiliary());
+}
 
 void SIMPLE_QUERY::deallocate_handler() {
     TARN_SERVER::api().sql_free_stmt(handler_, SQL_DROP);
     handler_ = nullptr;
+    if (!status_->error()) look_after_connection();
+}
+
+// Runs after the statement left its connection's list.
+void SIMPLE_QUERY::look_after_connection() {
+    DATABASE* connection = database();
+    if (connection->is_aux() && connection->queries().empty() && !connection->is_disconnecting()) {
+        connection->primary_database()->drop_auxiliary(*connection);
+    }
 }
 
 void SIMPLE_QUERY::on_attach() {
     status_ = std::make_unique<ODBC_STATUS>();
     status_->attach_to_query(handler_);
+    options_.attach(*this);
 }
 
 void SIMPLE_QUERY::on_close() { discard_results(); }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "odbc/odbc_element.h"
+#include "odbc/query_options.h"
 
 class DATABASE;
+class RECORDSET;
 
-// One statement handle of a connection.
+// One statement handle of a connection. With propagated connections, a statement the driver has
+// no room for on its connection goes to an auxiliary duplicate of it, closed with its last
+// statement.
 class SIMPLE_QUERY : public ODBC_ELEMENT {
 public:
     SIMPLE_QUERY() = default;
@@ -13,7 +17,9 @@ public:
     std::string_view class_name() const override { return "SIMPLE_QUERY"; }
 
     void attach(DATABASE& database);
+    // The connection the statement runs on: the one attached to, or its auxiliary duplicate.
     DATABASE* database() const;
+    QUERY_OPTIONS& options() { return options_; }
     // Closes the cursor; failure 6 when the driver refuses.
     void relax();
     void discard_results() { relax(); }
@@ -23,13 +29,22 @@ public:
     bool is_active();
     void cancel();
     int type() const { return type_; }
+    // The record set reading the statement's rows; none when there is none.
+    RECORDSET* attached_recordset() const { return attached_recordset_; }
+    void set_recordset(RECORDSET* r) { attached_recordset_ = r; }
 
 protected:
     void allocate_handler() override;
     void deallocate_handler() override;
     void on_attach() override;
     void on_close() override;
+    void set_type(int t) { type_ = t; }
 
 private:
+    void prepare_connection();
+    void look_after_connection();
+
+    QUERY_OPTIONS options_;
     int type_ = 0;
+    RECORDSET* attached_recordset_ = nullptr;
 };

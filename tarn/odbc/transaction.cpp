@@ -31,6 +31,17 @@ void TRANSACTION::set_isolation_level(SQLULEN mask) {
     level_ = mask;
 }
 
+bool TRANSACTION::is_equal(TRANSACTION& other) {
+    return language_support_ == other.language_support_ && level_ == other.level_ &&
+           autocommit_mode() == other.autocommit_mode();
+}
+
+void TRANSACTION::copy(TRANSACTION& other) {
+    language_support_ = other.language_support_;
+    set_isolation_level(other.isolation_level());
+    set_autocommit_mode(other.autocommit_mode());
+}
+
 bool TRANSACTION::valid_isolation_level(SQLULEN mask) {
     return mask < 32 && (mask & static_cast<SQLULEN>(database_->info()->to_integer(SQL_TXN_ISOLATION_OPTION))) != 0;
 }

@@ -21,6 +21,10 @@ public:
     bool valid_isolation_level(SQLULEN mask);
     static bool valid_language_support(int n) { return 1 <= n && n <= 4; }
     int language_support() const { return language_support_; }
+    // Same language support, isolation level and autocommit mode, for connection transactions.
+    bool is_equal(TRANSACTION& other);
+    // Takes the other's language support, then sets its isolation level and autocommit mode here.
+    void copy(TRANSACTION& other);
 
     bool is_attached_to_session() const { return session_ != nullptr; }
     bool is_attached_to_database() const { return database_ != nullptr; }

@@ -50,3 +50,97 @@ SQLRETURN UnixOdbc::sqlerror(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt, SQLCHAR* s
                              SQLCHAR* message, SQLSMALLINT message_max, SQLSMALLINT* message_len) {
     return SQLError(env, dbc, stmt, state, native, message, message_max, message_len);
 }
+
+SQLRETURN UnixOdbc::sqlsetstmtoption(SQLHSTMT stmt, SQLUSMALLINT option, SQLULEN value) {
+    return SQLSetStmtOption(stmt, option, value);
+}
+
+SQLRETURN UnixOdbc::sqlgetstmtoption(SQLHSTMT stmt, SQLUSMALLINT option, SQLPOINTER value) {
+    return SQLGetStmtOption(stmt, option, value);
+}
+
+SQLRETURN UnixOdbc::sqlgettypeinfo(SQLHSTMT stmt, SQLSMALLINT type) { return SQLGetTypeInfo(stmt, type); }
+
+SQLRETURN UnixOdbc::sqltables(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                              SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len, SQLCHAR* type,
+                              SQLSMALLINT type_len) {
+    return SQLTables(stmt, qualifier, qualifier_len, owner, owner_len, name, name_len, type, type_len);
+}
+
+SQLRETURN UnixOdbc::sqlcolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                               SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len, SQLCHAR* column,
+                               SQLSMALLINT column_len) {
+    return SQLColumns(stmt, qualifier, qualifier_len, owner, owner_len, table, table_len, column, column_len);
+}
+
+SQLRETURN UnixOdbc::sqlstatistics(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                  SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len, SQLUSMALLINT unique,
+                                  SQLUSMALLINT accuracy) {
+    return SQLStatistics(stmt, qualifier, qualifier_len, owner, owner_len, table, table_len, unique, accuracy);
+}
+
+SQLRETURN UnixOdbc::sqlprimarykeys(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                   SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len) {
+    return SQLPrimaryKeys(stmt, qualifier, qualifier_len, owner, owner_len, table, table_len);
+}
+
+SQLRETURN UnixOdbc::sqlprocedures(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                  SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len) {
+    return SQLProcedures(stmt, qualifier, qualifier_len, owner, owner_len, name, name_len);
+}
+
+SQLRETURN UnixOdbc::sqlprocedurecolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                        SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len,
+                                        SQLCHAR* column, SQLSMALLINT column_len) {
+    return SQLProcedureColumns(stmt, qualifier, qualifier_len, owner, owner_len, name, name_len, column,
+                               column_len);
+}
+
+SQLRETURN UnixOdbc::sqlbindcol(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                               SQLLEN value_max, SQLLEN* length) {
+    return SQLBindCol(stmt, column, c_type, value, value_max, length);
+}
+
+SQLRETURN UnixOdbc::sqlfetch(SQLHSTMT stmt) { return SQLFetch(stmt); }
+
+SQLRETURN UnixOdbc::sqlgetdata(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                               SQLLEN value_max, SQLLEN* length) {
+    return SQLGetData(stmt, column, c_type, value, value_max, length);
+}
+
+SQLRETURN UnixOdbc::sqlprepare(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER text_len) {
+    return SQLPrepare(stmt, text, text_len);
+}
+
+SQLRETURN UnixOdbc::sqlexecute(SQLHSTMT stmt) { return SQLExecute(stmt); }
+
+SQLRETURN UnixOdbc::sqldescribecol(SQLHSTMT stmt, SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT name_max,
+                                   SQLSMALLINT* name_len, SQLSMALLINT* sql_type, SQLULEN* size, SQLSMALLINT* scale,
+                                   SQLSMALLINT* nullable) {
+    return SQLDescribeCol(stmt, column, name, name_max, name_len, sql_type, size, scale, nullable);
+}
+
+SQLRETURN UnixOdbc::sqlnumparams(SQLHSTMT stmt, SQLSMALLINT* count) { return SQLNumParams(stmt, count); }
+
+SQLRETURN UnixOdbc::sqlbindparameter(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT direction,
+                                     SQLSMALLINT c_type, SQLSMALLINT sql_type, SQLULEN size, SQLSMALLINT scale,
+                                     SQLPOINTER value, SQLLEN value_max, SQLLEN* length) {
+    return SQLBindParameter(stmt, number, direction, c_type, sql_type, size, scale, value, value_max, length);
+}
+
+SQLRETURN UnixOdbc::sqldescribeparam(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT* sql_type, SQLULEN* size,
+                                     SQLSMALLINT* scale, SQLSMALLINT* nullable) {
+    return SQLDescribeParam(stmt, number, sql_type, size, scale, nullable);
+}
+
+SQLRETURN UnixOdbc::sqlparamdata(SQLHSTMT stmt, SQLPOINTER* token) { return SQLParamData(stmt, token); }
+
+SQLRETURN UnixOdbc::sqlputdata(SQLHSTMT stmt, SQLPOINTER value, SQLLEN length) {
+    return SQLPutData(stmt, value, length);
+}
+
+SQLRETURN UnixOdbc::sqldatasources(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* name, SQLSMALLINT name_max,
+                                   SQLSMALLINT* name_len, SQLCHAR* description, SQLSMALLINT description_max,
+                                   SQLSMALLINT* description_len) {
+    return SQLDataSources(env, direction, name, name_max, name_len, description, description_max, description_len);
+}

@@ -33,6 +33,9 @@ public:
     const COMPOSED_NAME_ATTRIBUTES& attributes() const { return *attributes_; }
 
     bool is_equal(const COMPOSED_NAME& other) const;
+    // The wildcard equality, so sorted containers find names by it.
+    bool operator==(const COMPOSED_NAME& other) const { return is_equal(other); }
+    static std::string type_name() { return "COMPOSED_NAME"; }
     bool operator<(const COMPOSED_NAME& other) const;
     static bool is_expression_tag(const std::string& s);
 

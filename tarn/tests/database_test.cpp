@@ -209,6 +209,25 @@ TEST_F(Database, TransactionsCommitOrRollBackAndRestoreAutocommit) {
     EXPECT_EQ(database.options().map(SQL_AUTOCOMMIT), 'I');
 }
 
+TEST_F(Database, TransactionTakesSupportLevelAndModeOfAnother) {
+    driver.integer_info[SQL_TXN_CAPABLE] = SQL_TC_DML;
+    DATABASE first;
+    first.connect("t", "", "");
+    driver.integer_info[SQL_TXN_CAPABLE] = SQL_TC_ALL;
+    DATABASE second;
+    second.connect("t", "", "");
+    TRANSACTION& from = *first.transact();
+    TRANSACTION& to = *second.transact();
+    EXPECT_FALSE(to.is_equal(from));
+    from.set_isolation_level(SQL_TXN_READ_COMMITTED);
+    const int before = driver.calls["SQLSetConnectOption"];
+    to.copy(from);
+    EXPECT_EQ(driver.calls["SQLSetConnectOption"], before + 2);
+    EXPECT_EQ(to.language_support(), SQL_TC_DML);
+    EXPECT_EQ(to.isolation_level(), static_cast<SQLULEN>(SQL_TXN_READ_COMMITTED));
+    EXPECT_TRUE(to.is_equal(from));
+}
+
 TEST_F(Database, OptionsCopyAndCompareWhatEitherSideSet) {
     DATABASE first;
     DATABASE second;

@@ -25,6 +25,12 @@ void ScriptedDriver::reset() {
     executed.clear();
     windows.clear();
     dead_handle_uses.clear();
+    rows.clear();
+    type_rows.clear();
+    type_info_statement_ = nullptr;
+    catalog_arguments.clear();
+    bindings_.clear();
+    current_row_.clear();
 }
 
 SQLRETURN ScriptedDriver::answer(const std::string& function, SQLHANDLE handle) {
@@ -76,6 +82,8 @@ SQLRETURN ScriptedDriver::sqlallocstmt(SQLHDBC dbc, SQLHSTMT* stmt) {
 SQLRETURN ScriptedDriver::sqlfreestmt(SQLHSTMT stmt, SQLUSMALLINT option) {
     const SQLRETURN code = answer(option == SQL_DROP ? "SQLFreeStmt(DROP)" : "SQLFreeStmt", stmt);
     if (option == SQL_DROP) free(stmt);
+    // Cells bound before are no longer written.
+    if (option == SQL_DROP || option == SQL_UNBIND) bindings_.clear();
     return code;
 }
 

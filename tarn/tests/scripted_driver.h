@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ public:
     SQLSMALLINT result_columns = 0;
     SQLLEN row_count = 0;
 
+    // Result rows the next fetches hand out, one text per column, null for SQL_NULL_DATA; bound
+    // columns receive them converted to their C type. The catalog calls record their arguments.
+    using Row = std::vector<std::optional<std::string>>;
+    std::vector<Row> rows;
+    // The rows of SQLGetTypeInfo, fetched on its own statement only, so the type catalog every
+    // connection reads leaves `rows` alone.
+    std::vector<Row> type_rows;
+    std::vector<std::vector<std::optional<std::string>>> catalog_arguments;
+
     std::map<std::string, int> calls;
     std::vector<std::string> executed;
     std::vector<SQLHWND> windows;
@@ -66,7 +76,59 @@ public:
     SQLRETURN sqlerror(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt, SQLCHAR* state, SQLINTEGER* native, SQLCHAR* message,
                        SQLSMALLINT message_max, SQLSMALLINT* message_len) override;
 
+    SQLRETURN sqlsetstmtoption(SQLHSTMT stmt, SQLUSMALLINT option, SQLULEN value) override;
+    SQLRETURN sqlgetstmtoption(SQLHSTMT stmt, SQLUSMALLINT option, SQLPOINTER value) override;
+    SQLRETURN sqlgettypeinfo(SQLHSTMT stmt, SQLSMALLINT type) override;
+    SQLRETURN sqltables(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len, SQLCHAR* type,
+                                SQLSMALLINT type_len) override;
+    SQLRETURN sqlcolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                 SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len, SQLCHAR* column,
+                                 SQLSMALLINT column_len) override;
+    SQLRETURN sqlstatistics(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                    SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len,
+                                    SQLUSMALLINT unique, SQLUSMALLINT accuracy) override;
+    SQLRETURN sqlprimarykeys(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                     SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len) override;
+    SQLRETURN sqlprocedures(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                    SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len) override;
+    SQLRETURN sqlprocedurecolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                          SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len,
+                                          SQLCHAR* column, SQLSMALLINT column_len) override;
+    SQLRETURN sqlbindcol(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                                 SQLLEN value_max, SQLLEN* length) override;
+    SQLRETURN sqlfetch(SQLHSTMT stmt) override;
+    SQLRETURN sqlgetdata(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                                 SQLLEN value_max, SQLLEN* length) override;
+    SQLRETURN sqlprepare(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER text_len) override;
+    SQLRETURN sqlexecute(SQLHSTMT stmt) override;
+    SQLRETURN sqldescribecol(SQLHSTMT stmt, SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT name_max,
+                                     SQLSMALLINT* name_len, SQLSMALLINT* sql_type, SQLULEN* size,
+                                     SQLSMALLINT* scale, SQLSMALLINT* nullable) override;
+    SQLRETURN sqlnumparams(SQLHSTMT stmt, SQLSMALLINT* count) override;
+    SQLRETURN sqlbindparameter(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT direction,
+                                       SQLSMALLINT c_type, SQLSMALLINT sql_type, SQLULEN size, SQLSMALLINT scale,
+                                       SQLPOINTER value, SQLLEN value_max, SQLLEN* length) override;
+    SQLRETURN sqldescribeparam(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT* sql_type, SQLULEN* size,
+                                       SQLSMALLINT* scale, SQLSMALLINT* nullable) override;
+    SQLRETURN sqlparamdata(SQLHSTMT stmt, SQLPOINTER* token) override;
+    SQLRETURN sqlputdata(SQLHSTMT stmt, SQLPOINTER value, SQLLEN length) override;
+    SQLRETURN sqldatasources(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* name, SQLSMALLINT name_max,
+                                     SQLSMALLINT* name_len, SQLCHAR* description, SQLSMALLINT description_max,
+                                     SQLSMALLINT* description_len) override;
+
 private:
+    struct Binding {
+        SQLSMALLINT c_type;
+        SQLPOINTER value;
+        SQLLEN value_max;
+        SQLLEN* length;
+    };
+    SQLRETURN catalog(const std::string& function, SQLHSTMT stmt, std::vector<std::optional<std::string>> arguments);
+
+    std::map<SQLUSMALLINT, Binding> bindings_;
+    Row current_row_;
+    SQLHSTMT type_info_statement_ = nullptr;
     SQLRETURN answer(const std::string& function, SQLHANDLE handle);
     SQLHANDLE allocate();
     void free(SQLHANDLE handle);

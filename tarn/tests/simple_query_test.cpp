@@ -18,18 +18,19 @@ protected:
     DATABASE database;
 };
 
+// The type catalog's statement is one of them.
 TEST_F(SimpleQuery, DisconnectDropsTheStatementsBeforeTheConnection) {
     SIMPLE_QUERY query;
     query.attach(database);
-    ASSERT_EQ(database.queries().size(), 1u);
+    ASSERT_EQ(database.queries().size(), 2u);
     database.disconnect();
     EXPECT_FALSE(query.is_attached());
     EXPECT_TRUE(database.queries().empty());
-    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 2);
     database.connect("t", "", "");
     database.close();
     EXPECT_TRUE(driver.dead_handle_uses.empty());
-    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 2);
 }
 
 TEST_F(SimpleQuery, DestroyingTheDatabaseFirstLeavesTheQueryDetached) {

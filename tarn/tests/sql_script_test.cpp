@@ -64,9 +64,11 @@ TEST_F(SqlScript, ReportsEachStatementAndGoesOnAfterAFailure) {
 TEST_F(SqlScript, ClosesTheCursorAfterEachStatementAndDropsTheHandleAtTheEnd) {
     SQL_SCRIPT script(database, ';');
     script.add("select 1; select 2;");
+    const int allocated = driver.calls["SQLAllocStmt"];
+    const int closed = driver.calls["SQLFreeStmt"];
     script.execute();
-    EXPECT_EQ(driver.calls["SQLAllocStmt"], 1);
-    EXPECT_EQ(driver.calls["SQLFreeStmt"], 2);
+    EXPECT_EQ(driver.calls["SQLAllocStmt"], allocated + 1);
+    EXPECT_EQ(driver.calls["SQLFreeStmt"], closed + 2);
     EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
     EXPECT_TRUE(driver.dead_handle_uses.empty());
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "catalogs/types.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "odbc/database.h"
 #include "odbc/unix_odbc.h"
 #include "odbc/simple_query.h"
 #include "sql/sql_script.h"
+#include "recording_odbc.h"
 #include "tarn_testing/odbc_sandbox.h"
 
 #include <filesystem>
@@ -15,17 +17,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The driver manager, counting the information requests.
-class CountingOdbc final : public UnixOdbc {
-public:
-    SQLRETURN sqlgetinfo(SQLHDBC dbc, SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT value_max,
-                         SQLSMALLINT* value_len) override {
-        ++info_calls;
-        return UnixOdbc::sqlgetinfo(dbc, type, value, value_max, value_len);
-    }
-    int info_calls = 0;
-};
 
 // The driver manager reads its configuration once per process, so the suite shares one sandbox
 // and each test starts from a fresh database file.
@@ -38,11 +29,12 @@ protected:
     }
     void SetUp() override {
         std::filesystem::remove(sandbox.folder.path("t.db"));
-        TARN_SERVER::api().use(counting);
+        recording = RecordingOdbc();
+        TARN_SERVER::api().use(recording);
     }
     void TearDown() override { TARN_SERVER::api().use(driver_manager); }
 
-    static inline CountingOdbc counting;
+    static inline RecordingOdbc recording;
     static inline UnixOdbc driver_manager;
     static inline OdbcSandbox* sandbox_ = nullptr;
     OdbcSandbox& sandbox = *sandbox_;
@@ -56,9 +48,9 @@ TEST_F(SqliteDatabase, DriverConnectReadsTheDriversAnswers) {
     EXPECT_EQ(database.dbms_code(), 6);
     EXPECT_NE(database.transact(), nullptr);
     EXPECT_EQ(database.info()->to_string(SQL_DRIVER_ODBC_VER), "03.00");
-    const int asked = counting.info_calls;
+    const int asked = recording.info_calls;
     database.info()->to_string(SQL_DBMS_NAME);
-    EXPECT_EQ(counting.info_calls, asked);
+    EXPECT_EQ(recording.info_calls, asked);
     EXPECT_EQ(database.options().odbc_cursors_use(), 1u);
 }
 
@@ -83,11 +75,28 @@ TEST_F(SqliteDatabase, UnknownDataSourceIsFailureSixFromTheDriverManager) {
     EXPECT_FALSE(database.is_connected());
 }
 
-TEST_F(SqliteDatabase, DisconnectReconnectAndDestroyRaiseNothing) {
+TEST_F(SqliteDatabase, ConnectingReadsTheTypeCatalog) {
+    DATABASE database;
+    database.driver_connect(nullptr, sandbox.driver_string("x.db"), SQL_DRIVER_NOPROMPT);
+    const TYPES& types = database.types();
+    EXPECT_EQ(types.count(), 17);
+    ASSERT_TRUE(types.item_by_sql_type(SQL_VARCHAR));
+    EXPECT_EQ(types.item_by_sql_type(SQL_VARCHAR)->name(), "varchar");
+    EXPECT_EQ(types.item_by_sql_type(SQL_VARCHAR)->precision(), 255);
+    ASSERT_TRUE(types.item_by_sql_type(SQL_LONGVARCHAR));
+    EXPECT_EQ(types.item_by_sql_type(SQL_LONGVARCHAR)->name(), "text");
+    EXPECT_EQ(types.ppe2sql_type(1003), SQL_INTEGER);
+    EXPECT_TRUE(types.item("integer"));
+}
+
+// The driver manager frees the statements of a connection it disconnects; a statement the
+// library still held would be used after that when closed or destroyed.
+TEST_F(SqliteDatabase, DisconnectReconnectAndDestroyUseNoFreedHandle) {
     SIMPLE_QUERY query;
     {
         DATABASE database;
         database.connect("t", "", "");
+        ASSERT_EQ(database.types().count(), 17);
         SQL_SCRIPT script(database, ';');
         script.add("create table t (a int); select a from t;");
         script.execute();
@@ -96,9 +105,13 @@ TEST_F(SqliteDatabase, DisconnectReconnectAndDestroyRaiseNothing) {
         EXPECT_FALSE(query.is_attached());
         database.connect("t", "", "");
         query.attach(database);
-        EXPECT_TRUE(database.is_connected());
+        database.types().refresh();
+        EXPECT_EQ(database.types().count(), 17);
+        database.disconnect();
+        database.connect("t", "", "");
     }
     EXPECT_FALSE(query.is_attached());
+    EXPECT_EQ(recording.dead_handle_uses, std::vector<std::string>{});
 }
 
 TEST_F(SqliteDatabase, ScriptReportsWhatTheDriverAnswers) {

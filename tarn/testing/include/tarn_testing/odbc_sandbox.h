@@ -5,12 +5,13 @@
 
 #include <string>
 
-// ODBC configuration of one test: the SQLite3 driver and data sources in a temporary folder,
-// so the machine's own configuration is never read.
+// ODBC configuration of one test: the SQLite3 and PostgreSQL drivers and data sources in a
+// temporary folder, so the machine's own configuration is never read.
 class OdbcSandbox {
 public:
     OdbcSandbox() {
-        folder.write("odbcinst.ini", "[SQLite3]\nDriver=libsqlite3odbc.so\n");
+        folder.write("odbcinst.ini",
+                     "[SQLite3]\nDriver=libsqlite3odbc.so\n[PostgreSQL ANSI]\nDriver=psqlodbca.so\n");
         environment.set("ODBCSYSINI", folder.path("").c_str());
         environment.set("ODBCINI", folder.path("odbc.ini").c_str());
         add_sqlite_source("t", "t.db");
@@ -18,7 +19,11 @@ public:
 
     // A data source over a SQLite file of the folder.
     void add_sqlite_source(const std::string& dsn, const std::string& file) {
-        sources_ += "[" + dsn + "]\nDriver=SQLite3\nDatabase=" + folder.path(file) + "\n";
+        add_source(dsn, "Driver=SQLite3\nDatabase=" + folder.path(file) + "\n");
+    }
+    // A data source of the given "key=value" lines.
+    void add_source(const std::string& dsn, const std::string& lines) {
+        sources_ += "[" + dsn + "]\n" + lines;
         folder.write("odbc.ini", sources_);
     }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "queries/query.h"
+
+#include <optional>
+#include <string>
+
+// The ODBC headers give SQLSetPos operations this name; the library never calls SQLSetPos.
+#undef SQL_DELETE
+
+// A DELETE of the rows a condition selects.
+class SQL_DELETE final : public QUERY {
+public:
+    std::string_view class_name() const override { return "SQL_DELETE"; }
+
+    void delete_from(const std::string& table);
+    void where(const std::string& condition);
+    void and_where(const std::string& condition);
+    void or_where(const std::string& condition);
+    void compose(const std::string& table, const std::string& where);
+    void reconstruct();
+
+private:
+    std::string delete_section_;
+    std::optional<std::string> where_section_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "odbc/simple_query.h"
+
+// The statement an ODBC catalog function runs on, with that function's search arguments.
+class CATALOG_QUERY : public SIMPLE_QUERY {
+public:
+    explicit CATALOG_QUERY(DATABASE& database) : database_(&database) {}
+
+    std::string_view class_name() const override { return "CATALOG_QUERY"; }
+    // Attaches to its database when a disconnect dropped the statement, or before the first run.
+    void reattach();
+    // Runs the catalog function; the return code is the caller's to read.
+    virtual void execute() = 0;
+
+protected:
+    void on_attach() override;
+    // Back to no restriction.
+    virtual void init_parameters() {}
+
+private:
+    DATABASE* database_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "catalogs/catalog_query.h"
+#include "containers/numbered_sorted_table.h"
+#include "sql/composed_name.h"
+
+#include <memory>
+#include <string>
+
+class DATABASE;
+
+// The catalog of one kind of object of a data source: items numbered in the order they were
+// read and kept sorted by their qualified names. Items are shared, so a lookup hands out the
+// catalog's own object.
+template <class G>
+class DB_CATALOG : public NUMBERED_SORTED_TABLE<std::shared_ptr<G>, COMPOSED_NAME> {
+public:
+    DB_CATALOG(DATABASE& database, bool unique_keys)
+        : NUMBERED_SORTED_TABLE<std::shared_ptr<G>, COMPOSED_NAME>(unique_keys), database_(&database) {}
+
+    DATABASE& database() const { return *database_; }
+    void set_database(DATABASE& d) { database_ = &d; }
+    CATALOG_QUERY* catalog_query() const { return catalog_query_.get(); }
+    bool is_bound() const { return catalog_query_ != nullptr; }
+
+    // Reads the catalog again; one not read from the data source stays as it is.
+    void refresh() {
+        if (!catalog_query_) return;
+        catalog_query_->reattach();
+        enumerate_data();
+        catalog_query_->relax();
+        finalize_catalog();
+    }
+    // The item under the name the text gives, by the catalog's naming rules; null when absent.
+    std::shared_ptr<G> item(const std::string& name) const {
+        return this->NUMBERED_SORTED_TABLE<std::shared_ptr<G>, COMPOSED_NAME>::item(key_of(name)).value_or(nullptr);
+    }
+    bool has(const std::string& name) const { return this->has_key(key_of(name)); }
+    COMPOSED_NAME create_composed_name() const { return COMPOSED_NAME(composed_name_attributes()); }
+    const std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES>& composed_name_attributes() const {
+        if (!attributes_) attributes_ = create_composed_name_attributes();
+        return attributes_;
+    }
+
+protected:
+    virtual void enumerate_data() = 0;
+    virtual std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const = 0;
+    virtual void finalize_catalog() {}
+    void set_catalog_query(std::unique_ptr<CATALOG_QUERY> query) { catalog_query_ = std::move(query); }
+    void on_new_item(int n) override { this->item_no(n)->set_index(n); }
+
+private:
+    COMPOSED_NAME key_of(const std::string& name) const {
+        COMPOSED_NAME key = create_composed_name();
+        key.from_string(name);
+        return key;
+    }
+
+    DATABASE* database_;
+    std::unique_ptr<CATALOG_QUERY> catalog_query_;
+    mutable std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> attributes_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "containers/sorted_table.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+// A sorted table that also numbers its elements from 1 in the order they were put. Removing an
+// element renumbers the later ones.
+template <class G, class H>
+class NUMBERED_SORTED_TABLE : public SORTED_TABLE_<G, H> {
+public:
+    using SORTED_TABLE_<G, H>::SORTED_TABLE_;
+
+    void put(const G& item, const H& key) override {
+        narray_.push_back(this->put_entry(item, key));
+        karray_.push_back(key);
+        on_new_item(this->count());
+    }
+    const G& item_no(int n) const { return this->entry(slot_no(n)).first; }
+    const H& key_no(int n) const { return karray_.at(static_cast<std::size_t>(n - 1)); }
+    // Replaces the item of element n, keeping its key and number.
+    void put_no(const G& item, int n) { this->entry(slot_no(n)).first = item; }
+    // The oldest item under an equal key.
+    std::optional<G> item(const H& key) const {
+        const int slot = this->find_first(key);
+        return slot ? std::optional<G>(this->entry(slot).first) : std::nullopt;
+    }
+    void merge_in_order(const NUMBERED_SORTED_TABLE& other) {
+        for (int n = 1; n <= other.count(); ++n) put(other.item_no(n), other.key_no(n));
+    }
+
+protected:
+    std::string class_name() const override { return "NUMBERED_SORTED_TABLE"; }
+    // Called after every put with the new element's number.
+    virtual void on_new_item(int) {}
+
+private:
+    int slot_no(int n) const { return narray_.at(static_cast<std::size_t>(n - 1)); }
+
+    void on_erase(int slot) override {
+        const auto at = std::ranges::find(narray_, slot);
+        karray_.erase(karray_.begin() + (at - narray_.begin()));
+        narray_.erase(at);
+    }
+    void on_relinked(const std::vector<int>& moved) override {
+        std::vector<int> slots;
+        std::vector<H> keys;
+        for (std::size_t i = 0; i < narray_.size(); ++i) {
+            const auto old_slot = static_cast<std::size_t>(narray_[i]);
+            if (old_slot >= moved.size() || !moved[old_slot]) continue;
+            slots.push_back(moved[old_slot]);
+            keys.push_back(karray_[i]);
+        }
+        narray_ = std::move(slots);
+        karray_ = std::move(keys);
+    }
+
+    std::vector<int> narray_;
+    std::vector<H> karray_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "containers/list.h"
+#include "containers/slot_order.h"
+#include "containers/slot_tree.h"
+
+#include <algorithm>
+
+// Items that are their own keys, visited in ascending order; equal items (when allowed) are
+// visited together, oldest first.
+template <class G>
+class SORTED_LIST_ final : public LIST_<G, SLOT_TREE>, private SLOT_ORDER {
+    using Base = LIST_<G, SLOT_TREE>;
+
+public:
+    explicit SORTED_LIST_(bool unique_items = false) : Base(unique_items) { this->guide().set_order(this); }
+    SORTED_LIST_(const SORTED_LIST_& other) : Base(other) { this->guide().set_order(this); }
+    SORTED_LIST_& operator=(const SORTED_LIST_& other) {
+        Base::operator=(other);
+        this->guide().set_order(this);
+        return *this;
+    }
+
+    int find_first(const G& item) const override {
+        return std::max(this->guide().search([&](int slot) { return compare_keys(item, this->entry(slot)); }), 0);
+    }
+    // The next element when it is equal, else 0.
+    int find_next(const G& item, int slot) const override {
+        const int next = this->next_slot(slot);
+        return next && this->entry(next) == item ? next : 0;
+    }
+    const SLOT_TREE& tree() const { return this->guide(); }
+
+protected:
+    std::string class_name() const override { return "SORTED_LIST_"; }
+
+private:
+    int compare_slots(int a, int b) const override { return compare_keys(this->entry(a), this->entry(b)); }
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "containers/slot_order.h"
+#include "containers/slot_tree.h"
+#include "containers/table.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+// Items under keys, visited in ascending key order; entries of equal keys (when allowed) are
+// visited together, oldest first.
+template <class G, class H>
+class SORTED_TABLE_ : public TABLE_<G, H, SLOT_TREE>, private SLOT_ORDER {
+    using Base = TABLE_<G, H, SLOT_TREE>;
+
+public:
+    using typename Base::Cursor;
+
+    explicit SORTED_TABLE_(bool unique_keys = false) : Base(unique_keys) { this->guide().set_order(this); }
+    SORTED_TABLE_(const SORTED_TABLE_& other) : Base(other) { this->guide().set_order(this); }
+    SORTED_TABLE_& operator=(const SORTED_TABLE_& other) {
+        Base::operator=(other);
+        this->guide().set_order(this);
+        return *this;
+    }
+
+    int find_first(const H& key) const override { return std::max(tree_search(key), 0); }
+    // The next element when its key is equal, else 0.
+    int find_next(const H& key, int slot) const override {
+        const int next = this->next_slot(slot);
+        return next && compare_keys(key, key_of(next)) == 0 ? next : 0;
+    }
+    // The greatest key, none when empty.
+    std::optional<H> last_key_head() const {
+        const int slot = this->last_slot();
+        return slot ? std::optional<H>(key_of(slot)) : std::nullopt;
+    }
+    // The oldest item under the greatest key.
+    std::optional<G> item_at_last_key_head() const {
+        const std::optional<H> key = last_key_head();
+        return key ? std::optional<G>(this->entry(find_first(*key)).first) : std::nullopt;
+    }
+    // An active cursor on the element before the key's first one (or before where the key would
+    // stand), none when there is no such element.
+    std::optional<Cursor> cursor_before(const H& key) {
+        int slot = tree_search(key);
+        if (slot > 0) return cursor_if(this->previous_slot(slot));
+        if (slot == 0) return std::nullopt;
+        slot = -slot;
+        if (compare_keys(key, key_of(slot)) < 0) return cursor_if(this->previous_slot(slot));
+        for (int next = this->next_slot(slot); next && compare_keys(key_of(next), key) < 0; next = this->next_slot(next)) {
+            slot = next;
+        }
+        return cursor_if(slot);
+    }
+    // An active cursor on the element after the key's last one (or after where the key would
+    // stand), none when there is no such element.
+    std::optional<Cursor> cursor_after(const H& key) {
+        int slot = tree_search(key);
+        if (slot == 0) return std::nullopt;
+        if (slot < 0 && compare_keys(key, key_of(-slot)) < 0) return cursor_if(-slot);
+        slot = this->next_slot(std::abs(slot));
+        while (slot && compare_keys(key, key_of(slot)) >= 0) slot = this->next_slot(slot);
+        return cursor_if(slot);
+    }
+    // Every key in order.
+    SIMPLE_LIST_<H> current_keys() const {
+        SIMPLE_LIST_<H> keys;
+        for (int slot = this->first_slot(); slot; slot = this->next_slot(slot)) keys.put(key_of(slot));
+        return keys;
+    }
+    const SLOT_TREE& tree() const { return this->guide(); }
+
+protected:
+    std::string class_name() const override { return "SORTED_TABLE_"; }
+    const H& key_of(int slot) const { return this->entry(slot).second; }
+
+private:
+    int tree_search(const H& key) const {
+        return this->guide().search([&](int slot) { return compare_keys(key, key_of(slot)); });
+    }
+    std::optional<Cursor> cursor_if(int slot) { return slot ? this->cursor_on(slot) : std::nullopt; }
+    int compare_slots(int a, int b) const override { return compare_keys(key_of(a), key_of(b)); }
+};

@@ -1,0 +1,60 @@
+#include "fields/blob_field.h"
+
+#include "fields/blob_extensible.h"
+#include "odbc/simple_query.h"
+#include "odbc/tarn_error_handler.h"
+#include "odbc/tarn_server.h"
+
+std::unique_ptr<FIELD> BLOB_FIELD::duplicate() const {
+    auto copy = std::make_unique<BLOB_FIELD>(*this);
+    // A copy never reads from the statement, which has moved on.
+    copy->set_query(nullptr);
+    copy->set_col_no(0);
+    return copy;
+}
+
+bool BLOB_FIELD::read_portion(BLOB& b, std::size_t at, std::size_t portion, std::string_view feature) {
+    area_ = 0;
+    TARN_SERVER::api().sql_get_data(query_->handler(), static_cast<SQLUSMALLINT>(col_no_), b.to_external() + at,
+                                    static_cast<SQLLEN>(portion), &area_);
+    ODBC_STATUS& status = *query_->status();
+    if (status.no_data_found()) return false;
+    if (status.error()) TARN_ERROR_HANDLER::fail_op(class_name(), feature, "sql_get_data", &status);
+    const bool complete = status.success();
+    if (area_ == SQL_NULL_DATA) {
+        become_null();
+        return false;
+    }
+    if (area_ != SQL_NO_TOTAL && area_ < static_cast<SQLLEN>(portion)) {
+        b.resize(at + static_cast<std::size_t>(area_));
+        b.more(true);
+        b.set_end_of_data(true);
+    }
+    return !complete;
+}
+
+std::shared_ptr<BLOB> BLOB_FIELD::to_blob() {
+    const std::shared_ptr<BLOB> held = FIELD::to_blob();
+    auto* growing = dynamic_cast<BLOB_EXTENSIBLE*>(held.get());
+    if (!growing || !query_ || growing->end_of_data()) return held;
+    while (read_portion(*growing, growing->offset(), BLOB_EXTENSIBLE::portion, "to_blob")) growing->more(false);
+    if (!is_null()) growing->set_end_of_data(true);
+    return is_null() ? nullptr : held;
+}
+
+void BLOB_FIELD::get_blob(const std::shared_ptr<BLOB>& b) {
+    if (is_null()) return;
+    if (!query_) {
+        const std::shared_ptr<BLOB> held = FIELD::to_blob();
+        if (held) b->move(*held, 0, 0, held->size());
+        b->more(false);
+        b->set_end_of_data(true);
+    } else {
+        auto* growing = dynamic_cast<BLOB_EXTENSIBLE*>(b.get());
+        const std::size_t portion = b->portion_size();
+        if (b->size() < portion) b->resize(portion);
+        while (read_portion(*b, growing ? growing->offset() : 0, portion, "load_record")) b->more(false);
+        if (is_null()) return;
+    }
+    value_ = b;
+}

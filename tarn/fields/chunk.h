@@ -1,0 +1,38 @@
+#pragma once
+
+#include "odbc/odbcfun.h"
+
+#include <cstddef>
+#include <memory>
+
+// The fixed buffer and length cell ODBC reads and writes for one bound column or parameter.
+// The buffer never moves while allocated, so its address may stay bound.
+class CHUNK {
+public:
+    CHUNK() = default;
+    CHUNK(const CHUNK&) = delete;
+    CHUNK& operator=(const CHUNK&) = delete;
+
+    // Releases an existing buffer first.
+    void allocate(std::size_t n);
+    void free_data();
+    void close();
+
+    bool is_allocated() const { return max_size_ > 0; }
+    bool is_closed() const { return max_size_ < 0; }
+    // 0 with nothing allocated, -1 once closed.
+    long max_size() const { return max_size_; }
+    unsigned char* at_data() { return data_.get(); }
+    const unsigned char* at_data() const { return data_.get(); }
+    unsigned char* at_data_with_offset(std::size_t k) { return data_.get() + k; }
+    SQLLEN* at_length_ptr() { return &length_; }
+    SQLLEN length() const { return length_; }
+    void set_length(SQLLEN n) { length_ = n; }
+    void set_null_length() { length_ = SQL_NULL_DATA; }
+    bool is_null_length() const { return length_ == SQL_NULL_DATA; }
+
+private:
+    std::unique_ptr<unsigned char[]> data_;
+    long max_size_ = 0;
+    SQLLEN length_ = SQL_NULL_DATA;
+};

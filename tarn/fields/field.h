@@ -1,0 +1,116 @@
+#pragma once
+
+#include "catalogs/db_catalog_item.h"
+#include "fields/field_attributes.h"
+#include "fields/value.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One value moving between a program and a data source: a column of a row, a parameter, a
+// column of a table description. It converts between kinds on request and copies its value into
+// and out of its binding buffer.
+//
+// A typed (expanded) field has a fixed kind and names itself after it (INTEGER_FIELD ...); a flat
+// one may start with kind 1000 and takes the kind of the first value it is given.
+class FIELD : public DB_CATALOG_ITEM {
+public:
+    static std::string type_name() { return "FIELD"; }
+
+    explicit FIELD(std::shared_ptr<FIELD_ATTRIBUTES> attributes);
+    FIELD(const FIELD&) = default;
+    virtual ~FIELD() = default;
+
+    virtual std::string_view class_name() const;
+    virtual std::unique_ptr<FIELD> duplicate() const { return std::make_unique<FIELD>(*this); }
+
+    FIELD_ATTRIBUTES& attributes() const { return *attributes_; }
+    const std::shared_ptr<FIELD_ATTRIBUTES>& shared_attributes() const { return attributes_; }
+    int type() const { return attributes_->type(); }
+    const std::string& name() const { return attributes_->name(); }
+    int precision() const { return attributes_->precision(); }
+    int scale() const { return attributes_->scale(); }
+    int sql_type() const { return attributes_->sql_type(); }
+    int required() const { return attributes_->required(); }
+    int param_type() const { return attributes_->param_type(); }
+    bool is_null() const { return is_null_; }
+    // The kind equals k, or the field is flat and still of kind 1000.
+    bool valid_or_unknown_type(int k) const;
+    bool valid_value_type(int k) const;
+
+    // A null field gives the kind's default; other kinds are converted or refused with failure 8.
+    bool to_boolean() const;
+    char to_character() const;
+    int to_integer() const;
+    float to_real() const;
+    double to_double() const;
+    std::optional<std::string> to_string() const { return is_void() ? std::nullopt : std::optional(out()); }
+    std::optional<Date> to_date() const;
+    std::optional<Time> to_time() const;
+    std::optional<DateTime> to_datetime() const;
+    DateTime to_timestamp() const { return to_datetime().value_or(DateTime{}); }
+    virtual std::shared_ptr<BLOB> to_blob();
+    // The value as it is held; null for none.
+    Value item() const { return is_null_ ? Value{} : value_; }
+
+    // No value makes the field null; others are converted to the field's kind or refused with
+    // failure 8.
+    void put_boolean(std::optional<bool> v);
+    void put_character(std::optional<char> v);
+    void put_integer(std::optional<int> v);
+    void put_real(std::optional<float> v);
+    void put_double(std::optional<double> v);
+    void put_string(const std::optional<std::string>& v);
+    void put_date(const std::optional<Date>& v);
+    void put_time(const std::optional<Time>& v);
+    void put_datetime(const std::optional<DateTime>& v);
+    void put_blob(const std::shared_ptr<BLOB>& v);
+    void put(const Value& v);
+    // Failure 12 on a required field; typed strings, dates and times may always be null.
+    void set_null();
+    void touch() { attributes_->set_touched(true); }
+
+    void plus_integer(int n) { put_integer(to_integer() + n); }
+    void plus_double(double x) { put_double(to_double() + x); }
+    void plus_real(float x) { put_real(to_real() + x); }
+
+    int length() const;
+    int storage_size() const;
+    std::string out() const { return is_null_ ? "<null>" : text_of(value_); }
+    // The text form of a value of any kind; empty for none.
+    static std::string text_of(const Value& v);
+    static std::string out_date(const Date& d);
+    static std::string out_time(const Time& t);
+    static std::string out_datetime(const DateTime& dt);
+    // Same name and kind.
+    bool is_same(const FIELD& other) const { return name() == other.name() && type() == other.type(); }
+
+    // Into the binding buffer before a statement runs; an empty string goes as null.
+    void save();
+    void save_string();
+    // Out of the buffer after a fetch; failure 11 naming `load` for an integer beyond 32 bits.
+    void load();
+
+protected:
+    // The length cell of portion-wise reading.
+    SQLLEN area_ = 0;
+    Value value_;
+    bool is_null_ = false;
+    void become_null();
+
+private:
+    bool is_void() const { return is_null_ || std::holds_alternative<std::monostate>(value_); }
+    // The field's own kind, read as stored.
+    template <class T>
+    T held() const {
+        return std::get<T>(value_);
+    }
+    [[noreturn]] void illegal(std::string_view feature) const;
+    // Stores a value of the field's kind, fixing a flat field's kind first.
+    void store(Value v);
+    void fix_late_kind(Value& v);
+
+    std::shared_ptr<FIELD_ATTRIBUTES> attributes_;
+};

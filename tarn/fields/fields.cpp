@@ -1,0 +1,164 @@
+#include "fields/fields.h"
+
+#include "catalogs/search_pattern.h"
+#include "catalogs/table_fields_catalog_query.h"
+#include "fields/blob_field.h"
+#include "fields/data_type_constants.h"
+#include "fields/tarn_miscellaneous.h"
+#include "odbc/database.h"
+#include "odbc/tarn_server.h"
+
+#include <array>
+#include <iostream>
+
+namespace {
+
+using K = DATA_TYPE_CONSTANTS;
+
+constexpr SQLLEN name_buffer = 128;
+
+}  // namespace
+
+void FIELDS::from_table(const Text& qualifier, const Text& owner, const std::string& name) {
+    wipe_out();
+    parent_qualifier_ = qualifier;
+    parent_owner_ = owner;
+    parent_name_ = name;
+    set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database(), std::nullopt, owner, name));
+}
+
+std::shared_ptr<FIELD> FIELDS::create_field(const std::shared_ptr<FIELD_ATTRIBUTES>& attributes) {
+    const int kind = attributes->type();
+    if (attributes->is_flat() || kind == K::unknown_type || (kind >= K::boolean_type && kind <= K::string_type)) {
+        return std::make_shared<FIELD>(attributes);
+    }
+    if (K::is_blob_type(kind)) return std::make_shared<BLOB_FIELD>(attributes);
+    TARN_ERROR_HANDLER::fail("FIELDS", "create_field", std::nullopt, 5);
+}
+
+void FIELDS::add(const std::shared_ptr<FIELD>& field) {
+    const FIELD_ATTRIBUTES& a = field->attributes();
+    put(field, compose_name_for_field(a.qualifier(), a.owner(), a.table_name(), a.name()));
+}
+
+COMPOSED_NAME FIELDS::compose_name_for_field(const Text& qualifier, const Text& owner, const Text& table,
+                                             const std::string& name) const {
+    COMPOSED_NAME key = create_composed_name();
+    key.set_qualifier(qualifier);
+    key.set_owner(owner);
+    key.set_container(table);
+    key.set_name(name);
+    return key;
+}
+
+std::shared_ptr<FIELD> FIELDS::find_field(const Text& qualifier, const Text& owner, const Text& table,
+                                          const std::string& name) const {
+    if (name.empty()) return nullptr;
+    return NUMBERED_SORTED_TABLE::item(compose_name_for_field(qualifier, owner, table, name)).value_or(nullptr);
+}
+
+std::vector<Value> FIELDS::to_array() const {
+    std::vector<Value> values;
+    for (int n = 1; n <= count(); ++n) values.push_back(field_no(n).item());
+    return values;
+}
+
+std::vector<std::string> FIELDS::sql_names_array() const {
+    std::vector<std::string> names;
+    for (int n = 1; n <= count(); ++n) names.push_back(field_no(n).name());
+    return names;
+}
+
+std::string FIELDS::sql_names() const {
+    std::string text;
+    for (int n = 1; n <= count(); ++n) text += (n > 1 ? "," : "") + field_no(n).attributes().sql_name();
+    return text;
+}
+
+std::string FIELDS::sql_create_fields(int dbms) const {
+    std::string text;
+    for (int n = 1; n <= count(); ++n) text += (n > 1 ? "," : "") + field_no(n).attributes().sql_create_field(dbms);
+    return text;
+}
+
+void FIELDS::set_bindable(bool flag) {
+    for (int n = 1; n <= count(); ++n) field_no(n).attributes().set_bindable(flag);
+}
+
+bool FIELDS::is_touched() const {
+    for (int n = 1; n <= count(); ++n) {
+        if (field_no(n).attributes().is_touched()) return true;
+    }
+    return false;
+}
+
+void FIELDS::clear_touched() {
+    for (int n = 1; n <= count(); ++n) field_no(n).attributes().set_touched(false);
+}
+
+void FIELDS::save() {
+    for (int n = 1; n <= count(); ++n) field_no(n).save();
+}
+
+void FIELDS::load() {
+    for (int n = 1; n <= count(); ++n) field_no(n).load();
+}
+
+bool FIELDS::same_as(const FIELDS& other) const {
+    if (count() != other.count()) return false;
+    for (int n = 1; n <= count(); ++n) {
+        if (!field_no(n).is_same(other.field_no(n))) return false;
+    }
+    return true;
+}
+
+void FIELDS::print_it() const {
+    for (int n = 1; n <= count(); ++n) {
+        const FIELD_ATTRIBUTES& a = field_no(n).attributes();
+        std::cout << a.name() << "\ttype=" << a.type() << "\tsql_type=" << a.sql_type() << "\tc_type=" << a.c_type()
+                  << "\tprec=" << a.precision() << "\n";
+    }
+}
+
+std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> FIELDS::create_composed_name_attributes() const {
+    DB_INFORMATION* info = database().info();
+    if (!info) return std::make_shared<COMPOSED_NAME_ATTRIBUTES>(COMPOSED_NAME_ATTRIBUTES::make_single(SQL_IC_SENSITIVE));
+    return std::make_shared<COMPOSED_NAME_ATTRIBUTES>(
+        info->to_bit(SQL_QUALIFIER_USAGE, SQL_QU_DML_STATEMENTS), info->to_bit(SQL_OWNER_USAGE, SQL_OU_DML_STATEMENTS),
+        true, info->to_integer(SQL_QUALIFIER_LOCATION) == SQL_QL_END,
+        static_cast<int>(info->to_integer(SQL_IDENTIFIER_CASE)), info->to_string(SQL_QUALIFIER_NAME_SEPARATOR));
+}
+
+void FIELDS::enumerate_data() {
+    wipe_out();
+    auto& query = static_cast<TABLE_FIELDS_CATALOG_QUERY&>(*catalog_query());
+    query.execute();
+    if (query.status()->error()) {
+        TARN_ERROR_HANDLER::fail_op("FIELDS", "enumerate_table_columns", "sql_columns", query.status());
+    }
+    std::array<char, name_buffer + 1> table{};
+    std::array<char, name_buffer + 1> column{};
+    SQLSMALLINT data_type = 0;
+    SQLINTEGER precision = 0;
+    SQLSMALLINT scale = 0;
+    SQLSMALLINT nullable = 0;
+    std::array<SQLLEN, 6> lengths{};
+    ODBC_API& api = TARN_SERVER::api();
+    const SQLHSTMT stmt = query.handler();
+    api.sql_bind_col(stmt, 3, SQL_C_CHAR, table.data(), name_buffer, &lengths[0]);
+    api.sql_bind_col(stmt, 4, SQL_C_CHAR, column.data(), name_buffer, &lengths[1]);
+    api.sql_bind_col(stmt, 5, SQL_C_SSHORT, &data_type, 0, &lengths[2]);
+    api.sql_bind_col(stmt, 7, SQL_C_SLONG, &precision, 0, &lengths[3]);
+    api.sql_bind_col(stmt, 9, SQL_C_SSHORT, &scale, 0, &lengths[4]);
+    api.sql_bind_col(stmt, 11, SQL_C_SSHORT, &nullable, 0, &lengths[5]);
+    for (api.sql_fetch(stmt); query.status()->ok(); api.sql_fetch(stmt)) {
+        const std::string table_name = TARN_MISCELLANEOUS::pstr(table.data(), lengths[0]).value_or("");
+        if (!same_identifier(database(), table_name, query.table_name())) continue;
+        auto attributes = std::make_shared<FIELD_ATTRIBUTES>(
+            &database(), types_, parent_qualifier_, parent_owner_, parent_name_,
+            TARN_MISCELLANEOUS::pstr(column.data(), lengths[1]).value_or(""), 0, data_type,
+            lengths[3] == SQL_NULL_DATA ? 0 : precision, lengths[4] == SQL_NULL_DATA ? 0 : scale, nullable);
+        attributes->set_param_type(SQL_PARAM_INPUT);
+        add(create_field(attributes));
+    }
+}

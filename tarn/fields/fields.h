@@ -1,0 +1,63 @@
+#pragma once
+
+#include "fields/data_catalog.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TABLE_FIELDS_CATALOG_QUERY;
+
+// An ordered, name-keyed list of fields: the columns of a table or of a row, the parameters of a
+// statement. Keys are composed names of qualifier, owner, table and column.
+class FIELDS : public DATA_CATALOG<FIELD> {
+public:
+    using Text = std::optional<std::string>;
+
+    FIELDS(DATABASE& database, std::shared_ptr<const TypeCatalog> types) : DATA_CATALOG<FIELD>(database, false), types_(std::move(types)) {}
+
+    std::string type_name() const override { return "FIELDS"; }
+    const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
+
+    // The columns of a table, read from the column catalog at the next `refresh`.
+    void from_table(const Text& qualifier, const Text& owner, const std::string& name);
+    const Text& get_qualifier_from_parent() const { return parent_qualifier_; }
+    const Text& get_owner_from_parent() const { return parent_owner_; }
+    const Text& get_name_from_parent() const { return parent_name_; }
+
+    // The field class of a description: plain for flat ones and kind 1000, typed for kinds 1001
+    // to 1009, blob for 1010 to 1012; failure 5 for any other kind.
+    static std::shared_ptr<FIELD> create_field(const std::shared_ptr<FIELD_ATTRIBUTES>& attributes);
+    void add(const std::shared_ptr<FIELD>& field);
+    // Null without searching for an empty name.
+    std::shared_ptr<FIELD> find_field(const Text& qualifier, const Text& owner, const Text& table,
+                                      const std::string& name) const;
+    COMPOSED_NAME compose_name_for_field(const Text& qualifier, const Text& owner, const Text& table,
+                                         const std::string& name) const;
+
+    std::vector<Value> to_array() const;
+    std::vector<std::string> sql_names_array() const;
+    std::string sql_names() const;
+    // The column definitions of CREATE TABLE, joined by ",".
+    std::string sql_create_fields(int dbms) const;
+    void set_bindable(bool flag);
+    bool is_touched() const;
+    void clear_touched();
+    void save();
+    void load();
+    // As many fields, each of the same name and kind.
+    bool same_as(const FIELDS& other) const;
+    void print_it() const;
+
+protected:
+    std::string_view list_name() const override { return "FIELDS"; }
+    // Failure 6 naming `enumerate_table_columns` when the column catalog cannot be read.
+    void enumerate_data() override;
+    std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
+
+private:
+    std::shared_ptr<const TypeCatalog> types_;
+    Text parent_qualifier_;
+    Text parent_owner_;
+    Text parent_name_;
+};

@@ -1,0 +1,125 @@
+#include "queries/parameters.h"
+
+#include "fields/data_type_constants.h"
+#include "odbc/database.h"
+#include "odbc/tarn_server.h"
+#include "queries/query.h"
+#include "sql/sql_parser.h"
+
+#include <cstdint>
+
+namespace {
+
+using K = DATA_TYPE_CONSTANTS;
+
+}  // namespace
+
+void PARAMETERS::fill_up_from_query(QUERY& query) {
+    wipe_out();
+    query_ = &query;
+    SQL_PARSER parser;
+    parser.expose_parameters(query.to_string(), '{', '}');
+    sql_string_ = parser.last_string();
+    for (const std::string& name : parser.array()) {
+        add(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt,
+                                                            std::nullopt, name, K::unknown_type, 0, -1, -1,
+                                                            SQL_NULLABLE)));
+    }
+    set_bindable(true);
+}
+
+void PARAMETERS::from_count(QUERY& query, int n) {
+    wipe_out();
+    query_ = &query;
+    sql_string_ = query.to_string();
+    for (int i = 0; i < n; ++i) {
+        add(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt,
+                                                            std::nullopt, "?", K::unknown_type, 0, -1, -1,
+                                                            SQL_NULLABLE)));
+    }
+    set_bindable(true);
+}
+
+std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> PARAMETERS::create_composed_name_attributes() const {
+    DB_INFORMATION* info = database().info();
+    const int identifier_case = info ? static_cast<int>(info->to_integer(SQL_IDENTIFIER_CASE)) : SQL_IC_SENSITIVE;
+    return std::make_shared<COMPOSED_NAME_ATTRIBUTES>(COMPOSED_NAME_ATTRIBUTES::make_single(identifier_case));
+}
+
+void PARAMETERS::bind_to_query() {
+    for (int i = 1; i <= count(); ++i) bind_one(i);
+}
+
+void PARAMETERS::bind_one(int i) {
+    FIELD& field = field_no(i);
+    FIELD_ATTRIBUTES& a = field.attributes();
+    a.set_bindable(true);
+    if (a.is_bound()) return;
+    ODBC_API& api = TARN_SERVER::api();
+    CHUNK& chunk = a.chunk();
+    const auto direction = static_cast<SQLSMALLINT>(a.param_type() == SQL_RETURN_VALUE ? SQL_PARAM_OUTPUT : a.param_type());
+    if (a.type() == K::unknown_type) {
+        // No value was ever given: the parameter goes as null.
+        chunk.set_null_length();
+        api.sql_bind_parameter(query_->handler(), static_cast<SQLUSMALLINT>(i), direction, SQL_C_CHAR, SQL_CHAR, 1, 0,
+                               nullptr, 0, chunk.at_length_ptr());
+        if (query_->status()->error()) {
+            TARN_ERROR_HANDLER::fail_op(list_name(), "bind_to_query (2)", std::nullopt, query_->status());
+        }
+        return;
+    }
+    a.param_correct_types();
+    const bool blob = K::is_blob_type(a.type());
+    const std::shared_ptr<BLOB> value = blob ? field.to_blob() : nullptr;
+    const SQLULEN size = value ? value->size() : static_cast<SQLULEN>(std::max(a.max_size(), 1));
+    const SQLLEN buffer = value ? value->max_storage_size() : a.max_storage_size();
+    SQLPOINTER data = chunk.at_data_with_offset(a.parameter_offset());
+    if (blob) {
+        // The token SQLParamData hands back names the parameter.
+        data = reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(i));
+        chunk.set_length(SQL_DATA_AT_EXEC);
+        blob_contains_ = true;
+    }
+    api.sql_bind_parameter(query_->handler(), static_cast<SQLUSMALLINT>(i), direction, a.parameter_c_type(),
+                           static_cast<SQLSMALLINT>(a.sql_type()), size, static_cast<SQLSMALLINT>(a.scale()), data,
+                           buffer, chunk.at_length_ptr());
+    if (query_->status()->error()) {
+        TARN_ERROR_HANDLER::fail_op(
+            list_name(),
+            "bind_to_query: column #" + std::to_string(i) + ", type=" + std::to_string(a.type()) +
+                ", SQL type=" + std::to_string(a.sql_type()) + ", C type=" + std::to_string(a.parameter_c_type()) +
+                ", prec=" + std::to_string(size) + ", scale=" + std::to_string(a.scale()) +
+                ", maxsize=" + std::to_string(buffer) + ", param_type=" + std::to_string(direction),
+            std::nullopt, query_->status());
+    }
+    if (!blob) a.set_bound(true);
+}
+
+void PARAMETERS::unbind() {
+    if (query_->is_attached()) {
+        TARN_SERVER::api().sql_free_stmt(query_->handler(), SQL_RESET_PARAMS);
+        if (query_->status()->error()) TARN_ERROR_HANDLER::fail_op(list_name(), "unbind", std::nullopt, query_->status());
+    }
+    for (int i = 1; i <= count(); ++i) field_no(i).attributes().set_bound(false);
+    blob_contains_ = false;
+}
+
+bool PARAMETERS::is_bound() const {
+    if (count() == 0) return false;
+    for (int i = 1; i <= count(); ++i) {
+        if (!field_no(i).attributes().is_bound()) return false;
+    }
+    return true;
+}
+
+void PARAMETERS::save_input() {
+    for (int i = 1; i <= count(); ++i) {
+        if (field_no(i).attributes().may_param_input()) field_no(i).save();
+    }
+}
+
+void PARAMETERS::load_output() {
+    for (int i = 1; i <= count(); ++i) {
+        if (field_no(i).attributes().may_param_output()) field_no(i).load();
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "fields/value.h"
+#include "odbc/simple_query.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class FIELDS;
+class PARAMETERS;
+class TypeCatalog;
+
+// A statement that is its own SQL text. Values go into the text as literals or as parameters:
+// a parameter is a "?" marker whose value waits in `params_values`, or a name in braces; both are
+// bound when the query runs. Long values are sent at execution time.
+class QUERY : public SIMPLE_QUERY {
+public:
+    static constexpr int query_type = 100;
+
+    QUERY();
+    explicit QUERY(const std::string& text);
+    ~QUERY() override;
+
+    std::string_view class_name() const override { return "QUERY"; }
+
+    // Text building; each returns the query so calls chain.
+    QUERY& plus_string(const Value& v) { return append_object(v, false); }
+    QUERY& plus_char(char c);
+    QUERY& plus_text(const std::string& text);
+    // A blank, then the value as a parameter.
+    QUERY& merge(const Value& v);
+    QUERY& merge_via_comma(const Value& v) { return merge(v); }
+    // The value as a parameter, right after the text.
+    QUERY& append_parameter(const Value& v) { return append_object(v, true); }
+    // ",", then the value as a parameter.
+    QUERY& append_comma_parameter(const Value& v);
+    // Null appends " null "; a value of a field kind its text or a marker.
+    QUERY& append_object(const Value& v, bool as_parameter);
+    QUERY& append_basic(const Value& v, bool as_parameter);
+    // The elements, separated by ",".
+    QUERY& append_array(const std::vector<Value>& values, bool as_parameter);
+    QUERY& append_fields(const FIELDS& fields, bool as_parameter);
+    // The other query's text; as a parameter its markers keep their values.
+    QUERY& append_query(const QUERY& other, bool as_parameter);
+    // " WHERE " and one condition per field, null fields by "IS NULL", others by a parameter.
+    QUERY& where_record(const FIELDS& fields);
+
+    // The text becomes a copy of the given one; the query is edited first.
+    void set(const std::string& text);
+    void send(DATABASE& database, const std::string& text);
+    const std::string& to_string() const { return text_; }
+    // The text the driver gets: markers in place of braced names once prepared.
+    virtual std::string sql_string();
+    const std::vector<Value>& params_values() const { return params_values_; }
+
+    // Made from the text on first use.
+    PARAMETERS& parameters();
+    bool has_parameters() const { return query_params_ != nullptr; }
+    void set_query_parameters(const Value& v, int i);
+
+    // Failure 6 naming `prepare` when the driver refuses the text.
+    void prepare();
+    void prepare_on(DATABASE& database);
+    // Attaches again when a disconnect dropped the statement; failure 6 naming `execute`.
+    void execute();
+    void execute_on(DATABASE& database);
+    // No longer prepared or active; parameters unbound and dropped, parameter values emptied.
+    void edit();
+    void unprotect() { edit(); }
+    bool is_protected() const { return is_prepared_ || is_active_ || query_params_; }
+    bool is_prepared() const { return is_prepared_; }
+    bool is_active() const { return is_active_; }
+    void set_active(bool flag) { is_active_ = flag; }
+    void remember_contents() { shadow_ = text_; }
+    bool is_contents_changed() const { return !shadow_ || *shadow_ != text_; }
+    bool is_ready_for_execution() const { return !text_.empty(); }
+    // The connection the query runs on, also while a disconnect has detached it.
+    DATABASE* home() const { return home_; }
+    const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
+
+protected:
+    void on_attach() override;
+    void on_close() override;
+    // n unnamed parameters instead of those of the text.
+    void set_parameter_count(int n);
+    // Rebuilds the text of a statement made of sections.
+    void replace_text(const std::string& text) { text_ = text; }
+    std::string& text() { return text_; }
+
+private:
+    void remember_home(DATABASE& database);
+    void input_parameters();
+    void output_parameters();
+    void receive_blob_data();
+
+    std::string text_;
+    bool is_active_ = false;
+    bool is_prepared_ = false;
+    std::vector<Value> params_values_;
+    std::unique_ptr<PARAMETERS> query_params_;
+    std::optional<std::string> shadow_;
+    DATABASE* home_ = nullptr;
+    std::shared_ptr<const TypeCatalog> types_;
+};

@@ -1,0 +1,50 @@
+#include "recordsets/record.h"
+
+#include "odbc/simple_query.h"
+#include "odbc/tarn_server.h"
+
+#include <array>
+
+void RECORD::from_resultset(SIMPLE_QUERY& query) {
+    wipe_out();
+    ODBC_API& api = TARN_SERVER::api();
+    const int columns = api.sql_num_result_cols(query.handler());
+    if (query.status()->error() || columns < 1) {
+        TARN_ERROR_HANDLER::fail_op(list_name(), "get_resultset_fields", "sql_num_result_cols", query.status());
+    }
+    for (int i = 1; i <= columns; ++i) {
+        std::array<char, 256> name{};
+        SQLSMALLINT name_length = 0;
+        SQLSMALLINT sql_type = 0;
+        SQLULEN precision = 0;
+        SQLSMALLINT scale = 0;
+        SQLSMALLINT nullable = 0;
+        api.sql_describe_column(query.handler(), static_cast<SQLUSMALLINT>(i), name.data(), name.size(), &name_length,
+                                &sql_type, &precision, &scale, &nullable);
+        if (query.status()->error()) {
+            TARN_ERROR_HANDLER::fail_op(list_name(), "get_resultset_fields", "sql_describe_col", query.status());
+        }
+        const std::string column = name_length < 1 ? "?" : std::string(name.data());
+        add(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt,
+                                                            std::nullopt, column, 0, sql_type,
+                                                            static_cast<int>(std::min<SQLULEN>(precision, 1 << 30)),
+                                                            scale, nullable)));
+    }
+}
+
+void RECORD::from_fields(const FIELDS& fields) {
+    wipe_out();
+    for (int n = 1; n <= fields.count(); ++n) put(fields.item_no(n), fields.key_no(n));
+}
+
+std::shared_ptr<RECORD> RECORD::duplicate() const {
+    auto copy = std::make_shared<RECORD>(database(), types());
+    for (int n = 1; n <= count(); ++n) copy->put(std::shared_ptr<FIELD>(field_no(n).duplicate()), key_no(n));
+    return copy;
+}
+
+std::string RECORD::out() const {
+    std::string text;
+    for (int n = 1; n <= count(); ++n) text += field_no(n).out() + "\t";
+    return text;
+}

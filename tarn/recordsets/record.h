@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fields/fields.h"
+
+class SIMPLE_QUERY;
+
+// One row of a result set: a field per result column.
+class RECORD final : public FIELDS {
+public:
+    using FIELDS::FIELDS;
+
+    std::string type_name() const override { return "RECORD"; }
+
+    // The fields describing the statement's result columns; failure 6 naming
+    // `get_resultset_fields` when there are none or they cannot be described.
+    void from_resultset(SIMPLE_QUERY& query);
+    // The same field objects under the same keys.
+    void from_fields(const FIELDS& fields);
+    // Shallow copies of the fields under the same keys; long values are never read by a copy.
+    std::shared_ptr<RECORD> duplicate() const;
+    // Each field's text and a tab.
+    std::string out() const;
+
+protected:
+    std::string_view list_name() const override { return "RECORD"; }
+};

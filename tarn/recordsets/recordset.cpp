@@ -1,0 +1,286 @@
+#include "recordsets/recordset.h"
+
+#include "catalogs/catalog_query.h"
+#include "fields/blob_field.h"
+#include "fields/data_type_constants.h"
+#include "fields/database_type_catalog.h"
+#include "odbc/database.h"
+#include "odbc/tarn_error_handler.h"
+#include "odbc/tarn_server.h"
+#include "queries/query.h"
+
+#include <algorithm>
+
+namespace {
+
+using K = DATA_TYPE_CONSTANTS;
+
+}  // namespace
+
+RECORDSET::~RECORDSET() {
+    try {
+        close();
+    } catch (...) {
+        // A destructor never throws; the statement's handle goes with its owner.
+    }
+}
+
+void RECORDSET::attach(DATABASE& database, SIMPLE_QUERY& query) {
+    if (database_) close();
+    database_ = &database;
+    query_ = &query;
+    if (!query.is_attached()) query.attach(database);
+    types_ = std::make_shared<DatabaseTypeCatalog>(database);
+    query.set_recordset(this);
+    tw_scrollable_ = true;
+    fill_blob_ = true;
+    set_proper_query_options();
+    cursors_.clear();
+    query_was_active_ = statement_active();
+    query_made_here_ = false;
+    executed_here_ = false;
+    on_attach();
+}
+
+void RECORDSET::adopt(std::unique_ptr<SIMPLE_QUERY> query) {
+    own_query_ = std::move(query);
+    query_made_here_ = true;
+}
+
+void RECORDSET::open(DATABASE& database, const std::string& text) {
+    auto query = std::make_unique<QUERY>(text);
+    attach(database, *query);
+    adopt(std::move(query));
+}
+
+void RECORDSET::open(DATABASE& database, QUERY& query) {
+    if (query.attached_recordset()) {
+        TARN_ERROR_HANDLER::fail(class_name(), "open", "query is attached to another recorset", 12);
+    }
+    attach(database, query);
+    query_made_here_ = true;
+}
+
+void RECORDSET::open_forward_only(DATABASE& database, SIMPLE_QUERY& query) {
+    attach(database, query);
+    tw_scrollable_ = false;
+    fill_blob_ = false;
+}
+
+void RECORDSET::set_proper_query_options() {
+    QUERY_OPTIONS& options = query_->options();
+    init_scroll_mode_ = options.scroll_mode();
+    init_concurrency_ = options.concurrency();
+    options.set_scroll_mode(SQL_CURSOR_FORWARD_ONLY);
+    options.set_concurrency(SQL_CONCUR_READ_ONLY);
+}
+
+void RECORDSET::reset_query_options() {
+    QUERY_OPTIONS& options = query_->options();
+    options.set_scroll_mode(init_scroll_mode_);
+    options.set_concurrency(init_concurrency_);
+}
+
+bool RECORDSET::statement_active() const {
+    if (const auto* q = dynamic_cast<const QUERY*>(query_)) return q->is_active() && q->is_attached();
+    return executed_here_ && query_->is_attached();
+}
+
+void RECORDSET::run_statement() {
+    if (!query_->is_attached()) is_bound_ = false;
+    if (auto* q = dynamic_cast<QUERY*>(query_)) {
+        const bool reattaching = !q->is_attached();
+        q->execute();
+        if (reattaching) set_proper_query_options();
+    } else if (auto* c = dynamic_cast<CATALOG_QUERY*>(query_)) {
+        c->reattach();
+        c->execute();
+        if (c->status()->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "cursor", "can't open", c->status());
+    }
+    executed_here_ = true;
+}
+
+std::unique_ptr<RS_CURSOR> RECORDSET::cursor() {
+    if (!tw_scrollable_ && !cursors_.empty()) {
+        TARN_ERROR_HANDLER::fail(class_name(), "cursor", "multiple cursors are not allowed in this mode", 12);
+    }
+    if (!track_) track_ = std::make_unique<RECORDS_TRACK>();
+    if (!statement_active()) {
+        run_statement();
+        track_ = std::make_unique<RECORDS_TRACK>();
+    }
+    if (!record_) {
+        record_ = std::make_shared<RECORD>(*database_, types_);
+        record_->from_resultset(*query_);
+    }
+    record_->set_bindable(true);
+    if (!is_bound_) bind_columns();
+    auto c = std::make_unique<RS_CURSOR>(*this);
+    first(*c);
+    return c;
+}
+
+void RECORDSET::bind_columns() {
+    ODBC_API& api = TARN_SERVER::api();
+    for (int n = 1; n <= record_->count(); ++n) {
+        FIELD_ATTRIBUTES& a = record_->field_no(n).attributes();
+        if (K::is_blob_type(a.type())) a.set_bindable(false);
+        if (!a.is_bindable()) continue;
+        api.sql_bind_col(query_->handler(), static_cast<SQLUSMALLINT>(n), a.column_c_type(), a.chunk().at_data(),
+                         a.max_storage_size(), a.chunk().at_length_ptr());
+        if (query_->status()->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "bind_columns", std::nullopt, query_->status());
+    }
+    is_bound_ = true;
+}
+
+void RECORDSET::load_record() {
+    for (int n = 1; n <= record_->count(); ++n) {
+        FIELD& field = record_->field_no(n);
+        field.load();
+        if (auto* blob = dynamic_cast<BLOB_FIELD*>(&field)) {
+            blob->set_query(query_);
+            blob->set_col_no(n);
+            if (fill_blob_) blob->to_blob();
+        }
+    }
+}
+
+bool RECORDSET::fetch_record() {
+    query_->status()->forget_errors();
+    TARN_SERVER::api().sql_fetch(query_->handler());
+    if (query_->status()->ok()) {
+        load_record();
+        return true;
+    }
+    if (query_->status()->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "fetch_record", "sql_fetch", query_->status());
+    return false;
+}
+
+void RECORDSET::fetch_record_no(int n) {
+    if (track_->was_here(n)) return;
+    while (!track_->is_reached() && (n == -1 || track_->count() < n)) {
+        TARN_SERVER::api().sql_fetch(query_->handler());
+        ODBC_STATUS& status = *query_->status();
+        if (status.error()) TARN_ERROR_HANDLER::fail_op(class_name(), "fetch_record_no", "sql_fetch", &status);
+        if (!status.ok()) {
+            track_->set_reached();
+            break;
+        }
+        load_record();
+        track_->put(record_->duplicate(), track_->count() + 1);
+    }
+}
+
+void RECORDSET::locate_cursor(RS_CURSOR& c, int n) {
+    c.activate();
+    if (!tw_scrollable_) {
+        if (fetch_record()) {
+            c.set_position(n);
+        } else {
+            c.stop();
+        }
+        return;
+    }
+    if (n == 0 || (track_->is_reached() && n > track_->count())) {
+        c.stop();
+        return;
+    }
+    fetch_record_no(n);
+    if (track_->count() > 0 && (n == -1 || n <= track_->count())) {
+        c.set_position(n == -1 ? track_->count() : n);
+    } else {
+        c.stop();
+    }
+}
+
+void RECORDSET::two_way_only(std::string_view feature) const {
+    if (!tw_scrollable_) TARN_ERROR_HANDLER::fail(class_name(), feature, std::nullopt, 7);
+}
+
+void RECORDSET::first(RS_CURSOR& c) {
+    if (!tw_scrollable_ && c.position() > 1) TARN_ERROR_HANDLER::fail(class_name(), "first", std::nullopt, 7);
+    locate_cursor(c, 1);
+}
+
+void RECORDSET::back(RS_CURSOR& c) {
+    two_way_only("back");
+    locate_cursor(c, c.position() - 1);
+}
+
+void RECORDSET::last(RS_CURSOR& c) {
+    two_way_only("last");
+    locate_cursor(c, -1);
+}
+
+void RECORDSET::at(RS_CURSOR& c, int n) {
+    two_way_only("at");
+    locate_cursor(c, n);
+}
+
+void RECORDSET::move(RS_CURSOR& c, int k) {
+    two_way_only("move");
+    locate_cursor(c, c.position() + k);
+}
+
+RECORD& RECORDSET::item_at(const RS_CURSOR& c) const {
+    return tw_scrollable_ ? *track_->item(c.position()) : *record_;
+}
+
+int RECORDSET::count() {
+    if (track_ && track_->is_reached()) return track_->count();
+    const std::unique_ptr<RS_CURSOR> c = cursor();
+    last(*c);
+    return track_->count();
+}
+
+void RECORDSET::check_out(RS_CURSOR& c) { std::erase(cursors_, &c); }
+
+void RECORDSET::stop_all_cursors() {
+    const std::vector<RS_CURSOR*> active = cursors_;
+    for (RS_CURSOR* c : active) c->stop();
+}
+
+void RECORDSET::refresh() {
+    track_.reset();
+    stop_all_cursors();
+    if (query_ && query_->is_attached()) query_->relax();
+    if (auto* q = dynamic_cast<QUERY*>(query_)) q->set_active(false);
+    executed_here_ = false;
+}
+
+void RECORDSET::close() {
+    on_close();
+    if (query_) {
+        query_->set_recordset(nullptr);
+        if (own_query_) {
+            own_query_.reset();
+        } else if (query_made_here_) {
+            if (query_->is_attached()) query_->close();
+        } else if (query_->is_attached()) {
+            if (!query_was_active_) query_->discard_results();
+            reset_query_options();
+        }
+        query_ = nullptr;
+    }
+    track_.reset();
+    stop_all_cursors();
+    is_bound_ = false;
+    record_.reset();
+    database_ = nullptr;
+}
+
+bool RECORDSET::is_attached() const { return database_ && database_->is_connected(); }
+
+std::string RECORDSET::out() {
+    if (!query_ || !statement_active()) return "";
+    std::string text;
+    const std::unique_ptr<RS_CURSOR> c = cursor();
+    for (int n = 1; n <= record_->count(); ++n) text += record_->field_no(n).name() + "\t";
+    text += "\n\n";
+    int rows = 0;
+    for (; !c->is_finished(); c->forth()) {
+        text += item_at(*c).out() + "\n";
+        ++rows;
+    }
+    return text + "\nTotal records: " + std::to_string(rows) + "\n";
+}

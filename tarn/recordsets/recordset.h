@@ -1,0 +1,110 @@
+#pragma once
+
+#include "recordsets/records_track.h"
+#include "odbc/odbcfun.h"
+#include "recordsets/rs_cursor.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DATABASE;
+class FIELD;
+class QUERY;
+class SIMPLE_QUERY;
+class TypeCatalog;
+
+// Reads the rows of a statement through bound buffers. Two-way (the default) keeps a copy of
+// every fetched row, so cursors go back, jump and share the rows; forward-only keeps the current
+// row for one cursor. The statement itself is read forward only.
+class RECORDSET {
+public:
+    RECORDSET() = default;
+    RECORDSET(const RECORDSET&) = delete;
+    RECORDSET& operator=(const RECORDSET&) = delete;
+    virtual ~RECORDSET();
+
+    virtual std::string_view class_name() const { return "RECORDSET"; }
+
+    // Over a caller's statement, executed at the first cursor unless already active.
+    void attach(DATABASE& database, SIMPLE_QUERY& query);
+    // Over a new statement of the text, closed with the record set.
+    void open(DATABASE& database, const std::string& text);
+    // Failure 12 naming `open` when the query has a record set.
+    void open(DATABASE& database, QUERY& query);
+    void open_forward_only(DATABASE& database, SIMPLE_QUERY& query);
+    void set_forward_only() { tw_scrollable_ = false; }
+    void set_two_way_scrollable() { tw_scrollable_ = true; }
+    void set_fill_blob(bool flag) { fill_blob_ = flag; }
+
+    // A cursor on the first row (stopped when there is none).
+    std::unique_ptr<RS_CURSOR> cursor();
+    void first(RS_CURSOR& c);
+    void forth(RS_CURSOR& c) { locate_cursor(c, c.position() + 1); }
+    // These four need two-way mode: failure 7 otherwise.
+    void back(RS_CURSOR& c);
+    void last(RS_CURSOR& c);
+    void at(RS_CURSOR& c, int n);
+    void move(RS_CURSOR& c, int k);
+
+    // The row under the cursor.
+    RECORD& item_at(const RS_CURSOR& c) const;
+    FIELD& field(const RS_CURSOR& c, const std::string& name) const { return item_at(c).field(name); }
+    FIELD& field_no(const RS_CURSOR& c, int n) const { return item_at(c).field_no(n); }
+    // Fetches to the end once, then answers from the copies.
+    int count();
+    int no_columns() const { return record_ ? record_->count() : 0; }
+    // Drops the rows and stops the cursors; the next cursor runs the statement again.
+    void refresh();
+    void close();
+    bool is_attached() const;
+    std::string out();
+
+    DATABASE* database() const { return database_; }
+    SIMPLE_QUERY* query() const { return query_; }
+    RECORD* record() const { return record_.get(); }
+    RECORDS_TRACK* track() const { return track_.get(); }
+    bool tw_scrollable() const { return tw_scrollable_; }
+    bool query_made_here() const { return query_made_here_; }
+    const std::vector<RS_CURSOR*>& cursors() const { return cursors_; }
+    void check_in(RS_CURSOR& c) { cursors_.push_back(&c); }
+    void check_out(RS_CURSOR& c);
+    void stop_all_cursors();
+
+protected:
+    virtual void on_attach() {}
+    virtual void on_close() {}
+    // Takes the statement it owns.
+    void adopt(std::unique_ptr<SIMPLE_QUERY> query);
+    void locate_cursor(RS_CURSOR& c, int n);
+    // The row fields the statement's columns are bound to, when known before the first cursor.
+    void set_record(std::shared_ptr<RECORD> record) { record_ = std::move(record); }
+    const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
+
+private:
+    void set_proper_query_options();
+    void reset_query_options();
+    bool statement_active() const;
+    void run_statement();
+    void bind_columns();
+    void load_record();
+    bool fetch_record();
+    void fetch_record_no(int n);
+    void two_way_only(std::string_view feature) const;
+
+    DATABASE* database_ = nullptr;
+    SIMPLE_QUERY* query_ = nullptr;
+    std::unique_ptr<SIMPLE_QUERY> own_query_;
+    std::shared_ptr<const TypeCatalog> types_;
+    std::shared_ptr<RECORD> record_;
+    std::unique_ptr<RECORDS_TRACK> track_;
+    std::vector<RS_CURSOR*> cursors_;
+    bool fill_blob_ = true;
+    bool tw_scrollable_ = true;
+    bool is_bound_ = false;
+    bool query_made_here_ = false;
+    bool query_was_active_ = false;
+    bool executed_here_ = false;
+    SQLULEN init_scroll_mode_ = 0;
+    SQLULEN init_concurrency_ = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "catalogs/db_catalog_item.h"
+#include "queries/query.h"
+
+#include <optional>
+#include <string>
+
+// A stored procedure of a data source: a catalog entry and, once opened, the statement that
+// calls it with "?" markers for its arguments.
+class DB_PROCEDURE : public DB_CATALOG_ITEM, public QUERY {
+public:
+    using Text = std::optional<std::string>;
+
+    DB_PROCEDURE() = default;
+    // A catalog entry; a name ending in ";" and a digit is kept without them.
+    DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type);
+    ~DB_PROCEDURE() override;
+
+    static std::string type_name() { return "DB_PROCEDURE"; }
+    std::string_view class_name() const override { return "DB_PROCEDURE"; }
+
+    // Failure 2 naming `open` when the database lists no procedure of that name.
+    void open(DATABASE& database, const std::string& name);
+    static std::string kill_tail(const std::string& name);
+
+    const Text& qualifier() const { return qualifier_; }
+    const Text& owner() const { return owner_; }
+    const std::string& name() const { return name_; }
+    int proc_type() const { return proc_type_; }
+    bool is_function() const { return proc_type_ == SQL_PT_FUNCTION; }
+    void use_return_value() { proc_type_ = SQL_PT_FUNCTION; }
+    // n unnamed parameters; a function's result is one of them.
+    void set_params_count(int n);
+    int argument_count();
+    // The ODBC call, or an anonymous block on Oracle.
+    std::string sql_string() override;
+
+private:
+    Text qualifier_;
+    Text owner_;
+    std::string name_;
+    int proc_type_ = SQL_PT_UNKNOWN;
+};

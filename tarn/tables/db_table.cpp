@@ -1,0 +1,167 @@
+#include "tables/db_table.h"
+
+#include "fields/database_type_catalog.h"
+#include "fields/fields.h"
+#include "odbc/database.h"
+#include "odbc/tarn_error_handler.h"
+#include "tables/indexes.h"
+#include "tables/tables.h"
+
+DB_TABLE::DB_TABLE() = default;
+
+DB_TABLE::DB_TABLE(DATABASE& database, const Text& qualifier, const Text& owner, const Text& name, const Text& type)
+    : primary_database_(&database), qualifier_(qualifier), owner_(owner), name_(name), type_(type) {}
+
+DB_TABLE::~DB_TABLE() = default;
+
+void DB_TABLE::open(DATABASE& database, const std::string& name) {
+    const std::shared_ptr<DB_TABLE> entry = database.tables().item(name);
+    if (!entry) TARN_ERROR_HANDLER::fail(class_name(), "open", "Database table '" + name + "' not found", 2);
+    primary_database_ = &database;
+    qualifier_ = entry->qualifier_;
+    owner_ = entry->owner_;
+    name_ = entry->name_;
+    type_ = entry->type_;
+    auto select = std::make_unique<SQL_SELECT>();
+    select->compose("*", sql_name(), "");
+    select_ = select.get();
+    attach(database, *select);
+    adopt(std::move(select));
+    auto row = std::make_shared<RECORD>(database, types());
+    row->from_fields(fields());
+    set_record(row);
+}
+
+std::string DB_TABLE::sql_name() const {
+    const std::string table = primary_database_ ? primary_database_->sql_str_terminator(name_.value_or(""))
+                                                : name_.value_or("");
+    return owner_ && !owner_->empty() ? *owner_ + "." + table : table;
+}
+
+void DB_TABLE::where(const std::string& condition) {
+    select_->where(condition);
+    refresh();
+}
+
+void DB_TABLE::order_by(const std::string& columns) {
+    select_->order_by(columns);
+    refresh();
+}
+
+FIELDS& DB_TABLE::fields() {
+    if (!table_fields_) {
+        table_fields_ = std::make_unique<FIELDS>(*primary_database_, std::make_shared<DatabaseTypeCatalog>(*primary_database_));
+        table_fields_->from_table(qualifier_, owner_, name_.value_or(""));
+        table_fields_->refresh();
+    }
+    return *table_fields_;
+}
+
+INDEXES& DB_TABLE::indexes() {
+    if (!table_indexes_) {
+        table_indexes_ = std::make_unique<INDEXES>(*primary_database_, qualifier_, owner_, name_.value_or(""));
+        table_indexes_->refresh();
+    }
+    return *table_indexes_;
+}
+
+std::shared_ptr<RECORD> DB_TABLE::empty_record() { return record()->duplicate(); }
+
+void DB_TABLE::change_one_row(QUERY& statement, std::string_view feature, const std::string& failed) {
+    DATABASE& db = *database();
+    // A change of several rows is undone when no transaction of the caller would be broken.
+    const bool own = db.transact() && !db.is_transact_open();
+    if (own) db.begin_transaction();
+    long rows = 0;
+    try {
+        statement.execute();
+        rows = statement.affected_rows();
+    } catch (...) {
+        if (own) db.break_transaction();
+        throw;
+    }
+    if (rows == 1) {
+        if (own) db.end_transaction();
+        return;
+    }
+    if (own) db.break_transaction();
+    if (rows == 0) TARN_ERROR_HANDLER::fail(class_name(), feature, "record not found", 2);
+    if (rows > 1) TARN_ERROR_HANDLER::fail(class_name(), feature, "duplication of record", 3);
+    TARN_ERROR_HANDLER::fail(class_name(), feature, failed, 1);
+}
+
+void DB_TABLE::put(RS_CURSOR& cursor, const RECORD& r) {
+    if (!updater_) {
+        updater_ = std::make_unique<SQL_UPDATE>();
+        updater_->attach(*database());
+    }
+    updater_->update(sql_name());
+    updater_->set_columns(r.sql_names_array(), r.to_array());
+    updater_->where_record(item_at(cursor));
+    change_one_row(*updater_, "put", "updating failed");
+    track()->put(r.duplicate(), cursor.position());
+}
+
+void DB_TABLE::remove(RS_CURSOR& cursor) {
+    if (!deleter_) {
+        deleter_ = std::make_unique<SQL_DELETE>();
+        deleter_->attach(*database());
+    }
+    deleter_->delete_from(sql_name());
+    deleter_->where_record(item_at(cursor));
+    change_one_row(*deleter_, "delete", "deleting failed");
+    const int position = cursor.position();
+    track()->remove(position);
+    if (position <= track()->count()) return;
+    if (!track()->is_reached()) {
+        locate_cursor(cursor, position);
+        if (cursor.is_finished()) locate_cursor(cursor, -1);
+    } else {
+        locate_cursor(cursor, position - 1);
+    }
+}
+
+SQL_INSERT& DB_TABLE::inserter() {
+    if (!inserter_) {
+        inserter_ = std::make_unique<SQL_INSERT>();
+        inserter_->attach(*database());
+    }
+    return *inserter_;
+}
+
+void DB_TABLE::run_insert(const RECORD& r) {
+    inserter().compose(sql_name(), "", r.to_array());
+    inserter_->execute();
+}
+
+void DB_TABLE::insert(RS_CURSOR& cursor, const RECORD& r) {
+    count();
+    run_insert(r);
+    const int position = std::max(cursor.position(), 1);
+    track()->insert(r.duplicate(), position);
+    locate_cursor(cursor, position + 1);
+}
+
+void DB_TABLE::add(const RECORD& r) {
+    const bool walking = !cursors().empty();
+    if (walking) count();
+    run_insert(r);
+    if (walking) {
+        track()->put(r.duplicate(), track()->count() + 1);
+    } else {
+        refresh();
+    }
+}
+
+std::string DB_TABLE::drop_sql(int kind) const { return "DROP TABLE " + DATABASE::str_terminator(name_.value_or(""), kind); }
+
+std::string DB_TABLE::create_sql(int kind) {
+    return "CREATE TABLE " + DATABASE::str_terminator(name_.value_or(""), kind) + "(" + fields().sql_create_fields(kind) +
+           ")";
+}
+
+void DB_TABLE::on_close() {
+    inserter_.reset();
+    updater_.reset();
+    deleter_.reset();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "builders/sql_delete.h"
+#include "builders/sql_insert.h"
+#include "builders/sql_select.h"
+#include "builders/sql_update.h"
+#include "catalogs/db_catalog_item.h"
+#include "recordsets/recordset.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class FIELDS;
+class INDEXES;
+
+// A table of a data source: a catalog entry and, once opened, a record set over all its columns
+// whose rows can be inserted, changed and deleted.
+class DB_TABLE : public DB_CATALOG_ITEM, public RECORDSET {
+public:
+    using Text = std::optional<std::string>;
+
+    DB_TABLE();
+    // A catalog entry of the database.
+    DB_TABLE(DATABASE& database, const Text& qualifier, const Text& owner, const Text& name, const Text& type);
+    ~DB_TABLE() override;
+
+    static std::string type_name() { return "DB_TABLE"; }
+    std::string_view class_name() const override { return "DB_TABLE"; }
+
+    // Failure 2 naming `open` when the database has no table of that name.
+    void open(DATABASE& database, const std::string& name);
+    const Text& qualifier() const { return qualifier_; }
+    const Text& owner() const { return owner_; }
+    const Text& name() const { return name_; }
+    const Text& type() const { return type_; }
+    DATABASE* primary_database() const { return primary_database_; }
+    // The name statements of the table's own database use.
+    std::string sql_name() const;
+
+    // Restricts or orders the rows the next cursor reads.
+    void where(const std::string& condition);
+    void order_by(const std::string& columns);
+
+    // Read on first use.
+    FIELDS& fields();
+    INDEXES& indexes();
+    // A copy of the row fields, to fill for `insert`, `put` or `add`.
+    std::shared_ptr<RECORD> empty_record();
+
+    // Exactly one row must change: none is failure 2, several failure 3 (rolled back when the
+    // library opened the transaction), a negative count failure 1.
+    void put(RS_CURSOR& cursor, const RECORD& r);
+    void remove(RS_CURSOR& cursor);
+    void insert(RS_CURSOR& cursor, const RECORD& r);
+    void add(const RECORD& r);
+
+    std::string drop_sql(int kind) const;
+    std::string create_sql(int kind);
+
+protected:
+    void on_close() override;
+
+private:
+    void change_one_row(QUERY& statement, std::string_view feature, const std::string& failed);
+    SQL_INSERT& inserter();
+    void run_insert(const RECORD& r);
+
+    DATABASE* primary_database_ = nullptr;
+    Text qualifier_;
+    Text owner_;
+    Text name_;
+    Text type_;
+    SQL_SELECT* select_ = nullptr;
+    std::unique_ptr<SQL_INSERT> inserter_;
+    std::unique_ptr<SQL_UPDATE> updater_;
+    std::unique_ptr<SQL_DELETE> deleter_;
+    std::unique_ptr<FIELDS> table_fields_;
+    std::unique_ptr<INDEXES> table_indexes_;
+};

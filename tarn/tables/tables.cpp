@@ -1,0 +1,65 @@
+#include "tables/tables.h"
+
+#include "catalogs/tables_catalog_query.h"
+#include "fields/tarn_miscellaneous.h"
+#include "odbc/database.h"
+#include "odbc/tarn_error_handler.h"
+#include "odbc/tarn_server.h"
+
+#include <array>
+
+namespace {
+
+constexpr SQLLEN name_buffer = 128;
+
+}  // namespace
+
+TABLES::TABLES(DATABASE& database) : DB_CATALOG<DB_TABLE>(database, false) {
+    set_catalog_query(std::make_unique<TABLES_CATALOG_QUERY>(database));
+}
+
+std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> TABLES::create_composed_name_attributes() const {
+    DB_INFORMATION* info = database().info();
+    return std::make_shared<COMPOSED_NAME_ATTRIBUTES>(
+        info->to_bit(SQL_QUALIFIER_USAGE, SQL_QU_TABLE_DEFINITION), info->to_bit(SQL_OWNER_USAGE, SQL_OU_TABLE_DEFINITION),
+        false, info->to_integer(SQL_QUALIFIER_LOCATION) == SQL_QL_END,
+        static_cast<int>(info->to_integer(SQL_IDENTIFIER_CASE)), info->to_string(SQL_QUALIFIER_NAME_SEPARATOR));
+}
+
+COMPOSED_NAME TABLES::key(const Text& qualifier, const Text& owner, const std::string& name) const {
+    COMPOSED_NAME k = create_composed_name();
+    k.set_qualifier(qualifier);
+    k.set_owner(owner);
+    k.set_name(name);
+    return k;
+}
+
+std::shared_ptr<DB_TABLE> TABLES::find_table(const Text& qualifier, const Text& owner, const std::string& name) const {
+    if (name.empty()) return nullptr;
+    return NUMBERED_SORTED_TABLE::item(key(qualifier, owner, name)).value_or(nullptr);
+}
+
+std::string TABLES::to_string() const {
+    std::string text;
+    for (int n = 1; n <= count(); ++n) text += (n > 1 ? "," : "") + item_no(n)->sql_name();
+    return text;
+}
+
+void TABLES::enumerate_data() {
+    wipe_out();
+    CATALOG_QUERY& query = *catalog_query();
+    query.execute();
+    if (!query.status()->success()) TARN_ERROR_HANDLER::fail_op("TABLES", "enumerate_tables", "sql_tables", query.status());
+    std::array<std::array<char, name_buffer + 1>, 4> texts{};
+    std::array<SQLLEN, 4> lengths{};
+    ODBC_API& api = TARN_SERVER::api();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        api.sql_bind_col(query.handler(), static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, texts[i].data(), name_buffer,
+                         &lengths[i]);
+    }
+    for (api.sql_fetch(query.handler()); query.status()->ok(); api.sql_fetch(query.handler())) {
+        const auto text = [&](std::size_t i) { return TARN_MISCELLANEOUS::pstr(texts[i].data(), lengths[i]); };
+        auto table = std::make_shared<DB_TABLE>(database(), text(0), text(1), text(2), text(3));
+        put(table, key(text(0), text(1), text(2).value_or("")));
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "catalogs/db_catalog.h"
+#include "tables/db_table.h"
+
+// The tables of a data source, read with SQLTables and keyed by qualifier, owner and name.
+class TABLES final : public DB_CATALOG<DB_TABLE> {
+public:
+    using Text = std::optional<std::string>;
+
+    // A catalog read from the database at `refresh`.
+    explicit TABLES(DATABASE& database);
+
+    std::string type_name() const override { return "TABLES"; }
+    // Null for an empty name.
+    std::shared_ptr<DB_TABLE> find_table(const Text& qualifier, const Text& owner, const std::string& name) const;
+    // The tables' statement names joined by ",".
+    std::string to_string() const;
+
+protected:
+    // Failure 6 naming `enumerate_tables` when SQLTables fails.
+    void enumerate_data() override;
+    std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
+
+private:
+    COMPOSED_NAME key(const Text& qualifier, const Text& owner, const std::string& name) const;
+};

@@ -1,0 +1,129 @@
+#include "fixed_type_catalog.h"
+#include "scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "fields/blob_extensible.h"
+#include "fields/blob_field.h"
+#include "fields/chunk.h"
+#include "fields/data_type_constants.h"
+#include "odbc/database.h"
+#include "odbc/simple_query.h"
+#include "odbc/tarn_failure.h"
+#include "odbc/tarn_server.h"
+
+#include <cstring>
+
+namespace {
+
+using K = DATA_TYPE_CONSTANTS;
+
+TEST(Blob, ExtensibleBlobOverOutsideMemoryCannotGrow) {
+    unsigned char bytes[4] = {1, 2, 3, 4};
+    BLOB_EXTENSIBLE blob;
+    blob.make_external(bytes, sizeof bytes);
+    try {
+        blob.more(false);
+        FAIL() << "an outside block grew";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(), "(4) BLOB_EXTENSIBLE.more: memory is not allocated");
+    }
+    EXPECT_EQ(blob.size(), 4u);
+}
+
+TEST(Blob, MoveGrowsTheTargetAndMergeAppends) {
+    BLOB source(5);
+    std::memcpy(source.to_external(), "hello", 5);
+    BLOB target(2);
+    target.move(source, 1, 1, 4);
+    EXPECT_EQ(target.size(), 5u);
+    EXPECT_EQ(target.to_string().substr(1), "ello");
+    target.merge(source);
+    EXPECT_EQ(target.size(), 10u);
+    EXPECT_EQ(target.to_string().substr(5), "hello");
+}
+
+TEST(Chunk, CloseMarksItClosedAndAllocateReplacesTheBuffer) {
+    CHUNK chunk;
+    chunk.close();
+    EXPECT_EQ(chunk.max_size(), -1);
+    chunk.allocate(8);
+    chunk.set_length(3);
+    chunk.allocate(16);
+    EXPECT_EQ(chunk.max_size(), 16);
+    EXPECT_TRUE(chunk.is_null_length());
+    chunk.close();
+    EXPECT_EQ(chunk.max_size(), -1);
+    EXPECT_EQ(chunk.at_data(), nullptr);
+}
+
+// A long column of the current row of a statement on the scripted driver.
+class BlobField : public ScriptedDriverTest {
+protected:
+    void SetUp() override {
+        ScriptedDriverTest::SetUp();
+        database.connect("t", "", "");
+        query.attach(database);
+        field.set_query(&query);
+        field.set_col_no(1);
+    }
+    void fetch(const std::optional<std::string>& value) {
+        driver.rows = {{value}};
+        TARN_SERVER::api().sql_fetch(query.handler());
+        field.load();
+    }
+
+    const std::shared_ptr<const TypeCatalog> catalog = std::make_shared<FixedTypeCatalog>(FixedTypeCatalog::sqlite());
+    DATABASE database;
+    SIMPLE_QUERY query;
+    BLOB_FIELD field{std::make_shared<FIELD_ATTRIBUTES>(nullptr, catalog, std::nullopt, std::nullopt, std::nullopt,
+                                                        "g", K::blob_ascii_type, SQL_LONGVARCHAR, -1, -1,
+                                                        SQL_NULLABLE)};
+};
+
+TEST_F(BlobField, ReadsALongValueInPortionsOf512) {
+    const std::string text(1300, 'x');
+    fetch(text);
+    const std::shared_ptr<BLOB> blob = field.to_blob();
+    ASSERT_TRUE(blob);
+    EXPECT_EQ(blob->size(), 1300u);
+    EXPECT_EQ(blob->to_string(), text);
+    EXPECT_TRUE(blob->end_of_data());
+    EXPECT_EQ(driver.calls["SQLGetData"], 3);
+    field.to_blob();
+    EXPECT_EQ(driver.calls["SQLGetData"], 3);
+}
+
+TEST_F(BlobField, AValueOfExactlyOnePortionTakesOneCall) {
+    fetch(std::string(512, 'y'));
+    EXPECT_EQ(field.to_blob()->size(), 512u);
+    EXPECT_EQ(driver.calls["SQLGetData"], 1);
+}
+
+TEST_F(BlobField, ANullValueMakesTheFieldNull) {
+    fetch(std::nullopt);
+    EXPECT_EQ(field.to_blob(), nullptr);
+    EXPECT_TRUE(field.is_null());
+}
+
+TEST_F(BlobField, ADriverErrorNamesTheReader) {
+    fetch(std::string(600, 'z'));
+    driver.returns["SQLGetData"] = {SQL_ERROR};
+    driver.records = {{"S1000", "[x][y][z]broken", 1}};
+    try {
+        field.to_blob();
+        FAIL() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_EQ(std::string(failure.what()).rfind("(6) BLOB_FIELD.to_blob: 'sql_get_data'  [TARN] ODBC ERROR: S1000", 0),
+                  0u);
+    }
+}
+
+TEST_F(BlobField, ACopyNeverReadsFromTheStatement) {
+    fetch(std::string(700, 'w'));
+    const std::unique_ptr<FIELD> copy = field.duplicate();
+    EXPECT_EQ(copy->to_blob()->size(), 512u);
+    EXPECT_EQ(driver.calls["SQLGetData"], 0);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "fixed_type_catalog.h"
+#include "scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "builders/sql_delete.h"
+#include "builders/sql_insert.h"
+#include "builders/sql_select.h"
+#include "builders/sql_update.h"
+#include "fields/data_type_constants.h"
+#include "fields/fields.h"
+#include "odbc/database.h"
+
+namespace {
+
+using K = DATA_TYPE_CONSTANTS;
+
+TEST(SqlSelect, SectionsComposeTheText) {
+    SQL_SELECT fresh;
+    fresh.from_("orders");
+    EXPECT_EQ(fresh.to_string(), "SELECT * FROM orders");
+
+    SQL_SELECT composed;
+    composed.compose("a,b", "t", "");
+    EXPECT_EQ(composed.to_string(), "SELECT a,b FROM t");
+
+    composed.where("x=1");
+    composed.and_where("y=2");
+    composed.or_where("z=3");
+    EXPECT_EQ(composed.where_section(), "x=1 AND y=2 OR z=3");
+    composed.order_by("a");
+    EXPECT_EQ(composed.to_string(), "SELECT a,b FROM t WHERE x=1 AND y=2 OR z=3 ORDER BY a");
+
+    SQL_SELECT distinct;
+    distinct.select_distinct("a");
+    distinct.from_("t");
+    EXPECT_EQ(distinct.to_string(), "SELECT DISTINCT a FROM t");
+    distinct.select_("a");
+    EXPECT_EQ(distinct.to_string(), "SELECT a FROM t");
+    EXPECT_TRUE(distinct.no_union_clash(composed));
+    distinct.order_by("a");
+    EXPECT_FALSE(distinct.no_union_clash(composed));
+}
+
+TEST(SqlInsert, WithoutColumnsAndValuesOnlyNamesTheTable) {
+    SQL_INSERT insert;
+    insert.insert_into("t");
+    EXPECT_EQ(insert.to_string(), "INSERT INTO t");
+    insert.compose("t", "a,b", {1, std::string("x")});
+    EXPECT_EQ(insert.to_string(), "INSERT INTO t (a,b) VALUES(?,?)");
+    EXPECT_EQ(insert.params_values(), (std::vector<Value>{1, std::string("x")}));
+}
+
+TEST(SqlDelete, ConditionFollowsTheTable) {
+    SQL_DELETE remove;
+    remove.compose("t", "a=1");
+    remove.or_where("a=2");
+    EXPECT_EQ(remove.to_string(), "DELETE FROM t WHERE a=1 OR a=2");
+}
+
+TEST(QueryText, ValuesAsParametersLeaveMarkers) {
+    QUERY query("select * from t where a =");
+    query.append_parameter(5);
+    EXPECT_EQ(query.to_string(), "select * from t where a =?");
+    EXPECT_EQ(query.params_values(), std::vector<Value>{5});
+
+    QUERY nothing("x");
+    nothing.append_parameter(Value{});
+    EXPECT_EQ(nothing.to_string(), "x null ");
+    EXPECT_TRUE(nothing.params_values().empty());
+
+    QUERY list("in (");
+    list.append_array({1, 2, 3}, true).plus_text(")");
+    EXPECT_EQ(list.to_string(), "in (?,?,?)");
+    EXPECT_EQ(list.params_values().size(), 3u);
+
+    QUERY literal("a = ");
+    literal.plus_string(std::string("x")).plus_text(" and b = ").plus_string(2.5);
+    EXPECT_EQ(literal.to_string(), "a = x and b = 2.5");
+}
+
+TEST(QueryText, WhereRecordSelectsNullsAndTrimmedTexts) {
+    DATABASE database;
+    const auto catalog = std::make_shared<FixedTypeCatalog>(FixedTypeCatalog::sqlite());
+    FIELDS row(database, catalog);
+    const auto make = [&](const std::string& name, int kind) {
+        return FIELDS::create_field(std::make_shared<FIELD_ATTRIBUTES>(nullptr, catalog, std::nullopt, std::nullopt,
+                                                                       std::nullopt, name, kind, 0, 20, 0,
+                                                                       SQL_NULLABLE));
+    };
+    row.add(make("a", K::integer_type));
+    row.add(make("b", K::string_type));
+    row.field("b").put_string("abc  ");
+    QUERY query("DELETE FROM t");
+    query.where_record(row);
+    EXPECT_EQ(query.to_string(), "DELETE FROM t WHERE a IS NULL AND b = ?");
+    EXPECT_EQ(query.params_values(), std::vector<Value>{std::string("abc")});
+}
+
+class SqlUpdate : public ScriptedDriverTest {};
+
+TEST_F(SqlUpdate, ColumnNamesAreWrittenForTheConnectionsKind) {
+    driver.string_info[SQL_DBMS_NAME] = "ACCESS";
+    DATABASE access;
+    access.connect("t", "", "");
+    SQL_UPDATE update;
+    update.attach(access);
+    update.compose("t", {"my col", "b"}, {1, std::string("x")}, "k = 2");
+    EXPECT_EQ(update.to_string(), "UPDATE t SET [my col] = ?,b = ? WHERE k = 2");
+}
+
+}  // namespace

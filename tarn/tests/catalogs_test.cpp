@@ -1,0 +1,105 @@
+#include "scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "odbc/database.h"
+#include "odbc/tarn_failure.h"
+#include "odbc/tarn_server.h"
+#include "tables/index.h"
+#include "tables/indexes.h"
+#include "tables/tables.h"
+
+namespace {
+
+class Catalogs : public ScriptedDriverTest {
+protected:
+    void SetUp() override {
+        ScriptedDriverTest::SetUp();
+        database.connect("t", "", "");
+    }
+    // A row of SQLStatistics: NON_UNIQUE, INDEX_NAME, TYPE, SEQ_IN_INDEX, COLUMN_NAME, COLLATION.
+    static ScriptedDriver::Row statistics(const std::string& non_unique, const std::string& name, const std::string& type,
+                                          const std::string& position, const std::string& column,
+                                          const std::optional<std::string>& collation) {
+        return {"q", "o", "t", non_unique, std::nullopt, name, type, position, column, collation,
+                std::nullopt, std::nullopt, std::nullopt};
+    }
+    DATABASE database;
+};
+
+TEST_F(Catalogs, IndexColumnsTakeTheirPositionsAndCollations) {
+    INDEXES indexes(database, std::nullopt, std::nullopt, "t");
+    driver.rows = {statistics("0", "", "0", "0", "", std::nullopt),
+                   statistics("0", "ix", "3", "2", "b", "D"),
+                   statistics("0", "ix", "3", "1", "a", "A"),
+                   statistics("1", "iy", "3", "1", "c", std::nullopt)};
+    indexes.refresh();
+    ASSERT_EQ(indexes.count(), 2);
+    const INDEX& ix = *indexes.item_no(1);
+    EXPECT_EQ(ix.name(), "ix");
+    EXPECT_FALSE(ix.non_unique());
+    EXPECT_EQ(ix.column_names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ix.sorting_types(), (std::vector<bool>{true, false}));
+    const INDEX& iy = *indexes.item_no(2);
+    EXPECT_TRUE(iy.non_unique());
+    EXPECT_EQ(iy.sorting_types(), std::vector<bool>{false});
+}
+
+TEST_F(Catalogs, IndexesThatCannotBeListedAreNotValid) {
+    INDEXES indexes(database, std::nullopt, std::nullopt, "t");
+    driver.returns["SQLStatistics"] = {SQL_SUCCESS_WITH_INFO};
+    try {
+        indexes.refresh();
+        FAIL() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(), "(9) INDEXES.refresh: data is not valid");
+    }
+}
+
+TEST_F(Catalogs, TableCatalogAsksForTheTypesTheOptionsChoose) {
+    driver.rows = {{"q", "o", "t", "TABLE"}};
+    ASSERT_EQ(database.tables().count(), 1);
+    EXPECT_EQ(driver.catalog_arguments.back(),
+              (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, std::nullopt,
+                                                       "TABLE, VIEW, SYSTEM TABLE"}));
+    TARN_SERVER::general_options().set_ctg_enumerate_all_tables(true);
+    database.tables().refresh();
+    TARN_SERVER::general_options().set_ctg_enumerate_all_tables(false);
+    EXPECT_EQ(driver.catalog_arguments.back()[3], std::nullopt);
+    EXPECT_EQ(database.tables().count(), 0);
+}
+
+TEST_F(Catalogs, AuxiliaryConnectionsAnswerWithTheirPrimarysTables) {
+    driver.rows = {{"q", "o", "t", "TABLE"}};
+    TABLES& tables = database.tables();
+    const std::unique_ptr<DATABASE> auxiliary = database.duplicate();
+    EXPECT_EQ(&auxiliary->tables(), &tables);
+}
+
+struct NameCase {
+    std::string name;
+    int kind;
+    std::string written;
+};
+
+TEST(DatabaseNames, IdentifiersStayBareAndOthersAreQuotedForTheKind) {
+    const std::vector<NameCase> cases = {
+        {"T2", 1, "T2"},           {"T2", 2, "T2"},           {"my tab", 1, "[my tab]"},
+        {"my tab", 2, "\"my tab\""}, {"my tab", 4, "\"my tab\""}, {"a]b", 1, "[a]]b]"},
+        {"a\"b", 6, "\"a\"\"b\""},  {"t_1", 5, "t_1"}};
+    for (const NameCase& c : cases) EXPECT_EQ(DATABASE::str_terminator(c.name, c.kind), c.written) << c.name;
+}
+
+TEST(IndexStatements, DropAndCreateForTheTargetKind) {
+    INDEX index("my tab", false, std::nullopt, "ix", std::nullopt);
+    index.set_column(1, "a", true);
+    index.set_column(2, "b", false);
+    EXPECT_EQ(index.drop_sql(1), "DROP INDEX ix ON [my tab]");
+    EXPECT_EQ(index.drop_sql(2), "DROP INDEX ix");
+    EXPECT_EQ(index.create_sql(2), "CREATE UNIQUE INDEX ix ON \"my tab\"(a ASC,b DESC)");
+    INDEX plain("t", true, std::nullopt, "iz", std::nullopt);
+    plain.set_column(1, "c", true);
+    EXPECT_EQ(plain.create_sql(5), "CREATE INDEX iz ON t(c ASC)");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "scripted_driver.h"
+
+#include <cstring>
+
+namespace {
+
+std::optional<std::string> text_of(SQLCHAR* text, SQLSMALLINT length) {
+    if (!text) return std::nullopt;
+    const auto* chars = reinterpret_cast<const char*>(text);
+    return length == SQL_NTS ? std::string(chars) : std::string(chars, static_cast<std::size_t>(length));
+}
+
+template <class T>
+SQLLEN put_number(SQLPOINTER value, T number) {
+    std::memcpy(value, &number, sizeof number);
+    return sizeof number;
+}
+
+// The text converted to the C type the column is bound with.
+SQLLEN convert(const std::string& text, SQLSMALLINT c_type, SQLPOINTER value, SQLLEN value_max) {
+    switch (c_type) {
+    case SQL_C_SHORT:
+    case SQL_C_SSHORT:
+        return put_number(value, static_cast<int16_t>(std::stol(text)));
+    case SQL_C_LONG:
+    case SQL_C_SLONG:
+        return put_number(value, static_cast<int32_t>(std::stol(text)));
+    case SQL_C_SBIGINT:
+        return put_number(value, static_cast<int64_t>(std::stoll(text)));
+    case SQL_C_DOUBLE:
+        return put_number(value, std::stod(text));
+    case SQL_C_BIT:
+        return put_number(value, static_cast<unsigned char>(std::stoi(text) != 0));
+    default: {
+        const std::size_t kept = std::min<std::size_t>(text.size(), static_cast<std::size_t>(value_max - 1));
+        std::memcpy(value, text.data(), kept);
+        static_cast<char*>(value)[kept] = 0;
+        return static_cast<SQLLEN>(text.size());
+    }
+    }
+}
+
+}  // namespace
+
+SQLRETURN ScriptedDriver::catalog(const std::string& function, SQLHSTMT stmt,
+                                  std::vector<std::optional<std::string>> arguments) {
+    catalog_arguments.push_back(std::move(arguments));
+    return answer(function, stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlsetstmtoption(SQLHSTMT stmt, SQLUSMALLINT, SQLULEN) {
+    return answer("SQLSetStmtOption", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlgetstmtoption(SQLHSTMT stmt, SQLUSMALLINT, SQLPOINTER value) {
+    *static_cast<SQLULEN*>(value) = 0;
+    return answer("SQLGetStmtOption", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlgettypeinfo(SQLHSTMT stmt, SQLSMALLINT) {
+    type_info_statement_ = stmt;
+    return answer("SQLGetTypeInfo", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqltables(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                    SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len, SQLCHAR* type,
+                                    SQLSMALLINT type_len) {
+    return catalog("SQLTables", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(name, name_len),
+                    text_of(type, type_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlcolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                     SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len, SQLCHAR* column,
+                                     SQLSMALLINT column_len) {
+    return catalog("SQLColumns", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(table, table_len),
+                    text_of(column, column_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlstatistics(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                        SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len,
+                                        SQLUSMALLINT, SQLUSMALLINT) {
+    return catalog("SQLStatistics", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(table, table_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlprimarykeys(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                         SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table,
+                                         SQLSMALLINT table_len) {
+    return catalog("SQLPrimaryKeys", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(table, table_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlprocedures(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                        SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* name, SQLSMALLINT name_len) {
+    return catalog("SQLProcedures", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(name, name_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlprocedurecolumns(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                              SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* name,
+                                              SQLSMALLINT name_len, SQLCHAR* column, SQLSMALLINT column_len) {
+    return catalog("SQLProcedureColumns", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(name, name_len),
+                    text_of(column, column_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlbindcol(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                                     SQLLEN value_max, SQLLEN* length) {
+    bindings_[column] = {c_type, value, value_max, length};
+    return answer("SQLBindCol", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlfetch(SQLHSTMT stmt) {
+    const SQLRETURN code = answer("SQLFetch", stmt);
+    if (code != SQL_SUCCESS) return code;
+    auto& source = stmt == type_info_statement_ ? type_rows : rows;
+    if (source.empty()) return SQL_NO_DATA_FOUND;
+    current_row_ = source.front();
+    source.erase(source.begin());
+    for (const auto& [column, binding] : bindings_) {
+        const auto& text = current_row_.at(column - 1u);
+        *binding.length = text ? convert(*text, binding.c_type, binding.value, binding.value_max) : SQL_NULL_DATA;
+    }
+    return SQL_SUCCESS;
+}
+
+SQLRETURN ScriptedDriver::sqlgetdata(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT, SQLPOINTER value,
+                                     SQLLEN value_max, SQLLEN* length) {
+    const SQLRETURN code = answer("SQLGetData", stmt);
+    if (code != SQL_SUCCESS) return code;
+    auto& text = current_row_.at(column - 1u);
+    if (!text) {
+        *length = SQL_NULL_DATA;
+        return SQL_SUCCESS;
+    }
+    // Each call hands out the next portion, as drivers do for long data.
+    const std::size_t kept = std::min<std::size_t>(text->size(), static_cast<std::size_t>(value_max));
+    std::memcpy(value, text->data(), kept);
+    *length = static_cast<SQLLEN>(text->size());
+    text->erase(0, kept);
+    return text->empty() ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO;
+}
+
+SQLRETURN ScriptedDriver::sqlprepare(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER text_len) {
+    executed.emplace_back(reinterpret_cast<const char*>(text), static_cast<std::size_t>(text_len));
+    return answer("SQLPrepare", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlexecute(SQLHSTMT stmt) { return answer("SQLExecute", stmt); }
+
+SQLRETURN ScriptedDriver::sqldescribecol(SQLHSTMT stmt, SQLUSMALLINT, SQLCHAR* name, SQLSMALLINT, SQLSMALLINT* name_len,
+                                         SQLSMALLINT* sql_type, SQLULEN* size, SQLSMALLINT* scale,
+                                         SQLSMALLINT* nullable) {
+    name[0] = 0;
+    *name_len = 0;
+    *sql_type = SQL_VARCHAR;
+    *size = 255;
+    *scale = 0;
+    *nullable = SQL_NULLABLE;
+    return answer("SQLDescribeCol", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlnumparams(SQLHSTMT stmt, SQLSMALLINT* count) {
+    *count = 0;
+    return answer("SQLNumParams", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlbindparameter(SQLHSTMT stmt, SQLUSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLSMALLINT,
+                                           SQLULEN, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*) {
+    return answer("SQLBindParameter", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqldescribeparam(SQLHSTMT stmt, SQLUSMALLINT, SQLSMALLINT* sql_type, SQLULEN* size,
+                                           SQLSMALLINT* scale, SQLSMALLINT* nullable) {
+    *sql_type = SQL_VARCHAR;
+    *size = 255;
+    *scale = 0;
+    *nullable = SQL_NULLABLE;
+    return answer("SQLDescribeParam", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlparamdata(SQLHSTMT stmt, SQLPOINTER* token) {
+    *token = nullptr;
+    return answer("SQLParamData", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlputdata(SQLHSTMT stmt, SQLPOINTER, SQLLEN) { return answer("SQLPutData", stmt); }
+
+SQLRETURN ScriptedDriver::sqldatasources(SQLHENV env, SQLUSMALLINT, SQLCHAR* name, SQLSMALLINT, SQLSMALLINT* name_len,
+                                         SQLCHAR* description, SQLSMALLINT, SQLSMALLINT* description_len) {
+    name[0] = 0;
+    description[0] = 0;
+    *name_len = 0;
+    *description_len = 0;
+    return answer("SQLDataSources", env);
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "containers/numbered_sorted_table.h"
+#include "containers/sorted_list.h"
+#include "containers/sorted_table.h"
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+template <class Table>
+auto entries_of(Table& table) {
+    using Cursor = typename Table::Cursor;
+    std::vector<std::pair<std::decay_t<decltype(table.item_at(std::declval<Cursor>()))>,
+                          std::decay_t<decltype(table.key_at(std::declval<Cursor>()))>>>
+        entries;
+    for (auto c = table.cursor(); !c.is_finished(); c.forth()) entries.emplace_back(table.item_at(c), table.key_at(c));
+    return entries;
+}
+
+template <class Table>
+Entries entries_backwards(Table& table) {
+    Entries entries;
+    auto c = table.cursor();
+    for (c.last(); !c.is_finished(); c.back()) entries.emplace_back(table.item_at(c), table.key_at(c));
+    return entries;
+}
+
+std::string failure_of(auto action) {
+    try {
+        action();
+    } catch (const CONTAINER_ERROR& error) {
+        return error.what();
+    }
+    return "";
+}
+
+bool balanced(const SLOT_TREE& tree, int count) {
+    return tree.keeps_red_black_rules() && tree.height() <= 2 * std::log2(count + 1);
+}
+
+TEST(SortedTable, VisitsKeysInAscendingOrderAndEqualKeysOldestFirst) {
+    SORTED_TABLE_<std::string, int> table;
+    for (const auto& [item, key] : Entries{{"e", 5}, {"c", 3}, {"h", 8}, {"a", 1}, {"x", 3}, {"y", 3}}) {
+        table.put(item, key);
+    }
+    EXPECT_EQ(entries_of(table), (Entries{{"a", 1}, {"c", 3}, {"x", 3}, {"y", 3}, {"e", 5}, {"h", 8}}));
+    EXPECT_EQ(entries_backwards(table), (Entries{{"h", 8}, {"e", 5}, {"y", 3}, {"x", 3}, {"c", 3}, {"a", 1}}));
+    EXPECT_EQ(table.last_key_head(), 8);
+    EXPECT_EQ(table.count_of(3), 3);
+    table.remove("c", 3);
+    EXPECT_EQ(entries_of(table), (Entries{{"a", 1}, {"x", 3}, {"y", 3}, {"e", 5}, {"h", 8}}));
+    table.search(3);
+    EXPECT_EQ(table.found_item(), "x");
+    EXPECT_EQ(table.current_keys().count(), 5);
+}
+
+TEST(SortedTable, CursorsBeforeAndAfterAKeyStandOnItsNeighbours) {
+    SORTED_TABLE_<std::string, int> table;
+    for (const auto& [item, key] : Entries{{"e", 5}, {"c", 3}, {"h", 8}, {"a", 1}, {"d", 3}}) table.put(item, key);
+    const struct {
+        int key;
+        const char* before;
+        const char* after;
+    } cases[] = {{4, "d", "e"}, {3, "a", "e"}, {1, "", "c"}, {0, "", "a"}, {8, "e", ""}, {9, "h", ""}};
+    for (const auto& c : cases) {
+        auto before = table.cursor_before(c.key);
+        EXPECT_EQ(before ? table.item_at(*before) : "", c.before) << c.key;
+        EXPECT_EQ(table.is_protected(), before.has_value()) << c.key;
+        before.reset();
+        auto after = table.cursor_after(c.key);
+        EXPECT_EQ(after ? table.item_at(*after) : "", c.after) << c.key;
+    }
+    EXPECT_FALSE(table.is_protected());
+}
+
+TEST(SortedTable, UniqueKeysAreRefusedWithTheTableName) {
+    SORTED_TABLE_<std::string, int> table(true);
+    table.put("a", 3);
+    EXPECT_EQ(failure_of([&] { table.put("b", 3); }), "key duplucation at SORTED_TABLE_ [STRING, INTEGER].put");
+    EXPECT_EQ(failure_of([&] { table.remove("b", 3); }), "key is not found at SORTED_TABLE_ [STRING, INTEGER].remove");
+    SORTED_LIST_<int> list(true);
+    list.put(1);
+    EXPECT_EQ(failure_of([&] { list.put(1); }), "item duplication at SORTED_LIST_ [INTEGER].put");
+}
+
+TEST(SortedList, KeepsEqualItemsTogetherAcrossGrowth) {
+    SORTED_LIST_<int> list;
+    for (int i = 0; i < 100; ++i) list.put((i * 37) % 50);
+    EXPECT_EQ(list.capacity(), 128);
+    EXPECT_TRUE(list.has_item(49));
+    list.remove_all(49);
+    EXPECT_FALSE(list.has_item(49));
+    for (int i = 0; i < 45; ++i) list.remove(i);
+    std::vector<int> items;
+    for (auto c = list.cursor(); !c.is_finished(); c.forth()) items.push_back(list.item_at(c));
+    EXPECT_EQ(items, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                       22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                                       42, 43, 44, 45, 45, 46, 46, 47, 47, 48, 48}));
+    EXPECT_EQ(list.capacity(), 128);
+    EXPECT_TRUE(balanced(list.tree(), list.count()));
+}
+
+TEST(SortedTable, StaysBalancedAfterAscendingKeys) {
+    SORTED_TABLE_<int, int> table(true);
+    for (int key = 1; key <= 1000; ++key) table.put(key, key);
+    EXPECT_TRUE(balanced(table.tree(), 1000));
+}
+
+// Random puts and removals, checked against std::multimap, which also keeps equal keys in
+// insertion order.
+TEST(SortedTable, MatchesAMultimapUnderRandomPutsAndRemovals) {
+    std::mt19937 random(7);
+    SORTED_TABLE_<std::string, int> table;
+    std::multimap<int, std::string> model;
+    for (int step = 0; step < 4000; ++step) {
+        const int key = static_cast<int>(random() % 60);
+        if (random() % 3 != 0 || model.empty()) {
+            const std::string item = std::to_string(step);
+            table.put(item, key);
+            model.emplace(key, item);
+        } else if (auto found = model.find(key); found != model.end()) {
+            auto victim = std::next(found, static_cast<long>(random() % model.count(key)));
+            table.remove(victim->second, key);
+            model.erase(victim);
+        }
+        if (step % 97 == 0 || step == 3999) {
+            Entries expected;
+            for (const auto& [k, item] : model) expected.emplace_back(item, k);
+            ASSERT_EQ(entries_of(table), expected) << step;
+            ASSERT_TRUE(balanced(table.tree(), table.count())) << step;
+        }
+    }
+}
+
+TEST(NumberedSortedTable, NumbersInPutOrderAndRenumbersAfterRemoval) {
+    NUMBERED_SORTED_TABLE<int, std::string> table;
+    for (int i = 1; i <= 40; ++i) table.put(i, std::string(1, static_cast<char>('a' + (40 - i) % 26)) + std::to_string(i));
+    EXPECT_EQ(table.key_no(1), "n1");
+    EXPECT_EQ(table.item_no(2), 2);
+    EXPECT_EQ(entries_of(table).front().second, "a14");
+    for (int i = 1; i <= 30; ++i) table.remove(i, table.key_no(1));
+    EXPECT_EQ(table.capacity(), 32);
+    EXPECT_EQ(table.count(), 10);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(table.item_no(n), 30 + n) << n;
+    table.put_no(99, 1);
+    EXPECT_EQ(table.item("j31"), 99);
+    EXPECT_FALSE(table.item("zz"));
+    NUMBERED_SORTED_TABLE<int, std::string> copy;
+    copy.merge_in_order(table);
+    EXPECT_EQ(copy.key_no(10), table.key_no(10));
+    table.wipe_out();
+    EXPECT_TRUE(table.empty());
+    table.put(1, "c");
+    EXPECT_EQ(table.key_no(1), "c");
+}
+
+}  // namespace
