@@ -12,7 +12,6 @@
 #include <vector>
 
 class TYPES;
-class DataSourcePrompt;
 class TABLES;
 class PROCEDURES;
 class DB_PROCEDURE;
@@ -39,7 +38,7 @@ public:
     static bool valid_driver_completion(int c) { return 0 <= c && c <= 3; }
     // Connects with the string the person gives for the data sources the driver manager lists; a
     // cancel leaves the database unconnected, without failure.
-    void prompt_connect(DataSourcePrompt& prompt);
+    void prompt_connect();
     // Drops the statements of the connection first, since the driver manager frees their handles.
     void disconnect();
     // A new connection to the same data source, without prompting.

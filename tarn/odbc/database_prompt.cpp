@@ -1,4 +1,5 @@
-#include "odbc/data_source_prompt.h"
+#include <win32/prompt.h>
+
 #include "odbc/database.h"
 #include "odbc/session.h"
 #include "odbc/tarn_server.h"
@@ -26,8 +27,8 @@ std::vector<std::string> data_sources() {
 
 }  // namespace
 
-void DATABASE::prompt_connect(DataSourcePrompt& prompt) {
-    const std::optional<std::string> answer = prompt.choose(data_sources());
+void DATABASE::prompt_connect() {
+    const std::optional<std::string> answer = win32::prompt_user("Select Data Source", data_sources());
     if (!answer) return;
     driver_connect(nullptr, answer, SQL_DRIVER_NOPROMPT);
 }
