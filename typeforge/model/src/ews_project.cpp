@@ -22,6 +22,16 @@ const std::string separator(52, '-');
 
 EWS_PROJECT::EWS_PROJECT(EWS_MODEL_SERVER& server) : server_(server), name_(EWS_MODEL_SERVER::long_name("New Project")) {}
 
+EWS_PROJECT::~EWS_PROJECT() {
+    std::vector<ClusterRef> held = clusters_;
+    if (root_) held.push_back(root_->cluster());
+    for (const ClusterRef& cluster : held)
+        if (cluster)
+            for (const ClassRef& c : cluster->classes())
+                if (auto made = std::dynamic_pointer_cast<EWS_CLASS_NEW>(c)) made->take_cluster(nullptr);
+    if (root_) root_->take_cluster(nullptr);
+}
+
 EWS_MODEL_SERVER& EWS_PROJECT::server() const {
     return server_;
 }

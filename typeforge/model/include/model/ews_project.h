@@ -26,6 +26,8 @@ public:
 
     // `server` must outlive the project.
     explicit EWS_PROJECT(EWS_MODEL_SERVER& server);
+    // Classes and their clusters hold each other; the project lets go of both.
+    ~EWS_PROJECT();
     EWS_PROJECT(const EWS_PROJECT&) = delete;
     EWS_PROJECT& operator=(const EWS_PROJECT&) = delete;
 

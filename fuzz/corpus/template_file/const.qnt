@@ -1,0 +1,2 @@
+	%NAME%: %TYPE% is %VALUE%
+

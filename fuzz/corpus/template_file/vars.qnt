@@ -1,0 +1,2 @@
+class %PROJECT% %%
+%$HOME% %EMPTY%%GONE%
