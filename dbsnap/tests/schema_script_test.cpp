@@ -15,17 +15,11 @@
 
 namespace {
 
-// The tables of a SQLite data source "t" and the script written from them. The driver manager
-// reads its configuration once per process, so the suite shares one sandbox.
-class SchemaScriptOnSqlite : public ::testing::Test {
+// The tables of a SQLite data source "t" and the script written from them.
+class SchemaScriptOnSqlite : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new OdbcSandbox; }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
     void SetUp() override {
-        std::filesystem::remove(sandbox_->folder.path("t.db"));
+        std::filesystem::remove(sandbox().folder.path("t.db"));
         db.connect("t", "", "");
         run("create table T(A integer not null, B varchar(10))");
         run("create unique index IX on T(A)");
@@ -37,9 +31,9 @@ protected:
     // The script's file as written, byte for byte.
     std::string written(SchemaScript& schema) {
         schema.create_all_scripts();
-        const std::string file = sandbox_->folder.path("s.sql");
+        const std::string file = sandbox().folder.path("s.sql");
         EXPECT_TRUE(script.save_to_file(file, true));
-        return sandbox_->folder.read("s.sql");
+        return sandbox().folder.read("s.sql");
     }
     SchemaScript all_four(int kind) {
         SchemaScript schema(script, {db.tables().item("T")});
@@ -48,7 +42,7 @@ protected:
     }
     // What sqlbatch echoes while running the file on the data source.
     static std::string sqlbatch_echo() {
-        const std::string command = std::string(SQLBATCH) + " -DSN:t -Script:" + sandbox_->folder.path("s.sql") +
+        const std::string command = std::string(SQLBATCH) + " -DSN:t -Script:" + sandbox().folder.path("s.sql") +
                                     " -Echo </dev/null";
         std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
         std::string output;
@@ -57,7 +51,6 @@ protected:
         return output;
     }
 
-    static inline OdbcSandbox* sandbox_ = nullptr;
     DATABASE db;
     SQL_SCRIPT script{db, ';'};
 };

@@ -14,22 +14,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The driver manager reads its configuration once per process, so the suite shares one sandbox;
-// each test has a database of its own.
-class PostgresDatabase : public ::testing::Test {
+// Each test has a database of its own.
+class PostgresDatabase : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new OdbcSandbox; }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
     void SetUp() override {
         TARN_REQUIRE_PG_CLUSTER();
         pg = std::make_unique<PgDatabase>();
         database.driver_connect(nullptr, pg->driver_string(), SQL_DRIVER_NOPROMPT);
     }
 
-    static inline OdbcSandbox* sandbox_ = nullptr;
     std::unique_ptr<PgDatabase> pg;
     DATABASE database;
 };

@@ -33,15 +33,9 @@ public:
     std::vector<SQLLEN> put_lengths;
 };
 
-// A SQLite database file of its own per test, reached without a data source. The driver
-// manager reads its configuration once per process, so the suite shares one sandbox.
-class SqliteSession : public ::testing::Test {
+// A SQLite database file of its own per test, reached without a data source.
+class SqliteSession : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new OdbcSandbox; }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
     void SetUp() override {
         std::filesystem::remove(sandbox().folder.path("x.db"));
         TARN_SERVER::api().use(counting);
@@ -59,7 +53,6 @@ protected:
         db.close();
         TARN_SERVER::api().use(plain);
     }
-    static OdbcSandbox& sandbox() { return *sandbox_; }
     std::string file() const { return sandbox().folder.path("x.db"); }
     void run(const std::string& text) {
         QUERY query;
@@ -73,5 +66,4 @@ protected:
     DATABASE db;
 
 private:
-    static inline OdbcSandbox* sandbox_ = nullptr;
 };

@@ -18,17 +18,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The driver manager reads its configuration once per process, so the suite shares one sandbox
-// and each test starts from a fresh database file.
-class SqliteDatabase : public ::testing::Test {
+// Each test starts from a fresh database file.
+class SqliteDatabase : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new OdbcSandbox; }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
     void SetUp() override {
-        std::filesystem::remove(sandbox.folder.path("t.db"));
+        std::filesystem::remove(sandbox().folder.path("t.db"));
         recording = RecordingOdbc();
         TARN_SERVER::api().use(recording);
     }
@@ -36,13 +30,11 @@ protected:
 
     static inline RecordingOdbc recording;
     static inline UnixOdbc driver_manager;
-    static inline OdbcSandbox* sandbox_ = nullptr;
-    OdbcSandbox& sandbox = *sandbox_;
 };
 
 TEST_F(SqliteDatabase, DriverConnectReadsTheDriversAnswers) {
     DATABASE database;
-    database.driver_connect(nullptr, sandbox.driver_string("x.db"), SQL_DRIVER_NOPROMPT);
+    database.driver_connect(nullptr, sandbox().driver_string("x.db"), SQL_DRIVER_NOPROMPT);
     ASSERT_TRUE(database.is_connected());
     EXPECT_EQ(database.name(), "");
     EXPECT_EQ(database.dbms_code(), 6);
@@ -77,7 +69,7 @@ TEST_F(SqliteDatabase, UnknownDataSourceIsFailureSixFromTheDriverManager) {
 
 TEST_F(SqliteDatabase, ConnectingReadsTheTypeCatalog) {
     DATABASE database;
-    database.driver_connect(nullptr, sandbox.driver_string("x.db"), SQL_DRIVER_NOPROMPT);
+    database.driver_connect(nullptr, sandbox().driver_string("x.db"), SQL_DRIVER_NOPROMPT);
     const TYPES& types = database.types();
     EXPECT_EQ(types.count(), 17);
     ASSERT_TRUE(types.item_by_sql_type(SQL_VARCHAR));

@@ -3,6 +3,8 @@
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 // ODBC configuration of one test: the SQLite3 and PostgreSQL drivers and data sources in a
@@ -37,4 +39,19 @@ public:
 
 private:
     std::string sources_;
+};
+
+// A suite whose tests share one sandbox, since the driver manager reads its configuration once
+// per process.
+class SandboxSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sandbox_ = new OdbcSandbox; }
+    static void TearDownTestSuite() {
+        delete sandbox_;
+        sandbox_ = nullptr;
+    }
+    static OdbcSandbox& sandbox() { return *sandbox_; }
+
+private:
+    static inline OdbcSandbox* sandbox_ = nullptr;
 };
