@@ -9,21 +9,23 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 
 DialogBuffer file_name_buffer;
 DialogBuffer file_title_buffer;
 
-// Hosts write a filter as "Text files (*.txt)|*.txt|" as well; only the first entry is read
-// that way, so a '|' in a later pattern stays what it is.
+// Hosts write a filter as "Text files (*.txt)|*.txt|" as well: one text, ended by a single 0,
+// whose bars separate the entries. It is read only to that 0, never as a list.
 WideText dialog_filter(const char* filter) {
-    WideText list(utf8_list_to_wide(filter));
-    if (list) {
-        char16_t* first_end = list.get() + std::u16string_view(list.get()).size();
-        std::replace(list.get(), first_end, u'|', u'\0');
-    }
-    return list;
+    if (filter == nullptr || std::strchr(filter, '|') == nullptr) return WideText(utf8_list_to_wide(filter));
+    std::string entries(filter);
+    std::replace(entries.begin(), entries.end(), '|', '\0');
+    // The list ends at two zeros: the string's own ends the last entry when no bar does.
+    if (entries.back() != '\0') entries.push_back('\0');
+    return WideText(utf8_list_to_wide(entries.c_str()));
 }
 
 struct FileDialogRequest {

@@ -61,7 +61,8 @@ TEST(DeviceIndependentBits, CreateDIBitmapReadsEachDepth) {
     };
     for (const Case& each : cases) {
         Palette info{};
-        info.header = {sizeof(BITMAPINFOHEADER), 3, each.height, 1, each.bits, BI_RGB, 0, 0, 0, 0, 0};
+        // Five colours are given; without biClrUsed an 8-bit image would own 256.
+        info.header = {sizeof(BITMAPINFOHEADER), 3, each.height, 1, each.bits, BI_RGB, 0, 0, 0, 5, 0};
         info.colours[0] = {0, 0, 0, 0};
         info.colours[1] = {0, 0, 255, 0};
         info.colours[2] = {0, 255, 0, 0};
