@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+
 #include <windows.h>
 
 #include <cstddef>
@@ -72,9 +73,18 @@ TEST(StandardControls, DieQuietlyWhenASubclassSwallowsTheDestroyMessages) {
     DestroyWindow(host);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator, which the C library's statistics do not see, answers itself.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 std::size_t allocated_bytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+#endif
 }
 
 struct FilledCase {
