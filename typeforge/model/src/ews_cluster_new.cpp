@@ -61,6 +61,10 @@ void EWS_CLUSTER_NEW::change_class(ClassRef c) {
     former->on_remove();
 }
 
+void EWS_CLUSTER_NEW::clear_classes() {
+    classes_.clear();
+}
+
 std::string EWS_CLUSTER_NEW::reg_file_name() const {
     return EWS_MODEL_SERVER::full_path(path_, name_ + ".reg");
 }

@@ -25,11 +25,9 @@ EWS_PROJECT::EWS_PROJECT(EWS_MODEL_SERVER& server) : server_(server), name_(EWS_
 EWS_PROJECT::~EWS_PROJECT() {
     std::vector<ClusterRef> held = clusters_;
     if (root_) held.push_back(root_->cluster());
+    // Classes the project removed still hold their cluster, so the clusters let go instead.
     for (const ClusterRef& cluster : held)
-        if (cluster)
-            for (const ClassRef& c : cluster->classes())
-                if (auto made = std::dynamic_pointer_cast<EWS_CLASS_NEW>(c)) made->take_cluster(nullptr);
-    if (root_) root_->take_cluster(nullptr);
+        if (auto made = std::dynamic_pointer_cast<EWS_CLUSTER_NEW>(cluster)) made->clear_classes();
 }
 
 EWS_MODEL_SERVER& EWS_PROJECT::server() const {

@@ -30,6 +30,8 @@ public:
     void delete_class(const EWS_CLASS_BASE& c);
     // Puts `c` in the place of the class of its name, whose dependents leave with it.
     void change_class(ClassRef c);
+    // Classes hold their cluster, so the project lets go of them this way when it ends.
+    void clear_classes();
 
     std::string reg_file_name() const;
     std::string bat_file_name() const;
