@@ -77,7 +77,9 @@ void PARAMETERS::bind_one(int i) {
     if (blob) {
         // The token SQLParamData hands back names the parameter.
         data = reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(i));
-        chunk.set_length(SQL_DATA_AT_EXEC);
+        // The total goes with the binding: a driver told only "at execution" may store its whole
+        // buffer, what SQLPutData sent and whatever followed it.
+        chunk.set_length(SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(size)));
         blob_contains_ = true;
     }
     api.sql_bind_parameter(query_->handler(), static_cast<SQLUSMALLINT>(i), direction, a.parameter_c_type(),

@@ -25,7 +25,8 @@ TEST_F(QueryOnSqlite, NamedParametersTakeLongValuesAndTimes) {
     insert.execute();
     EXPECT_EQ(counting.put_lengths, std::vector<SQLLEN>{1300});
     EXPECT_EQ(shell("select t from P"), "07:05:09");
-    EXPECT_EQ(shell("select length(g) from P"), "1300");
+    // Bytes, not characters: SQLite counts a text only up to its first 0.
+    EXPECT_EQ(shell("select length(cast(g as blob)) from P"), "1300");
 
     RECORDSET rows;
     rows.open(db, "select a, t, g from P");

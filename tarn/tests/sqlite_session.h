@@ -62,7 +62,8 @@ protected:
     std::string shell(const std::string& statement) const;
 
     CountingDriverManager counting;
-    UnixOdbc plain;
+    // Outlives the tests, since the session frees its environment through it at exit.
+    static inline UnixOdbc plain;
     DATABASE db;
 
 private:
