@@ -23,6 +23,16 @@ std::optional<LRESULT> handle_look_message(HWND control, ControlLook& look, UINT
     }
 }
 
+int line_height(HWND control, const ControlLook& look) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ previous = look.font ? SelectObject(dc, look.font) : nullptr;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    if (previous) SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
+}
+
 std::u16string control_text(HWND control) {
     std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, u'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));

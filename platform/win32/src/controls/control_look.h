@@ -19,6 +19,9 @@ std::optional<LRESULT> handle_look_message(HWND control, ControlLook& look, UINT
 
 std::u16string control_text(HWND control);
 
+// The height of a line in the control's WM_SETFONT font.
+int line_height(HWND control, const ControlLook& look);
+
 // Sends WM_DRAWITEM for the whole control to its parent.
 void send_draw_item(HWND control, UINT control_type, UINT item_state, HDC dc);
 

@@ -18,16 +18,6 @@ int row_width(HWND window, const ListViewState& state) {
                            [](int sum, const ListViewColumn& column) { return sum + column.width; });
 }
 
-int text_height(HWND window, const ListViewState& state) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ previous = state.look.font ? SelectObject(dc, state.look.font) : nullptr;
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    if (previous) SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return metrics.tmHeight;
-}
-
 }  // namespace
 
 int row_count(const ListViewState& state) { return static_cast<int>(state.rows.size()); }
@@ -81,7 +71,7 @@ void ensure_visible(HWND window, ListViewState& state, int row) {
 }
 
 void measure_rows(HWND window, ListViewState& state) {
-    const int height = text_height(window, state);
+    const int height = line_height(window, state.look);
     state.row_height = height + 2;
     state.header_height = height + 6;
     if (!has_style(window, LVS_OWNERDRAWFIXED)) return;

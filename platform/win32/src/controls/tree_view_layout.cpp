@@ -111,13 +111,7 @@ void ensure_visible(HWND window, TreeViewState& state, HTREEITEM item) {
 }
 
 void measure_lines(HWND window, TreeViewState& state) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ previous = state.look.font ? SelectObject(dc, state.look.font) : nullptr;
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    if (previous) SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    state.item_height = std::max(16, static_cast<int>(metrics.tmHeight) + 3);
+    state.item_height = std::max(16, line_height(window, state.look) + 3);
 }
 
 }  // namespace win32
