@@ -90,6 +90,33 @@ TEST_F(User, ABoxRunsWhatIsQueuedAndAnswersBoxesOpenedMeanwhileFirst) {
     DestroyWindow(window);
 }
 
+LRESULT CALLBACK boxes_on_key(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_KEYDOWN && wparam == 'S') MessageBoxW(window, u"key", u"Key", MB_OK | MB_TASKMODAL);
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+TEST_F(User, KeysReleasedWhileABoxDisablesEveryWindowAreUpAfterIt) {
+    WNDCLASSW boxing{};
+    boxing.lpfnWndProc = boxes_on_key;
+    boxing.lpszClassName = u"BoxesOnKey";
+    RegisterClassW(&boxing);
+    const HWND window = CreateWindowExW(0, u"BoxesOnKey", u"keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                                        nullptr, nullptr, nullptr, nullptr);
+    SetFocus(window);
+    win32::user::key("Ctrl+Shift+S");
+    win32::user::answer_box("OK");
+    MSG message;
+    while (win32::user::steps_left() > 0 || PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (!GetMessageW(&message, nullptr, 0, 0)) break;
+        DispatchMessageW(&message);
+    }
+    ASSERT_EQ(win32::user::boxes().size(), 1u);
+    for (const int key : {VK_CONTROL, VK_SHIFT, int{'S'}}) {
+        EXPECT_EQ(GetKeyState(key) & 0x8000, 0) << "key " << key << " stays down";
+    }
+    DestroyWindow(window);
+}
+
 class Menus : public User {
 protected:
     void SetUp() override {

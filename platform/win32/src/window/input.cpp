@@ -94,13 +94,18 @@ std::optional<MSG> resolve_input(const RawInput& input) {
     return is_mouse(input) ? resolve_mouse(input) : resolve_keyboard(input);
 }
 
-void take_input(const RawInput& input, const MSG& message) {
+void track_key_state(const RawInput& input) {
     if (!is_mouse(input)) {
         if (LOWORD(input.key) != VK_PACKET) set_key_down(LOWORD(input.key), input.message == WM_KEYDOWN);
         return;
     }
-    cursor_position() = input.point;
     if (const int key = button_key(input.message)) set_key_down(key, is_button_down(input.message));
+}
+
+void take_input(const RawInput& input, const MSG& message) {
+    track_key_state(input);
+    if (!is_mouse(input)) return;
+    cursor_position() = input.point;
     if (find_window(capture_window())) return;
     if (is_button_down(input.message)) {
         if (const HWND root = root_of(message.hwnd); root && root != active_window()) {

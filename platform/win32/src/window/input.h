@@ -18,6 +18,8 @@ struct RawInput {
 bool is_mouse(const RawInput& input);
 // The message the input becomes now; nothing when no window takes it.
 std::optional<MSG> resolve_input(const RawInput& input);
+// Keys and buttons go up and down whether or not a window takes them.
+void track_key_state(const RawInput& input);
 // What taking the message does besides: activation by a click, WM_SETCURSOR, key state.
 void take_input(const RawInput& input, const MSG& message);
 

@@ -60,6 +60,7 @@ bool peek_input(MSG& message, const PeekFilter& filter) {
         const RawInput raw = input.front();
         const auto resolved = resolve_input(raw);
         if (!resolved) {
+            track_key_state(raw);
             input.pop_front();
             continue;
         }
