@@ -4,12 +4,11 @@
 #include "odbc/tarn_failure.h"
 #include "queries/query.h"
 #include "schema_script.h"
+#include "sqlbatch_run.h"
 #include "sql/sql_script.h"
 #include "tables/tables.h"
 #include "tarn_testing/odbc_sandbox.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -40,17 +39,6 @@ protected:
         schema.choices() = {{0}, kind, true, true, true, true};
         return schema;
     }
-    // What sqlbatch echoes while running the file on the data source.
-    static std::string sqlbatch_echo() {
-        const std::string command = std::string(SQLBATCH) + " -DSN:t -Script:" + sandbox().folder.path("s.sql") +
-                                    " -Echo </dev/null";
-        std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-        std::string output;
-        std::array<char, 256> buffer;
-        while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-        return output;
-    }
-
     DATABASE db;
     SQL_SCRIPT script{db, ';'};
 };
@@ -68,7 +56,7 @@ TEST_F(SchemaScriptOnSqlite, Db2ScriptRunsThroughSqlbatch) {
               "DROP INDEX IX;\r\nDROP TABLE T;\r\nCREATE TABLE T(A INTEGER NOT NULL,B VARCHAR (10));\r\n"
               "CREATE UNIQUE INDEX IX ON T(A ASC);\r\n");
     db.close();
-    const std::string echo = sqlbatch_echo();
+    const std::string echo = sqlbatch_echo("t", sandbox().folder.path("s.sql"));
     EXPECT_EQ(echo.find("ERROR"), std::string::npos) << echo;
     EXPECT_NE(echo.find("DROP INDEX IX\nOK\nDROP TABLE T\nOK\nCREATE TABLE T(A INTEGER NOT NULL,B VARCHAR (10))\nOK\n"
                         "CREATE UNIQUE INDEX IX ON T(A ASC)\nOK\n"),

@@ -1,5 +1,8 @@
 #include "builders/sql_select.h"
 
+#include "odbc/tarn_error_handler.h"
+#include "tables/tables.h"
+
 void SQL_SELECT::extend(std::optional<std::string>& section, const std::string& joint, const std::string& item) {
     section = section ? *section + joint + item : item;
 }
@@ -101,4 +104,9 @@ void SQL_SELECT::reconstruct() {
     if (union_section_ && !union_section_->empty()) text += (use_union_all_ ? " UNION ALL " : " UNION ") + *union_section_;
     text += part(" ORDER BY ", order_by_section_);
     replace_text(text);
+}
+
+std::unique_ptr<TABLES> SQL_SELECT::tables() const {
+    if (!home()) TARN_ERROR_HANDLER::fail(class_name(), "tables", "query is not attached", 12);
+    return TABLES::from_string(*home(), from_section_.value_or(""));
 }

@@ -2,8 +2,11 @@
 
 #include "queries/query.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+class TABLES;
 
 // A SELECT composed from sections; every change rewrites the text and unprepares the query.
 class SQL_SELECT final : public QUERY {
@@ -31,6 +34,9 @@ public:
     bool is_ready_for_execution() const { return select_section_ && from_section_ && !from_section_->empty(); }
     // Two ordered selects cannot be united.
     bool no_union_clash(const QUERY& other) const;
+    // The tables the FROM section names, in its order; failure 2 naming `from_string` for one the
+    // database does not have.
+    std::unique_ptr<TABLES> tables() const;
     const std::optional<std::string>& where_section() const { return where_section_; }
     const std::optional<std::string>& order_by_section() const { return order_by_section_; }
 

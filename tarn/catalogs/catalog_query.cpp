@@ -1,6 +1,7 @@
 #include "catalogs/catalog_query.h"
 
 #include "odbc/database.h"
+#include "odbc/tarn_server.h"
 
 void CATALOG_QUERY::reattach() {
     if (!is_attached()) attach(*database_);
@@ -9,4 +10,8 @@ void CATALOG_QUERY::reattach() {
 void CATALOG_QUERY::on_attach() {
     SIMPLE_QUERY::on_attach();
     init_parameters();
+}
+
+void CATALOG_QUERY::unbind_columns() {
+    if (is_attached()) TARN_SERVER::api().sql_free_stmt(handler(), SQL_UNBIND);
 }

@@ -12,6 +12,19 @@ public:
     void reattach();
     // Runs the catalog function; the return code is the caller's to read.
     virtual void execute() = 0;
+    // Lets go of the cells a reading of the rows bound, so no later fetch writes into them.
+    void unbind_columns();
+    // Unbinds when the reading ends, also when it fails: its cells live on its stack.
+    class Unbinding {
+    public:
+        explicit Unbinding(CATALOG_QUERY& query) : query_(query) {}
+        Unbinding(const Unbinding&) = delete;
+        Unbinding& operator=(const Unbinding&) = delete;
+        ~Unbinding() { query_.unbind_columns(); }
+
+    private:
+        CATALOG_QUERY& query_;
+    };
 
 protected:
     void on_attach() override;

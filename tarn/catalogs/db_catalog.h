@@ -27,6 +27,7 @@ public:
     void refresh() {
         if (!catalog_query_) return;
         catalog_query_->reattach();
+        const CATALOG_QUERY::Unbinding unbinding{*catalog_query_};
         enumerate_data();
         catalog_query_->relax();
         finalize_catalog();

@@ -104,8 +104,6 @@ void TYPES::enumerate_data() {
         key.set_name(type->name());
         put(type, key);
     }
-    // No later fetch on the statement may write into the cells above.
-    api.sql_free_stmt(statement, SQL_UNBIND);
 }
 
 int TYPES::sql2e_type(int sql_type) const { return TYPE_MAPPING::sql2e_type(sql_type, database().dbms_code()); }

@@ -5,6 +5,9 @@
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 
+#include <cstring>
+#include <vector>
+
 std::unique_ptr<FIELD> BLOB_FIELD::duplicate() const {
     auto copy = std::make_unique<BLOB_FIELD>(*this);
     // A copy never reads from the statement, which has moved on.
@@ -15,8 +18,13 @@ std::unique_ptr<FIELD> BLOB_FIELD::duplicate() const {
 
 bool BLOB_FIELD::read_portion(BLOB& b, std::size_t at, std::size_t portion, std::string_view feature) {
     area_ = 0;
-    TARN_SERVER::api().sql_get_data(query_->handler(), static_cast<SQLUSMALLINT>(col_no_), b.to_external() + at,
-                                    static_cast<SQLLEN>(portion), &area_);
+    // Long text is asked for as characters: a driver handing text out as raw bytes in pieces may
+    // lose bytes where the pieces meet. Each piece of characters ends in a 0 the blob does not keep.
+    const bool text = type() == DATA_TYPE_CONSTANTS::blob_ascii_type;
+    std::vector<unsigned char> piece(text ? portion + 1 : 0);
+    TARN_SERVER::api().sql_get_data(query_->handler(), static_cast<SQLUSMALLINT>(col_no_),
+                                    text ? SQL_C_CHAR : SQL_C_BINARY, text ? piece.data() : b.to_external() + at,
+                                    static_cast<SQLLEN>(text ? portion + 1 : portion), &area_);
     ODBC_STATUS& status = *query_->status();
     if (status.no_data_found()) return false;
     if (status.error()) TARN_ERROR_HANDLER::fail_op(class_name(), feature, "sql_get_data", &status);
@@ -25,7 +33,9 @@ bool BLOB_FIELD::read_portion(BLOB& b, std::size_t at, std::size_t portion, std:
         become_null();
         return false;
     }
-    if (area_ != SQL_NO_TOTAL && area_ < static_cast<SQLLEN>(portion)) {
+    const bool last = area_ != SQL_NO_TOTAL && area_ < static_cast<SQLLEN>(portion);
+    if (text) std::memcpy(b.to_external() + at, piece.data(), last ? static_cast<std::size_t>(area_) : portion);
+    if (last) {
         b.resize(at + static_cast<std::size_t>(area_));
         b.more(true);
         b.set_end_of_data(true);

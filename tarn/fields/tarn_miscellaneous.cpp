@@ -57,7 +57,8 @@ std::string_view TARN_MISCELLANEOUS::field_sql_type(int sql_type) {
 std::optional<std::string> TARN_MISCELLANEOUS::pstr(const char* buffer, SQLLEN length) {
     if (length == SQL_NULL_DATA) return std::nullopt;
     if (length <= 0) return std::string();
-    return std::string(buffer, static_cast<std::size_t>(length));
+    // A text cut to fit its buffer is shorter than the length the driver reports; its 0 ends it.
+    return std::string(buffer, strnlen(buffer, static_cast<std::size_t>(length)));
 }
 
 void TARN_MISCELLANEOUS::c_poke_smallint(unsigned char* at, int16_t i) { poke(at, i); }

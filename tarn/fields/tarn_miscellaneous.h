@@ -18,7 +18,7 @@ public:
 
     static std::string_view field_type(int kind);
     static std::string_view field_sql_type(int sql_type);
-    // Null for the ODBC null indicator, else the first `length` characters.
+    // Null for the ODBC null indicator, else the first `length` characters up to a 0.
     static std::optional<std::string> pstr(const char* buffer, SQLLEN length);
 
     static void c_poke_boolean(unsigned char* at, bool b) { *at = b ? 1 : 0; }

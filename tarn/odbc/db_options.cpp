@@ -18,8 +18,9 @@ void DB_OPTIONS::preset_options() {
     }
 }
 
-// 1 asks for the cursor library, which the failure text of preset_options names.
-void DB_OPTIONS::set_odbc_cursors_use() { from_integer(SQL_ODBC_CURSORS, 1); }
+// Only a driver that cannot scroll gets the cursor library: the library refuses SQLGetData on
+// the forward-only cursors record sets use, so long values could not be read.
+void DB_OPTIONS::set_odbc_cursors_use() { from_integer(SQL_ODBC_CURSORS, SQL_CUR_USE_IF_NEEDED); }
 
 SQLULEN DB_OPTIONS::odbc_cursors_use() { return to_integer(SQL_ODBC_CURSORS); }
 

@@ -66,8 +66,9 @@ public:
     void sql_bind_col(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value, SQLLEN value_max,
                       SQLLEN* length);
     void sql_fetch(SQLHSTMT stmt);
-    // Always as bytes (SQL_C_BINARY).
-    void sql_get_data(SQLHSTMT stmt, SQLUSMALLINT column, SQLPOINTER value, SQLLEN value_max, SQLLEN* length);
+    // As bytes (SQL_C_BINARY) or as characters (SQL_C_CHAR, each piece ending in a 0).
+    void sql_get_data(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value, SQLLEN value_max,
+                      SQLLEN* length);
     void sql_prepare(SQLHSTMT stmt, std::string_view text);
     void sql_execute(SQLHSTMT stmt);
     void sql_describe_column(SQLHSTMT stmt, SQLUSMALLINT column, char* name, SQLSMALLINT name_max,

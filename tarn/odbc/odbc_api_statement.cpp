@@ -64,9 +64,9 @@ void ODBC_API::sql_bind_col(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_ty
 
 void ODBC_API::sql_fetch(SQLHSTMT stmt) { conv_retcode(fun_->sqlfetch(stmt)); }
 
-void ODBC_API::sql_get_data(SQLHSTMT stmt, SQLUSMALLINT column, SQLPOINTER value, SQLLEN value_max,
-                            SQLLEN* length) {
-    conv_retcode(fun_->sqlgetdata(stmt, column, SQL_C_BINARY, value, value_max, length));
+void ODBC_API::sql_get_data(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
+                            SQLLEN value_max, SQLLEN* length) {
+    conv_retcode(fun_->sqlgetdata(stmt, column, c_type, value, value_max, length));
 }
 
 void ODBC_API::sql_prepare(SQLHSTMT stmt, std::string_view text) {

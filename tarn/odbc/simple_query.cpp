@@ -3,8 +3,15 @@
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "odbc/database.h"
+#include "recordsets/recordset.h"
 
-SIMPLE_QUERY::~SIMPLE_QUERY() { dispose(); }
+SIMPLE_QUERY::SIMPLE_QUERY() = default;
+
+SIMPLE_QUERY::~SIMPLE_QUERY() {
+    dispose();
+    // A record set never outlives the statement it reads.
+    if (attached_recordset_) attached_recordset_->close();
+}
 
 void SIMPLE_QUERY::attach(DATABASE& database) { attach_to(&database); }
 
@@ -43,6 +50,25 @@ void SIMPLE_QUERY::on_attach() {
 }
 
 void SIMPLE_QUERY::on_close() { discard_results(); }
+
+void SIMPLE_QUERY::discard_results() {
+    on_discard_results();
+    if (attached_recordset_ && !attached_recordset_->query_made_here()) {
+        RECORDSET* reader = attached_recordset_;
+        attached_recordset_ = nullptr;
+        reader->close();
+    }
+    relax();
+}
+
+RECORDSET& SIMPLE_QUERY::recordset() {
+    if (!attached_recordset_) {
+        if (!is_attached()) TARN_ERROR_HANDLER::fail(class_name(), "recordset", "query is not attached", 12);
+        own_recordset_ = std::make_unique<RECORDSET>();
+        own_recordset_->attach(*database(), *this);
+    }
+    return *attached_recordset_;
+}
 
 void SIMPLE_QUERY::relax() {
     TARN_SERVER::api().sql_free_stmt(handler_, SQL_CLOSE);

@@ -3,6 +3,8 @@
 #include "odbc/odbc_element.h"
 #include "odbc/query_options.h"
 
+#include <memory>
+
 class DATABASE;
 class RECORDSET;
 
@@ -11,7 +13,7 @@ class RECORDSET;
 // statement.
 class SIMPLE_QUERY : public ODBC_ELEMENT {
 public:
-    SIMPLE_QUERY() = default;
+    SIMPLE_QUERY();
     ~SIMPLE_QUERY() override;
 
     std::string_view class_name() const override { return "SIMPLE_QUERY"; }
@@ -22,7 +24,9 @@ public:
     QUERY_OPTIONS& options() { return options_; }
     // Closes the cursor; failure 6 when the driver refuses.
     void relax();
-    void discard_results() { relax(); }
+    // Closes the cursor after letting go of the record set reading it, unless that record set owns
+    // the statement.
+    void discard_results();
     int no_columns();
     long affected_rows();
     // The last call succeeded and gave result columns.
@@ -32,12 +36,16 @@ public:
     // The record set reading the statement's rows; none when there is none.
     RECORDSET* attached_recordset() const { return attached_recordset_; }
     void set_recordset(RECORDSET* r) { attached_recordset_ = r; }
+    // The record set reading the statement, made over it on first use; failure 12 while the
+    // statement is not attached.
+    RECORDSET& recordset();
 
 protected:
     void allocate_handler() override;
     void deallocate_handler() override;
     void on_attach() override;
     void on_close() override;
+    virtual void on_discard_results() {}
     void set_type(int t) { type_ = t; }
 
 private:
@@ -47,4 +55,5 @@ private:
     QUERY_OPTIONS options_;
     int type_ = 0;
     RECORDSET* attached_recordset_ = nullptr;
+    std::unique_ptr<RECORDSET> own_recordset_;
 };

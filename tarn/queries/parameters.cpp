@@ -1,16 +1,23 @@
 #include "queries/parameters.h"
 
+#include "catalogs/procedure_parameters_catalog_query.h"
+#include "catalogs/search_pattern.h"
 #include "fields/data_type_constants.h"
+#include "fields/tarn_miscellaneous.h"
 #include "odbc/database.h"
 #include "odbc/tarn_server.h"
 #include "queries/query.h"
 #include "sql/sql_parser.h"
+#include "tables/db_procedure.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
 
 using K = DATA_TYPE_CONSTANTS;
+
+constexpr SQLLEN name_buffer = 128;
 
 }  // namespace
 
@@ -40,17 +47,105 @@ void PARAMETERS::from_count(QUERY& query, int n) {
     set_bindable(true);
 }
 
+void PARAMETERS::from_procedure(DB_PROCEDURE& procedure) {
+    wipe_out();
+    query_ = &procedure;
+    procedure_ = &procedure;
+    query_is_function_ = procedure.is_function();
+    sql_string_ = procedure.to_string();
+    set_catalog_query(std::make_unique<PROCEDURE_PARAMETERS_CATALOG_QUERY>(database(), procedure.qualifier(),
+                                                                           procedure.owner(), procedure.name()));
+}
+
+void PARAMETERS::enumerate_data() {
+    wipe_out();
+    auto& query = static_cast<PROCEDURE_PARAMETERS_CATALOG_QUERY&>(*catalog_query());
+    query.execute();
+    if (query.status()->error()) {
+        TARN_ERROR_HANDLER::fail_op(list_name(), "enumerate_proc_params", "sql_procedure_columns", query.status());
+    }
+    std::array<char, name_buffer + 1> procedure{};
+    std::array<char, name_buffer + 1> column{};
+    SQLSMALLINT column_type = 0;
+    SQLSMALLINT data_type = 0;
+    SQLINTEGER precision = 0;
+    SQLSMALLINT scale = 0;
+    SQLSMALLINT nullable = 0;
+    std::array<SQLLEN, 7> lengths{};
+    ODBC_API& api = TARN_SERVER::api();
+    const SQLHSTMT stmt = query.handler();
+    api.sql_bind_col(stmt, 3, SQL_C_CHAR, procedure.data(), name_buffer, &lengths[0]);
+    api.sql_bind_col(stmt, 4, SQL_C_CHAR, column.data(), name_buffer, &lengths[1]);
+    api.sql_bind_col(stmt, 5, SQL_C_SSHORT, &column_type, 0, &lengths[2]);
+    api.sql_bind_col(stmt, 6, SQL_C_SSHORT, &data_type, 0, &lengths[3]);
+    api.sql_bind_col(stmt, 8, SQL_C_SLONG, &precision, 0, &lengths[4]);
+    api.sql_bind_col(stmt, 10, SQL_C_SSHORT, &scale, 0, &lengths[5]);
+    api.sql_bind_col(stmt, 12, SQL_C_SSHORT, &nullable, 0, &lengths[6]);
+    for (api.sql_fetch(stmt); query.status()->ok(); api.sql_fetch(stmt)) {
+        const std::string name = TARN_MISCELLANEOUS::pstr(procedure.data(), lengths[0]).value_or("");
+        if (!same_identifier(database(), name, query.proc_name())) continue;
+        // Columns of a result set are no markers of the call.
+        if (column_type == SQL_RESULT_COL) continue;
+        auto attributes = std::make_shared<FIELD_ATTRIBUTES>(
+            &database(), types(), procedure_->qualifier(), procedure_->owner(), procedure_->name(),
+            lengths[1] < 1 ? "RESULT" : TARN_MISCELLANEOUS::pstr(column.data(), lengths[1]).value_or(""),
+            0, data_type, lengths[4] == SQL_NULL_DATA ? 0 : precision, lengths[5] == SQL_NULL_DATA ? 0 : scale,
+            nullable);
+        attributes->set_param_type(column_type);
+        add(create_field(attributes));
+    }
+}
+
+void PARAMETERS::finalize_catalog() {
+    for (int i = 1; i <= count(); ++i) {
+        FIELD_ATTRIBUTES& a = field_no(i).attributes();
+        if (a.param_type() == SQL_PARAM_TYPE_UNKNOWN) a.set_param_type(SQL_PARAM_INPUT);
+        if (a.param_type() == SQL_RETURN_VALUE) a.set_param_type(SQL_PARAM_OUTPUT);
+        a.set_bindable(true);
+    }
+}
+
+const std::optional<std::vector<DESCRIBE_PARAMETER>>& PARAMETERS::describe_parameters() {
+    if (describe_params_ || count() == 0 || !database().info()->function_supported(SQL_API_SQLDESCRIBEPARAM)) {
+        return describe_params_;
+    }
+    describe_params_.emplace();
+    for (int i = 1; i <= count(); ++i) describe_params_->emplace_back(*query_, i);
+    return describe_params_;
+}
+
 std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> PARAMETERS::create_composed_name_attributes() const {
     DB_INFORMATION* info = database().info();
     const int identifier_case = info ? static_cast<int>(info->to_integer(SQL_IDENTIFIER_CASE)) : SQL_IC_SENSITIVE;
     return std::make_shared<COMPOSED_NAME_ATTRIBUTES>(COMPOSED_NAME_ATTRIBUTES::make_single(identifier_case));
 }
 
-void PARAMETERS::bind_to_query() {
-    for (int i = 1; i <= count(); ++i) bind_one(i);
+void PARAMETERS::bind() {
+    if (count() > 0 && field_no(count()).attributes().param_type() == SQL_RETURN_VALUE) {
+        bind_to_function();
+    } else {
+        bind_to_query();
+    }
 }
 
-void PARAMETERS::bind_one(int i) {
+void PARAMETERS::bind_to_query() {
+    for (int i = 1; i <= count(); ++i) bind_one(i, i, "bind_to_query");
+}
+
+void PARAMETERS::bind_to_function() {
+    const int result = count();
+    for (int i = 1; i <= result; ++i) {
+        const FIELD_ATTRIBUTES& a = field_no(i).attributes();
+        if (a.type() == K::unknown_type) {
+            TARN_ERROR_HANDLER::fail(list_name(), i == result ? "bind_to_function (2)" : "bind_to_function (1)",
+                                     std::nullopt, 5);
+        }
+        if (i < result && !a.is_bindable()) continue;
+        bind_one(i, i == result ? 1 : i + 1, "bind_to_function");
+    }
+}
+
+void PARAMETERS::bind_one(int i, int marker, std::string_view feature) {
     FIELD& field = field_no(i);
     FIELD_ATTRIBUTES& a = field.attributes();
     a.set_bindable(true);
@@ -61,8 +156,8 @@ void PARAMETERS::bind_one(int i) {
     if (a.type() == K::unknown_type) {
         // No value was ever given: the parameter goes as null.
         chunk.set_null_length();
-        api.sql_bind_parameter(query_->handler(), static_cast<SQLUSMALLINT>(i), direction, SQL_C_CHAR, SQL_CHAR, 1, 0,
-                               nullptr, 0, chunk.at_length_ptr());
+        api.sql_bind_parameter(query_->handler(), static_cast<SQLUSMALLINT>(marker), direction, SQL_C_CHAR, SQL_CHAR,
+                               1, 0, nullptr, 0, chunk.at_length_ptr());
         if (query_->status()->error()) {
             TARN_ERROR_HANDLER::fail_op(list_name(), "bind_to_query (2)", std::nullopt, query_->status());
         }
@@ -82,13 +177,13 @@ void PARAMETERS::bind_one(int i) {
         chunk.set_length(SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(size)));
         blob_contains_ = true;
     }
-    api.sql_bind_parameter(query_->handler(), static_cast<SQLUSMALLINT>(i), direction, a.parameter_c_type(),
+    api.sql_bind_parameter(query_->handler(), static_cast<SQLUSMALLINT>(marker), direction, a.parameter_c_type(),
                            static_cast<SQLSMALLINT>(a.sql_type()), size, static_cast<SQLSMALLINT>(a.scale()), data,
                            buffer, chunk.at_length_ptr());
     if (query_->status()->error()) {
         TARN_ERROR_HANDLER::fail_op(
             list_name(),
-            "bind_to_query: column #" + std::to_string(i) + ", type=" + std::to_string(a.type()) +
+            std::string(feature) + ": column #" + std::to_string(i) + ", type=" + std::to_string(a.type()) +
                 ", SQL type=" + std::to_string(a.sql_type()) + ", C type=" + std::to_string(a.parameter_c_type()) +
                 ", prec=" + std::to_string(size) + ", scale=" + std::to_string(a.scale()) +
                 ", maxsize=" + std::to_string(buffer) + ", param_type=" + std::to_string(direction),

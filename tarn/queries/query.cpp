@@ -145,10 +145,12 @@ PARAMETERS& QUERY::parameters() {
     if (!query_params_) {
         if (!home_) TARN_ERROR_HANDLER::fail(class_name(), "parameters", "query is not attached", 12);
         query_params_ = std::make_unique<PARAMETERS>(*home_, types_);
-        query_params_->fill_up_from_query(*this);
+        fill_parameters(*query_params_);
     }
     return *query_params_;
 }
+
+void QUERY::fill_parameters(PARAMETERS& list) { list.fill_up_from_query(*this); }
 
 void QUERY::set_parameter_count(int n) {
     if (!home_) TARN_ERROR_HANDLER::fail(class_name(), "parameters", "query is not attached", 12);
@@ -194,7 +196,7 @@ void QUERY::input_parameters() {
     for (std::size_t i = 0; i < params_values_.size(); ++i) set_query_parameters(params_values_[i], static_cast<int>(i) + 1);
     if (query_params_->count() == 0) return;
     query_params_->save_input();
-    if (!query_params_->is_bound()) query_params_->bind_to_query();
+    if (!query_params_->is_bound()) query_params_->bind();
 }
 
 void QUERY::execute() {

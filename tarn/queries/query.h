@@ -83,8 +83,12 @@ public:
 protected:
     void on_attach() override;
     void on_close() override;
+    void on_discard_results() override { is_active_ = false; }
     // n unnamed parameters instead of those of the text.
     void set_parameter_count(int n);
+    // Fills a new parameter list: from the text, unless the statement knows its parameters
+    // otherwise.
+    virtual void fill_parameters(PARAMETERS& list);
     // Rebuilds the text of a statement made of sections.
     void replace_text(const std::string& text) { text_ = text; }
     std::string& text() { return text_; }

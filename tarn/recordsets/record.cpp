@@ -48,3 +48,13 @@ std::string RECORD::out() const {
     for (int n = 1; n <= count(); ++n) text += field_no(n).out() + "\t";
     return text;
 }
+
+void RECORD::on_fetch() {
+    load_attributes();
+    if (!is_valid()) TARN_ERROR_HANDLER::fail(list_name(), "on_fetch", std::nullopt, 9);
+}
+
+void RECORD::on_modify() {
+    if (!is_valid()) TARN_ERROR_HANDLER::fail(list_name(), "on_modify", std::nullopt, 9);
+    store_attributes();
+}

@@ -4,8 +4,9 @@
 
 class SIMPLE_QUERY;
 
-// One row of a result set: a field per result column.
-class RECORD final : public FIELDS {
+// One row of a result set: a field per result column. A row class of a program checks its rows
+// and keeps attributes of its own in step with the fields through the hooks.
+class RECORD : public FIELDS {
 public:
     using FIELDS::FIELDS;
 
@@ -20,7 +21,16 @@ public:
     std::shared_ptr<RECORD> duplicate() const;
     // Each field's text and a tab.
     std::string out() const;
+    // After a row is loaded: the attributes are read, then the row is checked; failure 9 naming
+    // `on_fetch` when it is not valid.
+    void on_fetch();
+    // Before the row is written: checked (failure 9 naming `on_modify`), then the attributes are
+    // stored into the fields.
+    void on_modify();
+    virtual bool is_valid() const { return true; }
 
 protected:
     std::string_view list_name() const override { return "RECORD"; }
+    virtual void load_attributes() {}
+    virtual void store_attributes() {}
 };

@@ -110,7 +110,7 @@ std::unique_ptr<RS_CURSOR> RECORDSET::cursor() {
         track_ = std::make_unique<RECORDS_TRACK>();
     }
     if (!record_) {
-        record_ = std::make_shared<RECORD>(*database_, types_);
+        record_ = create_record();
         record_->from_resultset(*query_);
     }
     record_->set_bindable(true);
@@ -119,6 +119,8 @@ std::unique_ptr<RS_CURSOR> RECORDSET::cursor() {
     first(*c);
     return c;
 }
+
+std::shared_ptr<RECORD> RECORDSET::create_record() { return std::make_shared<RECORD>(*database_, types_); }
 
 void RECORDSET::bind_columns() {
     ODBC_API& api = TARN_SERVER::api();
@@ -150,6 +152,7 @@ bool RECORDSET::fetch_record() {
     TARN_SERVER::api().sql_fetch(query_->handler());
     if (query_->status()->ok()) {
         load_record();
+        record_->on_fetch();
         return true;
     }
     if (query_->status()->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "fetch_record", "sql_fetch", query_->status());
@@ -167,6 +170,7 @@ void RECORDSET::fetch_record_no(int n) {
             break;
         }
         load_record();
+        record_->on_fetch();
         track_->put(record_->duplicate(), track_->count() + 1);
     }
 }

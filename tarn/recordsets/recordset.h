@@ -79,6 +79,8 @@ protected:
     void locate_cursor(RS_CURSOR& c, int n);
     // The row fields the statement's columns are bound to, when known before the first cursor.
     void set_record(std::shared_ptr<RECORD> record) { record_ = std::move(record); }
+    // A new, empty current row; a program's row class comes in here.
+    virtual std::shared_ptr<RECORD> create_record();
     const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
 
 private:

@@ -5,6 +5,8 @@
 #include "queries/parameters.h"
 #include "tables/procedures.h"
 
+#include <algorithm>
+
 DB_PROCEDURE::DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type)
     : qualifier_(qualifier), owner_(owner), name_(kill_tail(name)), proc_type_(proc_type) {}
 
@@ -28,9 +30,28 @@ void DB_PROCEDURE::open(DATABASE& database, const std::string& name) {
 
 void DB_PROCEDURE::set_params_count(int n) { set_parameter_count(n); }
 
+void DB_PROCEDURE::use_return_value() {
+    proc_type_ = SQL_PT_FUNCTION;
+    if (has_parameters() && parameters().count() > 0) {
+        parameters().field_no(parameters().count()).attributes().set_param_type(SQL_RETURN_VALUE);
+    }
+}
+
+FIELD& DB_PROCEDURE::return_value() {
+    PARAMETERS& list = parameters();
+    if (list.count() == 0) TARN_ERROR_HANDLER::fail(class_name(), "return_value", std::nullopt, 2);
+    FIELD& last = list.field_no(list.count());
+    return last.attributes().param_type() == SQL_RETURN_VALUE ? last : list.field_no(1);
+}
+
+void DB_PROCEDURE::fill_parameters(PARAMETERS& list) {
+    list.from_procedure(*this);
+    if (home()->info()->function_supported(SQL_API_SQLPROCEDURECOLUMNS)) list.refresh();
+}
+
 int DB_PROCEDURE::argument_count() {
     if (!has_parameters()) return 0;
-    return parameters().count() - (is_function() ? 1 : 0);
+    return std::max(parameters().count() - (is_function() ? 1 : 0), 0);
 }
 
 std::string DB_PROCEDURE::sql_string() {

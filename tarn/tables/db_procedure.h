@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class FIELD;
+
 // A stored procedure of a data source: a catalog entry and, once opened, the statement that
 // calls it with "?" markers for its arguments.
 class DB_PROCEDURE : public DB_CATALOG_ITEM, public QUERY {
@@ -29,12 +31,21 @@ public:
     const std::string& name() const { return name_; }
     int proc_type() const { return proc_type_; }
     bool is_function() const { return proc_type_ == SQL_PT_FUNCTION; }
-    void use_return_value() { proc_type_ = SQL_PT_FUNCTION; }
+    // A function whose result is its last parameter, bound at the call's first marker.
+    void use_return_value();
+    // The parameter that receives the result: the last one once `use_return_value` marked it, else
+    // the first, where catalogs list the result and Oracle's block takes it. Failure 2 without
+    // parameters.
+    FIELD& return_value();
     // n unnamed parameters; a function's result is one of them.
     void set_params_count(int n);
     int argument_count();
     // The ODBC call, or an anonymous block on Oracle.
     std::string sql_string() override;
+
+protected:
+    // The procedure's own parameters, read from the data source when the driver lists them.
+    void fill_parameters(PARAMETERS& list) override;
 
 private:
     Text qualifier_;

@@ -5,6 +5,7 @@
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
 #include "tables/indexes.h"
+#include "tables/primary_key.h"
 #include "tables/tables.h"
 
 DB_TABLE::DB_TABLE() = default;
@@ -27,7 +28,7 @@ void DB_TABLE::open(DATABASE& database, const std::string& name) {
     select_ = select.get();
     attach(database, *select);
     adopt(std::move(select));
-    auto row = std::make_shared<RECORD>(database, types());
+    const std::shared_ptr<RECORD> row = create_record();
     row->from_fields(fields());
     set_record(row);
 }
@@ -65,7 +66,34 @@ INDEXES& DB_TABLE::indexes() {
     return *table_indexes_;
 }
 
+PRIMARY_KEY& DB_TABLE::primary_key() {
+    if (!table_primary_key_) {
+        auto key = std::make_unique<PRIMARY_KEY>(*primary_database_, qualifier_, owner_, name_.value_or(""));
+        key->refresh();
+        table_primary_key_ = std::move(key);
+    }
+    return *table_primary_key_;
+}
+
 std::shared_ptr<RECORD> DB_TABLE::empty_record() { return record()->duplicate(); }
+
+bool DB_TABLE::valid_record(const RECORD* r) const { return r && record() && r->same_as(*record()) && r->is_valid(); }
+
+bool DB_TABLE::valid_list(const std::vector<Value>& values) const {
+    return record() && record()->valid_object_array(values);
+}
+
+std::shared_ptr<RECORD> DB_TABLE::record_of(const std::vector<Value>& values) {
+    const std::shared_ptr<RECORD> r = empty_record();
+    r->put_list(values);
+    return r;
+}
+
+void DB_TABLE::put_list(RS_CURSOR& cursor, const std::vector<Value>& values) { put(cursor, *record_of(values)); }
+
+void DB_TABLE::insert_list(RS_CURSOR& cursor, const std::vector<Value>& values) { insert(cursor, *record_of(values)); }
+
+void DB_TABLE::add_list(const std::vector<Value>& values) { add(*record_of(values)); }
 
 void DB_TABLE::change_one_row(QUERY& statement, std::string_view feature, const std::string& failed) {
     DATABASE& db = *database();
@@ -90,7 +118,8 @@ void DB_TABLE::change_one_row(QUERY& statement, std::string_view feature, const 
     TARN_ERROR_HANDLER::fail(class_name(), feature, failed, 1);
 }
 
-void DB_TABLE::put(RS_CURSOR& cursor, const RECORD& r) {
+void DB_TABLE::put(RS_CURSOR& cursor, RECORD& r) {
+    r.on_modify();
     if (!updater_) {
         updater_ = std::make_unique<SQL_UPDATE>();
         updater_->attach(*database());
@@ -129,12 +158,13 @@ SQL_INSERT& DB_TABLE::inserter() {
     return *inserter_;
 }
 
-void DB_TABLE::run_insert(const RECORD& r) {
+void DB_TABLE::run_insert(RECORD& r) {
+    r.on_modify();
     inserter().compose(sql_name(), "", r.to_array());
     inserter_->execute();
 }
 
-void DB_TABLE::insert(RS_CURSOR& cursor, const RECORD& r) {
+void DB_TABLE::insert(RS_CURSOR& cursor, RECORD& r) {
     count();
     run_insert(r);
     const int position = std::max(cursor.position(), 1);
@@ -142,7 +172,7 @@ void DB_TABLE::insert(RS_CURSOR& cursor, const RECORD& r) {
     locate_cursor(cursor, position + 1);
 }
 
-void DB_TABLE::add(const RECORD& r) {
+void DB_TABLE::add(RECORD& r) {
     const bool walking = !cursors().empty();
     if (walking) count();
     run_insert(r);

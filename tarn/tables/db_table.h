@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FIELDS;
 class INDEXES;
+class PRIMARY_KEY;
 
 // A table of a data source: a catalog entry and, once opened, a record set over all its columns
 // whose rows can be inserted, changed and deleted.
@@ -40,20 +42,33 @@ public:
 
     // Restricts or orders the rows the next cursor reads.
     void where(const std::string& condition);
+    void filter(const std::string& condition) { where(condition); }
     void order_by(const std::string& columns);
 
     // Read on first use.
     FIELDS& fields();
     INDEXES& indexes();
+    // Failure 7 naming `refresh` when the driver cannot list it.
+    PRIMARY_KEY& primary_key();
     // A copy of the row fields, to fill for `insert`, `put` or `add`.
     std::shared_ptr<RECORD> empty_record();
+    // The same fields as the table's rows, each holding a value it accepts.
+    bool valid_record(const RECORD* r) const;
+    // One value per field: none only for a field that is not required, else one of the field's
+    // kind (any kind for a field of kind 1000).
+    bool valid_list(const std::vector<Value>& values) const;
 
     // Exactly one row must change: none is failure 2, several failure 3 (rolled back when the
-    // library opened the transaction), a negative count failure 1.
-    void put(RS_CURSOR& cursor, const RECORD& r);
+    // library opened the transaction), a negative count failure 1. A row to write passes its
+    // `on_modify` first.
+    void put(RS_CURSOR& cursor, RECORD& r);
     void remove(RS_CURSOR& cursor);
-    void insert(RS_CURSOR& cursor, const RECORD& r);
-    void add(const RECORD& r);
+    void insert(RS_CURSOR& cursor, RECORD& r);
+    void add(RECORD& r);
+    // The same on a copy of the row fields holding the values in field order.
+    void put_list(RS_CURSOR& cursor, const std::vector<Value>& values);
+    void insert_list(RS_CURSOR& cursor, const std::vector<Value>& values);
+    void add_list(const std::vector<Value>& values);
 
     std::string drop_sql(int kind) const;
     std::string create_sql(int kind);
@@ -64,7 +79,8 @@ protected:
 private:
     void change_one_row(QUERY& statement, std::string_view feature, const std::string& failed);
     SQL_INSERT& inserter();
-    void run_insert(const RECORD& r);
+    void run_insert(RECORD& r);
+    std::shared_ptr<RECORD> record_of(const std::vector<Value>& values);
 
     DATABASE* primary_database_ = nullptr;
     Text qualifier_;
@@ -77,4 +93,5 @@ private:
     std::unique_ptr<SQL_DELETE> deleter_;
     std::unique_ptr<FIELDS> table_fields_;
     std::unique_ptr<INDEXES> table_indexes_;
+    std::unique_ptr<PRIMARY_KEY> table_primary_key_;
 };

@@ -5,6 +5,7 @@
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
+#include "sql/composed_names_list.h"
 
 #include <array>
 
@@ -37,6 +38,22 @@ COMPOSED_NAME TABLES::key(const Text& qualifier, const Text& owner, const std::s
 std::shared_ptr<DB_TABLE> TABLES::find_table(const Text& qualifier, const Text& owner, const std::string& name) const {
     if (name.empty()) return nullptr;
     return NUMBERED_SORTED_TABLE::item(key(qualifier, owner, name)).value_or(nullptr);
+}
+
+std::unique_ptr<TABLES> TABLES::from_string(DATABASE& database, const std::string& text) {
+    const TABLES& all = database.tables();
+    std::unique_ptr<TABLES> listed(new TABLES(database, Listed{}));
+    COMPOSED_NAMES_LIST names(all.composed_name_attributes());
+    names.from_string(text);
+    for (int i = 1; i <= names.count(); ++i) {
+        const std::shared_ptr<DB_TABLE> found = all.NUMBERED_SORTED_TABLE::item(names.item(i)).value_or(nullptr);
+        if (!found) TARN_ERROR_HANDLER::fail("TABLES", "from_string", "table not found", 2);
+        // An entry of its own, since a catalog numbers its entries.
+        auto table =
+            std::make_shared<DB_TABLE>(database, found->qualifier(), found->owner(), found->name(), found->type());
+        listed->put(table, listed->key(found->qualifier(), found->owner(), found->name().value_or("")));
+    }
+    return listed;
 }
 
 std::string TABLES::to_string() const {

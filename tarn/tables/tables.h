@@ -10,6 +10,9 @@ public:
 
     // A catalog read from the database at `refresh`.
     explicit TABLES(DATABASE& database);
+    // The database's tables named in a comma-separated list, numbered in the list's order; failure
+    // 2 naming `from_string` for a name the database's table catalog does not hold.
+    static std::unique_ptr<TABLES> from_string(DATABASE& database, const std::string& text);
 
     std::string type_name() const override { return "TABLES"; }
     // Null for an empty name.
@@ -23,5 +26,8 @@ protected:
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
 
 private:
+    struct Listed {};
+    // A catalog that is not read from the data source.
+    TABLES(DATABASE& database, Listed) : DB_CATALOG<DB_TABLE>(database, false) {}
     COMPOSED_NAME key(const Text& qualifier, const Text& owner, const std::string& name) const;
 };

@@ -81,17 +81,37 @@ protected:
                                                         SQL_NULLABLE)};
 };
 
+// Text comes as characters, other long values as bytes; no byte is lost where pieces meet.
 TEST_F(BlobField, ReadsALongValueInPortionsOf512) {
-    const std::string text(1300, 'x');
-    fetch(text);
-    const std::shared_ptr<BLOB> blob = field.to_blob();
-    ASSERT_TRUE(blob);
-    EXPECT_EQ(blob->size(), 1300u);
-    EXPECT_EQ(blob->to_string(), text);
-    EXPECT_TRUE(blob->end_of_data());
-    EXPECT_EQ(driver.calls["SQLGetData"], 3);
-    field.to_blob();
-    EXPECT_EQ(driver.calls["SQLGetData"], 3);
+    std::string text;
+    for (int i = 0; i < 1300; ++i) text += static_cast<char>('a' + i % 26);
+    const struct {
+        int kind;
+        int sql_type;
+        SQLSMALLINT c_type;
+    } cases[] = {{K::blob_ascii_type, SQL_LONGVARCHAR, SQL_C_CHAR},
+                 {K::blob_binary_type, SQL_LONGVARBINARY, SQL_C_BINARY}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        driver.calls.clear();
+        driver.get_data_types.clear();
+        BLOB_FIELD long_field{std::make_shared<FIELD_ATTRIBUTES>(nullptr, catalog, std::nullopt, std::nullopt,
+                                                                 std::nullopt, "g", c.kind, c.sql_type, -1, -1,
+                                                                 SQL_NULLABLE)};
+        long_field.set_query(&query);
+        long_field.set_col_no(1);
+        driver.rows = {{text}};
+        TARN_SERVER::api().sql_fetch(query.handler());
+        long_field.load();
+        const std::shared_ptr<BLOB> blob = long_field.to_blob();
+        ASSERT_TRUE(blob);
+        EXPECT_EQ(blob->size(), 1300u);
+        EXPECT_EQ(blob->to_string(), text);
+        EXPECT_TRUE(blob->end_of_data());
+        EXPECT_EQ(driver.get_data_types, std::vector<SQLSMALLINT>(3, c.c_type));
+        long_field.to_blob();
+        EXPECT_EQ(driver.calls["SQLGetData"], 3);
+    }
 }
 
 TEST_F(BlobField, AValueOfExactlyOnePortionTakesOneCall) {

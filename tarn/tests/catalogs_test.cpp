@@ -7,6 +7,7 @@
 #include "odbc/tarn_server.h"
 #include "tables/index.h"
 #include "tables/indexes.h"
+#include "tables/primary_key.h"
 #include "tables/tables.h"
 
 namespace {
@@ -69,11 +70,77 @@ TEST_F(Catalogs, TableCatalogAsksForTheTypesTheOptionsChoose) {
     EXPECT_EQ(database.tables().count(), 0);
 }
 
+TEST_F(Catalogs, NamesLongerThanTheirBufferAreCut) {
+    driver.rows = {{"q", "o", std::string(200, 'n'), "TABLE"}};
+    ASSERT_EQ(database.tables().count(), 1);
+    EXPECT_EQ(database.tables().item_no(1)->name(), std::string(127, 'n'));
+}
+
 TEST_F(Catalogs, AuxiliaryConnectionsAnswerWithTheirPrimarysTables) {
     driver.rows = {{"q", "o", "t", "TABLE"}};
     TABLES& tables = database.tables();
     const std::unique_ptr<DATABASE> auxiliary = database.duplicate();
     EXPECT_EQ(&auxiliary->tables(), &tables);
+}
+
+// A row of SQLPrimaryKeys: COLUMN_NAME, KEY_SEQ, PK_NAME.
+ScriptedDriver::Row key_column(const std::string& column, const std::string& position,
+                               const std::optional<std::string>& name) {
+    return {"q", "o", "t", column, position, name};
+}
+
+TEST_F(Catalogs, PrimaryKeyColumnsTakeTheirPositionsInOneCatalogCall) {
+    PRIMARY_KEY key(database, std::nullopt, std::nullopt, "t");
+    driver.rows = {key_column("b", "2", "pk_t"), key_column("a", "1", "pk_t")};
+    const int fetches = driver.calls["SQLFetch"];
+    key.refresh();
+    EXPECT_EQ(key.name(), "pk_t");
+    EXPECT_EQ(key.column_names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(driver.calls["SQLPrimaryKeys"], 1);
+    EXPECT_EQ(driver.calls["SQLFetch"] - fetches, 3);
+    EXPECT_EQ(driver.catalog_arguments.back(),
+              (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "t"}));
+    testing::internal::CaptureStdout();
+    key.print_it();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "name=pk_t\tcolumns=a,b\n");
+
+    // Read again for a table that lost its key: nothing of the old key stays.
+    key.refresh();
+    EXPECT_EQ(key.name(), std::nullopt);
+    EXPECT_TRUE(key.column_names().empty());
+    testing::internal::CaptureStdout();
+    key.print_it();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "name=NULL\tcolumns=NULL\n");
+}
+
+TEST_F(Catalogs, PrimaryKeyWithoutNameKeepsItsColumns) {
+    PRIMARY_KEY key(database, std::nullopt, std::nullopt, "t");
+    driver.rows = {key_column("a", "1", std::nullopt)};
+    key.refresh();
+    EXPECT_EQ(key.out(), std::nullopt);
+    EXPECT_EQ(key.column_names(), std::vector<std::string>{"a"});
+}
+
+TEST_F(Catalogs, PrimaryKeyCatalogAnswersOtherThanSuccessFail) {
+    const struct {
+        SQLRETURN code;
+        const char* failure;
+    } cases[] = {
+        {SQL_SUCCESS_WITH_INFO,
+         "(7) PRIMARY_KEY.refresh: incorrect ODBC driver version or API level (SQLPrimaryKeys is not supported)"},
+        {SQL_ERROR, "(6) TABLE_PRIMARY_KEY_CATALOG_QUERY.execute: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        PRIMARY_KEY key(database, std::nullopt, std::nullopt, "t");
+        driver.returns["SQLPrimaryKeys"] = {c.code};
+        try {
+            key.refresh();
+            ADD_FAILURE() << "no failure";
+        } catch (const TarnFailure& failure) {
+            EXPECT_EQ(std::string(failure.what()).substr(0, std::string(c.failure).size()), c.failure);
+        }
+    }
 }
 
 struct NameCase {

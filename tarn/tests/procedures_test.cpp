@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "odbc/database.h"
+#include "odbc/tarn_failure.h"
+#include "queries/parameters.h"
 #include "tables/db_procedure.h"
 #include "tables/procedures.h"
 
@@ -49,6 +51,105 @@ TEST_F(Procedures, OracleCallsAreAnonymousBlocks) {
     f->set_params_count(3);
     EXPECT_EQ(f->sql_string(), "begin ?:=o.f(?,?);end;");
     EXPECT_EQ(database.procedure("p")->sql_string(), "begin o.p;end;");
+}
+
+// A row of SQLProcedureColumns: procedure, column, its direction, data type, precision, scale
+// and nullability.
+ScriptedDriver::Row procedure_column(const std::string& procedure, const std::string& column,
+                                     const std::string& direction, const std::string& data_type,
+                                     const std::optional<std::string>& precision,
+                                     const std::optional<std::string>& scale, const std::string& nullable) {
+    return {std::nullopt, "public",     procedure, column,       direction, data_type, std::nullopt,
+            precision,    std::nullopt, scale,     std::nullopt, nullable,  std::nullopt};
+}
+
+// A row of SQLGetTypeInfo: the name, DATA_TYPE and PRECISION in their columns.
+ScriptedDriver::Row type_row(const std::string& name, int sql_type, int precision) {
+    ScriptedDriver::Row row(15);
+    row[0] = name;
+    row[1] = std::to_string(sql_type);
+    row[2] = std::to_string(precision);
+    return row;
+}
+
+TEST_F(Procedures, ParametersComeFromTheCatalogForThatProcedureOnly) {
+    driver.string_info[SQL_SEARCH_PATTERN_ESCAPE] = "\\";
+    driver.type_rows = {type_row("int4", SQL_INTEGER, 10), type_row("varchar", SQL_VARCHAR, 255),
+                        type_row("float8", SQL_DOUBLE, 15)};
+    connect("PostgreSQL", {row("public", "f_1", "2")});
+    const std::unique_ptr<DB_PROCEDURE> f = database.procedure("f_1");
+    ASSERT_TRUE(f);
+    driver.rows = {procedure_column("f_1", "", "5", "4", "10", std::nullopt, "1"),
+                   procedure_column("fx1", "z", "1", "4", "10", "0", "1"),
+                   procedure_column("f_1", "a", "0", "12", "20", "0", "1"),
+                   procedure_column("f_1", "b", "2", "8", std::nullopt, std::nullopt, "0"),
+                   procedure_column("f_1", "r", "3", "4", "10", "0", "1")};
+    const PARAMETERS& parameters = f->parameters();
+    EXPECT_EQ(driver.catalog_arguments.back(),
+              (std::vector<std::optional<std::string>>{std::nullopt, "public", "f\\_1", std::nullopt}));
+    ASSERT_EQ(parameters.sql_names_array(), (std::vector<std::string>{"RESULT", "a", "b"}));
+    const std::vector<int> directions = {SQL_PARAM_OUTPUT, SQL_PARAM_INPUT, SQL_PARAM_INPUT_OUTPUT};
+    for (int i = 1; i <= 3; ++i) {
+        const FIELD_ATTRIBUTES& a = parameters.field_no(i).attributes();
+        EXPECT_EQ(a.param_type(), directions[static_cast<std::size_t>(i - 1)]) << a.name();
+        EXPECT_TRUE(a.is_bindable()) << a.name();
+    }
+    EXPECT_EQ(parameters.field_no(2).attributes().precision(), 20);
+    EXPECT_EQ(parameters.field_no(3).attributes().scale(), 0);
+    EXPECT_TRUE(parameters.field_no(3).attributes().is_required());
+    EXPECT_EQ(f->argument_count(), 2);
+    EXPECT_EQ(f->sql_string(), "{?=call f_1(?,?)}");
+}
+
+TEST_F(Procedures, DriversThatCannotListParametersGiveNone) {
+    driver.missing_functions.insert(SQL_API_SQLPROCEDURECOLUMNS);
+    connect("PostgreSQL", {row("public", "f", "2")});
+    const std::unique_ptr<DB_PROCEDURE> f = database.procedure("f");
+    EXPECT_EQ(f->parameters().count(), 0);
+    EXPECT_EQ(driver.calls["SQLProcedureColumns"], 0);
+    EXPECT_EQ(f->argument_count(), 0);
+    EXPECT_EQ(f->sql_string(), "{?=call f()}");
+}
+
+TEST_F(Procedures, AFailedParameterCatalogIsReported) {
+    connect("PostgreSQL", {row("public", "p", "1")});
+    const std::unique_ptr<DB_PROCEDURE> p = database.procedure("p");
+    driver.returns["SQLProcedureColumns"] = {SQL_ERROR};
+    try {
+        p->parameters();
+        FAIL() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_EQ(std::string(failure.what()).rfind("(6) PARAMETERS.enumerate_proc_params: 'sql_procedure_columns'", 0),
+                  0u)
+            << failure.what();
+    }
+}
+
+TEST_F(Procedures, AResultMarkedLastIsBoundAtTheFirstMarker) {
+    driver.type_rows = {type_row("int4", SQL_INTEGER, 10)};
+    connect("PostgreSQL", {row("public", "f", "2")});
+    const std::unique_ptr<DB_PROCEDURE> f = database.procedure("f");
+    f->set_params_count(3);
+    f->use_return_value();
+    PARAMETERS& parameters = f->parameters();
+    parameters.put_no(7, 1);
+    parameters.put_no(8, 2);
+    parameters.put_no(0, 3);
+    EXPECT_EQ(&f->return_value(), &parameters.field_no(3));
+    f->execute();
+    EXPECT_EQ(driver.executed.back(), "{?=call f(?,?)}");
+    EXPECT_EQ(driver.bound_markers, (std::vector<SQLUSMALLINT>{2, 3, 1}));
+
+    const std::unique_ptr<DB_PROCEDURE> g = database.procedure("f");
+    g->set_params_count(2);
+    g->use_return_value();
+    g->parameters().put_no(7, 1);
+    try {
+        g->execute();
+        FAIL() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(), "(5) PARAMETERS.bind_to_function (2): bad type");
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "driver_scenarios.h"
 #include "sqlite_session.h"
 
 #include "fields/blob.h"
 #include "odbc/tarn_failure.h"
-#include "queries/parameters.h"
+#include "queries/query.h"
 #include "recordsets/recordset.h"
 
 namespace {
@@ -10,35 +11,10 @@ namespace {
 using QueryOnSqlite = SqliteSession;
 
 TEST_F(QueryOnSqlite, NamedParametersTakeLongValuesAndTimes) {
-    connect_without_cursor_library();
-    run("create table P(a int, t time, g text)");
-    QUERY insert("insert into P(a, t, g) values({a}, {tm}, {g})");
-    insert.attach(db);
-    EXPECT_EQ(insert.sql_string(), "insert into P(a, t, g) values(?, ?, ?)");
-    const PARAMETERS& names = insert.parameters();
-    ASSERT_EQ(names.count(), 3);
-    EXPECT_EQ(names.sql_names_array(), (std::vector<std::string>{"a", "tm", "g"}));
-    const std::string long_text(1300, 'g');
-    insert.set_query_parameters(1, 1);
-    insert.set_query_parameters(Time{7, 5, 9, 0}, 2);
-    insert.set_query_parameters(long_text, 3);
-    insert.execute();
-    EXPECT_EQ(counting.put_lengths, std::vector<SQLLEN>{1300});
-    EXPECT_EQ(shell("select t from P"), "07:05:09");
     // Bytes, not characters: SQLite counts a text only up to its first 0.
-    EXPECT_EQ(shell("select length(cast(g as blob)) from P"), "1300");
-
-    RECORDSET rows;
-    rows.open(db, "select a, t, g from P");
-    const std::unique_ptr<RS_CURSOR> c = rows.cursor();
-    ASSERT_FALSE(c->is_finished());
-    EXPECT_EQ(rows.field(*c, "a").to_integer(), 1);
-    EXPECT_EQ(rows.field(*c, "t").to_time(), (Time{7, 5, 9, 0}));
-    const std::shared_ptr<BLOB> g = rows.field(*c, "g").to_blob();
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->size(), 1300u);
-    EXPECT_EQ(g->to_string(), long_text);
-    EXPECT_EQ(counting.calls["SQLGetData"], 3);
+    DriverUnderTest d{db, counting, [this](const std::string& statement) { return shell(statement); },
+                      "select length(cast(g as blob)) from P"};
+    named_parameters_take_long_values_and_times(d);
 }
 
 TEST_F(QueryOnSqlite, ValuesAppendedAsParametersRunDirectly) {
@@ -135,6 +111,43 @@ TEST_F(QueryOnSqlite, DisconnectedQueryAttachesAgainWhenRun) {
     db.driver_connect(nullptr, sandbox().driver_string("x.db"), SQL_DRIVER_NOPROMPT);
     insert.execute();
     EXPECT_EQ(shell("select count(*) from D"), "2");
+}
+
+TEST_F(QueryOnSqlite, DiscardingResultsLetsGoOfTheRecordSetsItDoesNotOwn) {
+    run("create table R(a int)");
+    run("insert into R values (1)");
+    QUERY select("select a from R");
+    select.execute_on(db);
+    RECORDSET& own = select.recordset();
+    EXPECT_EQ(&select.recordset(), &own);
+    EXPECT_EQ(own.field_no(*own.cursor(), 1).to_integer(), 1);
+    select.discard_results();
+    EXPECT_FALSE(select.is_active());
+    EXPECT_EQ(select.attached_recordset(), nullptr);
+    EXPECT_EQ(own.query(), nullptr);
+    RECORDSET& fresh = select.recordset();
+    EXPECT_EQ(fresh.field_no(*fresh.cursor(), 1).to_integer(), 1);
+
+    QUERY other("select a from R");
+    other.attach(db);
+    RECORDSET owner;
+    owner.open(db, other);
+    owner.cursor();
+    other.discard_results();
+    EXPECT_EQ(other.attached_recordset(), &owner);
+    EXPECT_EQ(owner.query(), &other);
+}
+
+TEST_F(QueryOnSqlite, RecordSetLetsGoOfAQueryThatEnds) {
+    RECORDSET rows;
+    {
+        QUERY select("select 1");
+        select.attach(db);
+        rows.attach(db, select);
+        rows.cursor();
+    }
+    EXPECT_EQ(rows.query(), nullptr);
+    EXPECT_EQ(rows.database(), nullptr);
 }
 
 }  // namespace

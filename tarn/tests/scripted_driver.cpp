@@ -29,6 +29,8 @@ void ScriptedDriver::reset() {
     type_rows.clear();
     type_info_statement_ = nullptr;
     catalog_arguments.clear();
+    get_data_types.clear();
+    bound_markers.clear();
     bindings_.clear();
     current_row_.clear();
 }

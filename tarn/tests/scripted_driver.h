@@ -46,6 +46,10 @@ public:
     // connection reads leaves `rows` alone.
     std::vector<Row> type_rows;
     std::vector<std::vector<std::optional<std::string>>> catalog_arguments;
+    // The marker of every SQLBindParameter call.
+    std::vector<SQLUSMALLINT> bound_markers;
+    // The C type of every SQLGetData call.
+    std::vector<SQLSMALLINT> get_data_types;
 
     std::map<std::string, int> calls;
     std::vector<std::string> executed;

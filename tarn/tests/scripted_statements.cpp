@@ -126,18 +126,22 @@ SQLRETURN ScriptedDriver::sqlfetch(SQLHSTMT stmt) {
     return SQL_SUCCESS;
 }
 
-SQLRETURN ScriptedDriver::sqlgetdata(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT, SQLPOINTER value,
+SQLRETURN ScriptedDriver::sqlgetdata(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT c_type, SQLPOINTER value,
                                      SQLLEN value_max, SQLLEN* length) {
     const SQLRETURN code = answer("SQLGetData", stmt);
     if (code != SQL_SUCCESS) return code;
+    get_data_types.push_back(c_type);
     auto& text = current_row_.at(column - 1u);
     if (!text) {
         *length = SQL_NULL_DATA;
         return SQL_SUCCESS;
     }
-    // Each call hands out the next portion, as drivers do for long data.
-    const std::size_t kept = std::min<std::size_t>(text->size(), static_cast<std::size_t>(value_max));
+    // Each call hands out the next portion, as drivers do for long data; characters end in a 0.
+    const bool characters = c_type == SQL_C_CHAR;
+    const std::size_t room = static_cast<std::size_t>(value_max) - (characters ? 1 : 0);
+    const std::size_t kept = std::min<std::size_t>(text->size(), room);
     std::memcpy(value, text->data(), kept);
+    if (characters) static_cast<char*>(value)[kept] = 0;
     *length = static_cast<SQLLEN>(text->size());
     text->erase(0, kept);
     return text->empty() ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO;
@@ -167,8 +171,9 @@ SQLRETURN ScriptedDriver::sqlnumparams(SQLHSTMT stmt, SQLSMALLINT* count) {
     return answer("SQLNumParams", stmt);
 }
 
-SQLRETURN ScriptedDriver::sqlbindparameter(SQLHSTMT stmt, SQLUSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLSMALLINT,
+SQLRETURN ScriptedDriver::sqlbindparameter(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT, SQLSMALLINT, SQLSMALLINT,
                                            SQLULEN, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*) {
+    bound_markers.push_back(number);
     return answer("SQLBindParameter", stmt);
 }
 

@@ -6,6 +6,8 @@
 #include "odbc/tarn_server.h"
 #include "odbc/database.h"
 #include "odbc/simple_query.h"
+#include "queries/parameters.h"
+#include "queries/query.h"
 
 namespace {
 
@@ -70,6 +72,42 @@ TEST_F(SimpleQuery, ReportsColumnsRowsAndActivity) {
     driver.returns["SQLCancel"] = {SQL_ERROR};
     query.cancel();
     EXPECT_FALSE(query.is_active());
+}
+
+TEST_F(SimpleQuery, ParametersAreDescribedOnceAndARefusedOneStaysInvalid) {
+    QUERY query("select {a}, {b}");
+    query.prepare_on(database);
+    driver.returns["SQLDescribeParam"] = {SQL_SUCCESS, SQL_ERROR};
+    const auto& described = query.parameters().describe_parameters();
+    ASSERT_TRUE(described);
+    ASSERT_EQ(described->size(), 2u);
+    const DESCRIBE_PARAMETER& a = (*described)[0];
+    EXPECT_TRUE(a.is_valid());
+    EXPECT_EQ(a.number(), 1);
+    EXPECT_EQ(a.sql_type(), SQL_VARCHAR);
+    EXPECT_EQ(a.precision(), 255u);
+    EXPECT_FALSE(a.is_required());
+    EXPECT_FALSE((*described)[1].is_valid());
+    EXPECT_EQ((*described)[1].number(), 0);
+    query.parameters().describe_parameters();
+    EXPECT_EQ(driver.calls["SQLDescribeParam"], 2);
+}
+
+TEST_F(SimpleQuery, NoParameterDescriptionsWithoutMarkersOrDriverSupport) {
+    const struct {
+        const char* text;
+        bool describes;
+    } cases[] = {{"select 1", true}, {"select {a}", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.describes) driver.missing_functions.insert(SQL_API_SQLDESCRIBEPARAM);
+        DATABASE other;
+        other.connect("t", "", "");
+        QUERY query(c.text);
+        query.prepare_on(other);
+        EXPECT_FALSE(query.parameters().describe_parameters());
+        EXPECT_EQ(driver.calls["SQLDescribeParam"], 0);
+    }
 }
 
 }  // namespace

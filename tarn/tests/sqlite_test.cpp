@@ -43,7 +43,7 @@ TEST_F(SqliteDatabase, DriverConnectReadsTheDriversAnswers) {
     const int asked = recording.info_calls;
     database.info()->to_string(SQL_DBMS_NAME);
     EXPECT_EQ(recording.info_calls, asked);
-    EXPECT_EQ(database.options().odbc_cursors_use(), 1u);
+    EXPECT_EQ(database.options().odbc_cursors_use(), static_cast<SQLULEN>(SQL_CUR_USE_IF_NEEDED));
 }
 
 TEST_F(SqliteDatabase, ConnectThroughADataSource) {

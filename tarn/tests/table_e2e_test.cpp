@@ -1,13 +1,14 @@
+#include "driver_scenarios.h"
 #include "sqlite_session.h"
 
+#include "fields/database_type_catalog.h"
 #include "fields/fields.h"
 #include "odbc/tarn_failure.h"
 #include "tables/db_table.h"
 #include "tables/indexes.h"
+#include "tables/primary_key.h"
 #include "tables/procedures.h"
 #include "tables/tables.h"
-
-#include <functional>
 
 namespace {
 
@@ -15,67 +16,26 @@ class TableOnSqlite : public SqliteSession {
 protected:
     void SetUp() override {
         SqliteSession::SetUp();
-        run("create table T2(a int, b varchar(20))");
-        run("insert into T2 values (1, 'x')");
-        run("insert into T2 values (2, 'y')");
-        run("insert into T2 values (3, 'z')");
+        create_t2(db);
     }
-    std::string failure_of(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const TarnFailure& failure) {
-            return failure.what();
-        }
-        return "";
+    DriverUnderTest sqlite() {
+        return {db, counting, [this](const std::string& statement) { return shell(statement); }, ""};
     }
 };
 
 TEST_F(TableOnSqlite, WalksBothWaysAndChangesOneRow) {
-    DB_TABLE table;
-    table.open(db, "T2");
-    EXPECT_EQ(table.count(), 3);
-    const std::unique_ptr<RS_CURSOR> c = table.cursor();
-    c->at(3);
-    const int fetched = counting.calls["SQLFetch"];
-    c->back();
-    EXPECT_EQ(table.field(*c, "b").to_string(), "y");
-    EXPECT_EQ(counting.calls["SQLFetch"], fetched);
-
-    const std::shared_ptr<RECORD> changed = table.item_at(*c).duplicate();
-    changed->field("b").put_string("w");
-    table.put(*c, *changed);
-    EXPECT_EQ(shell("select b from T2 order by a"), "x\nw\nz");
-    EXPECT_EQ(table.field(*c, "b").to_string(), "w");
-
-    c->at(3);
-    table.remove(*c);
-    EXPECT_EQ(shell("select count(*) from T2"), "2");
-    EXPECT_EQ(c->position(), 2);
-
-    c->at(5);
-    EXPECT_TRUE(c->is_finished());
+    DriverUnderTest d = sqlite();
+    table_walks_both_ways_and_changes_one_row(d);
 }
 
 TEST_F(TableOnSqlite, PutOfARowChangedBehindItsBackFindsNothing) {
-    DB_TABLE table;
-    table.open(db, "T2");
-    const std::unique_ptr<RS_CURSOR> c = table.cursor();
-    run("update T2 set b = 'q' where a = 1");
-    const std::shared_ptr<RECORD> changed = table.item_at(*c).duplicate();
-    changed->field("b").put_string("w");
-    EXPECT_EQ(failure_of([&] { table.put(*c, *changed); }), "(2) DB_TABLE.put: record not found");
-    EXPECT_EQ(shell("select b from T2 where a = 1"), "q");
+    DriverUnderTest d = sqlite();
+    put_of_a_row_changed_behind_the_tables_back_finds_nothing(d);
 }
 
 TEST_F(TableOnSqlite, DeletingOneOfTwoEqualRowsChangesNothing) {
-    run("insert into T2 values (5, 'd')");
-    run("insert into T2 values (5, 'd')");
-    DB_TABLE table;
-    table.open(db, "T2");
-    const std::unique_ptr<RS_CURSOR> c = table.cursor();
-    c->at(4);
-    EXPECT_EQ(failure_of([&] { table.remove(*c); }), "(3) DB_TABLE.delete: duplication of record");
-    EXPECT_EQ(shell("select count(*) from T2 where a = 5"), "2");
+    DriverUnderTest d = sqlite();
+    deleting_one_of_two_equal_rows_changes_nothing(d);
 }
 
 TEST_F(TableOnSqlite, AddedRowsAreReadByTheNextCursor) {
@@ -132,6 +92,106 @@ TEST_F(TableOnSqlite, DatabaseRunsStatementsOnItsOwnQuery) {
     EXPECT_EQ(rows.count(), 3);
     db.execute("insert into T2 values (4, 'v')");
     EXPECT_EQ(shell("select count(*) from T2"), "4");
+}
+
+// The SQLite driver numbers key columns in table order, whatever order the key names them in.
+TEST_F(TableOnSqlite, PrimaryKeyListsItsColumns) {
+    run("create table K(c text, a int, b int, primary key(a, b))");
+    db.drop_database_tables();
+    EXPECT_EQ(db.tables().item("K")->primary_key().column_names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(db.tables().item("T2")->primary_key().column_names().empty());
+}
+
+TEST_F(TableOnSqlite, ListOfTableNamesKeepsItsOrder) {
+    run("create table t1(c int)");
+    db.drop_database_tables();
+    const int t2_number = db.tables().item("T2")->index();
+    const std::unique_ptr<TABLES> listed = TABLES::from_string(db, "t1, T2");
+    ASSERT_EQ(listed->count(), 2);
+    EXPECT_EQ(listed->to_string(), "t1,T2");
+    EXPECT_EQ(listed->item("T2")->index(), 2);
+    EXPECT_EQ(db.tables().item("T2")->index(), t2_number);
+    EXPECT_EQ(failure_of([&] { TABLES::from_string(db, "T2, nope"); }), "(2) TABLES.from_string: table not found");
+
+    SQL_SELECT select;
+    select.attach(db);
+    select.compose("*", "T2,t1", "");
+    EXPECT_EQ(select.tables()->to_string(), "T2,t1");
+}
+
+TEST_F(TableOnSqlite, RowsGoInAsListsOfValues) {
+    DB_TABLE table;
+    table.open(db, "T2");
+    const struct {
+        std::vector<Value> values;
+        bool valid;
+    } cases[] = {{{4, std::string("v")}, true},
+                 {{Value{}, std::string("v")}, true},
+                 {{4}, false},
+                 {{std::string("v"), 4}, false}};
+    for (const auto& c : cases) EXPECT_EQ(table.valid_list(c.values), c.valid) << c.values.size();
+    EXPECT_TRUE(table.valid_record(table.empty_record().get()));
+    EXPECT_FALSE(table.valid_record(nullptr));
+
+    table.add_list({4, std::string("v")});
+    const std::unique_ptr<RS_CURSOR> c = table.cursor();
+    c->at(2);
+    table.put_list(*c, {2, std::string("w")});
+    table.insert_list(*c, {0, std::string("u")});
+    EXPECT_EQ(shell("select a || b from T2 order by rowid"), "1x\n2w\n3z\n4v\n0u");
+    table.filter("a > 2");
+    EXPECT_EQ(table.count(), 2);
+}
+
+// Rows whose label is "bad" are refused both ways; a row written takes its label as b.
+class LabelledRow : public RECORD {
+public:
+    using RECORD::RECORD;
+    bool is_valid() const override { return label != "bad"; }
+    std::string label;
+    int loaded = 0;
+
+protected:
+    void load_attributes() override {
+        label = field("b").to_string().value_or("");
+        ++loaded;
+    }
+    void store_attributes() override { field("b").put_string(label); }
+};
+
+class LabelledTable : public DB_TABLE {
+public:
+    std::shared_ptr<LabelledRow> current;
+
+protected:
+    std::shared_ptr<RECORD> create_record() override {
+        current = std::make_shared<LabelledRow>(*database(), std::make_shared<DatabaseTypeCatalog>(*database()));
+        return current;
+    }
+};
+
+TEST_F(TableOnSqlite, RowClassChecksRowsReadAndWritten) {
+    LabelledTable table;
+    table.open(db, "T2");
+    const std::unique_ptr<RS_CURSOR> c = table.cursor();
+    c->last();
+    EXPECT_EQ(table.current->loaded, 3);
+    EXPECT_EQ(table.current->label, "z");
+
+    LabelledRow row(db, std::make_shared<DatabaseTypeCatalog>(db));
+    row.from_fields(*table.empty_record());
+    row.field("a").put_integer(3);
+    row.label = "q";
+    table.put(*c, row);
+    EXPECT_EQ(shell("select b from T2 where a = 3"), "q");
+    row.label = "bad";
+    EXPECT_EQ(failure_of([&] { table.put(*c, row); }), "(9) RECORD.on_modify: data is not valid");
+    EXPECT_EQ(shell("select b from T2 where a = 3"), "q");
+
+    run("insert into T2 values (4, 'bad')");
+    table.refresh();
+    const std::unique_ptr<RS_CURSOR> again = table.cursor();
+    EXPECT_EQ(failure_of([&] { again->last(); }), "(9) RECORD.on_fetch: data is not valid");
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "tables/primary_key.h"
+
+#include "fields/tarn_miscellaneous.h"
+#include "odbc/tarn_error_handler.h"
+#include "odbc/tarn_server.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+
+namespace {
+
+constexpr SQLLEN name_buffer = 128;
+
+}  // namespace
+
+PRIMARY_KEY::PRIMARY_KEY(DATABASE& database, const Text& qualifier, const Text& owner, const std::string& table_name)
+    : query_(std::make_unique<TABLE_PRIMARY_KEY_CATALOG_QUERY>(database, qualifier, owner, table_name)) {}
+
+void PRIMARY_KEY::refresh() {
+    query_->reattach();
+    const CATALOG_QUERY::Unbinding unbinding{*query_};
+    enumerate_primary_key();
+    query_->relax();
+}
+
+void PRIMARY_KEY::enumerate_primary_key() {
+    name_.reset();
+    column_names_.clear();
+    query_->execute();
+    if (!query_->status()->success()) {
+        TARN_ERROR_HANDLER::fail("PRIMARY_KEY", "refresh",
+                                 "incorrect ODBC driver version or API level (SQLPrimaryKeys is not supported)", 7);
+    }
+    std::array<char, name_buffer + 1> column{};
+    SQLSMALLINT position = 0;
+    std::array<char, name_buffer + 1> key_name{};
+    std::array<SQLLEN, 3> lengths{};
+    ODBC_API& api = TARN_SERVER::api();
+    const SQLHSTMT stmt = query_->handler();
+    api.sql_bind_col(stmt, 4, SQL_C_CHAR, column.data(), name_buffer, &lengths[0]);
+    api.sql_bind_col(stmt, 5, SQL_C_SSHORT, &position, 0, &lengths[1]);
+    api.sql_bind_col(stmt, 6, SQL_C_CHAR, key_name.data(), name_buffer, &lengths[2]);
+    for (api.sql_fetch(stmt); query_->status()->ok(); api.sql_fetch(stmt)) {
+        if (column_names_.empty()) name_ = TARN_MISCELLANEOUS::pstr(key_name.data(), lengths[2]);
+        const auto at = static_cast<std::size_t>(std::max<int>(position, 1) - 1);
+        if (column_names_.size() <= at) column_names_.resize(at + 1);
+        column_names_[at] = TARN_MISCELLANEOUS::pstr(column.data(), lengths[0]).value_or("");
+    }
+}
+
+void PRIMARY_KEY::print_it() const {
+    std::cout << "name=" << name_.value_or("NULL") << "\tcolumns=";
+    if (column_names_.empty()) std::cout << "NULL";
+    for (std::size_t i = 0; i < column_names_.size(); ++i) std::cout << (i ? "," : "") << column_names_[i];
+    std::cout << "\n";
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "catalogs/table_primary_key_catalog_query.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DATABASE;
+
+// The primary key of one table, read with SQLPrimaryKeys.
+class PRIMARY_KEY {
+public:
+    using Text = std::optional<std::string>;
+
+    // Read at the next `refresh`.
+    PRIMARY_KEY(DATABASE& database, const Text& qualifier, const Text& owner, const std::string& table_name);
+
+    // Failure 7 naming `refresh` when the driver does not answer the catalog call cleanly.
+    void refresh();
+    const std::string& table_name() const { return query_->table_name(); }
+    // None when the key has no name or the table no key.
+    const Text& name() const { return name_; }
+    Text out() const { return name_; }
+    // Key columns by position from 1; empty when the table has no primary key.
+    const std::vector<std::string>& column_names() const { return column_names_; }
+    void print_it() const;
+
+private:
+    void enumerate_primary_key();
+
+    std::unique_ptr<TABLE_PRIMARY_KEY_CATALOG_QUERY> query_;
+    Text name_;
+    std::vector<std::string> column_names_;
+};

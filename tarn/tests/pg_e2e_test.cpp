@@ -1,0 +1,98 @@
+#include "pg_session.h"
+
+#include "fields/fields.h"
+#include "recordsets/recordset.h"
+#include "queries/parameters.h"
+#include "tables/db_procedure.h"
+#include "tables/db_table.h"
+#include "tables/indexes.h"
+#include "tables/primary_key.h"
+#include "tables/procedures.h"
+#include "tables/tables.h"
+
+namespace {
+
+class TableOnPostgres : public PgSession {
+protected:
+    void SetUp() override {
+        PgSession::SetUp();
+        if (!IsSkipped()) create_t2(db);
+    }
+};
+
+TEST_F(TableOnPostgres, WalksBothWaysAndChangesOneRow) {
+    DriverUnderTest d = postgres();
+    table_walks_both_ways_and_changes_one_row(d);
+}
+
+TEST_F(TableOnPostgres, PutOfARowChangedBehindItsBackFindsNothing) {
+    DriverUnderTest d = postgres();
+    put_of_a_row_changed_behind_the_tables_back_finds_nothing(d);
+}
+
+TEST_F(TableOnPostgres, DeletingOneOfTwoEqualRowsChangesNothing) {
+    DriverUnderTest d = postgres();
+    deleting_one_of_two_equal_rows_changes_nothing(d);
+}
+
+using CatalogsOnPostgres = PgSession;
+
+TEST_F(CatalogsOnPostgres, NamedParametersTakeLongValuesAndTimes) {
+    DriverUnderTest d = postgres();
+    named_parameters_take_long_values_and_times(d);
+}
+
+TEST_F(CatalogsOnPostgres, FieldsOfATableAreItsOwnOnly) {
+    run("create table t_1(p int)");
+    run("create table tx1(q int)");
+    EXPECT_EQ(db.tables().item("t_1")->fields().sql_names_array(), std::vector<std::string>{"p"});
+}
+
+TEST_F(CatalogsOnPostgres, IndexesKeepTheirColumnsAndSortingOrders) {
+    run("create table t1(a int, b int, c int)");
+    run("create index ix2 on t1(c desc, b asc)");
+    const std::shared_ptr<INDEX> ix2 = db.tables().item("t1")->indexes().item("ix2");
+    ASSERT_TRUE(ix2);
+    EXPECT_EQ(ix2->column_names(), (std::vector<std::string>{"c", "b"}));
+    EXPECT_EQ(ix2->sorting_types(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(CatalogsOnPostgres, PrimaryKeyHasItsNameAndKeyOrder) {
+    run("create table k(a int, b int, c int, primary key(b, a))");
+    run("create table n(a int)");
+    const PRIMARY_KEY& key = db.tables().item("k")->primary_key();
+    EXPECT_EQ(key.name(), "k_pkey");
+    EXPECT_EQ(key.column_names(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_TRUE(db.tables().item("n")->primary_key().column_names().empty());
+}
+
+TEST_F(CatalogsOnPostgres, OverloadedFunctionsLoadAndFunctionsAreCalledWithTheirOwnParameters) {
+    run("create function f(x int) returns int as 'select x' language sql");
+    run("create function f(x int, y int) returns int as 'select x + y' language sql");
+    run("create function g_1(a int, b varchar) returns int as 'select a + length(b)' language sql");
+    run("create function gx1(q int) returns int as 'select q' language sql");
+    ASSERT_TRUE(db.procedures().item("f"));
+    const std::unique_ptr<DB_PROCEDURE> g = db.procedure("g_1");
+    ASSERT_TRUE(g);
+    PARAMETERS& parameters = g->parameters();
+    EXPECT_EQ(parameters.sql_names_array(), (std::vector<std::string>{"RESULT", "a", "b"}));
+    EXPECT_EQ(g->sql_string(), "{?=call g_1(?,?)}");
+    parameters.put(2, "a");
+    parameters.put(std::string("xyz"), "b");
+    g->execute();
+    EXPECT_EQ(parameters.to_integer("RESULT"), 5);
+}
+
+TEST_F(CatalogsOnPostgres, IntegersBeyond32BitsAreRefusedAndCountsRead) {
+    run("create table B(n bigint)");
+    run("insert into B values (5000000000)");
+    run("insert into B values (1)");
+    RECORDSET counted;
+    counted.open(db, "select count(*) from B");
+    EXPECT_EQ(counted.field_no(*counted.cursor(), 1).to_integer(), 2);
+    RECORDSET rows;
+    rows.open(db, "select n from B");
+    EXPECT_EQ(failure_of([&] { rows.cursor(); }).rfind("(11) ", 0), 0u);
+}
+
+}  // namespace
