@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -57,7 +58,12 @@ std::u16string place(const char* unit, int line) {
 
 }  // namespace
 
-void loomrun_exit_process(int exit_code) { std::exit(exit_code); }
+// Ends at once, as a process that is killed: the host's own exit checks and destructors do not
+// run over forms that still hold its objects. Buffered output is written first.
+void loomrun_exit_process(int exit_code) {
+    std::fflush(nullptr);
+    std::_Exit(exit_code);
+}
 
 void fatal_error_box(const char* text) { fatal_box(wide(text)); }
 

@@ -7,26 +7,16 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
 
-// Boxes that end the process are shown in a child, which lists them on standard error as it
-// ends; line breaks show as \n.
-void list_boxes_at_exit() {
-    std::atexit([] {
-        for (const win32::user::Box& box : win32::user::boxes()) {
-            std::string text;
-            for (char c : box.text) text += c == '\n' ? std::string("\\n") : std::string(1, c);
-            std::fprintf(stderr, "box [%s] 0x%x [%s] answer %d\n", box.caption.c_str(), box.flags, text.c_str(),
-                         box.answer);
-        }
-    });
-}
+// Boxes that end the process are shown in a child, which ends without running exit handlers;
+// without a failure handler the scripted user echoes each box on standard error as it is
+// answered, line breaks as \n.
+void echo_boxes() { win32::user::start_test(nullptr); }
 
 class ErrorBoxes : public ScriptedUser {
 protected:
@@ -42,19 +32,19 @@ TEST_F(ErrorBoxes, FatalErrorEndsTheProcessWithStatus255) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            list_boxes_at_exit();
+            echo_boxes();
             win32::user::answer_box("OK");
             fatal_error_box_detail("Error", "Main");
         },
-        ::testing::ExitedWithCode(255), HasSubstr("box [Viewloom reported Error] 0x12010 [Error (Main)] answer 1"));
+        ::testing::ExitedWithCode(255), HasSubstr("box \"Viewloom reported Error\" 0x12010: Error (Main) -> OK"));
     EXPECT_EXIT(
         {
-            list_boxes_at_exit();
+            echo_boxes();
             PostQuitMessage(3);
             win32::user::answer_box("OK");
             fatal_error_box("Disk full");
         },
-        ::testing::ExitedWithCode(255), HasSubstr("box [Viewloom reported Error] 0x12010 [Disk full] answer 1"));
+        ::testing::ExitedWithCode(255), HasSubstr("box \"Viewloom reported Error\" 0x12010: Disk full -> OK"));
 }
 
 TEST_F(ErrorBoxes, AssertionAnsweredYesEndsTheProcessWithAGermanTitle) {
@@ -62,13 +52,13 @@ TEST_F(ErrorBoxes, AssertionAnsweredYesEndsTheProcessWithAGermanTitle) {
     environment.set("LANG", "de_DE.UTF-8");
     EXPECT_EXIT(
         {
-            list_boxes_at_exit();
+            echo_boxes();
             win32::user::answer_box("YES");
             assertion_failed_text("VL_Validate not set", "Widgets", 711);
         },
         ::testing::ExitedWithCode(255),
-        HasSubstr("box [Annahme nicht erfüllt] 0x12014 [VL_Validate not set \\n\\n(File Widgets, Line 711)"
-                  "\\n\\n\\nTerminate application (recommended) ?] answer 6"));
+        HasSubstr("box \"Annahme nicht erfüllt\" 0x12014: VL_Validate not set \\n\\n(File Widgets, Line 711)"
+                  "\\n\\n\\nTerminate application (recommended) ? -> YES"));
 }
 
 TEST_F(ErrorBoxes, AssertionAnsweredNoGivesBackThePendingQuit) {

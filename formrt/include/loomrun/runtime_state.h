@@ -11,4 +11,9 @@ HINSTANCE loomrun_module();
 
 // The window of the active form, which owns the file dialogs; null without an active form.
 HWND loomrun_active_form_window();
-void loomrun_set_active_form_window(HWND window);
+
+// The icons form windows take when they are created: the default icons when the large one is
+// set, else the application icon when its module and id are both set, else the runtime's own.
+void loomrun_set_application_icon(HINSTANCE module, int id);
+void loomrun_set_default_icons(HICON large, HICON small);
+HICON loomrun_form_icon(bool large);

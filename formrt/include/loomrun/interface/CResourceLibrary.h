@@ -1,0 +1,41 @@
+#pragma once
+
+#include <loomrun/interface/CResourceLibraryEntry.h>
+
+#include <loomstore.h>
+
+#include <string>
+#include <vector>
+
+// The form bases the runtime has open, searched from the last registered to the first.
+// Failures show assertion boxes and leave the list as it was.
+class CResourceLibrary {
+public:
+    // Registers "VL.VLF" and the base named by the last "-=name" or "/=name" of the arguments
+    // after the first as default bases. The program path locates bases named without a folder.
+    CResourceLibrary(const std::vector<std::string>& arguments, std::string program_path);
+    virtual ~CResourceLibrary();
+    CResourceLibrary(const CResourceLibrary&) = delete;
+    CResourceLibrary& operator=(const CResourceLibrary&) = delete;
+
+    // A known name changes nothing. A missing default base is skipped without a word.
+    void Add(const char* name, bool is_default);
+    void Remove(const char* name);
+    // Names compare in upper case.
+    CResourceLibraryEntry* Find(const char* name) const;
+    ItemHandle Lookup(const char* class_name, int form_number) const;
+    bool IsEmpty() const { return entries_.empty(); }
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    // 0-based, in the order of registration.
+    CResourceLibraryEntry* entry(int index) const { return entries_[index]; }
+
+private:
+    std::vector<CResourceLibraryEntry*> entries_;
+    std::string program_path_;
+};
+
+// The process's library, null until a display, add or remove call made it.
+CResourceLibrary* loomrun_resource_library();
+// Made from the running program's arguments and path at the first call.
+CResourceLibrary& loomrun_make_resource_library();

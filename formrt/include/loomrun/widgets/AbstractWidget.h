@@ -1,0 +1,173 @@
+#pragma once
+
+#include <loomrun/PropertyServer.h>
+#include <loomrun/cecil.h>
+
+#include <loomstore.h>
+
+#include <jni.h>
+#include <windows.h>
+
+class CLOOMRUN_AbstractContainer;
+class CLOOMRUN_Form;
+
+// The window property through which every widget's window leads back to its widget.
+constexpr const char16_t* widget_property_name = u"Resp";
+
+// The root of every widget, container and form: one widget item of a form base tied to one
+// window and to the host object its chains are evaluated on. Event operations answer the
+// result of the action list they run (0 when there is none).
+class CLOOMRUN_AbstractWidget : public virtual PropertyServer {
+public:
+    explicit CLOOMRUN_AbstractWidget(JNIEnv* host_table);
+    CLOOMRUN_AbstractWidget(const CLOOMRUN_AbstractWidget&) = delete;
+    CLOOMRUN_AbstractWidget& operator=(const CLOOMRUN_AbstractWidget&) = delete;
+    virtual ~CLOOMRUN_AbstractWidget();
+
+    virtual CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) = 0;
+    virtual bool ReadProperties();
+    virtual const char16_t* GetTitle();
+    virtual bool Create(HWND parent, int child_id) = 0;
+    virtual bool IsActive();
+    virtual CLOOMRUN_Form* GetForm();
+    virtual CLOOMRUN_AbstractContainer* GetContainer();
+    virtual CLOOMRUN_AbstractContainer* GetParent();
+    virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) = 0;
+    virtual LRESULT OnNotify(WPARAM control_id, NMHDR* header) = 0;
+    virtual LRESULT OnCommand(WPARAM wparam, HWND control);
+    virtual LRESULT OnScroll(WPARAM wparam, HWND control);
+    virtual void OnTimer();
+    virtual bool Refresh(CLOOMRUN_AbstractWidget* cause);
+    virtual bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause);
+    virtual void StoreToHost();
+    virtual void UpdateTitle();
+    // True when something showing the object was refreshed.
+    virtual bool UpdateForObject(jobject object, bool force);
+    virtual void SetHostObject(jobject object);
+    // Owned by the widget, valid until the next call; null outside a container.
+    virtual const char16_t* GetDescription();
+    virtual const char16_t* GetTypeName();
+    virtual int IndexOfChild(CLOOMRUN_AbstractWidget* child);
+    virtual HostValue GetBoundValue() = 0;
+    virtual jobject GetBoundReference() = 0;
+    virtual int OnCreate();
+    virtual int OnDestroy();
+    virtual int OnActivate();
+    virtual void OnKeyDown(WPARAM wparam, LPARAM lparam);
+    virtual LRESULT OnChar(WPARAM wparam, LPARAM lparam);
+    virtual int OnShow();
+    virtual int OnDeactivate();
+    virtual bool HasOnException();
+    virtual bool OnException();
+    virtual void OnDrawItem(int control_id, DRAWITEMSTRUCT* data);
+    virtual LRESULT OnMeasureItem(int control_id, MEASUREITEMSTRUCT* data);
+    virtual bool OnDoubleClick(int x, int y);
+    virtual bool CanEnable();
+    virtual bool Validate();
+    virtual void ShowValidationError(const char16_t* text) = 0;
+    virtual void MarkInvalid(const char16_t* text, bool beep) = 0;
+    virtual void ApplyDynamicStyle(ItemHandle dynamic_item);
+    virtual void ApplyDynamicExStyle(ItemHandle dynamic_item);
+    // Dragging comes with drag and drop; until then no widget takes part.
+    virtual bool CanDrag();
+    virtual bool CanDrop();
+    virtual void BeginDrag(POINT point);
+
+    // Readers of properties that a binding may override.
+    static ItemHandle PreferDynamic(ItemHandle static_item, ItemHandle dynamic_item);
+    ItemHandle SelectProp(ItemHandle static_holder, ItemHandle dynamic_holder, PropertySign sign) const;
+    ItemHandle SelectProp(ItemHandle static_holder, ItemHandle dynamic_holder, PropertySign static_sign,
+                          PropertySign dynamic_sign) const;
+    bool GetDynamicBool(ItemHandle static_item, ItemHandle dynamic_item, bool default_value);
+    // A bound text lives in the binding layer's buffer; a static one is a new copy. The caller
+    // tells them apart with the dynamic item, as the readers do.
+    const char16_t* GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
+    int32_t GetDynamicInt(ItemHandle static_item, ItemHandle dynamic_item);
+    int32_t GetOwnInt(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
+    bool GetOwnBoo(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
+    char16_t* GetOwnStr(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
+    bool TestOwnFlags(int32_t mask, PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0,
+                      PropertySign s4 = 0) const;
+    // A new UTF-8 string that the caller frees with free; null when absent.
+    char* GetOption(const char* name) const;
+
+    void ApplyDynamicStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit);
+    void ApplyDynamicExStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit);
+    bool ApplyDynamicGeometry();
+
+    // Conditions, event procedures and validation.
+    bool CheckCondition(PropertySign sign);
+    bool EvaluateCondition(ItemHandle condition);
+    bool EvaluateConditionItems(ItemHandle condition);
+    int RunEvent(PropertySign group, PropertySign event);
+    int RunEventProcedure(ItemHandle action_list);
+    int RunActionList(ItemHandle action_list);
+    int RunLoop(ItemHandle action);
+    int RunIf(ItemHandle action);
+    int RunSetFocus(ItemHandle action);
+    static ItemHandle FindRescue(ItemHandle action_list);
+    bool RunRescue(ItemHandle rescue_list);
+    void ReportInvalid(ItemHandle settings);
+
+    // What the container sets on a clone.
+    void set_widget_item(ItemHandle item) { widget_item_ = item; }
+    void set_container(CLOOMRUN_AbstractContainer* container) { container_ = container; }
+
+    JNIEnv* host_table() const { return host_table_; }
+    jobject host_object() const { return host_object_; }
+    ItemHandle widget_item() const { return widget_item_; }
+    ItemHandle dynamic_item() const { return dynamic_item_; }
+    HWND window() const { return window_; }
+    void set_window(HWND window) { window_ = window; }
+    HWND parent_window() const { return parent_window_; }
+    const char16_t* window_class() const { return window_class_; }
+    DWORD style() const { return style_; }
+    DWORD ex_style() const { return ex_style_; }
+    const char16_t* title() const { return title_; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool auto_update() const { return auto_update_; }
+    COLORREF colour() const { return colour_; }
+    void set_colour(COLORREF colour) { colour_ = colour; }
+    HBRUSH brush() const { return brush_; }
+    WNDPROC previous_window_procedure() const { return previous_window_procedure_; }
+    int change_counter() const { return change_counter_; }
+    void raise_change_counter() { ++change_counter_; }
+    void lower_change_counter() { --change_counter_; }
+
+protected:
+    JNIEnv* host_table_;
+    CLOOMRUN_AbstractContainer* container_ = nullptr;
+    jobject host_object_ = nullptr;
+    ItemHandle widget_item_ = nullptr;
+    ItemHandle title_chain_ = nullptr;
+    ItemHandle resource_title_chain_ = nullptr;
+    // The title chains are looked up once; a resource chain that is dropped stays dropped.
+    bool title_chains_read_ = false;
+    ItemHandle dynamic_item_ = nullptr;
+    ItemHandle drag_item_ = nullptr;
+    char value_kind_letter_ = 0;
+    HWND window_ = nullptr;
+    HWND parent_window_ = nullptr;
+    const char16_t* window_class_ = u"";
+    char16_t* description_ = nullptr;
+    DWORD style_ = 0;
+    DWORD ex_style_ = 0;
+    char16_t* title_ = nullptr;
+    int x_ = 0;
+    int y_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool auto_update_ = true;
+    bool handler_busy_ = false;
+    COLORREF colour_ = 0x40000000;
+    HBRUSH brush_ = nullptr;
+    HFONT font_ = nullptr;
+    WNDPROC previous_window_procedure_ = nullptr;
+    int change_counter_ = 0;
+};
+
+// The widget of a window that carries "Resp"; null for any other window.
+CLOOMRUN_AbstractWidget* widget_of_window(HWND window);

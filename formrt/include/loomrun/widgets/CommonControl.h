@@ -1,0 +1,42 @@
+#pragma once
+
+#include <loomrun/widgets/AbstractWidget.h>
+
+// A widget with a real control window of its window class: it reads its font, creates the
+// control hidden inside its parent and puts control_subclass_proc in front of the control's
+// own procedure.
+class CLOOMRUN_CommonControl : public CLOOMRUN_AbstractWidget {
+public:
+    explicit CLOOMRUN_CommonControl(JNIEnv* host_table);
+    ~CLOOMRUN_CommonControl() override;
+
+    // Whether the focus may leave the widget for the window that gets it.
+    virtual bool OnLoseFocus(HWND focus_window);
+
+    bool ReadProperties() override;
+    bool Create(HWND parent, int child_id) override;
+    LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+    LRESULT OnNotify(WPARAM control_id, NMHDR* header) override;
+    void ShowValidationError(const char16_t* text) override;
+    void MarkInvalid(const char16_t* text, bool beep) override;
+
+    void ApplyDynamicFont(ItemHandle dynamic_item);
+
+    const char16_t* font_face() const { return font_face_; }
+    int32_t font_style() const { return font_style_; }
+    int32_t font_size() const { return font_size_; }
+    // Encoded as the background colour: bit 30 none, bit 31 a system colour.
+    COLORREF font_colour() const { return font_colour_; }
+
+protected:
+    const char16_t* font_face_ = nullptr;
+    char16_t* static_face_ = nullptr;
+    char16_t* dynamic_face_ = nullptr;
+    int32_t font_style_ = 0;
+    int32_t font_size_ = 0;
+    COLORREF font_colour_ = 0;
+};
+
+// Hands focus changes, keys, timers and mouse actions of a control to its widget before the
+// control's own procedure sees them.
+LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

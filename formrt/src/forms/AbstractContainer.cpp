@@ -1,0 +1,194 @@
+#include "loomrun/forms/AbstractContainer.h"
+
+#include "loomrun/binding.h"
+#include "loomrun/link_signs.h"
+#include "loomrun/widgets/CommonControl.h"
+#include "loomrun/widgets/widget_failures.h"
+#include "loomrun/widgets/widget_signs.h"
+
+#include "form_assertions.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool validation_messages = true;
+
+constexpr COLORREF no_colour = 0x40000000;
+constexpr DWORD system_colour = 0x80000000;
+
+COLORREF system_or_own(COLORREF colour) {
+    return (colour & system_colour) != 0 ? GetSysColor(static_cast<int>(colour - system_colour)) : colour;
+}
+
+}  // namespace
+
+bool loomrun_validation_messages() { return validation_messages; }
+
+void loomrun_set_validation_messages(bool on) { validation_messages = on; }
+
+CLOOMRUN_AbstractContainer::CLOOMRUN_AbstractContainer(JNIEnv* host_table) : CLOOMRUN_AbstractWidget(host_table) {}
+
+CLOOMRUN_AbstractContainer::~CLOOMRUN_AbstractContainer() {
+    for (int index = 0; index < child_count_; ++index) delete children_[index];
+    delete[] children_;
+}
+
+void CLOOMRUN_AbstractContainer::set_children(CLOOMRUN_AbstractWidget** children, int count) {
+    children_ = children;
+    child_count_ = count;
+}
+
+bool CLOOMRUN_AbstractContainer::ReadProperties() {
+    if (!CLOOMRUN_AbstractWidget::ReadProperties()) return false;
+    ex_style_ |= WS_EX_CONTROLPARENT;
+    return true;
+}
+
+LRESULT CLOOMRUN_AbstractContainer::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_ERASEBKGND: return PaintBackground(reinterpret_cast<HDC>(wparam)) ? 1 : 0;
+    case WM_DRAWITEM: OnDrawItem(static_cast<int>(wparam), reinterpret_cast<DRAWITEMSTRUCT*>(lparam)); return 0;
+    case WM_MEASUREITEM: return OnMeasureItem(static_cast<int>(wparam), reinterpret_cast<MEASUREITEMSTRUCT*>(lparam));
+    case WM_NOTIFY: return OnNotify(wparam, reinterpret_cast<NMHDR*>(lparam));
+    case WM_COMMAND: return OnCommand(wparam, reinterpret_cast<HWND>(lparam));
+    case WM_HSCROLL:
+    case WM_VSCROLL: return OnScroll(wparam, reinterpret_cast<HWND>(lparam));
+    case WM_MOUSEMOVE: RunEvent(VL_MOUSE_EVENTS, VL_ON_MOUSE_MOVE); return 0;
+    case WM_LBUTTONDOWN: RunEvent(VL_MOUSE_EVENTS, VL_ON_BUTTON_DOWN); return 0;
+    case WM_LBUTTONUP:
+        RunEvent(VL_MOUSE_EVENTS, VL_ON_BUTTON_UP);
+        RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK);
+        return 0;
+    case WM_LBUTTONDBLCLK: RunEvent(VL_MOUSE_EVENTS, VL_ON_DOUBLE_CLICK); return 0;
+    case WM_VL_INVALID_WIDGET: HandleInvalidNotice(reinterpret_cast<char16_t*>(wparam), lparam != 0); return 0;
+    default:
+        if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+            return ControlColours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+        }
+        return 0;
+    }
+}
+
+LRESULT CLOOMRUN_AbstractContainer::OnNotify(WPARAM control_id, NMHDR* header) {
+    if (header == nullptr) return 0;
+    CLOOMRUN_AbstractWidget* widget = widget_of_window(header->hwndFrom);
+    return widget == nullptr ? 0 : widget->OnNotify(control_id, header);
+}
+
+LRESULT CLOOMRUN_AbstractContainer::OnCommand(WPARAM wparam, HWND control) {
+    CLOOMRUN_AbstractWidget* widget = widget_of_window(control);
+    if (widget == nullptr) return 0;
+    const HWND focus = GetFocus();
+    if (HIWORD(wparam) == 0 && focus != control) {
+        // The value being edited reaches the host, and must be valid, before a command uses it.
+        CLOOMRUN_AbstractWidget* focused = widget_of_window(focus);
+        if (focused != nullptr && focused != this) {
+            focused->StoreToHost();
+            if (!focused->Validate()) return 0;
+        }
+    }
+    return widget->OnCommand(wparam, control);
+}
+
+LRESULT CLOOMRUN_AbstractContainer::OnScroll(WPARAM wparam, HWND control) {
+    CLOOMRUN_AbstractWidget* widget = widget_of_window(control);
+    return widget == nullptr ? 0 : widget->OnScroll(wparam, control);
+}
+
+int CLOOMRUN_AbstractContainer::IndexOfChild(CLOOMRUN_AbstractWidget* child) {
+    for (int index = 0; index < child_count_; ++index) {
+        if (children_[index] == child) return index + 1;
+    }
+    return 0;
+}
+
+int CLOOMRUN_AbstractContainer::OnShow() {
+    const int result = RunEvent(VL_LIFE_EVENTS, VL_ON_SHOW);
+    for (int index = 0; index < child_count_; ++index) children_[index]->OnShow();
+    return result;
+}
+
+CLOOMRUN_AbstractWidget* CLOOMRUN_AbstractContainer::ChildOfId(int control_id) const {
+    const int index = control_id - first_child_id;
+    return index >= 0 && index < child_count_ ? children_[index] : nullptr;
+}
+
+void CLOOMRUN_AbstractContainer::OnDrawItem(int control_id, DRAWITEMSTRUCT* data) {
+    if (CLOOMRUN_AbstractWidget* child = ChildOfId(control_id)) child->OnDrawItem(control_id, data);
+}
+
+LRESULT CLOOMRUN_AbstractContainer::OnMeasureItem(int control_id, MEASUREITEMSTRUCT* data) {
+    CLOOMRUN_AbstractWidget* child = ChildOfId(control_id);
+    return child == nullptr ? 0 : child->OnMeasureItem(control_id, data);
+}
+
+bool CLOOMRUN_AbstractContainer::OnDoubleClick(int, int) { return false; }
+
+bool CLOOMRUN_AbstractContainer::CanEnable() { return true; }
+
+void CLOOMRUN_AbstractContainer::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
+    if (window_ == nullptr || host_object_ == nullptr) return;
+    for (int index = 0; index < child_count_; ++index) {
+        if (force || children_[index]->auto_update()) children_[index]->Refresh(cause);
+    }
+}
+
+LRESULT CLOOMRUN_AbstractContainer::ControlColours(HDC device_context, HWND control) {
+    CLOOMRUN_AbstractWidget* widget = widget_of_window(control);
+    if (widget == nullptr) return 0;
+    const auto* control_widget = dynamic_cast<const CLOOMRUN_CommonControl*>(widget);
+    if (control_widget != nullptr && (control_widget->font_colour() & no_colour) == 0) {
+        SetTextColor(device_context, system_or_own(control_widget->font_colour()));
+    }
+    SetBkColor(device_context, widget->colour());
+    return reinterpret_cast<LRESULT>(widget->brush());
+}
+
+COLORREF CLOOMRUN_AbstractContainer::BackgroundColour() {
+    ItemHandle dynamic_colour = dynamic_item_ == nullptr ? nullptr : GetProp(dynamic_item_, VL_DYNAMIC_COLOUR);
+    ItemHandle chosen = PreferDynamic(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_COLOUR), dynamic_colour);
+    if (chosen != dynamic_colour) return static_cast<COLORREF>(GetPropInt(chosen));
+    const int32_t colour = loomrun_get_integer(host_table_, host_object_, GetProp(chosen, VL_NEXT));
+    check_widget_exception(this, window_class_, u"Set Color Exception");
+    return static_cast<COLORREF>(colour);
+}
+
+bool CLOOMRUN_AbstractContainer::PaintBackground(HDC device_context) {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const HDC memory = CreateCompatibleDC(device_context);
+    if (memory == nullptr) return true;
+    const HBITMAP bitmap = CreateCompatibleBitmap(device_context, client.right, client.bottom);
+    const HGDIOBJ previous_bitmap = SelectObject(memory, bitmap);
+    COLORREF colour = BackgroundColour();
+    if ((colour & system_colour) != 0) {
+        colour = system_or_own(colour);
+    } else if ((colour & no_colour) != 0) {
+        colour = GetSysColor(COLOR_BTNFACE);
+    }
+    const HBRUSH brush = CreateSolidBrush(colour);
+    const HGDIOBJ previous_brush = SelectObject(memory, brush);
+    PatBlt(memory, 0, 0, client.right, client.bottom, PATCOPY);
+    BitBlt(device_context, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous_brush);
+    DeleteObject(brush);
+    SelectObject(memory, previous_bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    set_colour(colour);
+    return true;
+}
+
+void CLOOMRUN_AbstractContainer::HandleInvalidNotice(char16_t* text, bool beep) {
+    CLOOMRUN_AbstractWidget* widget = invalid_widget_;
+    if (widget == nullptr) {
+        form_assertion(host_table_, "Invalid widget lost");
+    } else {
+        if (beep) MessageBeep(MB_OK);
+        if (validation_messages) widget->ShowValidationError(text);
+        SetFocus(widget->window());
+        invalid_widget_ = nullptr;
+    }
+    std::free(text);
+}

@@ -1,0 +1,148 @@
+#include "loomrun/forms/Form.h"
+
+#include "loomrun/forms/VLAccelerators.h"
+#include "loomrun/forms/form_signs.h"
+#include "loomrun/forms/form_tree.h"
+
+#include "form_assertions.h"
+#include "lingering_forms.h"
+
+namespace {
+
+// Puts the active form back when a modeless display returns, whatever its path.
+class ActiveFormKeeper {
+public:
+    ActiveFormKeeper() : form_(loomrun_active_form()) {}
+    ~ActiveFormKeeper() { loomrun_set_active_form(form_); }
+    ActiveFormKeeper(const ActiveFormKeeper&) = delete;
+    ActiveFormKeeper& operator=(const ActiveFormKeeper&) = delete;
+
+private:
+    CLOOMRUN_Form* form_;
+};
+
+}  // namespace
+
+CLOOMRUN_Form::Attachment CLOOMRUN_Form::Attach(CLOOMRUN_Form* form) {
+    if (!form->ReadProperties()) {
+        form_assertion(form->host_table_, "Error getting form properties");
+        return Attachment::failed;
+    }
+    if (form->single_instance_ && loomrun_root_form() != nullptr) {
+        if (CLOOMRUN_Form* first = loomrun_root_form()->FindInstance(form)) {
+            if (IsWindowEnabled(first->window_)) {
+                SetForegroundWindow(first->window_);
+                BringWindowToTop(first->window_);
+            } else {
+                form_assertion(form->host_table_, "First instance of the form is disabled (by modal form).");
+            }
+            return Attachment::first_instance;
+        }
+    }
+    if (CLOOMRUN_Form* active = loomrun_active_form()) {
+        CLOOMRUN_Form* owner = form->kind_ == kind_mdi_child ? loomrun_mdi_frame_form() : active;
+        if (owner == nullptr) {
+            form_assertion(form->host_table_, "You should display MDI Frame window before use MDI child");
+            return Attachment::failed;
+        }
+        owner->AddChildForm(form);
+    } else {
+        loomrun_set_root_form(form);
+    }
+    return Attachment::attached;
+}
+
+bool CLOOMRUN_Form::ShowCreated(CLOOMRUN_Form* form) {
+    if (!form->Create(nullptr, 0)) return false;
+    ShowWindow(form->window_, (form->style_ & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED : SW_SHOW);
+    PostMessageW(form->window_, WM_VL_FORM_SHOWN, 0, 0);
+    return true;
+}
+
+bool CLOOMRUN_Form::LiveOn(CLOOMRUN_Form* form) {
+    keep_lingering_form(form);
+    if (form->separate_ && form->owner_form_ == nullptr) {
+        form_assertion(form->host_table_, "Top-Level form cannot be a Separate!");
+    }
+    return true;
+}
+
+bool CLOOMRUN_Form::DisplayModal(CLOOMRUN_Form* form) {
+    DeleteClosedForms();
+    const Attachment attachment = Attach(form);
+    bool result = attachment == Attachment::first_instance;
+    if (attachment == Attachment::attached && ShowCreated(form)) {
+        if (form->kind_ == kind_mdi_child || form->separate_) return LiveOn(form);
+        result = form->RunModalLoop();
+    }
+    delete form;
+    return result;
+}
+
+bool CLOOMRUN_Form::DisplayModeless(CLOOMRUN_Form* form) {
+    DeleteClosedForms();
+    ActiveFormKeeper keeper;
+    const Attachment attachment = Attach(form);
+    if (attachment != Attachment::attached || !ShowCreated(form)) {
+        delete form;
+        return attachment == Attachment::first_instance;
+    }
+    if (form->kind_ == kind_mdi_child || form->separate_) return LiveOn(form);
+    keep_lingering_form(form);
+    const HWND owner = form->disable_owner_ ? form->parent_window_ : nullptr;
+    if (owner != nullptr) {
+        EnableWindow(owner, FALSE);
+        EnableWindow(owner, TRUE);
+    }
+    if (loomrun_current_accelerators() == nullptr) {
+        loomrun_set_current_accelerators(loomrun_builtin_accelerators(), nullptr);
+    }
+    if (owner != nullptr) {
+        form->BringOwnerBack(owner);
+    } else if (!form->disable_owner_ && form->owner_form_ != nullptr && form->owner_form_->window_ != nullptr) {
+        SetForegroundWindow(form->owner_form_->window_);
+    }
+    return form->result_;
+}
+
+void CLOOMRUN_Form::BringOwnerBack(HWND owner) {
+    EnableWindow(owner, TRUE);
+    SetForegroundWindow(owner);
+    BringWindowToTop(owner);
+}
+
+bool CLOOMRUN_Form::RunModalLoop() {
+    const HWND owner = disable_owner_ ? parent_window_ : nullptr;
+    if (owner != nullptr) EnableWindow(owner, FALSE);
+    if (loomrun_current_accelerators() == nullptr) {
+        loomrun_set_current_accelerators(loomrun_builtin_accelerators(), nullptr);
+    }
+    MSG message{};
+    while (!closed_) {
+        DeleteClosedForms();
+        if (!GetMessageW(&message, nullptr, 0, 0)) {
+            EndOnQuit(message.wParam);
+            break;
+        }
+        if (kind_ == kind_mdi_frame && TranslateMDISysAccel(loomrun_mdi_client_window(), &message)) continue;
+        // Keys become commands of the form whose table translates them, not of this loop's form.
+        const CLOOMRUN_Form* table_form = loomrun_current_accelerator_form();
+        const HWND command_window =
+            table_form != nullptr && table_form->window_ != nullptr ? table_form->window_ : window_;
+        if (TranslateAcceleratorW(command_window, loomrun_current_accelerators(), &message)) continue;
+        const CLOOMRUN_Form* active = loomrun_active_form();
+        if (active != nullptr && active->window_ != nullptr && IsDialogMessageW(active->window_, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    if (owner != nullptr) BringOwnerBack(owner);
+    return result_;
+}
+
+// The quit request ends this loop and every loop below it: the window goes as by its close
+// box before the form is deleted, and the request is queued again for the outer loops.
+void CLOOMRUN_Form::EndOnQuit(WPARAM exit_code) {
+    result_ = false;
+    if (window_ != nullptr) DestroyWindow(window_);
+    PostQuitMessage(static_cast<int>(exit_code));
+}

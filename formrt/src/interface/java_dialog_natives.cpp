@@ -1,0 +1,99 @@
+#include "loomrun/interface/java_natives.h"
+#include "loomrun/loomrun.h"
+
+#include "loomrun/binding.h"
+#include "loomrun/runtime_state.h"
+#include "loomrun/string_conversions.h"
+
+#include "java_text.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD several_files = OFN_ALLOWMULTISELECT | OFN_EXPLORER;
+// Room for a folder and many names.
+constexpr std::size_t several_files_capacity = 32768;
+
+// Java filters separate their entries with '|', a trailing '|' ending the list.
+WideText java_filter(const char* filter) {
+    if (filter == nullptr) return nullptr;
+    std::string entries(filter);
+    std::replace(entries.begin(), entries.end(), '|', '\0');
+    entries.push_back('\0');
+    return WideText(utf8_list_to_wide(entries.c_str()));
+}
+
+// The folder and the names as the dialog lists them, without the list's closing 0.
+std::u16string chosen_files(const std::vector<char16_t>& buffer) {
+    std::size_t end = 0;
+    while (end + 1 < buffer.size() && !(buffer[end] == 0 && buffer[end + 1] == 0)) ++end;
+    return std::u16string(buffer.data(), end);
+}
+
+jbyteArray byte_array(JNIEnv* env, const std::u16string& files) {
+    int32_t length = 0;
+    const Utf8Text bytes(wide_to_utf8_counted(files.data(), static_cast<int32_t>(files.size()), &length));
+    const jbyteArray array = env->NewByteArray(length);
+    if (array != nullptr) env->SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(bytes.get()));
+    return array;
+}
+
+}  // namespace
+
+JNIEXPORT jbyteArray JNICALL Java_ox_vl_VLruntime_getMultipleOpenFname(JNIEnv* env, jclass, jstring filter,
+                                                                       jstring title, jstring default_extension,
+                                                                       jint flags) {
+    const WideText filter_list = java_filter(java_utf8(env, filter).get());
+    const WideText title_text(host_string_to_wide(env, title));
+    const WideText extension(host_string_to_wide(env, default_extension));
+    std::vector<char16_t> buffer(several_files_capacity, 0);
+
+    OPENFILENAMEW description{};
+    description.lStructSize = sizeof description;
+    description.hwndOwner = loomrun_active_form_window();
+    description.lpstrFilter = filter_list.get();
+    description.nFilterIndex = 1;
+    description.lpstrFile = buffer.data();
+    description.nMaxFile = static_cast<DWORD>(buffer.size());
+    description.lpstrTitle = title_text.get();
+    description.Flags = static_cast<DWORD>(flags) | several_files;
+    description.lpstrDefExt = extension.get();
+    if (!GetOpenFileNameW(&description)) return nullptr;
+    return byte_array(env, chosen_files(buffer));
+}
+
+JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFname(JNIEnv* env, jclass, jstring filter, jstring title,
+                                                            jstring default_extension, jint flags) {
+    return java_string_of(env, loomrun_get_open_fname(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
+                                                      java_utf8(env, default_extension).get(),
+                                                      static_cast<DWORD>(flags)));
+}
+
+JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFnameWithDir(JNIEnv* env, jclass, jstring filter,
+                                                                   jstring title, jstring default_extension,
+                                                                   jstring initial_folder, jint flags) {
+    return java_string_of(
+        env, loomrun_get_open_fname_with_dir(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
+                                             java_utf8(env, default_extension).get(),
+                                             java_utf8(env, initial_folder).get(), static_cast<DWORD>(flags)));
+}
+
+JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getSaveFname(JNIEnv* env, jclass, jstring filter, jstring title,
+                                                            jstring initial_name, jstring default_extension,
+                                                            jint flags) {
+    return java_string_of(env, loomrun_get_save_fname(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
+                                                      java_utf8(env, initial_name).get(),
+                                                      java_utf8(env, default_extension).get(),
+                                                      static_cast<DWORD>(flags)));
+}
+
+JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_browseFolderName(JNIEnv* env, jclass, jstring title,
+                                                                jstring initial_folder, jint flags) {
+    return java_string_of(env, browse_folder_name(0, loomrun_active_form_window(), java_utf8(env, title).get(),
+                                                  java_utf8(env, initial_folder).get(), static_cast<UINT>(flags)));
+}

@@ -1,0 +1,165 @@
+#include "loomrun/widgets/AbstractWidget.h"
+
+#include "loomrun/binding.h"
+#include "loomrun/forms/AbstractContainer.h"
+#include "loomrun/link_signs.h"
+#include "loomrun/string_conversions.h"
+#include "loomrun/widgets/widget_failures.h"
+#include "loomrun/widgets/widget_signs.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr COLORREF no_own_colour = 0x40000000;
+constexpr COLORREF system_colour = 0x80000000;
+
+}  // namespace
+
+CLOOMRUN_AbstractWidget* widget_of_window(HWND window) {
+    return static_cast<CLOOMRUN_AbstractWidget*>(GetPropW(window, widget_property_name));
+}
+
+CLOOMRUN_AbstractWidget::CLOOMRUN_AbstractWidget(JNIEnv* host_table) : host_table_(host_table) {}
+
+CLOOMRUN_AbstractWidget::~CLOOMRUN_AbstractWidget() {
+    if (brush_ != nullptr) DeleteObject(brush_);
+    if (font_ != nullptr) DeleteObject(font_);
+    std::free(description_);
+    std::free(title_);
+}
+
+bool CLOOMRUN_AbstractWidget::ReadProperties() {
+    dynamic_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES);
+    drag_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DRAG_DROP);
+    style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_STYLE));
+    ex_style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_EX_STYLE));
+    std::free(title_);
+    title_ = dup_wide_string(GetTitle());
+    x_ = GetOwnInt(VL_GEOMETRY, VL_X);
+    y_ = GetOwnInt(VL_GEOMETRY, VL_Y);
+    width_ = GetOwnInt(VL_GEOMETRY, VL_WIDTH);
+    height_ = GetOwnInt(VL_GEOMETRY, VL_HEIGHT);
+    auto_update_ = GetDynamicBool(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_AUTO_UPDATE),
+                                  GetProp(dynamic_item_, VL_DYNAMIC_AUTO_UPDATE), true);
+    colour_ = static_cast<COLORREF>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_COLOUR));
+    ItemHandle dynamic_colour = GetProp(dynamic_item_, VL_DYNAMIC_COLOUR);
+    if (GetProp(dynamic_colour, VL_DYNAMIC) != nullptr) {
+        colour_ = static_cast<COLORREF>(
+            loomrun_get_integer(host_table_, host_object_, GetProp(dynamic_colour, VL_NEXT)));
+        check_widget_exception(this, window_class_, u"Set Color Exception");
+    }
+    ApplyDynamicStyle(dynamic_item_);
+    ApplyDynamicExStyle(dynamic_item_);
+    ApplyDynamicGeometry();
+    if (brush_ != nullptr) DeleteObject(brush_);
+    brush_ = nullptr;
+    if ((colour_ & no_own_colour) == 0) {
+        if ((colour_ & system_colour) != 0) colour_ = GetSysColor(static_cast<int>(colour_ - system_colour));
+        brush_ = CreateSolidBrush(colour_);
+    }
+    return true;
+}
+
+bool CLOOMRUN_AbstractWidget::IsActive() { return container_ != nullptr && container_->IsActive(); }
+
+CLOOMRUN_Form* CLOOMRUN_AbstractWidget::GetForm() { return container_ != nullptr ? container_->GetForm() : nullptr; }
+
+CLOOMRUN_AbstractContainer* CLOOMRUN_AbstractWidget::GetContainer() { return container_; }
+
+CLOOMRUN_AbstractContainer* CLOOMRUN_AbstractWidget::GetParent() { return container_; }
+
+LRESULT CLOOMRUN_AbstractWidget::OnCommand(WPARAM, HWND) { return 0; }
+
+LRESULT CLOOMRUN_AbstractWidget::OnScroll(WPARAM, HWND) { return 0; }
+
+void CLOOMRUN_AbstractWidget::OnTimer() {}
+
+// A hidden widget keeps whatever it showed last: nothing else is refreshed.
+bool CLOOMRUN_AbstractWidget::Refresh(CLOOMRUN_AbstractWidget* cause) {
+    const bool visible = CheckCondition(VL_VISIBLE);
+    ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+    if (!visible) return true;
+    UpdateTitle();
+    style_ = static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE));
+    ApplyDynamicStyle(dynamic_item_);
+    SetWindowLongW(window_, GWL_STYLE, static_cast<LONG>(style_));
+    ex_style_ = static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE));
+    ApplyDynamicExStyle(dynamic_item_);
+    SetWindowLongW(window_, GWL_EXSTYLE, static_cast<LONG>(ex_style_));
+    if (ApplyDynamicGeometry())
+        SetWindowPos(window_, nullptr, x_, y_, width_, height_, SWP_NOACTIVATE | SWP_NOZORDER);
+    const bool shown = UpdateFromHost(cause);
+    const bool enabled = shown && std::toupper(static_cast<unsigned char>(value_kind_letter_)) != 'L' &&
+                         CanEnable() && CheckCondition(VL_ENABLED);
+    EnableWindow(window_, enabled ? TRUE : FALSE);
+    return true;
+}
+
+bool CLOOMRUN_AbstractWidget::UpdateFromHost(CLOOMRUN_AbstractWidget*) { return true; }
+
+void CLOOMRUN_AbstractWidget::StoreToHost() {}
+
+bool CLOOMRUN_AbstractWidget::UpdateForObject(jobject, bool) { return false; }
+
+void CLOOMRUN_AbstractWidget::SetHostObject(jobject object) { host_object_ = object; }
+
+const char16_t* CLOOMRUN_AbstractWidget::GetDescription() {
+    std::free(description_);
+    description_ = nullptr;
+    CLOOMRUN_AbstractContainer* parent = GetParent();
+    if (parent == nullptr) return nullptr;
+    const int index = parent->IndexOfChild(this);
+    if (index == 0) return nullptr;
+    std::u16string text;
+    if (const char16_t* parent_text = parent->GetDescription(); parent_text != nullptr) text = parent_text;
+    text += u'\n';
+    if (const char16_t* type_name = GetTypeName(); type_name != nullptr) text += type_name;
+    text += u' ';
+    for (char digit : std::to_string(index)) text += static_cast<char16_t>(digit);
+    const int length = window_ != nullptr ? GetWindowTextLengthW(window_) : 0;
+    if (length > 0) {
+        std::u16string window_text(static_cast<std::size_t>(length) + 1, u'\0');
+        window_text.resize(static_cast<std::size_t>(GetWindowTextW(window_, window_text.data(), length + 1)));
+        text += u" \"" + window_text + u'"';
+    }
+    description_ = dup_wide_string(text.c_str());
+    return description_;
+}
+
+const char16_t* CLOOMRUN_AbstractWidget::GetTypeName() { return u""; }
+
+int CLOOMRUN_AbstractWidget::IndexOfChild(CLOOMRUN_AbstractWidget*) { return 0; }
+
+int CLOOMRUN_AbstractWidget::OnCreate() { return RunEvent(VL_LIFE_EVENTS, VL_ON_CREATE); }
+
+int CLOOMRUN_AbstractWidget::OnDestroy() { return RunEvent(VL_LIFE_EVENTS, VL_ON_DESTROY); }
+
+int CLOOMRUN_AbstractWidget::OnActivate() { return RunEvent(VL_LIFE_EVENTS, VL_ON_ACTIVATE); }
+
+void CLOOMRUN_AbstractWidget::OnKeyDown(WPARAM, LPARAM) {}
+
+LRESULT CLOOMRUN_AbstractWidget::OnChar(WPARAM wparam, LPARAM lparam) {
+    if (previous_window_procedure_ == nullptr) return 0;
+    return CallWindowProcW(previous_window_procedure_, window_, WM_CHAR, wparam, lparam);
+}
+
+int CLOOMRUN_AbstractWidget::OnShow() { return RunEvent(VL_LIFE_EVENTS, VL_ON_SHOW); }
+
+int CLOOMRUN_AbstractWidget::OnDeactivate() { return RunEvent(VL_LIFE_EVENTS, VL_ON_DEACTIVATE); }
+
+void CLOOMRUN_AbstractWidget::OnDrawItem(int, DRAWITEMSTRUCT*) {}
+
+LRESULT CLOOMRUN_AbstractWidget::OnMeasureItem(int, MEASUREITEMSTRUCT*) { return 0; }
+
+bool CLOOMRUN_AbstractWidget::OnDoubleClick(int, int) { return false; }
+
+bool CLOOMRUN_AbstractWidget::CanEnable() { return true; }
+
+bool CLOOMRUN_AbstractWidget::CanDrag() { return false; }
+
+bool CLOOMRUN_AbstractWidget::CanDrop() { return false; }
+
+void CLOOMRUN_AbstractWidget::BeginDrag(POINT) {}

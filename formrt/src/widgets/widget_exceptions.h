@@ -1,0 +1,15 @@
+#pragma once
+
+// Thrown by pointer from conditions and actions; the catcher reports the pending failure under
+// this context and deletes it.
+class CWidgetException {
+public:
+    explicit CWidgetException(const char* context) : context_(context) {}
+    const char* context() const { return context_; }
+
+private:
+    const char* context_;
+};
+
+// Thrown by value by a retry action, caught by the rescue that runs it.
+class CRetryException {};

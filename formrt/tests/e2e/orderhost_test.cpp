@@ -1,0 +1,98 @@
+#include "program_run.h"
+
+#include "testing/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+
+struct OrderCase {
+    const char* name;
+    const char* script;
+    const char* output;
+};
+
+void PrintTo(const OrderCase& order_case, std::ostream* os) { *os << order_case.name; }
+
+class OrderHost : public ::testing::Test {
+protected:
+    ProgramRun run(const std::string& script, const std::string& arguments = "") const {
+        return run_scripted(folder.path(""), std::string("'") + ORDERHOST + "' " + arguments, script);
+    }
+
+    static std::vector<std::string> corerun_reports(const ProgramRun& run) {
+        std::vector<std::string> reports;
+        std::copy_if(run.errors.begin(), run.errors.end(), std::back_inserter(reports),
+                     [](const std::string& line) { return line.starts_with("corerun:"); });
+        return reports;
+    }
+
+    TempFolder folder;
+};
+
+class OrderHostScript : public OrderHost, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrderHostScript, UserEndsTheFormAndTheOrderShowsIt) {
+    const ProgramRun done = run(GetParam().script);
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.output, ElementsAre(GetParam().output));
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+const OrderCase order_cases[] = {
+    {"ClickBeforeReady", "click @100,50\nanswer_box OK\npick_menu \"File/Ready\"\nclick @100,50\n",
+     "display=1 accepted=1 saves=0 sysid=set"},
+    {"SaveTwiceThenEscape", "key Ctrl+S\nkey Ctrl+S\nkey Esc\n", "display=0 accepted=0 saves=2 sysid=set"},
+    {"CloseBox", "close\n", "display=0 accepted=1 saves=0 sysid=unset"},
+    {"MenuCancel", "pick_menu \"File/Cancel\"\n", "display=0 accepted=0 saves=0 sysid=set"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, OrderHostScript, ::testing::ValuesIn(order_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrderHost, RefusedAcceptBeepsAndShowsTheValidationText) {
+    const ProgramRun done = run(order_cases[0].script);
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_EQ(done.boxes[0].caption, "Validation Error");
+    EXPECT_EQ(done.boxes[0].text, "Not ready");
+    EXPECT_THAT(done.errors, Contains("beeps=1"));
+}
+
+TEST_F(OrderHost, CloseBoxWritesNoAcceptFlag) {
+    run("close\n");
+    const std::string log = folder.read("corerun.log");
+    EXPECT_THAT(log, HasSubstr("NewGlobalRef"));
+    EXPECT_THAT(log, Not(HasSubstr("data_was_accepted")));
+}
+
+TEST_F(OrderHost, AbortHotkeyEndsTheProgram) {
+    const ProgramRun done = run("key Ctrl+Alt+Shift+Break\nanswer_box YES\n");
+    EXPECT_EQ(done.status, 255);
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_THAT(done.boxes[0].text, StartsWith("Abort application hotkey was pressed. \\n\\n(File "));
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+TEST_F(OrderHost, MissingFormEndsTheProgram) {
+    const ProgramRun done = run("answer_box OK\n", "ORDER.X 3");
+    EXPECT_EQ(done.status, 255);
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_EQ(done.boxes[0].caption, "Viewloom reported Error");
+    EXPECT_EQ(done.boxes[0].text, "Form# 3 of the class \"ORDER/X\" is not found.");
+    EXPECT_THAT(done.output, IsEmpty());
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,356 @@
+#include "form_fixture.h"
+
+#include "loomrun/binding.h"
+#include "loomrun/forms/VLAccelerators.h"
+#include "loomrun/forms/form_signs.h"
+#include "loomrun/forms/form_tree.h"
+#include "loomrun/widgets/widget_signs.h"
+
+#include "text/utf.h"
+
+#include <string>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+namespace {
+
+class FormDisplay : public FormTest {
+protected:
+    // A popup form whose click runs act.
+    ItemHandle clickable_form(int32_t number, const char* title = "Order") {
+        ItemHandle item = add_form(number, kind_popup, title);
+        call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "act");
+        return item;
+    }
+
+    static std::string class_of(HWND window) {
+        char16_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        return text::utf16_to_utf8(name);
+    }
+};
+
+TEST_F(FormDisplay, ModalFormFromAnotherDisablesItsOwnerUntilItCloses) {
+    ItemHandle outer_item = clickable_form(1, "Outer");
+    ItemHandle inner_item = clickable_form(2, "Inner");
+    CLOOMRUN_Form* outer = make_form(outer_item, object);
+    HWND outer_window = nullptr;
+    bool owner_enabled_inside = true;
+    bool owner_enabled_after = false;
+    bool owner_in_front_after = false;
+    std::string outer_class;
+    std::string inner_class;
+    second.on_act = [&] {
+        owner_enabled_inside = IsWindowEnabled(outer_window) != 0;
+        inner_class = class_of(loomrun_active_form()->window());
+        loomrun_active_form()->Close(false);
+    };
+    order.on_act = [&] {
+        outer_window = outer->window();
+        outer_class = class_of(outer_window);
+        EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(inner_item, second_object)));
+        owner_enabled_after = IsWindowEnabled(outer_window) != 0;
+        owner_in_front_after = GetForegroundWindow() == outer_window;
+    };
+    win32::user::click("@50,50");
+    win32::user::click("@50,50");
+    win32::user::key("Esc");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(outer));
+    EXPECT_FALSE(owner_enabled_inside);
+    EXPECT_TRUE(owner_enabled_after);
+    EXPECT_TRUE(owner_in_front_after);
+    ASSERT_THAT(outer_class, StartsWith("VLFormClass"));
+    EXPECT_EQ(inner_class, "VLFormClass" + std::to_string(std::stoi(outer_class.substr(11)) + 1))
+        << "one counter numbers every form class";
+}
+
+TEST_F(FormDisplay, WithoutDisableOwnerAModalFormLeavesItsOwnerUsable) {
+    ItemHandle outer_item = clickable_form(1, "Outer");
+    ItemHandle inner_item = clickable_form(2, "Inner");
+    form_setting(inner_item, VL_DISABLE_OWNER, false);
+    CLOOMRUN_Form* outer = make_form(outer_item, object);
+    bool owner_enabled_inside = false;
+    HWND inner_owner = outer->window();
+    second.on_act = [&] {
+        owner_enabled_inside = IsWindowEnabled(outer->window()) != 0;
+        inner_owner = GetWindow(loomrun_active_form()->window(), GW_OWNER);
+        loomrun_active_form()->Close(false);
+    };
+    order.on_act = [&] { CLOOMRUN_Form::DisplayModal(make_form(inner_item, second_object)); };
+    win32::user::click("@50,50");
+    win32::user::click("@50,50");
+    win32::user::key("Esc");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(outer));
+    EXPECT_TRUE(owner_enabled_inside);
+    EXPECT_EQ(inner_owner, nullptr);
+}
+
+TEST_F(FormDisplay, RefusedAcceptKeepsTheWindowTheActiveFormAndDataWasAccepted) {
+    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle click = event(item, VL_MOUSE_EVENTS, VL_ON_CLICK);
+    call(click, "confirm");
+    call(click, "act");
+    validation(item, true, true, "Not ready");
+    CLOOMRUN_Form* form = make_form(item, object);
+    bool still_active = false;
+    bool window_kept = false;
+    order.on_act = [&] {
+        still_active = loomrun_active_form() == form;
+        window_kept = IsWindow(form->window()) != 0;
+    };
+    win32::user::click("@50,50");
+    win32::user::answer_box("OK");
+    win32::user::close();
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(form));
+    EXPECT_TRUE(still_active);
+    EXPECT_TRUE(window_kept);
+    EXPECT_TRUE(order.data_was_accepted);
+    EXPECT_EQ(win32::user::beep_count(), 1);
+    ASSERT_EQ(win32::user::boxes().size(), 1u);
+    EXPECT_EQ(win32::user::boxes()[0].text, "Not ready");
+    EXPECT_EQ(win32::user::boxes()[0].caption, "Validation Error");
+}
+
+TEST_F(FormDisplay, AcceptOfAValidFormAnswersTrueAndWritesDataWasAccepted) {
+    ItemHandle item = add_form(1, kind_popup);
+    call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "confirm");
+    order.ready = true;
+    validation(item, true, true, "Not ready");
+    win32::user::click("@50,50");
+
+    EXPECT_TRUE(CLOOMRUN_Form::DisplayModal(make_form(item, object)));
+    EXPECT_TRUE(order.data_was_accepted);
+    EXPECT_THAT(win32::user::boxes(), IsEmpty());
+}
+
+TEST_F(FormDisplay, EnterWithoutDefaultButtonDoesNothingAndEscapeClosesUnaccepted) {
+    ItemHandle item = add_form(1, kind_popup);
+    order.data_was_accepted = true;
+    win32::user::key("Enter");
+    win32::user::key("Esc");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(item, object)));
+    EXPECT_FALSE(order.data_was_accepted) << "Escape closes through Close(false)";
+}
+
+TEST_F(FormDisplay, CloseBoxDestroysAPopupUnvalidatedButCancelsADialog) {
+    struct Case {
+        int32_t kind;
+        bool accepted_after;
+    };
+    for (const Case& each : {Case{kind_popup, true}, Case{kind_dialog, false}}) {
+        ItemHandle item = add_form(each.kind + 1, each.kind);
+        validation(item, true, true, "Not ready");
+        order.data_was_accepted = true;
+        win32::user::close();
+
+        EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(item, object))) << each.kind;
+        EXPECT_EQ(order.data_was_accepted, each.accepted_after) << each.kind;
+    }
+    EXPECT_THAT(win32::user::boxes(), IsEmpty());
+}
+
+TEST_F(FormDisplay, PopupGeometryIsItsClientArea) {
+    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle geometry = vlf_get_prop(item, VL_GEOMETRY);
+    set_int(geometry, VL_WIDTH, 100);
+    set_int(geometry, VL_HEIGHT, 50);
+    call(event(item, VL_LIFE_EVENTS, VL_ON_SHOW), "act");
+    CLOOMRUN_Form* form = make_form(item, object);
+    RECT client{};
+    order.on_act = [&] { GetClientRect(form->window(), &client); };
+    win32::user::key("Esc");
+
+    CLOOMRUN_Form::DisplayModal(form);
+    EXPECT_EQ(client.right - client.left, 100);
+    EXPECT_EQ(client.bottom - client.top, 50);
+}
+
+TEST_F(FormDisplay, AbortHotkeyShowsItsAssertion) {
+    ItemHandle item = add_form(1, kind_popup);
+    win32::user::key("Ctrl+Alt+Shift+Break");
+    win32::user::answer_box("NO");
+    // The window layer loses the key-ups of the combination to the box; another one releases them.
+    win32::user::key("Ctrl+Alt+Shift+F12");
+    win32::user::close();
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(item, object)));
+    EXPECT_THAT(box_texts(), ElementsAre(StartsWith("Abort application hotkey was pressed. \n\n(File ")));
+}
+
+TEST_F(FormDisplay, SeparateFormFromTheRootReturnsAtOnceAndStaysOpen) {
+    ItemHandle root_item = clickable_form(1, "Root");
+    ItemHandle separate_item = add_form(2, kind_popup, "Separate");
+    form_setting(separate_item, VL_SEPARATE, true);
+    CLOOMRUN_Form* separate = nullptr;
+    bool answer = false;
+    bool open_after = false;
+    order.on_act = [&] {
+        separate = make_form(separate_item, second_object);
+        answer = CLOOMRUN_Form::DisplayModal(separate);
+        open_after = IsWindowVisible(separate->window()) != 0;
+        DestroyWindow(separate->window());
+    };
+    win32::user::click("@50,50");
+    win32::user::key("Esc");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(root_item, object)));
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(open_after);
+}
+
+TEST_F(FormDisplay, SingleInstanceFormComesToTheFrontAndOpensAgainOnceClosed) {
+    ItemHandle root_item = clickable_form(1, "Root");
+    ItemHandle single_item = add_form(2, kind_popup, "Single");
+    form_setting(single_item, VL_SINGLE_INSTANCE, true);
+    CLOOMRUN_Form* root = make_form(root_item, object);
+    CLOOMRUN_Form* first = nullptr;
+    int round = 0;
+    std::vector<bool> answers;
+    std::vector<int> child_counts;
+    bool first_in_front = false;
+    order.on_act = [&] {
+        if (round++ == 0) {
+            first = make_form(single_item, second_object);
+            answers.push_back(CLOOMRUN_Form::DisplayModeless(first));
+            answers.push_back(CLOOMRUN_Form::DisplayModeless(make_form(single_item, second_object)));
+            first_in_front = GetForegroundWindow() == first->window();
+            child_counts.push_back(root->child_form_count());
+            DestroyWindow(first->window());
+        } else {
+            answers.push_back(CLOOMRUN_Form::DisplayModeless(make_form(single_item, second_object)));
+            child_counts.push_back(root->child_form_count());
+            DestroyWindow(root->child_form(0)->window());
+        }
+    };
+    win32::user::click("@50,50");
+    win32::user::click("@50,50");
+    win32::user::key("Esc");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(root));
+    EXPECT_THAT(answers, ElementsAre(false, true, false)) << "a second instance answers true";
+    EXPECT_TRUE(first_in_front);
+    EXPECT_THAT(child_counts, ElementsAre(1, 1)) << "the closed instance was deleted before the new one opened";
+}
+
+TEST_F(FormDisplay, QuitRequestInAModalLoopDestroysTheWindowFirstAndIsQueuedAgain) {
+    ItemHandle item = clickable_form(1);
+    CLOOMRUN_Form* form = make_form(item, object);
+    HWND window = nullptr;
+    order.on_act = [&] {
+        window = form->window();
+        PostQuitMessage(5);
+    };
+    win32::user::click("@50,50");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(form));
+    EXPECT_FALSE(IsWindow(window));
+    WPARAM exit_code = 0;
+    ASSERT_TRUE(take_quit(&exit_code));
+    EXPECT_EQ(exit_code, 5u);
+}
+
+TEST_F(FormDisplay, AcceleratorOfAModelessFormOverAModalOneRunsOnlyItsOwnEntry) {
+    ItemHandle modal_item = clickable_form(1, "Modal");
+    call(ensure(accelerator(modal_item, 'S'), VL_EVENTS), "save");
+    ItemHandle modeless_item = add_form(2, kind_popup, "Modeless");
+    call(ensure(accelerator(modeless_item, 'S'), VL_EVENTS), "save");
+    CLOOMRUN_Form* modeless = nullptr;
+    order.on_act = [&] {
+        modeless = make_form(modeless_item, second_object);
+        CLOOMRUN_Form::DisplayModeless(modeless);
+        SetForegroundWindow(modeless->window());
+    };
+    win32::user::click("@50,50");
+    win32::user::key("Ctrl+S");
+    win32::user::close();
+    win32::user::key("Esc");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(modal_item, object)));
+    EXPECT_EQ(second.saves, 1);
+    EXPECT_EQ(order.saves, 0);
+    EXPECT_TRUE(second.sys_id_seen) << "the active form's window is in sys_id";
+}
+
+TEST_F(FormDisplay, NoToTheFailureBoxOfAFormEventClosesThatFormNotItsOwner) {
+    ItemHandle outer_item = clickable_form(1, "Outer");
+    ItemHandle inner_item = add_form(2, kind_popup, "Inner");
+    call(event(inner_item, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
+    CLOOMRUN_Form* outer = make_form(outer_item, object);
+    bool outer_open_after = false;
+    order.on_act = [&] {
+        CLOOMRUN_Form::DisplayModal(make_form(inner_item, second_object));
+        outer_open_after = IsWindow(outer->window()) != 0;
+    };
+    win32::user::click("@50,50");
+    win32::user::click("@50,50");
+    win32::user::answer_box("NO");
+    win32::user::key("Esc");
+
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(outer));
+    EXPECT_TRUE(outer_open_after);
+    EXPECT_THAT(box_texts(), ElementsAre(::testing::HasSubstr("ORDER.fail")));
+}
+
+TEST_F(FormDisplay, QuietValidationOfAnInvalidFormBeepsWithoutABox) {
+    ItemHandle item = add_form(1, kind_popup);
+    validation(item, true, true, "Not ready");
+    CLOOMRUN_Form* form = make_form(item, object);
+    ASSERT_FALSE(CLOOMRUN_Form::DisplayModeless(form));
+
+    EXPECT_FALSE(form->ValidateFor(object, false, true));
+    win32::user::pump();
+    EXPECT_EQ(win32::user::beep_count(), 1);
+    EXPECT_THAT(win32::user::boxes(), IsEmpty());
+
+    order.ready = true;
+    EXPECT_TRUE(form->ValidateFor(object, false, true));
+    DestroyWindow(form->window());
+}
+
+TEST_F(FormDisplay, ClassWithoutDisplayableAttributesDisplaysAndClosesWithoutWrites) {
+    Plain plain;
+    ItemHandle item = add_form(1, kind_popup, "Plain", "PLAIN");
+    call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "confirm", "PLAIN");
+    win32::user::click("@50,50");
+
+    corerun::start_recording();
+    EXPECT_TRUE(CLOOMRUN_Form::DisplayModal(make_form(item, corerun::handle_of(plain), "PLAIN")));
+    const std::vector<std::string> calls = corerun::stop_recording();
+    EXPECT_THAT(win32::user::boxes(), IsEmpty());
+    for (const std::string& call_line : calls) {
+        EXPECT_THAT(call_line, ::testing::Not(StartsWith("Set"))) << "nothing is written";
+    }
+}
+
+TEST_F(FormDisplay, PendingFailureSilencesTheFormButItsWindowStillCloses) {
+    ItemHandle item = add_form(1, kind_popup);
+    call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "save");
+    CLOOMRUN_Form* form = make_form(item, object);
+    CLOOMRUN_Form::DisplayModeless(form);
+    loomrun_set_exception(env, "pending");
+
+    SendMessageW(form->window(), WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(order.saves, 0);
+    DestroyWindow(form->window());
+    EXPECT_TRUE(form->closed());
+    loomrun_clear_exception();
+}
+
+TEST_F(FormDisplay, ClosingAFormWithItsOwnTableLeavesNoCurrentTable) {
+    ItemHandle item = add_form(1, kind_popup);
+    call(ensure(accelerator(item, 'S'), VL_EVENTS), "save");
+    win32::user::key("Ctrl+S");
+    win32::user::key("Esc");
+
+    CLOOMRUN_Form::DisplayModal(make_form(item, object));
+    EXPECT_EQ(order.saves, 1);
+    EXPECT_EQ(loomrun_current_accelerators(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "test_widgets.h"
+
+#include "loomrun/binding.h"
+#include "loomrun/widgets/WidgetServer.h"
+#include "loomrun/widgets/widget_failures.h"
+
+#include <string>
+
+namespace {
+
+// Shows the binding's string in the window; false when the host failed.
+bool show_bound_text(CLOOMRUN_DynamicControl* widget) {
+    const char16_t* text = loomrun_get_string(widget->host_table(), widget->host_object(), widget->value_binding());
+    const bool failed = loomrun_has_exception();
+    SetWindowTextW(widget->window(), text != nullptr ? text : u"");
+    check_widget_exception(widget, widget->window_class(), u"Test Widget Exception (update)");
+    return !failed;
+}
+
+}  // namespace
+
+CLOOMRUN_AbstractWidget* TestEditWidget::Clone(JNIEnv* host_table) {
+    auto* widget = new TestEditWidget(host_table);
+    widget->window_class_ = u"Edit";
+    return widget;
+}
+
+const char16_t* TestEditWidget::GetTypeName() { return u"Test edit"; }
+
+bool TestEditWidget::UpdateFromHost(CLOOMRUN_AbstractWidget*) { return show_bound_text(this); }
+
+void TestEditWidget::StoreToHost() {
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window_, text.data(), static_cast<int>(text.size()))));
+    loomrun_set_string(host_table_, host_object_, value_binding_, text.c_str());
+    check_widget_exception(this, window_class_, u"Test Widget Exception (store)");
+}
+
+CLOOMRUN_AbstractWidget* TestStaticWidget::Clone(JNIEnv* host_table) {
+    auto* widget = new TestStaticWidget(host_table);
+    widget->window_class_ = u"Static";
+    return widget;
+}
+
+const char16_t* TestStaticWidget::GetTypeName() { return u"Test static"; }
+
+CLOOMRUN_AbstractWidget* TestDynamicWidget::Clone(JNIEnv* host_table) {
+    auto* widget = new TestDynamicWidget(host_table);
+    widget->window_class_ = u"Static";
+    return widget;
+}
+
+const char16_t* TestDynamicWidget::GetTypeName() { return u"Test dynamic"; }
+
+bool TestDynamicWidget::UpdateFromHost(CLOOMRUN_AbstractWidget*) { return show_bound_text(this); }
+
+void register_test_widgets(CWidgetServer& server) {
+    server.Register(test_edit_sign, new TestEditWidget(nullptr));
+    server.Register(test_static_sign, new TestStaticWidget(nullptr));
+    server.Register(test_dynamic_sign, new TestDynamicWidget(nullptr));
+}

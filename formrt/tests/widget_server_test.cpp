@@ -1,0 +1,75 @@
+#include "test_widgets.h"
+
+#include "loomrun/forms/Form.h"
+#include "loomrun/widgets/WidgetServer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+class WidgetServer : public ::testing::Test {
+protected:
+    WidgetServer() { register_test_widgets(server); }
+
+    CLOOMRUN_AbstractWidget* form_prototype = new TestStaticWidget(nullptr);
+    CWidgetServer server{form_prototype};
+};
+
+}  // namespace
+
+TEST_F(WidgetServer, SignsAboveTenThousandGiveTheFormPrototype) {
+    for (int32_t sign : {10001, 20000, INT_MAX}) EXPECT_EQ(server.GetPrototype(sign), form_prototype) << sign;
+    EXPECT_EQ(server.GetPrototype(10000), nullptr);
+}
+
+TEST_F(WidgetServer, SignsWithoutPrototypeGiveNull) {
+    for (int32_t sign : {0, 1, 8, 28, 29, -1, INT_MIN, 9000, 9004}) EXPECT_EQ(server.GetPrototype(sign), nullptr) << sign;
+}
+
+TEST_F(WidgetServer, RegisteredPrototypesCloneTheirOwnClass) {
+    struct Case {
+        int32_t sign;
+        const char16_t* window_class;
+        const char16_t* type_name;
+    };
+    const Case cases[] = {{test_edit_sign, u"Edit", u"Test edit"},
+                          {test_static_sign, u"Static", u"Test static"},
+                          {test_dynamic_sign, u"Static", u"Test dynamic"}};
+    for (const Case& c : cases) {
+        CLOOMRUN_AbstractWidget* prototype = server.GetPrototype(c.sign);
+        ASSERT_NE(prototype, nullptr) << c.sign;
+        std::unique_ptr<CLOOMRUN_AbstractWidget> clone(prototype->Clone(nullptr));
+        EXPECT_NE(clone.get(), prototype);
+        EXPECT_EQ(std::u16string(clone->window_class()), c.window_class) << c.sign;
+        EXPECT_EQ(std::u16string(clone->GetTypeName()), c.type_name) << c.sign;
+    }
+}
+
+TEST_F(WidgetServer, SecondPrototypeForASignIsRefused) {
+    CLOOMRUN_AbstractWidget* first = server.GetPrototype(test_edit_sign);
+    EXPECT_FALSE(server.Register(test_edit_sign, new TestEditWidget(nullptr)));
+    EXPECT_EQ(server.GetPrototype(test_edit_sign), first);
+    EXPECT_TRUE(server.Register(9100, new TestEditWidget(nullptr)));
+    EXPECT_NE(server.GetPrototype(9100), nullptr);
+}
+
+TEST(PictureType, LastExtensionDecidesWhateverItsCase) {
+    struct Case {
+        const char* name;
+        int type;
+    };
+    const Case cases[] = {{"logo.gif", 1},        {"photo.JPEG", 2},     {"photo.jpg", 2},
+                          {"app.Ico", 3},         {"plain.bmp", 0},      {"archive.gif.jpg", 2},
+                          {"archive.jpg.txt", 0}, {"noextension", 0},    {"pictures.gif/logo", 0},
+                          {"trailing.", 0},       {nullptr, 0}};
+    for (const Case& c : cases) EXPECT_EQ(picture_type_of_file(c.name), c.type) << (c.name ? c.name : "<null>");
+}
+
+TEST(RuntimeWidgetServer, HoldsTheFormPrototypeAndNoControlsYet) {
+    CWidgetServer& server = loomrun_widget_server();
+    EXPECT_NE(dynamic_cast<CLOOMRUN_Form*>(server.GetPrototype(10001)), nullptr);
+    EXPECT_EQ(server.GetPrototype(10001), server.GetPrototype(20000));
+    for (int32_t sign = 1; sign <= 28; ++sign) EXPECT_EQ(server.GetPrototype(sign), nullptr) << sign;
+}
