@@ -1,9 +1,9 @@
 #include "loomrun/loomrun.h"
 
-#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 
 #include "dialog_buffers.h"
+#include "file_dialog_description.h"
 #include "host_strings.h"
 
 #include <commdlg.h>
@@ -47,19 +47,11 @@ char* run_file_dialog(const FileDialogRequest& request) {
     fill_dialog_buffer(file_name_buffer, initial_name.get());
     fill_dialog_buffer(file_title_buffer, nullptr);
 
-    OPENFILENAMEW description{};
-    description.lStructSize = sizeof description;
-    description.hwndOwner = loomrun_active_form_window();
-    description.lpstrFilter = filter.get();
-    description.nFilterIndex = 1;
-    description.lpstrFile = file_name_buffer.data();
-    description.nMaxFile = dialog_buffer_capacity;
+    OPENFILENAMEW description = file_dialog_description(filter.get(), title.get(), default_extension.get(),
+                                                        file_name_buffer.data(), dialog_buffer_capacity, request.flags);
     description.lpstrFileTitle = file_title_buffer.data();
     description.nMaxFileTitle = dialog_buffer_capacity;
     description.lpstrInitialDir = initial_folder.get();
-    description.lpstrTitle = title.get();
-    description.Flags = request.flags;
-    description.lpstrDefExt = default_extension.get();
     const BOOL chosen = request.save ? GetSaveFileNameW(&description) : GetOpenFileNameW(&description);
     return chosen ? wide_to_utf8(file_name_buffer.data()) : nullptr;
 }

@@ -45,15 +45,15 @@ const WalkCase walk_cases[] = {
     {"zero", [](ChainBase& b) { b.start(slot, '0'); }, "", "Unknown tag value",
      "Unknown tag value"},
     {"literal",
-     [](ChainBase& b) { ChainBase::literal(b.start(slot, 'L'), Integer, "7"); }, "",
+     [](ChainBase& b) { BaseWriting::literal_value(b.start(slot, 'L'), Integer, "7"); }, "",
      "Incorrect usage of Literal constant", "Incorrect usage of Literal constant"},
     {"constant",
-     [](ChainBase& b) { ChainBase::literal(b.start(slot, 'C'), Integer, "7"); }, "",
+     [](ChainBase& b) { BaseWriting::literal_value(b.start(slot, 'C'), Integer, "7"); }, "",
      "Obsolete usage of constant", "Incorrect use of attribute instead of procedure call"},
     {"constant without literal", [](ChainBase& b) { b.start(slot, 'C'); },
      "InternalError (cecil_get_eif_field_value).\nLiteral handle is Void",
      "Obsolete usage of constant", "Incorrect use of attribute instead of procedure call"},
-    {"small constant", [](ChainBase& b) { ChainBase::literal(b.start(slot, 'c'), Integer, "7"); },
+    {"small constant", [](ChainBase& b) { BaseWriting::literal_value(b.start(slot, 'c'), Integer, "7"); },
      "", "Unknown tag value", "Incorrect use of attribute instead of procedure call"},
     {"procedure in a value", [](ChainBase& b) { b.start(slot, 'P', "note"); },
      "Incorrect usage of procedure call", "Incorrect usage of procedure call", ""},
@@ -139,8 +139,8 @@ TEST_F(Binding, ValueWalkReadsEachKindOfLink) {
     ChainBase::next(base.start(5, 'F', "buddy"), 'V', "count");
     base.start(6, 'F', "double_count");
     vlf_add_property(base.start(7, 'V', "shop_size"), Integer, VL_STATIC, "1");
-    ChainBase::literal(base.start(8, 'C'), Character, "x");
-    ChainBase::literal(base.start(9, 'L'), Double, "0.25");
+    BaseWriting::literal_value(base.start(8, 'C'), Character, "x");
+    BaseWriting::literal_value(base.start(9, 'L'), Double, "0.25");
     base.reopen();
 
     EXPECT_EQ(loomrun_get_integer(env, object, base.chain(1)), 42);
@@ -260,7 +260,7 @@ TEST_F(Binding, AssignmentRefusedByTheHostIsARoutineFailure) {
 
 TEST_F(Binding, ProcedureWalkCallsWithArgumentsOfEveryForm) {
     ItemHandle call = base.start(1, 'P', "set_count");
-    ChainBase::literal(ChainBase::next(ChainBase::parameter(call), 'L'), Integer, "9");
+    BaseWriting::literal_value(ChainBase::next(ChainBase::parameter(call), 'L'), Integer, "9");
     ItemHandle note = base.start(2, 'P', "note");
     ChainBase::next(ChainBase::parameter(note), 'V', "count");
     ChainBase::next(base.start(3, 'V', "partner"), 'P', "note");
@@ -332,7 +332,7 @@ TEST_F(Binding, RoutineTakesAtMostThirtyOneArguments) {
         ChainBase own_base(own_folder);
         ItemHandle call = own_base.start(slot, 'P', "note");
         for (int i = 0; i < c.parameters; ++i)
-            ChainBase::literal(ChainBase::next(ChainBase::parameter(call), 'L'), Integer,
+            BaseWriting::literal_value(ChainBase::next(ChainBase::parameter(call), 'L'), Integer,
                                std::to_string(i + 1).c_str());
         own_base.reopen();
         customer.calls.clear();

@@ -1,21 +1,11 @@
 #pragma once
 
+#include "base_writing.h"
 #include "testing/temp_folder.h"
 
 #include <loomstore.h>
 
 #include <string>
-
-// Value kinds of the store's items.
-enum StoreKind : ValueKind {
-    Ordered = 1,
-    Sorted = 2,
-    Integer = 10,
-    String = 11,
-    Boolean = 12,
-    Character = 13,
-    Double = 14
-};
 
 // Binding chains written into one form of a new base, which is saved and opened again, so the
 // walks read the items as a program's base holds them.
@@ -35,7 +25,6 @@ public:
                            const char* class_name = "CUSTOMER");
     // A parameter item of a routine link; its chain, if any, is added with next.
     static ItemHandle parameter(ItemHandle link);
-    static void literal(ItemHandle link, StoreKind kind, const char* text);
 
     // Saves, closes and opens the base again; chain() then reads the reopened items.
     void reopen();

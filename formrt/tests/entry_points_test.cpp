@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 namespace {
 
 TEST_F(Binding, LiteralIsReadWithoutTheHost) {
-    ChainBase::literal(base.start(1, 'L'), Integer, "7");
+    BaseWriting::literal_value(base.start(1, 'L'), Integer, "7");
     base.reopen();
 
     const auto lines = recorded([&] { EXPECT_EQ(loomrun_get_integer(env, object, base.chain(1)), 7); });
@@ -25,9 +25,9 @@ TEST_F(Binding, LiteralIsReadWithoutTheHost) {
 }
 
 TEST_F(Binding, LiteralKindMustMatchUnlessAnyIsAsked) {
-    ChainBase::literal(base.start(1, 'L'), Integer, "7");
-    ChainBase::literal(base.start(2, 'L'), Character, "\xE9");
-    ChainBase::literal(base.start(3, 'L'), String, "Grüße");
+    BaseWriting::literal_value(base.start(1, 'L'), Integer, "7");
+    BaseWriting::literal_value(base.start(2, 'L'), Character, "\xE9");
+    BaseWriting::literal_value(base.start(3, 'L'), String, "Grüße");
     base.reopen();
 
     EXPECT_EQ(loomrun_get_literal_value(env, base.chain(1), 0, false).i, 7);
@@ -46,7 +46,7 @@ TEST_F(Binding, StringsComeInTheirOwnBuffer) {
     customer.partner = &partner;
     base.start(1, 'V', "name");
     ChainBase::next(base.start(2, 'V', "partner"), 'V', "name");
-    ChainBase::literal(base.start(3, 'L'), String, "Literal 😀");
+    BaseWriting::literal_value(base.start(3, 'L'), String, "Literal 😀");
     base.reopen();
 
     const char16_t* name = loomrun_get_string(env, object, base.chain(1));

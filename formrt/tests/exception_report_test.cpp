@@ -26,12 +26,6 @@ protected:
         environment.set("LANG", "C.UTF-8");
     }
 
-    static std::vector<std::string> box_texts() {
-        std::vector<std::string> texts;
-        for (const win32::user::Box& box : win32::user::boxes()) texts.push_back(box.text);
-        return texts;
-    }
-
     ScopedEnvironment environment;
 };
 

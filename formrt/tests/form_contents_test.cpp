@@ -49,15 +49,11 @@ protected:
         RecordingWidget::commands() = 0;
     }
 
-    CLOOMRUN_Form* show(ItemHandle item) {
-        CLOOMRUN_Form* form = make_form(item, object);
-        CLOOMRUN_Form::DisplayModeless(form);
-        return form;
-    }
-
-    static void close(CLOOMRUN_Form* form) {
-        DestroyWindow(form->window());
-        CLOOMRUN_Form::DeleteClosedForms();
+    // An edit of the order's note, valid only while the order is ready, failing quietly.
+    void add_note_edit(ItemHandle form_item) {
+        ItemHandle edit = add_widget(form_item, test_edit_sign);
+        link(ensure(edit, VL_VALUE), VL_NEXT, 'V', "note");
+        validation(edit, false, false, "Bad note");
     }
 };
 
@@ -76,9 +72,7 @@ TEST_F(FormContents, ChildrenGetIdsFrom100AndDrawingReachesOnlyThem) {
 
 TEST_F(FormContents, CommandWaitsForTheFocusedWidgetToBeValid) {
     ItemHandle item = add_form(1, kind_popup);
-    ItemHandle edit = add_widget(item, test_edit_sign);
-    link(ensure(edit, VL_VALUE), VL_NEXT, 'V', "note");
-    validation(edit, false, false, "Bad note");
+    add_note_edit(item);
     add_widget(item, recording_sign);
     CLOOMRUN_Form* form = show(item);
     const HWND edit_window = form->child(0)->window();
@@ -102,9 +96,7 @@ TEST_F(FormContents, CommandWaitsForTheFocusedWidgetToBeValid) {
 
 TEST_F(FormContents, AcceptFailsWhileTheFocusedWidgetIsInvalid) {
     ItemHandle item = add_form(1, kind_popup);
-    ItemHandle edit = add_widget(item, test_edit_sign);
-    link(ensure(edit, VL_VALUE), VL_NEXT, 'V', "note");
-    validation(edit, false, false, "Bad note");
+    add_note_edit(item);
     CLOOMRUN_Form* form = show(item);
     SetFocus(form->child(0)->window());
 

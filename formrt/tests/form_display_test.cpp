@@ -171,6 +171,36 @@ TEST_F(FormDisplay, PopupGeometryIsItsClientArea) {
     EXPECT_EQ(client.bottom - client.top, 50);
 }
 
+TEST_F(FormDisplay, OnlyAResizableFormLetsItsSizeBeTracked) {
+    struct SizeCase {
+        const char* name;
+        DWORD style;
+        POINT tracked;
+    };
+    const POINT untouched{1, 2};
+    const SizeCase cases[] = {
+        {"fixed frame", WS_CAPTION | WS_SYSMENU, {200, 100}},
+        {"sizing frame", WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, untouched},
+    };
+    int number = 1;
+    for (const SizeCase& each : cases) {
+        ItemHandle item = add_form(number++, kind_overlapped);
+        set_int(ensure(ensure(item, VL_PROPERTIES), VL_COMMON), VL_STYLE, static_cast<int32_t>(each.style));
+        call(event(item, VL_LIFE_EVENTS, VL_ON_SHOW), "act");
+        CLOOMRUN_Form* form = make_form(item, object);
+        MINMAXINFO sizes{};
+        sizes.ptMinTrackSize = sizes.ptMaxTrackSize = untouched;
+        order.on_act = [&] { SendMessageW(form->window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes)); };
+        win32::user::key("Esc");
+
+        CLOOMRUN_Form::DisplayModal(form);
+        EXPECT_EQ(sizes.ptMinTrackSize.x, each.tracked.x) << each.name;
+        EXPECT_EQ(sizes.ptMinTrackSize.y, each.tracked.y) << each.name;
+        EXPECT_EQ(sizes.ptMaxTrackSize.x, each.tracked.x) << each.name;
+        EXPECT_EQ(sizes.ptMaxTrackSize.y, each.tracked.y) << each.name;
+    }
+}
+
 TEST_F(FormDisplay, AbortHotkeyShowsItsAssertion) {
     ItemHandle item = add_form(1, kind_popup);
     win32::user::key("Ctrl+Alt+Shift+Break");

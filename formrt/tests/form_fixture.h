@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chain_base.h"
-#include "scripted_user.h"
+#include "form_base_test.h"
 
 #include "loomrun/forms/Form.h"
 
@@ -34,10 +34,9 @@ struct Plain : corerun::Object {
 // Registers ORDER and PLAIN once per process.
 void register_order_host();
 
-// Forms written into a base of the test's own, orders to bind them to, corerun strict with its
-// reports collected, and the scripted user. Every test must leave no form behind: the fixture
-// then finds no global reference held.
-class FormTest : public ScriptedUser {
+// Forms written into the test's base and orders to bind them to. Every test must leave no form
+// behind: the fixture then finds no global reference held.
+class FormTest : public FormBaseTest {
 protected:
     FormTest();
     ~FormTest() override;
@@ -48,14 +47,9 @@ protected:
     // A widget item in the form's widget list with every required property.
     ItemHandle add_widget(ItemHandle form_item, PropertySign sign);
 
-    static ItemHandle ensure(ItemHandle parent, PropertySign sign);
-    static void set_int(ItemHandle holder, PropertySign sign, int32_t value);
-    static void set_bool(ItemHandle holder, PropertySign sign, bool value);
     // A one-link chain under the sign: a feature of the class with that kind letter.
     static ItemHandle link(ItemHandle holder, PropertySign sign, char kind, const char* feature,
                            const char* class_name = "ORDER");
-    static ItemHandle literal(ItemHandle holder, PropertySign sign, ValueKind kind, const char* text);
-    static ItemHandle event(ItemHandle item, PropertySign group, PropertySign sign);
     // A procedure call appended to the action list.
     static ItemHandle call(ItemHandle action_list, const char* feature, const char* class_name = "ORDER");
     // The valid condition V ready and the validation settings: beep, message, text.
@@ -68,20 +62,15 @@ protected:
 
     // A form of the test's base for the object; the test or a display call deletes it.
     CLOOMRUN_Form* make_form(ItemHandle form_item, jobject host_object, const char* class_name = "ORDER");
+    // The order's form of the item shown without a loop; the test closes it.
+    CLOOMRUN_Form* show(ItemHandle item);
+    // Destroys the form's window and deletes the closed form.
+    static void close(CLOOMRUN_Form* form);
     // Whether a quit request was queued, which is then taken, and its exit code.
     static bool take_quit(WPARAM* exit_code = nullptr);
 
-    static std::string utf8(const char16_t* text);
-    static std::vector<std::string> box_texts();
-
-    JNIEnv* env = get_jni_table(0);
     Order order;
     Order second;
     jobject object;
     jobject second_object;
-    FormBaseHandle base;
-
-private:
-    std::vector<std::string> reports_;
-    corerun::ReportSink previous_sink_;
 };

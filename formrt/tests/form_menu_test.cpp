@@ -17,18 +17,6 @@ namespace {
 
 class FormMenu : public FormTest {
 protected:
-    // Shows the form without a loop; the test destroys its window.
-    CLOOMRUN_Form* show(ItemHandle item) {
-        CLOOMRUN_Form* form = make_form(item, object);
-        CLOOMRUN_Form::DisplayModeless(form);
-        return form;
-    }
-
-    static void close(CLOOMRUN_Form* form) {
-        DestroyWindow(form->window());
-        CLOOMRUN_Form::DeleteClosedForms();
-    }
-
     static std::string text_at(HMENU menu, int position) {
         char16_t text[64] = {};
         GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);

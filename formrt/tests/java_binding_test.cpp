@@ -125,7 +125,7 @@ TEST_F(JavaBinding, ShortSignatureWordsAreReplaced) {
     link(2, 'V', "active", "boolean");
     link(3, 'v', "price", "D");
     ItemHandle bump = link(4, 'P', "bump", "void");
-    ChainBase::literal(ChainBase::next(ChainBase::parameter(bump), 'L'), Integer, "5");
+    BaseWriting::literal_value(ChainBase::next(ChainBase::parameter(bump), 'L'), Integer, "5");
     base.reopen();
 
     EXPECT_EQ(loomrun_get_integer(env, customer, base.chain(1)), 42);
@@ -140,7 +140,7 @@ TEST_F(JavaBinding, ShortSignatureWordsAreReplaced) {
 
 TEST_F(JavaBinding, StringsTravelAsUtf16) {
     link(1, 'V', "name", "Ljava/lang/String;");
-    ChainBase::literal(base.start(2, 'C'), String, "😀");
+    BaseWriting::literal_value(base.start(2, 'C'), String, "😀");
     base.reopen();
 
     const char16_t* name = loomrun_get_string(env, customer, base.chain(1));

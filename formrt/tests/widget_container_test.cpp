@@ -12,14 +12,6 @@ namespace {
 
 using WidgetInContainer = WidgetTest;
 
-// The texts of the boxes opened after the first skipped ones.
-std::vector<std::string> box_texts(std::size_t skipped = 0) {
-    std::vector<std::string> texts;
-    const std::vector<win32::user::Box> boxes = win32::user::boxes();
-    for (std::size_t index = skipped; index < boxes.size(); ++index) texts.push_back(boxes[index].text);
-    return texts;
-}
-
 }  // namespace
 
 TEST_F(WidgetInContainer, DescriptionNamesTypePlaceAndText) {

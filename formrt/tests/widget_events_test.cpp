@@ -16,12 +16,6 @@ namespace {
 
 using WidgetEvents = WidgetTest;
 
-std::vector<std::string> box_texts() {
-    std::vector<std::string> texts;
-    for (const win32::user::Box& box : win32::user::boxes()) texts.push_back(box.text);
-    return texts;
-}
-
 }  // namespace
 
 TEST_F(WidgetEvents, SwitchAloneMakesAnEmptyOrFalseAndAnEmptyAndTrue) {
@@ -99,42 +93,62 @@ TEST_F(WidgetEvents, HourglassShowsDuringEventAndNestedGuardLeavesIt) {
     EXPECT_THAT(panel.hourglass_seen, ElementsAre(true, true));
 }
 
-TEST_F(WidgetEvents, LoopWithoutUntilRunsOnlyItsFromPart) {
+namespace {
+
+// A control structure written into the click list, and the steps the click takes through it.
+struct ControlFlowCase {
+    const char* name;
+    void (*write)(ItemHandle list);
+    bool valid;  // the panel's valid before the click
+    int32_t steps;
+};
+
+class WidgetControlFlow : public WidgetTest, public ::testing::WithParamInterface<ControlFlowCase> {
+public:
+    static std::vector<ControlFlowCase> cases() {
+        return {
+            {"LoopWithoutUntilRunsOnlyItsFromPart",
+             [](ItemHandle list) {
+                 ItemHandle loop = vlf_add_property(list, Ordered, VL_LOOP, nullptr);
+                 call(ensure(loop, VL_LOOP_FROM), "step");
+                 call(ensure(loop, VL_LOOP_BODY), "step");
+                 call(ensure(loop, VL_LOOP_BODY), "step");
+             },
+             true, 1},
+            {"LoopRunsBodyUntilConditionHolds",
+             [](ItemHandle list) {
+                 ItemHandle loop = vlf_add_property(list, Ordered, VL_LOOP, nullptr);
+                 call(ensure(loop, VL_LOOP_FROM), "step");
+                 link(ensure(loop, VL_LOOP_UNTIL), 1, 'V', "valid");
+                 call(ensure(loop, VL_LOOP_BODY), "count_up");
+             },
+             false, 3},
+            {"IfRunsThenOrElseByItsCondition",
+             [](ItemHandle list) {
+                 ItemHandle branch = vlf_add_property(list, Ordered, VL_IF, nullptr);
+                 link(ensure(branch, VL_IF_CONDITION), 1, 'V', "flag");
+                 call(ensure(branch, VL_IF_THEN), "fail");
+                 call(ensure(branch, VL_IF_ELSE), "step");
+             },
+             true, 1},
+        };
+    }
+};
+
+TEST_P(WidgetControlFlow, ClickTakesTheExpectedSteps) {
     ItemHandle item = add_widget(test_static_sign);
-    ItemHandle loop = vlf_add_property(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), Ordered, VL_LOOP, nullptr);
-    call(ensure(loop, VL_LOOP_FROM), "step");
-    call(ensure(loop, VL_LOOP_BODY), "step");
-    call(ensure(loop, VL_LOOP_BODY), "step");
+    GetParam().write(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK));
+    panel.valid = GetParam().valid;
     CLOOMRUN_AbstractWidget* widget = clone(item, test_static_sign);
 
     EXPECT_EQ(widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK), 1);
-    EXPECT_EQ(panel.steps, 1);
+    EXPECT_EQ(panel.steps, GetParam().steps);
 }
 
-TEST_F(WidgetEvents, LoopRunsBodyUntilConditionHolds) {
-    ItemHandle item = add_widget(test_static_sign);
-    ItemHandle loop = vlf_add_property(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), Ordered, VL_LOOP, nullptr);
-    call(ensure(loop, VL_LOOP_FROM), "step");
-    link(ensure(loop, VL_LOOP_UNTIL), 1, 'V', "valid");
-    call(ensure(loop, VL_LOOP_BODY), "count_up");
-    panel.valid = false;
-    CLOOMRUN_AbstractWidget* widget = clone(item, test_static_sign);
+INSTANTIATE_TEST_SUITE_P(Structures, WidgetControlFlow, ::testing::ValuesIn(WidgetControlFlow::cases()),
+                         [](const ::testing::TestParamInfo<ControlFlowCase>& info) { return info.param.name; });
 
-    EXPECT_EQ(widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK), 1);
-    EXPECT_EQ(panel.steps, 3);
-}
-
-TEST_F(WidgetEvents, IfRunsThenOrElseByItsCondition) {
-    ItemHandle item = add_widget(test_static_sign);
-    ItemHandle branch = vlf_add_property(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), Ordered, VL_IF, nullptr);
-    link(ensure(branch, VL_IF_CONDITION), 1, 'V', "flag");
-    call(ensure(branch, VL_IF_THEN), "fail");
-    call(ensure(branch, VL_IF_ELSE), "step");
-    CLOOMRUN_AbstractWidget* widget = clone(item, test_static_sign);
-
-    EXPECT_EQ(widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK), 1);
-    EXPECT_EQ(panel.steps, 1);
-}
+}  // namespace
 
 TEST_F(WidgetEvents, RescueWithRetryStartsTheWholeListAgain) {
     ItemHandle item = add_widget(test_static_sign);
@@ -150,45 +164,49 @@ TEST_F(WidgetEvents, RescueWithRetryStartsTheWholeListAgain) {
     EXPECT_THAT(box_texts(), IsEmpty());
 }
 
-TEST_F(WidgetEvents, RescueWithoutRetryReportsAbnormalReturn) {
+namespace {
+
+// A click list whose first call fails, with a rescue or without, and what the failure leaves.
+struct FailedCallCase {
+    const char* name;
+    bool rescued;
+    int32_t steps;
+    ::testing::Matcher<const std::string&> box_text;
+};
+
+class WidgetFailedCall : public WidgetTest, public ::testing::WithParamInterface<FailedCallCase> {};
+
+TEST_P(WidgetFailedCall, EndsTheListAndReportsInOneBox) {
     ItemHandle item = add_widget(test_static_sign);
     ItemHandle list = event(item, VL_MOUSE_EVENTS, VL_ON_CLICK);
     call(list, "fail");
     call(list, "step");
-    call(ensure(list, VL_RESCUE), "step");
+    if (GetParam().rescued) call(ensure(list, VL_RESCUE), "step");
     CLOOMRUN_AbstractWidget* widget = create(item, test_static_sign);
     win32::user::answer_box("CANCEL");
 
     EXPECT_EQ(widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK), 0);
 
-    EXPECT_EQ(panel.steps, 1);
+    EXPECT_EQ(panel.steps, GetParam().steps);
     ASSERT_EQ(win32::user::boxes().size(), 1u);
-    EXPECT_THAT(win32::user::boxes()[0].text, StartsWith("\n\nException (call)\nAbnormal return"));
+    EXPECT_THAT(win32::user::boxes()[0].text, GetParam().box_text);
 }
 
-TEST_F(WidgetEvents, FailedCallWithoutRescueEndsTheListWithItsText) {
-    ItemHandle item = add_widget(test_static_sign);
-    ItemHandle list = event(item, VL_MOUSE_EVENTS, VL_ON_CLICK);
-    call(list, "fail");
-    call(list, "step");
-    CLOOMRUN_AbstractWidget* widget = create(item, test_static_sign);
-    win32::user::answer_box("CANCEL");
+INSTANTIATE_TEST_SUITE_P(
+    Rescues, WidgetFailedCall,
+    ::testing::Values(
+        FailedCallCase{"RescueWithoutRetryReportsAbnormalReturn", true, 1,
+                       StartsWith("\n\nException (call)\nAbnormal return")},
+        FailedCallCase{"FailedCallWithoutRescueEndsTheListWithItsText", false, 0,
+                       ::testing::AllOf(StartsWith("\n\nException (call)\n"), HasSubstr("PANEL.fail"))}),
+    [](const ::testing::TestParamInfo<FailedCallCase>& info) { return info.param.name; });
 
-    EXPECT_EQ(widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK), 0);
-
-    EXPECT_EQ(panel.steps, 0);
-    ASSERT_EQ(win32::user::boxes().size(), 1u);
-    EXPECT_THAT(win32::user::boxes()[0].text, StartsWith("\n\nException (call)\n"));
-    EXPECT_THAT(win32::user::boxes()[0].text, HasSubstr("PANEL.fail"));
-}
+}  // namespace
 
 TEST_F(WidgetEvents, HandlerFailureIsClearedWithoutBoxOrSecondRun) {
     ItemHandle item = add_widget(test_static_sign);
     call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
-    ItemHandle handler = ensure(item, VL_ON_EXCEPTION);
-    set_bool(handler, VL_HANDLER_ENABLED, true);
-    literal(ensure(handler, VL_MESSAGE), VL_NEXT, VL_KIND_STRING, "Handled here");
-    ItemHandle actions = ensure(handler, VL_HANDLER_ACTIONS);
+    ItemHandle actions = ensure(exception_handler(item, "Handled here"), VL_HANDLER_ACTIONS);
     call(actions, "step");
     call(actions, "fail");
     CLOOMRUN_AbstractWidget* widget = create(item, test_static_sign);
@@ -204,12 +222,10 @@ TEST_F(WidgetEvents, HandlerFailureIsClearedWithoutBoxOrSecondRun) {
 TEST_F(WidgetEvents, HandlerMessageIsShownAndDecliningHandlerKeepsFailureText) {
     ItemHandle shown = add_widget(test_static_sign);
     call(event(shown, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
-    ItemHandle handler = ensure(shown, VL_ON_EXCEPTION);
-    set_bool(handler, VL_HANDLER_ENABLED, true);
-    literal(ensure(handler, VL_MESSAGE), VL_NEXT, VL_KIND_STRING, "Handled here");
+    exception_handler(shown, "Handled here");
     ItemHandle declined = add_widget(test_static_sign);
     call(event(declined, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
-    set_bool(ensure(declined, VL_ON_EXCEPTION), VL_HANDLER_ENABLED, true);
+    exception_handler(declined);
     CLOOMRUN_AbstractWidget* shown_widget = create(shown, test_static_sign);
     CLOOMRUN_AbstractWidget* declined_widget = create(declined, test_static_sign, 101);
     win32::user::answer_box("OK");
@@ -227,10 +243,7 @@ TEST_F(WidgetEvents, HandlerMessageIsShownAndDecliningHandlerKeepsFailureText) {
 TEST_F(WidgetEvents, HandlerModeFourEndsTheProcess) {
     ItemHandle item = add_widget(test_static_sign);
     call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
-    ItemHandle handler = ensure(item, VL_ON_EXCEPTION);
-    set_bool(handler, VL_HANDLER_ENABLED, true);
-    literal(ensure(handler, VL_MESSAGE), VL_NEXT, VL_KIND_STRING, "Fatal");
-    set_int(handler, VL_HANDLER_MODE, 4);
+    set_int(exception_handler(item, "Fatal"), VL_HANDLER_MODE, 4);
     CLOOMRUN_AbstractWidget* widget = create(item, test_static_sign);
     EXPECT_EXIT(
         {

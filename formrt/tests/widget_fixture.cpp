@@ -62,13 +62,9 @@ void register_panel_host() {
     (void)registered;
 }
 
-WidgetTest::WidgetTest() {
+WidgetTest::WidgetTest() : FormBaseTest("widgets") {
     register_panel_host();
     object = corerun::handle_of(panel);
-    corerun::set_strict(true);
-    previous_sink_ = corerun::set_report_sink([this](std::string_view line) { reports_.emplace_back(line); });
-    loomrun_clear_exception();
-    base = vlf_new_base("widgets", 0);
     form = vlf_add_form(base, "PANEL", 1, "Main");
     window = CreateWindowExW(0, u"Static", u"Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
                              nullptr, nullptr, nullptr);
@@ -78,65 +74,17 @@ WidgetTest::~WidgetTest() {
     DestroyWindow(window);
     widgets_.clear();
     containers_.clear();
-    vlf_close_base(base);
-    loomrun_clear_exception();
-    corerun::set_report_sink(previous_sink_);
-    corerun::set_strict(false);
-    EXPECT_THAT(reports_, ::testing::IsEmpty());
-}
-
-ItemHandle WidgetTest::ensure(ItemHandle parent, PropertySign sign) {
-    ItemHandle found = vlf_get_prop(parent, sign);
-    return found != nullptr ? found : vlf_add_property(parent, Ordered, sign, nullptr);
-}
-
-void WidgetTest::set_int(ItemHandle holder, PropertySign sign, int32_t value) {
-    ItemHandle item = vlf_get_prop(holder, sign);
-    if (item == nullptr) item = vlf_add_property(holder, Integer, sign, nullptr);
-    vlf_set_prop_int(item, value);
-}
-
-void WidgetTest::set_bool(ItemHandle holder, PropertySign sign, bool value) {
-    ItemHandle item = vlf_get_prop(holder, sign);
-    if (item == nullptr) item = vlf_add_property(holder, Boolean, sign, nullptr);
-    vlf_set_prop_boo(item, value ? 1 : 0);
 }
 
 ItemHandle WidgetTest::add_widget(PropertySign sign, const char* title) {
-    ItemHandle item = vlf_add_property(ensure(form, VL_WIDGETS), Ordered, sign, nullptr);
-    ItemHandle geometry = ensure(item, VL_GEOMETRY);
-    set_int(geometry, VL_X, 10);
-    set_int(geometry, VL_Y, 20);
-    set_int(geometry, VL_WIDTH, 100);
-    set_int(geometry, VL_HEIGHT, 24);
-    ItemHandle common = ensure(ensure(item, VL_PROPERTIES), VL_COMMON);
-    set_int(common, VL_STYLE, 0);
-    set_int(common, VL_EX_STYLE, 0);
-    set_int(common, VL_COLOUR, 0x40000000);
-    ItemHandle font = ensure(common, VL_FONT);
-    vlf_add_property(font, String, VL_FONT_FACE, "Sans");
-    set_int(font, VL_STYLE, 0);
-    set_int(font, VL_FONT_SIZE, 10);
-    set_int(font, VL_COLOUR, 0x40000000);
-    if (title != nullptr) literal(ensure(common, VL_TITLE), VL_NEXT, String, title);
+    ItemHandle item = add_widget_item(form, sign, {10, 20, 100, 24}, 0);
+    if (title != nullptr)
+        literal(ensure(ensure(ensure(item, VL_PROPERTIES), VL_COMMON), VL_TITLE), VL_NEXT, String, title);
     return item;
 }
 
 ItemHandle WidgetTest::link(ItemHandle holder, PropertySign sign, char kind, const char* feature) {
-    ItemHandle first = vlf_add_property(holder, Ordered, sign, nullptr);
-    const char letter[] = {kind, 0};
-    vlf_add_property(first, Character, VL_KIND, letter);
-    vlf_add_property(first, String, VL_FEATURE_NAME, feature);
-    vlf_add_property(first, String, VL_CLASS_NAME, "PANEL");
-    return first;
-}
-
-ItemHandle WidgetTest::literal(ItemHandle holder, PropertySign sign, ValueKind kind, const char* text, char letter) {
-    ItemHandle first = vlf_add_property(holder, Ordered, sign, nullptr);
-    const char kind_letter[] = {letter, 0};
-    vlf_add_property(first, Character, VL_KIND, kind_letter);
-    ChainBase::literal(first, static_cast<StoreKind>(kind), text);
-    return first;
+    return BaseWriting::link(holder, sign, kind, feature, "PANEL");
 }
 
 ItemHandle WidgetTest::dynamic(ItemHandle widget_item, PropertySign sign, char kind, const char* feature, bool bound) {
@@ -147,16 +95,15 @@ ItemHandle WidgetTest::dynamic(ItemHandle widget_item, PropertySign sign, char k
     return holder;
 }
 
-ItemHandle WidgetTest::condition(ItemHandle widget_item, PropertySign sign) {
-    return ensure(ensure(ensure(widget_item, VL_EVENTS), VL_CONDITIONS), sign);
-}
-
-ItemHandle WidgetTest::event(ItemHandle widget_item, PropertySign group, PropertySign sign) {
-    return ensure(ensure(ensure(widget_item, VL_EVENTS), group), sign);
-}
-
 ItemHandle WidgetTest::call(ItemHandle action_list, const char* feature) {
     return link(action_list, 1, 'P', feature);
+}
+
+ItemHandle WidgetTest::exception_handler(ItemHandle widget_item, const char* message) {
+    ItemHandle handler = ensure(widget_item, VL_ON_EXCEPTION);
+    set_bool(handler, VL_HANDLER_ENABLED, true);
+    if (message != nullptr) literal(ensure(handler, VL_MESSAGE), VL_NEXT, VL_KIND_STRING, message);
+    return handler;
 }
 
 TestContainer* WidgetTest::contain(const std::vector<Child>& children, HWND parent) {
@@ -188,10 +135,6 @@ CLOOMRUN_AbstractWidget* WidgetTest::create(ItemHandle item, int32_t sign, int c
     CLOOMRUN_AbstractWidget* widget = clone(item, sign);
     EXPECT_TRUE(widget->Create(window, child_id));
     return widget;
-}
-
-std::string WidgetTest::utf8(const char16_t* text) {
-    return text == nullptr ? std::string("<null>") : text::utf16_to_utf8(text);
 }
 
 std::string WidgetTest::window_text(HWND target) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chain_base.h"
-#include "scripted_user.h"
+#include "form_base_test.h"
 #include "test_container.h"
 
 #include "loomrun/link_signs.h"
@@ -36,9 +36,9 @@ struct Panel : corerun::Object {
 // Registers PANEL once per process.
 void register_panel_host();
 
-// Widget items written into a base of the test's own, a PANEL to bind them to, a top-level
-// window to create them in, corerun strict with its reports collected, and the scripted user.
-class WidgetTest : public ScriptedUser {
+// Widget items written into the test's base, a PANEL to bind them to, and a top-level window to
+// create them in.
+class WidgetTest : public FormBaseTest {
 protected:
     WidgetTest();
     ~WidgetTest() override;
@@ -46,22 +46,15 @@ protected:
     // A widget item in the form's widget list with every required property; its title is the
     // literal when one is given.
     ItemHandle add_widget(PropertySign sign, const char* title = nullptr);
-    // The child of the sign, added as an empty container when absent.
-    static ItemHandle ensure(ItemHandle parent, PropertySign sign);
-    static void set_int(ItemHandle holder, PropertySign sign, int32_t value);
-    static void set_bool(ItemHandle holder, PropertySign sign, bool value);
     // A one-link chain under the sign: a PANEL feature of that kind letter.
     static ItemHandle link(ItemHandle holder, PropertySign sign, char kind, const char* feature);
-    // A literal chain under the sign.
-    static ItemHandle literal(ItemHandle holder, PropertySign sign, ValueKind kind, const char* text,
-                              char letter = 'L');
     // The widget's dynamic override of the sign, marked bound or not, with its chain.
     static ItemHandle dynamic(ItemHandle widget_item, PropertySign sign, char kind, const char* feature,
                               bool bound = true);
-    static ItemHandle condition(ItemHandle widget_item, PropertySign sign);
-    static ItemHandle event(ItemHandle widget_item, PropertySign group, PropertySign sign);
     // A procedure call appended to the action list.
     static ItemHandle call(ItemHandle action_list, const char* feature);
+    // The widget's enabled exception handler, with the message when one is given.
+    static ItemHandle exception_handler(ItemHandle widget_item, const char* message = nullptr);
 
     struct Child {
         ItemHandle item;
@@ -77,19 +70,14 @@ protected:
     // The same, created in the window.
     CLOOMRUN_AbstractWidget* create(ItemHandle item, int32_t sign, int child_id = 100);
 
-    static std::string utf8(const char16_t* text);
     static std::string window_text(HWND window);
 
-    JNIEnv* env = get_jni_table(0);
     Panel panel;
     jobject object;
-    FormBaseHandle base;
     ItemHandle form;
     HWND window;
 
 private:
     std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> widgets_;
     std::vector<std::unique_ptr<TestContainer>> containers_;
-    std::vector<std::string> reports_;
-    corerun::ReportSink previous_sink_;
 };

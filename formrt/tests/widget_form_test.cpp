@@ -54,10 +54,7 @@ TEST_F(WidgetInForm, NoInFailureBoxClosesTheWidgetsFormNotItsOwner) {
 TEST_F(WidgetInForm, HandlerModeTwoClosesTheWidgetsFormAfterItsMessage) {
     ItemHandle item = add_widget(test_static_sign);
     call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
-    ItemHandle handler = ensure(item, VL_ON_EXCEPTION);
-    set_bool(handler, VL_HANDLER_ENABLED, true);
-    literal(ensure(handler, VL_MESSAGE), VL_NEXT, VL_KIND_STRING, "Closing");
-    set_int(handler, VL_HANDLER_MODE, 2);
+    set_int(exception_handler(item, "Closing"), VL_HANDLER_MODE, 2);
     TestContainer* container = contain_in_form(item);
     win32::user::answer_box("OK");
 

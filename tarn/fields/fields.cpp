@@ -1,21 +1,18 @@
 #include "fields/fields.h"
 
+#include "catalogs/catalog_columns.h"
 #include "catalogs/search_pattern.h"
 #include "catalogs/table_fields_catalog_query.h"
 #include "fields/blob_field.h"
 #include "fields/data_type_constants.h"
-#include "fields/tarn_miscellaneous.h"
 #include "odbc/database.h"
 #include "odbc/tarn_server.h"
 
-#include <array>
 #include <iostream>
 
 namespace {
 
 using K = DATA_TYPE_CONSTANTS;
-
-constexpr SQLLEN name_buffer = 128;
 
 }  // namespace
 
@@ -136,29 +133,12 @@ void FIELDS::enumerate_data() {
     if (query.status()->error()) {
         TARN_ERROR_HANDLER::fail_op("FIELDS", "enumerate_table_columns", "sql_columns", query.status());
     }
-    std::array<char, name_buffer + 1> table{};
-    std::array<char, name_buffer + 1> column{};
-    SQLSMALLINT data_type = 0;
-    SQLINTEGER precision = 0;
-    SQLSMALLINT scale = 0;
-    SQLSMALLINT nullable = 0;
-    std::array<SQLLEN, 6> lengths{};
-    ODBC_API& api = TARN_SERVER::api();
-    const SQLHSTMT stmt = query.handler();
-    api.sql_bind_col(stmt, 3, SQL_C_CHAR, table.data(), name_buffer, &lengths[0]);
-    api.sql_bind_col(stmt, 4, SQL_C_CHAR, column.data(), name_buffer, &lengths[1]);
-    api.sql_bind_col(stmt, 5, SQL_C_SSHORT, &data_type, 0, &lengths[2]);
-    api.sql_bind_col(stmt, 7, SQL_C_SLONG, &precision, 0, &lengths[3]);
-    api.sql_bind_col(stmt, 9, SQL_C_SSHORT, &scale, 0, &lengths[4]);
-    api.sql_bind_col(stmt, 11, SQL_C_SSHORT, &nullable, 0, &lengths[5]);
-    for (api.sql_fetch(stmt); query.status()->ok(); api.sql_fetch(stmt)) {
-        const std::string table_name = TARN_MISCELLANEOUS::pstr(table.data(), lengths[0]).value_or("");
-        if (!same_identifier(database(), table_name, query.table_name())) continue;
-        auto attributes = std::make_shared<FIELD_ATTRIBUTES>(
-            &database(), types_, parent_qualifier_, parent_owner_, parent_name_,
-            TARN_MISCELLANEOUS::pstr(column.data(), lengths[1]).value_or(""), 0, data_type,
-            lengths[3] == SQL_NULL_DATA ? 0 : precision, lengths[4] == SQL_NULL_DATA ? 0 : scale, nullable);
+    read_catalog_columns(query, false, [this, &query](const CATALOG_COLUMN& row) {
+        if (!same_identifier(database(), row.owner_name, query.table_name())) return;
+        auto attributes =
+            std::make_shared<FIELD_ATTRIBUTES>(&database(), types_, parent_qualifier_, parent_owner_, parent_name_,
+                                               row.name, 0, row.data_type, row.precision, row.scale, row.nullable);
         attributes->set_param_type(SQL_PARAM_INPUT);
         add(create_field(attributes));
-    }
+    });
 }

@@ -1,23 +1,20 @@
 #include "queries/parameters.h"
 
+#include "catalogs/catalog_columns.h"
 #include "catalogs/procedure_parameters_catalog_query.h"
 #include "catalogs/search_pattern.h"
 #include "fields/data_type_constants.h"
-#include "fields/tarn_miscellaneous.h"
 #include "odbc/database.h"
 #include "odbc/tarn_server.h"
 #include "queries/query.h"
 #include "sql/sql_parser.h"
 #include "tables/db_procedure.h"
 
-#include <array>
 #include <cstdint>
 
 namespace {
 
 using K = DATA_TYPE_CONSTANTS;
-
-constexpr SQLLEN name_buffer = 128;
 
 }  // namespace
 
@@ -64,36 +61,16 @@ void PARAMETERS::enumerate_data() {
     if (query.status()->error()) {
         TARN_ERROR_HANDLER::fail_op(list_name(), "enumerate_proc_params", "sql_procedure_columns", query.status());
     }
-    std::array<char, name_buffer + 1> procedure{};
-    std::array<char, name_buffer + 1> column{};
-    SQLSMALLINT column_type = 0;
-    SQLSMALLINT data_type = 0;
-    SQLINTEGER precision = 0;
-    SQLSMALLINT scale = 0;
-    SQLSMALLINT nullable = 0;
-    std::array<SQLLEN, 7> lengths{};
-    ODBC_API& api = TARN_SERVER::api();
-    const SQLHSTMT stmt = query.handler();
-    api.sql_bind_col(stmt, 3, SQL_C_CHAR, procedure.data(), name_buffer, &lengths[0]);
-    api.sql_bind_col(stmt, 4, SQL_C_CHAR, column.data(), name_buffer, &lengths[1]);
-    api.sql_bind_col(stmt, 5, SQL_C_SSHORT, &column_type, 0, &lengths[2]);
-    api.sql_bind_col(stmt, 6, SQL_C_SSHORT, &data_type, 0, &lengths[3]);
-    api.sql_bind_col(stmt, 8, SQL_C_SLONG, &precision, 0, &lengths[4]);
-    api.sql_bind_col(stmt, 10, SQL_C_SSHORT, &scale, 0, &lengths[5]);
-    api.sql_bind_col(stmt, 12, SQL_C_SSHORT, &nullable, 0, &lengths[6]);
-    for (api.sql_fetch(stmt); query.status()->ok(); api.sql_fetch(stmt)) {
-        const std::string name = TARN_MISCELLANEOUS::pstr(procedure.data(), lengths[0]).value_or("");
-        if (!same_identifier(database(), name, query.proc_name())) continue;
+    read_catalog_columns(query, true, [this, &query](const CATALOG_COLUMN& row) {
+        if (!same_identifier(database(), row.owner_name, query.proc_name())) return;
         // Columns of a result set are no markers of the call.
-        if (column_type == SQL_RESULT_COL) continue;
+        if (row.column_type == SQL_RESULT_COL) return;
         auto attributes = std::make_shared<FIELD_ATTRIBUTES>(
             &database(), types(), procedure_->qualifier(), procedure_->owner(), procedure_->name(),
-            lengths[1] < 1 ? "RESULT" : TARN_MISCELLANEOUS::pstr(column.data(), lengths[1]).value_or(""),
-            0, data_type, lengths[4] == SQL_NULL_DATA ? 0 : precision, lengths[5] == SQL_NULL_DATA ? 0 : scale,
-            nullable);
-        attributes->set_param_type(column_type);
+            row.unnamed ? "RESULT" : row.name, 0, row.data_type, row.precision, row.scale, row.nullable);
+        attributes->set_param_type(row.column_type);
         add(create_field(attributes));
-    }
+    });
 }
 
 void PARAMETERS::finalize_catalog() {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "fields/blob.h"
-#include "odbc/tarn_failure.h"
 #include "queries/parameters.h"
 #include "queries/query.h"
 #include "recordsets/recordset.h"
@@ -12,15 +11,6 @@
 void run_statement(DATABASE& db, const std::string& text) {
     QUERY query;
     query.send(db, text);
-}
-
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const TarnFailure& failure) {
-        return failure.what();
-    }
-    return "";
 }
 
 void create_t2(DATABASE& db) {
@@ -108,4 +98,17 @@ void named_parameters_take_long_values_and_times(DriverUnderTest& d) {
     EXPECT_EQ(g->to_string(), long_text);
     // Portions of 512, 512 and 276 bytes.
     EXPECT_EQ(d.counting.calls["SQLGetData"], 3);
+}
+
+void integers_beyond_32_bits_are_refused_and_counts_read(DATABASE& db) {
+    run_statement(db, "create table B(n bigint)");
+    run_statement(db, "insert into B values (5000000000)");
+    run_statement(db, "insert into B values (1)");
+    RECORDSET counted;
+    counted.open(db, "select count(*) from B");
+    EXPECT_EQ(counted.field_no(*counted.cursor(), 1).to_integer(), 2);
+    RECORDSET rows;
+    rows.open(db, "select n from B");
+    const std::string failure = failure_of([&] { rows.cursor(); });
+    EXPECT_EQ(failure.rfind("(11) ", 0), 0u) << failure;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "counting_driver_manager.h"
+#include "failure_text.h"
 #include "odbc/database.h"
 
 #include <functional>
@@ -18,8 +19,6 @@ struct DriverUnderTest {
 };
 
 void run_statement(DATABASE& db, const std::string& text);
-// The text of the library failure the action raises; empty when it raises none.
-std::string failure_of(const std::function<void()>& action);
 // T2(a int, b varchar(20)) holding (1, 'x'), (2, 'y') and (3, 'z').
 void create_t2(DATABASE& db);
 
@@ -28,3 +27,5 @@ void table_walks_both_ways_and_changes_one_row(DriverUnderTest& d);
 void put_of_a_row_changed_behind_the_tables_back_finds_nothing(DriverUnderTest& d);
 void deleting_one_of_two_equal_rows_changes_nothing(DriverUnderTest& d);
 void named_parameters_take_long_values_and_times(DriverUnderTest& d);
+// A bigint beyond 32 bits fails the cursor with error 11; a count, read as an integer, does not.
+void integers_beyond_32_bits_are_refused_and_counts_read(DATABASE& db);

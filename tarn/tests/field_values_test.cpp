@@ -1,3 +1,4 @@
+#include "failure_text.h"
 #include "fixed_type_catalog.h"
 
 #include <gtest/gtest.h>
@@ -5,10 +6,8 @@
 #include "fields/data_type_constants.h"
 #include "fields/field.h"
 #include "fields/tarn_miscellaneous.h"
-#include "odbc/tarn_failure.h"
 
 #include <cstring>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -25,16 +24,6 @@ FIELD typed(int kind, int required = SQL_NULLABLE, int sql_type = 0) {
 FIELD flat() {
     return FIELD(std::make_shared<FIELD_ATTRIBUTES>(nullptr, catalog, std::nullopt, std::nullopt, std::nullopt, "p",
                                                     K::unknown_type, 0, -1, -1, SQL_NULLABLE));
-}
-
-// The failure's text, or "" when the action succeeds.
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const TarnFailure& failure) {
-        return failure.what();
-    }
-    return "";
 }
 
 struct TextCase {

@@ -1,7 +1,6 @@
 #include "pg_session.h"
 
 #include "fields/fields.h"
-#include "recordsets/recordset.h"
 #include "queries/parameters.h"
 #include "tables/db_procedure.h"
 #include "tables/db_table.h"
@@ -84,15 +83,7 @@ TEST_F(CatalogsOnPostgres, OverloadedFunctionsLoadAndFunctionsAreCalledWithTheir
 }
 
 TEST_F(CatalogsOnPostgres, IntegersBeyond32BitsAreRefusedAndCountsRead) {
-    run("create table B(n bigint)");
-    run("insert into B values (5000000000)");
-    run("insert into B values (1)");
-    RECORDSET counted;
-    counted.open(db, "select count(*) from B");
-    EXPECT_EQ(counted.field_no(*counted.cursor(), 1).to_integer(), 2);
-    RECORDSET rows;
-    rows.open(db, "select n from B");
-    EXPECT_EQ(failure_of([&] { rows.cursor(); }).rfind("(11) ", 0), 0u);
+    integers_beyond_32_bits_are_refused_and_counts_read(db);
 }
 
 }  // namespace

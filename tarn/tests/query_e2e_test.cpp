@@ -86,20 +86,7 @@ TEST_F(QueryOnSqlite, ASecondRecordSetOnOneQueryIsRefused) {
 }
 
 TEST_F(QueryOnSqlite, IntegersBeyond32BitsAreRefusedAndCountsRead) {
-    run("create table B(n bigint)");
-    run("insert into B values (5000000000)");
-    run("insert into B values (1)");
-    RECORDSET counted;
-    counted.open(db, "select count(*) from B");
-    EXPECT_EQ(counted.field_no(*counted.cursor(), 1).to_integer(), 2);
-    RECORDSET rows;
-    rows.open(db, "select n from B");
-    try {
-        rows.cursor();
-        FAIL() << "no failure";
-    } catch (const TarnFailure& failure) {
-        EXPECT_EQ(std::string(failure.what()).rfind("(11) ", 0), 0u) << failure.what();
-    }
+    integers_beyond_32_bits_are_refused_and_counts_read(db);
 }
 
 TEST_F(QueryOnSqlite, DisconnectedQueryAttachesAgainWhenRun) {

@@ -1,6 +1,7 @@
+#include "failure_text.h"
+
 #include <gtest/gtest.h>
 
-#include "odbc/tarn_failure.h"
 #include "sql/sql_parser.h"
 #include "sql/string_accumulator.h"
 
@@ -11,15 +12,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-std::string failure_of(auto action) {
-    try {
-        action();
-    } catch (const TarnFailure& failure) {
-        return failure.what();
-    }
-    return "";
-}
 
 TEST(SqlParser, ExposesNamedParametersAsMarkers) {
     const struct {

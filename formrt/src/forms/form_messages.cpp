@@ -44,6 +44,12 @@ LRESULT CLOOMRUN_Form::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         if (kind_ != kind_child && kind_ != kind_frameless) loomrun_set_active_form(this);
         OnActivate();
         return result;
+    case WM_GETMINMAXINFO:
+        if (!(style_ & WS_THICKFRAME)) {
+            auto* sizes = reinterpret_cast<MINMAXINFO*>(lparam);
+            sizes->ptMinTrackSize = sizes->ptMaxTrackSize = POINT{width_, height_};
+        }
+        return 0;
     case WM_NCACTIVATE:
         active_ = wparam != 0;
         if (active_) {

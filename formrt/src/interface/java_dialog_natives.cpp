@@ -5,6 +5,7 @@
 #include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 
+#include "file_dialog_description.h"
 #include "java_text.h"
 
 #include <commdlg.h>
@@ -53,16 +54,9 @@ JNIEXPORT jbyteArray JNICALL Java_ox_vl_VLruntime_getMultipleOpenFname(JNIEnv* e
     const WideText extension(host_string_to_wide(env, default_extension));
     std::vector<char16_t> buffer(several_files_capacity, 0);
 
-    OPENFILENAMEW description{};
-    description.lStructSize = sizeof description;
-    description.hwndOwner = loomrun_active_form_window();
-    description.lpstrFilter = filter_list.get();
-    description.nFilterIndex = 1;
-    description.lpstrFile = buffer.data();
-    description.nMaxFile = static_cast<DWORD>(buffer.size());
-    description.lpstrTitle = title_text.get();
-    description.Flags = static_cast<DWORD>(flags) | several_files;
-    description.lpstrDefExt = extension.get();
+    OPENFILENAMEW description =
+        file_dialog_description(filter_list.get(), title_text.get(), extension.get(), buffer.data(),
+                                static_cast<DWORD>(buffer.size()), static_cast<DWORD>(flags) | several_files);
     if (!GetOpenFileNameW(&description)) return nullptr;
     return byte_array(env, chosen_files(buffer));
 }
