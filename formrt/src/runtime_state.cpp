@@ -50,3 +50,13 @@ HICON loomrun_form_icon(bool large) {
     }
     return LoadIconW(loomrun_module(), MAKEINTRESOURCEW(large ? 101 : 102));
 }
+
+HCURSOR loomrun_wait_cursor() {
+    static const HCURSOR cursor = LoadCursorW(nullptr, IDC_WAIT);
+    return cursor;
+}
+
+HCURSOR loomrun_arrow_cursor() {
+    static const HCURSOR cursor = LoadCursorW(nullptr, IDC_ARROW);
+    return cursor;
+}

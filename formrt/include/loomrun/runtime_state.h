@@ -17,3 +17,7 @@ HWND loomrun_active_form_window();
 void loomrun_set_application_icon(HINSTANCE module, int id);
 void loomrun_set_default_icons(HICON large, HICON small);
 HICON loomrun_form_icon(bool large);
+
+// The system's hourglass and arrow, loaded once; the first display loads them at the latest.
+HCURSOR loomrun_wait_cursor();
+HCURSOR loomrun_arrow_cursor();

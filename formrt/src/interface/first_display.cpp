@@ -16,16 +16,14 @@ namespace {
 constexpr std::size_t shown_class_name_length = 500;
 
 bool first_display = true;
-HCURSOR wait_cursor = nullptr;
-HCURSOR arrow_cursor = nullptr;
 
 void prepare_first_display() {
     first_display = false;
     loomrun_make_tracer();
     InitCommonControls();
     loomrun_make_resource_library();
-    wait_cursor = LoadCursorW(nullptr, IDC_WAIT);
-    arrow_cursor = LoadCursorW(nullptr, IDC_ARROW);
+    loomrun_wait_cursor();
+    loomrun_arrow_cursor();
 }
 
 [[noreturn]] void report_missing_form(const std::string& class_name, int form_number) {
@@ -51,7 +49,3 @@ ItemHandle find_form_for_display(std::string& class_name, int form_number) {
     if (form == nullptr) report_missing_form(class_name, form_number);
     return form;
 }
-
-HCURSOR loomrun_wait_cursor() { return wait_cursor; }
-
-HCURSOR loomrun_arrow_cursor() { return arrow_cursor; }

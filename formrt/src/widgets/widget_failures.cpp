@@ -2,6 +2,7 @@
 
 #include "loomrun/binding.h"
 #include "loomrun/error_boxes.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/widgets/AbstractWidget.h"
 
 #include "form_window.h"
@@ -59,7 +60,7 @@ void report_pending_exception(HWND owner, const char16_t* caption, const char16_
 }
 
 WaitCursor::WaitCursor() {
-    HCURSOR hourglass = LoadCursorW(nullptr, IDC_WAIT);
+    HCURSOR hourglass = loomrun_wait_cursor();
     HCURSOR current = GetCursor();
     if (current == hourglass) return;
     previous_ = current;
