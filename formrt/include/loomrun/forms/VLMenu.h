@@ -32,7 +32,6 @@ public:
 
 private:
     void Fill(HMENU menu, ItemHandle list);
-    void Append(HMENU menu, ItemHandle entry);
     void Walk(HMENU menu, ItemHandle list);
     bool Condition(ItemHandle list, bool default_value);
     // A new text that the caller frees.

@@ -119,10 +119,8 @@ public:
     ItemHandle dynamic_item() const { return dynamic_item_; }
     HWND window() const { return window_; }
     void set_window(HWND window) { window_ = window; }
-    HWND parent_window() const { return parent_window_; }
     const char16_t* window_class() const { return window_class_; }
     DWORD style() const { return style_; }
-    DWORD ex_style() const { return ex_style_; }
     const char16_t* title() const { return title_; }
     int x() const { return x_; }
     int y() const { return y_; }
@@ -133,9 +131,6 @@ public:
     void set_colour(COLORREF colour) { colour_ = colour; }
     HBRUSH brush() const { return brush_; }
     WNDPROC previous_window_procedure() const { return previous_window_procedure_; }
-    int change_counter() const { return change_counter_; }
-    void raise_change_counter() { ++change_counter_; }
-    void lower_change_counter() { --change_counter_; }
 
 protected:
     JNIEnv* host_table_;
@@ -166,7 +161,6 @@ protected:
     HBRUSH brush_ = nullptr;
     HFONT font_ = nullptr;
     WNDPROC previous_window_procedure_ = nullptr;
-    int change_counter_ = 0;
 };
 
 // The widget of a window that carries "Resp"; null for any other window.

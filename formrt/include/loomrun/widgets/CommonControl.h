@@ -23,7 +23,6 @@ public:
     void ApplyDynamicFont(ItemHandle dynamic_item);
 
     const char16_t* font_face() const { return font_face_; }
-    int32_t font_style() const { return font_style_; }
     int32_t font_size() const { return font_size_; }
     // Encoded as the background colour: bit 30 none, bit 31 a system colour.
     COLORREF font_colour() const { return font_colour_; }
