@@ -9,9 +9,42 @@ function(qn_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qn_testing GTest::gtest GTest::gtest_main GTest::gmock)
+  # Test code is mostly expanded assertion macros, which -O2 takes twice as long to compile for
+  # no gain; the code under test keeps its own flags.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS ${ARG_LABEL}
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# qn_test_source_paths(<target> <NAME> <path> [<NAME> <path>]...)
+# qn_test_build_paths(<target> <NAME> <path> [<NAME> <path>]...)
+# Hand a test's code paths inside the source or the build tree as macros holding the part below
+# the tree's root, which the code joins with qn::testing::source_path or build_path. Compile
+# lines then hold no absolute path, so another checkout's build reuses the cached objects. Build
+# paths may be generator expressions ($<TARGET_FILE:program>).
+function(qn_test_source_paths target)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name path)
+    cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE inside_source)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${path}" NORMALIZE inside_build)
+    if(NOT inside_source OR inside_build)
+      message(FATAL_ERROR "qn_test_source_paths: ${path} is not a path of the source tree")
+    endif()
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+    target_compile_definitions(${target} PRIVATE ${name}="${relative}")
+  endwhile()
+endfunction()
+
+function(qn_test_build_paths target)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name path)
+    target_compile_definitions(${target} PRIVATE
+      ${name}="$<PATH:RELATIVE_PATH,${path},${CMAKE_BINARY_DIR}>")
+  endwhile()
 endfunction()

@@ -8,6 +8,7 @@
 
 #include "testing/file_size_limit.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -162,23 +163,23 @@ std::vector<Writer> writers() {
          }},
         {"optgen's opt_ser.e", "opt_ser.e", 1024, previous("opt_ser.e"),
          [](const TempFolder& folder) {
-             return reports(run_program(OPTGEN, {"-nologo", "d.opt"}, folder.path("")), "Error OG1");
+             return reports(run_program(qn::testing::build_path(OPTGEN), {"-nologo", "d.opt"}, folder.path("")), "Error OG1");
          },
          {"optgen.out"}},
         {"catalogc's message file", "p.msg", 256, previous("p.msg"),
          [](const TempFolder& folder) {
-             return reports(run_program(CATALOGC, {"-nologo", "p.mtf"}, folder.path("")), "Error MT1");
+             return reports(run_program(qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, folder.path("")), "Error MT1");
          },
          {"catalogc.out"}},
         {"catalogc's msg_code.e", "msg_code.e", 2048, previous("msg_code.e"),
          [](const TempFolder& folder) {
-             return reports(run_program(CATALOGC, {"-nologo", "p.mtf"}, folder.path("")), "Error MT1");
+             return reports(run_program(qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, folder.path("")), "Error MT1");
          },
          {"catalogc.out", "p.msg"}},
         {"textsweep's write-back", "big.txt", 4096,
          [](const TempFolder& folder) { folder.write("big.txt", std::string(2000, 'x')); },
          [](const TempFolder& folder) {
-             return reports(run_program(TEXTSWEEP, {"-s:x", "-r:yyy", "big.txt"}, folder.path("")), "Error TOOL3");
+             return reports(run_program(qn::testing::build_path(TEXTSWEEP), {"-s:x", "-r:yyy", "big.txt"}, folder.path("")), "Error TOOL3");
          }},
     };
 }

@@ -3,6 +3,7 @@
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 #include "text/utf.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +27,7 @@ namespace {
 class JavaHost : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string class_path = "-Djava.class.path=" LOOMRUN_JAVA_TEST_CLASSES;
+        std::string class_path = "-Djava.class.path=" + qn::testing::build_path(LOOMRUN_JAVA_TEST_CLASSES);
         JavaVMOption options[] = {{class_path.data(), nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
         JavaVMInitArgs arguments{JNI_VERSION_10, 2, options, JNI_FALSE};
         ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);

@@ -11,6 +11,7 @@
 #include "loomrun/loomrun.h"
 #include "loomrun/runtime_state.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <corerun/corerun.hpp>
 
@@ -192,7 +193,7 @@ TEST_F(RuntimeInterface, MisuseWithoutFormsShowsAssertions) {
 
 TEST_F(RuntimeInterface, IconsAndSmallExports) {
     EXPECT_EQ(loomrun_set_default_icon(folder.path("missing.ico").c_str()), 2);
-    EXPECT_EQ(loomrun_set_default_icon(LOOMRUN_ICON_FILE), 0);
+    EXPECT_EQ(loomrun_set_default_icon(qn::testing::build_path(LOOMRUN_ICON_FILE).c_str()), 0);
     EXPECT_NE(loomrun_form_icon(true), nullptr);
     EXPECT_NE(loomrun_form_icon(false), nullptr);
     EXPECT_EQ(loomrun_set_icon(0, nullptr, 7), 7);

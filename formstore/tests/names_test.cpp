@@ -18,6 +18,7 @@
 #include "testing/file_size_limit.h"
 #include "loomstore.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 namespace {
 
@@ -430,7 +431,7 @@ std::string probe_output(const TempFolder& folder, const std::vector<std::string
     std::vector<char*> variables;
     for (const auto& v : environment) variables.push_back(const_cast<char*>(v.c_str()));
     variables.push_back(nullptr);
-    const std::string program = NAME_PATHS_PROBE;
+    const std::string program = qn::testing::build_path(NAME_PATHS_PROBE);
     const std::string out = folder.path("stdout");
     const pid_t child = ::fork();
     if (child == 0) {

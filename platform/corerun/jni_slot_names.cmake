@@ -1,6 +1,6 @@
 # Writes the names of the function slots of the JDK's JNINativeInterface_, in table order, as
-# C string literals, so that an entry the table does not provide can name itself when it traps.
-# The names are read from the installed jni.h at configure time.
+# CORERUN_SLOT(name) lines, so that every slot the table does not provide gets a trap of its own
+# type that names it. The names are read from the installed jni.h at configure time.
 function(corerun_write_slot_names jni_header output)
   file(READ "${jni_header}" header_text)
   string(FIND "${header_text}" "struct JNINativeInterface_ {" table_begin)
@@ -15,7 +15,7 @@ function(corerun_write_slot_names jni_header output)
   set(lines "")
   foreach(slot IN LISTS slots)
     string(REGEX REPLACE "JNICALL \\*([A-Za-z0-9_]+)\\)" "\\1" name "${slot}")
-    string(APPEND lines "\"${name}\",\n")
+    string(APPEND lines "CORERUN_SLOT(${name})\n")
   endforeach()
   file(CONFIGURE OUTPUT "${output}" CONTENT "${lines}" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${jni_header}")

@@ -2,6 +2,7 @@
 #include "program_run.h"
 
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
     const std::string script = "click @100,50\nanswer_box OK\npick_menu \"File/Ready\"\nclick @100,50\n"
                                "choose_file \"" + here + "/Grüße.txt\"\nchoose_file a.txt b.txt\nchoose_folder\n"
                                "answer_box NO\nanswer_box NO\n";
-    const std::string command = std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + LOOMRUN_DIR +
-                                "' -cp '" + JAVA_CLASSES + "' demo.OrderMain '" + here + "'";
+    const std::string command = std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + qn::testing::build_path(LOOMRUN_DIR) +
+                                "' -cp '" + qn::testing::build_path(TEST_CLASSES_JAR) + ":" + qn::testing::build_path(ORDER_JAR) + "' demo.OrderMain '" + here + "'";
 
     const ProgramRun run = run_scripted(here, command, script);
 

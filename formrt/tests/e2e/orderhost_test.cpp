@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ void PrintTo(const OrderCase& order_case, std::ostream* os) { *os << order_case.
 class OrderHost : public ::testing::Test {
 protected:
     ProgramRun run(const std::string& script, const std::string& arguments = "") const {
-        return run_scripted(folder.path(""), std::string("'") + ORDERHOST + "' " + arguments, script);
+        return run_scripted(folder.path(""), std::string("'") + qn::testing::build_path(ORDERHOST) + "' " + arguments, script);
     }
 
     static std::vector<std::string> corerun_reports(const ProgramRun& run) {

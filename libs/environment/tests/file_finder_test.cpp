@@ -1,6 +1,7 @@
 #include "environment/file_finder.h"
 
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(FileFinder, ProgramFolderIsThePathBeforeItsLastSeparator) {
 
 TEST(FileFinder, RunningProgramFolderIsTheFolderOfTheTestProgram) {
     EXPECT_EQ(std::filesystem::path(FILE_FINDER().startup_folder()),
-              std::filesystem::canonical(TEST_PROGRAM_FOLDER));
+              std::filesystem::canonical(qn::testing::build_path(TEST_PROGRAM_FOLDER)));
 }
 
 TEST(FileFinder, AbsoluteNamesStartWithASeparatorOrHoldAColon) {

@@ -1,4 +1,5 @@
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ int run_program(const TempFolder& folder, const std::vector<std::string>& enviro
     std::vector<char*> variables;
     for (const auto& v : environment) variables.push_back(const_cast<char*>(v.c_str()));
     variables.push_back(nullptr);
-    const std::string program = TST_PROGRAM;
+    const std::string program = qn::testing::build_path(TST_PROGRAM);
     const std::string work = folder.path("");
     const std::string out = capture.path("stdout");
     const std::string err = capture.path("stderr");

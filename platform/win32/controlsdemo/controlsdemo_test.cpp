@@ -7,6 +7,7 @@
 #include "png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct DemoRun {
 
 DemoRun run_demo() {
     DemoRun run;
-    FILE* pipe = popen(CONTROLSDEMO, "r");
+    FILE* pipe = popen(qn::testing::build_path(CONTROLSDEMO).c_str(), "r");
     if (!pipe) return run;
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
@@ -29,7 +30,7 @@ DemoRun run_demo() {
 TEST(ControlsDemo, ScriptedUserFillsEveryControlAndOkReportsTheirStates) {
     TempFolder folder;
     ScopedEnvironment environment;
-    environment.set("WIN32_SCRIPT", CONTROLS_SCRIPT);
+    environment.set("WIN32_SCRIPT", qn::testing::source_path(CONTROLS_SCRIPT).c_str());
     environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
 
     const DemoRun run = run_demo();

@@ -10,6 +10,7 @@
 #include "png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct DemoRun {
 
 DemoRun run_demo(const std::string& picture) {
     DemoRun run;
-    FILE* pipe = popen((std::string(PAINTDEMO) + " '" + picture + "' 2>&1").c_str(), "r");
+    FILE* pipe = popen((qn::testing::build_path(PAINTDEMO) + " '" + picture + "' 2>&1").c_str(), "r");
     if (!pipe) return run;
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;

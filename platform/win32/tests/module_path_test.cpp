@@ -9,6 +9,7 @@
 
 #include "resource_fixtures.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST(LoadLibraryW, LoadsResourceModulesFromTheProgramsFolder) {
     const HMODULE module = LoadLibraryW(text::utf8_to_utf16(RESOURCE_MODULE_NAME).c_str());
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(GetModuleHandleA(RESOURCE_MODULE_NAME), module);
-    EXPECT_EQ(LoadLibraryW(text::utf8_to_utf16(RESOURCE_MODULE_FILE).c_str()), module);
-    EXPECT_TRUE(fs::equivalent(text::utf16_to_utf8(module_file_name(module)), RESOURCE_MODULE_FILE));
+    EXPECT_EQ(LoadLibraryW(text::utf8_to_utf16(qn::testing::build_path(RESOURCE_MODULE_FILE)).c_str()), module);
+    EXPECT_TRUE(fs::equivalent(text::utf16_to_utf8(module_file_name(module)), qn::testing::build_path(RESOURCE_MODULE_FILE)));
 
     const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(7), u"vlf1");
     ASSERT_NE(found, nullptr);
@@ -115,7 +116,7 @@ TEST(LoadLibraryW, LoadsResourceModulesFromTheProgramsFolder) {
 }
 
 TEST(LoadLibraryW, FailsCleanlyForWhatIsNoLibrary) {
-    const std::string fixture = std::string(QN_FIXTURES_DIR) + "/library.vlf";
+    const std::string fixture = qn::testing::build_path(QN_FIXTURES_DIR) + "/library.vlf";
     for (const char* name : {"libno-such-module.so", "", fixture.c_str()}) {
         SCOPED_TRACE(name);
         SetLastError(ERROR_SUCCESS);

@@ -8,9 +8,11 @@
 #include <iterator>
 #include <string>
 
+#include "testing/tree_paths.h"
+
 // The bytes of a fixture file that the build embedded.
 inline std::string fixture_bytes(const std::string& name) {
-    std::ifstream file(std::string(QN_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    std::ifstream file(qn::testing::build_path(QN_FIXTURES_DIR) + "/" + name, std::ios::binary);
     EXPECT_TRUE(file) << name;
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

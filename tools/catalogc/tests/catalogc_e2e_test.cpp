@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::string read_file(const std::string& name) {
 }
 
 ProgramRun run_catalogc(const TempFolder& folder, const Names& arguments) {
-    return run_program(CATALOGC, arguments, folder.path(""));
+    return run_program(qn::testing::build_path(CATALOGC), arguments, folder.path(""));
 }
 
 TEST(Catalogc, MakesTheClassAndTheTextsOfAProject) {
@@ -56,12 +57,12 @@ TEST(Catalogc, WritesTheMessageFilesThatTheBuildStages) {
     for (const std::string program : {"catalogc", "textsweep", "optgen"}) {
         SCOPED_TRACE(program);
         TempFolder folder;
-        std::filesystem::copy_file(TOOLS_DIR "/" + program + "/" + program + ".mtf", folder.path(program + ".mtf"));
+        std::filesystem::copy_file(qn::testing::source_path(TOOLS_DIR) + "/" + program + "/" + program + ".mtf", folder.path(program + ".mtf"));
 
         const ProgramRun run = run_catalogc(folder, {"-nologo", program + ".mtf"});
 
         EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(folder.read(program + ".msg"), read_file(STAGED_DIR "/" + program + ".qnm"));
+        EXPECT_EQ(folder.read(program + ".msg"), read_file(qn::testing::build_path(STAGED_DIR) + "/" + program + ".qnm"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "message_code.h"
 
 #include "messages/message_handler.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(CatalogcMessages, NumberTheCodesInTheOrderOfTheProgramsTable) {
 
 TEST(CatalogcMessages, StagesAMessageFileWhoseInformationTextsEndTheLine) {
     const MESSAGE_CODE table;
-    const MESSAGE_HANDLER handler(STAGED_QNM, table);
+    const MESSAGE_HANDLER handler(qn::testing::build_path(STAGED_QNM), table);
     ASSERT_EQ(handler.error_code(), MESSAGE_HANDLER::file_accepted);
     for (int id = 1; id <= 23; ++id) {
         const std::string text = handler.message_text(id, {"x", "y", "z", "w"}, false);

@@ -1,6 +1,7 @@
 #include "optgen/cmd_line_bulder.h"
 
 #include "recording_reporter.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(ToolDescriptions, MatchTheSwitchTablesOfTheirPrograms) {
         std::vector<Row> rows;
         OptionFlags global;
     } cases[] = {
-        {DESCRIPTIONS_DIR "/sqlbatch/sqlbatch.opt",
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/sqlbatch/sqlbatch.opt",
          {
              {"DSN", "ONCE_SWITCH", "STRING", "dsn_key", "", false, ""},
              {"Echo", "SIMPLE_SWITCH", "", "echo_key", "", false, ""},
@@ -69,7 +70,7 @@ TEST(ToolDescriptions, MatchTheSwitchTablesOfTheirPrograms) {
              {"UID", "ONCE_SWITCH", "STRING", "uid_key", "", false, ""},
          },
          {}},
-        {DESCRIPTIONS_DIR "/optgen/optgen.opt",
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/optgen/optgen.opt",
          {
              {"fo", "SIMPLE_SWITCH", "", "fo", "", false, ""},
              {"help", "SIMPLE_SWITCH", "", "help", "", false, ""},
@@ -77,14 +78,14 @@ TEST(ToolDescriptions, MatchTheSwitchTablesOfTheirPrograms) {
          },
          {false, true, false, false, true, true}},
         // Found names keep their folder, so a pattern with a folder part opens what it found.
-        {DESCRIPTIONS_DIR "/catalogc/catalogc.opt",
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/catalogc/catalogc.opt",
          {
              {"fo", "SIMPLE_SWITCH", "", "fo", "", false, ""},
              {"nologo", "SIMPLE_SWITCH", "", "nologo", "", false, ""},
          },
          {false, true, false, false, true, false}},
         // No global options: the program expands its file words itself through files().
-        {DESCRIPTIONS_DIR "/textsweep/textsweep.opt",
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/textsweep/textsweep.opt",
          {
              {"d", "SIMPLE_SWITCH", "", "del_files", "", false, ""},
              {"fo", "SIMPLE_SWITCH", "", "file_output", "", false, ""},

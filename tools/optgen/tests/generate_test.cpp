@@ -2,6 +2,7 @@
 
 #include "recording_reporter.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,12 @@ TEST(OptionsClass, EqualsTheClassWrittenByHandForEachDescription) {
         std::string description;
         std::string golden;
     } cases[] = {
-        {DESCRIPTIONS_DIR "/sqlbatch/sqlbatch.opt", "sqlbatch.e"},
-        {DESCRIPTIONS_DIR "/optgen/optgen.opt", "optgen.e"},
-        {DESCRIPTIONS_DIR "/catalogc/catalogc.opt", "catalogc.e"},
-        {DESCRIPTIONS_DIR "/textsweep/textsweep.opt", "textsweep.e"},
-        {TESTS_DIR "/empty.opt", "empty.e"},
-        {TESTS_DIR "/numbers.opt", "numbers.e"},
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/sqlbatch/sqlbatch.opt", "sqlbatch.e"},
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/optgen/optgen.opt", "optgen.e"},
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/catalogc/catalogc.opt", "catalogc.e"},
+        {qn::testing::source_path(DESCRIPTIONS_DIR) + "/textsweep/textsweep.opt", "textsweep.e"},
+        {qn::testing::source_path(TESTS_DIR) + "/empty.opt", "empty.e"},
+        {qn::testing::source_path(TESTS_DIR) + "/numbers.opt", "numbers.e"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
@@ -38,7 +39,7 @@ TEST(OptionsClass, EqualsTheClassWrittenByHandForEachDescription) {
         CMD_LINE_BULDER clb(reporter);
         clb.load(c.description);
         ASSERT_EQ(reporter.reports.size(), 1u) << reporter.reports.front();
-        const std::string golden = file_bytes(TESTS_DIR "/golden/" + c.golden);
+        const std::string golden = file_bytes(qn::testing::source_path(TESTS_DIR) + "/golden/" + c.golden);
         ASSERT_FALSE(golden.empty());
         EXPECT_EQ(clb.generate_class(), golden);
     }

@@ -1,6 +1,7 @@
 #include "message_code.h"
 
 #include "messages/message_handler.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(OptgenMessages, NumberTheCodesInTheOrderOfTheProgramsTable) {
 
 TEST(OptgenMessages, EndInformationTextsWithALineFeed) {
     const MESSAGE_CODE table;
-    const MESSAGE_HANDLER handler(OPTGEN_QNM, table);
+    const MESSAGE_HANDLER handler(qn::testing::build_path(OPTGEN_QNM), table);
     ASSERT_EQ(handler.error_code(), MESSAGE_HANDLER::file_accepted);
     for (int id = 1; id <= 19; ++id) {
         const std::string text = handler.message_text(id, {"x", "y", "z"}, false);

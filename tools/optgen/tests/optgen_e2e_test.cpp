@@ -1,4 +1,5 @@
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ const std::string written = "Class OPTIONS_SERVER was written to file 'opt_ser.e
 const std::string no_files = "\nError OGU02: No option description file was given.\n";
 
 std::string golden_sqlbatch() {
-    std::ifstream in(GOLDEN_DIR "/sqlbatch.e", std::ios::binary);
+    std::ifstream in(qn::testing::source_path(GOLDEN_DIR) + "/sqlbatch.e", std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -44,7 +45,7 @@ struct Outcome {
 Outcome run_optgen(const TempFolder& folder, const std::string& arguments) {
     std::string out = folder.path("");
     out.replace(out.size() - 1, 1, ".stdout");
-    const std::string command = "cd '" + folder.path("") + "' && '" OPTGEN "' " + arguments + " >'" + out + "' 2>&1";
+    const std::string command = "cd '" + folder.path("") + "' && '" + qn::testing::build_path(OPTGEN) + "' " + arguments + " >'" + out + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(out, std::ios::binary);
     std::ostringstream text;

@@ -1,4 +1,5 @@
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 // Runs toolgen in `folder`; gives its exit code, its standard error in `errors`.
 int run_toolgen(const TempFolder& folder, const std::string& arguments, std::string& errors) {
-    const std::string command = "cd '" + folder.path("") + "' && '" TOOLGEN "' " + arguments + " 2>stderr";
+    const std::string command = "cd '" + folder.path("") + "' && '" + qn::testing::build_path(TOOLGEN) + "' " + arguments + " 2>stderr";
     const int status = std::system(command.c_str());
     errors = folder.read("stderr");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tarn_testing/odbc_sandbox.h"
+#include "testing/tree_paths.h"
 
 #include <sys/wait.h>
 
@@ -34,7 +35,7 @@ protected:
 
     // Runs the program in the sandbox folder with the given arguments and standard input.
     Run run(const std::string& arguments, const std::string& input = "/dev/null") {
-        const std::string command = "cd '" + sandbox.folder.path("") + "' && '" SQLBATCH "' " + arguments + " <" +
+        const std::string command = "cd '" + sandbox.folder.path("") + "' && '" + qn::testing::build_path(SQLBATCH) + "' " + arguments + " <" +
                                     input + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, sandbox.folder.read("out.txt"),

@@ -2,6 +2,7 @@
 
 #include "tarn_testing/odbc_sandbox.h"
 #include "tarn_testing/pg_database.h"
+#include "testing/tree_paths.h"
 
 #include <sys/wait.h>
 
@@ -22,7 +23,7 @@ protected:
     // Runs the program in the sandbox folder; standard output only.
     std::string run(const std::string& arguments, int& status) {
         const std::string command =
-            "cd '" + sandbox.folder.path("") + "' && '" SQLBATCH "' " + arguments + " </dev/null >out.txt 2>&1";
+            "cd '" + sandbox.folder.path("") + "' && '" + qn::testing::build_path(SQLBATCH) + "' " + arguments + " </dev/null >out.txt 2>&1";
         const int raw = std::system(command.c_str());
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         return sandbox.folder.read("out.txt");

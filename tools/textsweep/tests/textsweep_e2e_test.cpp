@@ -2,6 +2,7 @@
 
 #include "testing/file_size_limit.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ std::string listed(const std::string& code, const std::string& file) {
 }
 
 ProgramRun run_textsweep(const TempFolder& folder, const Names& arguments) {
-    return run_program(TEXTSWEEP, arguments, folder.path(""));
+    return run_program(qn::testing::build_path(TEXTSWEEP), arguments, folder.path(""));
 }
 
 struct stat status_of(const TempFolder& folder, const std::string& name) {

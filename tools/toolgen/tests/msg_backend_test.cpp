@@ -3,6 +3,7 @@
 #include "messages/message_handler.h"
 
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(MessageTable, NumbersTheMessagesInNameOrder) {
 
 TEST(MessageTable, ReadsTheMessageFileMadeWithIt) {
     const MESSAGE_CODE table;
-    MESSAGE_HANDLER handler(SAMPLE_QNM, table);
+    MESSAGE_HANDLER handler(qn::testing::build_path(SAMPLE_QNM), table);
     EXPECT_EQ(handler.error_code(), MESSAGE_HANDLER::file_accepted);
     EXPECT_EQ(handler.message_text(MESSAGE_CODE::look_out, {"x"}, false), "Say \"x\" and 100% more");
     EXPECT_EQ(handler.message_text(MESSAGE_CODE::cannot_open, {"p.mtf"}, false), "Cannot open p.mtf.\n");
@@ -48,7 +49,7 @@ TEST(MessageTable, ReadsTheMessageFileMadeWithIt) {
 
 // Runs toolgen in `folder`; gives its exit code, its standard error in `errors`.
 int run_toolgen(const TempFolder& folder, const std::string& arguments, std::string& errors) {
-    const std::string command = "cd '" + folder.path("") + "' && '" TOOLGEN "' " + arguments + " 2>stderr";
+    const std::string command = "cd '" + folder.path("") + "' && '" + qn::testing::build_path(TOOLGEN) + "' " + arguments + " 2>stderr";
     const int status = std::system(command.c_str());
     errors = folder.read("stderr");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,6 +1,7 @@
 #include "generator/template_loader.h"
 
 #include "template_catalogue.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-const std::string template_folder = STAGED_QUILLON "/bin/template/platform/win32/com";
-const std::string interface_list = STAGED_QUILLON "/lib/platform/win32/com/xlnk/interfaces.lst";
+const std::string template_folder = qn::testing::build_path(STAGED_QUILLON) + "/bin/template/platform/win32/com";
+const std::string interface_list = qn::testing::build_path(STAGED_QUILLON) + "/lib/platform/win32/com/xlnk/interfaces.lst";
 
 using Names = std::set<std::string>;
 

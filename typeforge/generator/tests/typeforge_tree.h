@@ -4,6 +4,7 @@
 
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,9 +26,9 @@ public:
         environment.set("QN_LIB", tree.path("lib").c_str());
         std::filesystem::create_directories(tree.path(com_folder));
         std::filesystem::create_directories(tree.path("lib/platform/win32/com/xlnk"));
-        tree.write("bin/typeforge.qnm", shipped(STAGED_QUILLON "/bin/typeforge.qnm"));
+        tree.write("bin/typeforge.qnm", shipped(qn::testing::build_path(STAGED_QUILLON) + "/bin/typeforge.qnm"));
         tree.write("lib/platform/win32/com/xlnk/interfaces.lst",
-                   shipped(STAGED_QUILLON "/lib/platform/win32/com/xlnk/interfaces.lst"));
+                   shipped(qn::testing::build_path(STAGED_QUILLON) + "/lib/platform/win32/com/xlnk/interfaces.lst"));
         for (const auto& [name, variables] : template_catalogue()) write_template(name, fixture_text(name, variables));
     }
 

@@ -6,6 +6,7 @@
 #include "model/ews_com_dll_root_class.h"
 #include "model/ews_project.h"
 
+#include "testing/tree_paths.h"
 #include "typeforge_tree.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
     void TearDown() override { std::filesystem::current_path(previous_folder); }
 
     // Fixtures under the tree, or the shipped templates.
-    void use_shipped_templates() { env.environment.set("QN_BIN", STAGED_QUILLON "/bin"); }
+    void use_shipped_templates() { env.environment.set("QN_BIN", (qn::testing::build_path(STAGED_QUILLON) + "/bin").c_str()); }
 
     int generate_console(EWS_SERVER& server) {
         EWS_PROJECT prj(server);

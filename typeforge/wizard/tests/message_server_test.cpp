@@ -2,6 +2,7 @@
 
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         environment.set("WIN32_REGISTRY_DIR", registry.path("").c_str());
         environment.set("QN_DATA", nullptr);
-        environment.set("QN_BIN", STAGED_BIN);
+        environment.set("QN_BIN", qn::testing::build_path(STAGED_BIN).c_str());
         previous_folder = std::filesystem::current_path();
         std::filesystem::current_path(work.path(""));
     }

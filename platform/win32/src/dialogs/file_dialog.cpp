@@ -187,7 +187,7 @@ private:
 
     // The hook's own dialog lies inside the file dialog, as explorer-style hooks expect.
     void open_hook(HWND dialog) {
-        const auto hook = reinterpret_cast<DLGPROC>(description_.lpfnHook);
+        const DLGPROC hook = hook_procedure;
         const auto param = reinterpret_cast<LPARAM>(&description_);
         if ((description_.Flags & OFN_ENABLETEMPLATE) && description_.lpTemplateName) {
             hook_ = CreateDialogParamW(description_.hInstance, description_.lpTemplateName, dialog, hook, param);
@@ -196,6 +196,14 @@ private:
             hook_ = CreateDialogIndirectParamW(nullptr, empty.get(), dialog, hook, param);
         }
         notify(dialog, CDN_INITDONE);
+    }
+
+    // A hook answers UINT_PTR, a dialog procedure INT_PTR: the hook's dialog runs this procedure,
+    // which calls the hook through its own type.
+    static INT_PTR CALLBACK hook_procedure(HWND hook, UINT message, WPARAM wparam, LPARAM lparam) {
+        const auto* owner = reinterpret_cast<const FileDialog*>(GetWindowLongPtrW(GetParent(hook), DWLP_USER));
+        if (!owner) return FALSE;
+        return static_cast<INT_PTR>(owner->description_.lpfnHook(hook, message, wparam, lparam));
     }
 
     LRESULT notify(HWND dialog, UINT code) {

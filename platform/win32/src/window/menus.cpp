@@ -12,7 +12,6 @@
 namespace win32 {
 namespace {
 
-constexpr UINT state_flags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT;
 constexpr UINT not_found = 0xFFFFFFFF;
 
 HandleTable<Menu>& menus() {
