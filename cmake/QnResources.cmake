@@ -1,6 +1,7 @@
-# qn_embed_resource(<target> TYPE <name> ID <n> [LANG <language>] FILE <path>)
-# Embeds a file into an executable or shared library as the program resource (TYPE, ID) that
-# FindResourceW and its relatives read. A TYPE of digits only is an integer type. LANG is
+# qn_embed_resource(<target> TYPE <name> ID <n> | NAME <text> [LANG <language>] FILE <path>)
+# Embeds a file into an executable or shared library as the program resource (TYPE, ID) or
+# (TYPE, NAME) that FindResourceW and its relatives read. A TYPE of digits only is an integer
+# type; a NAME is always a string name, matched without regard to case. LANG is
 # "neutral" (the default), "en", "de" or a LANGID in decimal. The file is read at build time,
 # so it may come from another build step; the target re-embeds it whenever it changes. A
 # relative FILE is taken from the current source folder.
@@ -45,30 +46,46 @@ function(_qn_resource_language out text)
 endfunction()
 
 function(qn_embed_resource target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TYPE;ID;LANG;FILE" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TYPE;ID;NAME;LANG;FILE" "")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "qn_embed_resource: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  foreach(argument TYPE ID FILE)
+  foreach(argument TYPE FILE)
     if("${ARG_${argument}}" STREQUAL "")
       message(FATAL_ERROR "qn_embed_resource: ${argument} is missing")
     endif()
   endforeach()
+  if("${ARG_ID}" STREQUAL "" AND "${ARG_NAME}" STREQUAL "")
+    message(FATAL_ERROR "qn_embed_resource: ID or NAME is missing")
+  elseif(NOT "${ARG_ID}" STREQUAL "" AND NOT "${ARG_NAME}" STREQUAL "")
+    message(FATAL_ERROR "qn_embed_resource: give ID or NAME, not both")
+  endif()
   get_target_property(kind ${target} TYPE)
   if(NOT kind MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
     message(FATAL_ERROR "qn_embed_resource: ${target} is a ${kind}; resources belong to programs and shared libraries")
   endif()
 
-  _qn_resource_number(id ID "${ARG_ID}")
+  if(NOT "${ARG_NAME}" STREQUAL "")
+    set(id "${ARG_NAME}")
+    _qn_c_string_literal(name_code "${ARG_NAME}")
+    # Quoted, so the name "5" is not taken for the id 5.
+    set(id_key "${name_code}")
+  else()
+    _qn_resource_number(id ID "${ARG_ID}")
+    set(name_code "MAKEINTRESOURCEA(${id})")
+    set(id_key "${id}")
+  endif()
   _qn_resource_language(language "${ARG_LANG}")
   if(ARG_TYPE MATCHES "^[0-9]+$")
     _qn_resource_number(type_number TYPE "${ARG_TYPE}")
     set(type_code "MAKEINTRESOURCEA(${type_number})")
-    set(key "#${type_number}/${id}/${language}")
+    set(key "#${type_number}/${id_key}/${language}")
   else()
     _qn_c_string_literal(type_code "${ARG_TYPE}")
-    string(TOUPPER "${ARG_TYPE}/${id}/${language}" key)
+    set(key "${ARG_TYPE}/${id_key}/${language}")
   endif()
+  # String types and names both match without regard to case.
+  string(TOUPPER "${key}" key)
   get_property(embedded TARGET ${target} PROPERTY QN_EMBEDDED_RESOURCES)
   if(key IN_LIST embedded)
     message(FATAL_ERROR "qn_embed_resource: ${target} already has resource ${ARG_TYPE} ${id} in language ${language}")
@@ -80,8 +97,9 @@ function(qn_embed_resource target)
   _qn_c_string_literal(incbin_path "${file}")
   _qn_c_string_literal(incbin_line ".incbin ${incbin_path}")
   string(MAKE_C_IDENTIFIER "${ARG_TYPE}" type_identifier)
+  string(MAKE_C_IDENTIFIER "${id}" id_identifier)
   get_target_property(binary_dir ${target} BINARY_DIR)
-  set(source "${binary_dir}/${target}_resources/${index}_${type_identifier}_${id}_${language}.cpp")
+  set(source "${binary_dir}/${target}_resources/${index}_${type_identifier}_${id_identifier}_${language}.cpp")
 
   # The labels are local to the object file, so every resource can use the same names.
   file(CONFIGURE OUTPUT "${source}" @ONLY CONTENT [[
@@ -103,7 +121,7 @@ extern "C" const DWORD qn_resource_size __attribute__((visibility("hidden")));
 
 namespace {
 
-const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, MAKEINTRESOURCEA(@id@), @language@,
+const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, @name_code@, @language@,
                                        qn_resource_data, qn_resource_size);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "memory_canvas.h"
 #include "testing/temp_folder.h"
+#include "win32/resource_registration.h"
 
 namespace {
 
@@ -63,6 +64,30 @@ std::string icon_file(std::initializer_list<int> sides) {
     return directory + images;
 }
 
+// A .cur file of one 1-bit 32 by 32 image with its hot spot at (8, 4): white in the left half,
+// black in the right, nothing masked.
+std::string cursor_file() {
+    constexpr int side = 32;
+    std::string image;
+    put_header(image, side, side * 2, 1);
+    put(image, 0x000000, 4);
+    put(image, 0xFFFFFF, 4);
+    for (int row = 0; row < side; ++row) put(image, 0x0000FFFF, 4);
+    image.append(4 * side, '\0');
+    std::string bytes;
+    put(bytes, 0, 2);
+    put(bytes, 2, 2);
+    put(bytes, 1, 2);
+    bytes += static_cast<char>(side);
+    bytes += static_cast<char>(side);
+    put(bytes, 0, 2);
+    put(bytes, 8, 2);
+    put(bytes, 4, 2);
+    put(bytes, static_cast<std::uint32_t>(image.size()), 4);
+    put(bytes, 22, 4);
+    return bytes + image;
+}
+
 std::u16string wide_path(const TempFolder& folder, const std::string& name) {
     const std::string path = folder.path(name);
     return std::u16string(path.begin(), path.end());
@@ -115,6 +140,42 @@ TEST(ImageFiles, IconsComeFromTheNearestSize) {
     folder.write("bad.ico", std::string("\0\0\1\0\5\0", 6));
     const std::u16string bad = wide_path(folder, "bad.ico");
     EXPECT_EQ(LoadImageW(nullptr, bad.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE), nullptr);
+}
+
+const int module_anchor = 0;
+
+TEST(ImageResources, CursorsComeFromTheirModule) {
+    const std::string cursor = cursor_file();
+    const std::string icon = icon_file({32});
+    const win32::EmbeddedResource named(&module_anchor, MAKEINTRESOURCEA(12), "Okdrop", 0, cursor.data(),
+                                        static_cast<DWORD>(cursor.size()));
+    const win32::EmbeddedResource numbered(&module_anchor, MAKEINTRESOURCEA(12), MAKEINTRESOURCEA(5), 0,
+                                           cursor.data(), static_cast<DWORD>(cursor.size()));
+    const win32::EmbeddedResource single(&module_anchor, MAKEINTRESOURCEA(1), "Single", 0, cursor.data(),
+                                         static_cast<DWORD>(cursor.size()));
+    const win32::EmbeddedResource not_a_cursor(&module_anchor, MAKEINTRESOURCEA(12), "Icon", 0, icon.data(),
+                                               static_cast<DWORD>(icon.size()));
+    const HMODULE module = GetModuleHandleW(nullptr);
+
+    const HCURSOR okdrop = LoadCursorW(module, u"Okdrop");
+    ASSERT_NE(okdrop, nullptr);
+    EXPECT_EQ(LoadCursorW(module, u"OKDROP"), okdrop) << "names match without regard to case, one handle";
+    EXPECT_EQ(LoadCursorA(module, "okdrop"), okdrop);
+    MemoryCanvas canvas(32, 32, RGB(0, 128, 0));
+    ASSERT_TRUE(DrawIcon(canvas.dc(), 0, 0, okdrop));
+    EXPECT_EQ(canvas.pixel(0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(15, 31), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(16, 0), RGB(0, 0, 0));
+    EXPECT_TRUE(DestroyIcon(okdrop));
+    EXPECT_EQ(LoadCursorW(module, u"Okdrop"), okdrop) << "a module's cursor is shared";
+
+    EXPECT_NE(LoadCursorW(module, MAKEINTRESOURCEW(5)), nullptr);
+    EXPECT_NE(LoadCursorA(module, MAKEINTRESOURCEA(5)), nullptr);
+    EXPECT_NE(LoadCursorW(module, u"Single"), nullptr) << "a lone cursor resource";
+    EXPECT_EQ(LoadCursorW(module, u"Icon"), nullptr) << "an icon file is no cursor";
+    EXPECT_EQ(LoadCursorW(module, u"Missing"), nullptr);
+    EXPECT_EQ(LoadCursorA(nullptr, "Okdrop"), nullptr) << "standard cursors have ids only";
+    EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)), LoadCursorW(nullptr, IDC_ARROW));
 }
 
 }  // namespace

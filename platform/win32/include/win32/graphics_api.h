@@ -398,8 +398,10 @@ QN_WIN32_API int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOI
 QN_WIN32_API int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
                            UINT usage);
 
+#define RT_CURSOR MAKEINTRESOURCEW(1)
 #define RT_BITMAP MAKEINTRESOURCEW(2)
 #define RT_ICON MAKEINTRESOURCEW(3)
+#define RT_GROUP_CURSOR MAKEINTRESOURCEW(12)
 #define RT_GROUP_ICON MAKEINTRESOURCEW(14)
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1
@@ -416,7 +418,7 @@ QN_WIN32_API HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 QN_WIN32_API HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 QN_WIN32_API HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int height, UINT flags);
 QN_WIN32_API HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
-// Draws the icon at its own size; its mask lets the destination show.
+// Draws the icon (or a module's cursor) at its own size; its mask lets the destination show.
 QN_WIN32_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 // Shared icons (LR_SHARED, LoadIconW) stay; the call still succeeds.
 QN_WIN32_API BOOL DestroyIcon(HICON icon);

@@ -894,8 +894,11 @@ QN_WIN32_API HWND GetFocus(void);
 QN_WIN32_API HWND SetCapture(HWND window);
 QN_WIN32_API HWND GetCapture(void);
 QN_WIN32_API BOOL ReleaseCapture(void);
-// Standard cursors only (module NULL); each gives the same handle every time.
+// Standard cursors (module NULL) and a module's cursors (RT_GROUP_CURSOR, else RT_CURSOR,
+// holding a whole .cur file, as icon resources hold an .ico file); each gives the same handle
+// every time. The A variant takes a UTF-8 name.
 QN_WIN32_API HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
+QN_WIN32_API HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 QN_WIN32_API HCURSOR SetCursor(HCURSOR cursor);
 QN_WIN32_API HCURSOR GetCursor(void);
 

@@ -59,8 +59,10 @@ std::optional<PixelBuffer> read_bmp_file(std::span<const std::uint8_t> file) {
     return buffer;
 }
 
-std::optional<Icon> read_icon_file(std::span<const std::uint8_t> file, int width, int height) {
-    if (file.size() < 6 || read16(file, 0) != 0 || read16(file, 2) != 1) return std::nullopt;
+std::optional<Icon> read_icon_file(std::span<const std::uint8_t> file, int width, int height, IconFileType type) {
+    if (file.size() < 6 || read16(file, 0) != 0 || read16(file, 2) != static_cast<std::uint16_t>(type)) {
+        return std::nullopt;
+    }
     const std::size_t count = read16(file, 4);
     if (count == 0 || !fits(file, 6, count * 16)) return std::nullopt;
     std::size_t best = 0;

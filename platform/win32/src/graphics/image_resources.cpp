@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -7,9 +8,11 @@
 
 #include <text/utf.h>
 
+#include "../ascii_case.h"
 #include "../exported_call.h"
 #include "image_files.h"
 #include "image_list.h"
+#include "image_resources.h"
 
 namespace win32 {
 namespace {
@@ -59,20 +62,33 @@ HICON add_icon(Icon icon, bool shared) {
     return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(add_object({std::move(icon), shared})));
 }
 
-using IconKey = std::tuple<HINSTANCE, std::u16string, int, int>;
+// Where a kind of image lives in a module, and the type word of its file.
+struct IconKind {
+    LPCWSTR group_type;
+    LPCWSTR single_type;
+    IconFileType file_type;
+};
 
-IconKey key_of(HINSTANCE instance, LPCWSTR name, int width, int height) {
-    const std::u16string text = IS_INTRESOURCE(name) ? u"#" + text::utf8_to_utf16(std::to_string(reinterpret_cast<std::uintptr_t>(name)))
-                                                     : std::u16string(name);
-    return {instance, text, width, height};
+const IconKind icon_kind{RT_GROUP_ICON, RT_ICON, IconFileType::icon};
+const IconKind cursor_kind{RT_GROUP_CURSOR, RT_CURSOR, IconFileType::cursor};
+
+using IconKey = std::tuple<IconFileType, HINSTANCE, std::u16string, int, int>;
+
+// Resource names match without regard to case, so they share an entry in any spelling; file
+// names do not.
+IconKey key_of(const IconKind& kind, HINSTANCE instance, LPCWSTR name, int width, int height, bool from_file) {
+    std::u16string text = IS_INTRESOURCE(name) ? u"#" + text::utf8_to_utf16(std::to_string(reinterpret_cast<std::uintptr_t>(name)))
+                                               : std::u16string(name);
+    if (!IS_INTRESOURCE(name) && !from_file) std::ranges::transform(text, text.begin(), ascii_upper<char16_t>);
+    return {kind.file_type, instance, text, width, height};
 }
 
-HICON load_icon(HINSTANCE instance, LPCWSTR name, int width, int height, UINT flags) {
+HICON load_icon(HINSTANCE instance, LPCWSTR name, int width, int height, UINT flags, const IconKind& kind = icon_kind) {
     if (width <= 0) width = default_icon_side;
     if (height <= 0) height = default_icon_side;
     static std::map<IconKey, HICON> shared_icons;
     const bool shared = flags & LR_SHARED;
-    const IconKey key = key_of(instance, name, width, height);
+    const IconKey key = key_of(kind, instance, name, width, height, flags & LR_LOADFROMFILE);
     if (shared) {
         const auto found = shared_icons.find(key);
         if (found != shared_icons.end() && find_kind<Icon>(found->second)) return found->second;
@@ -81,11 +97,11 @@ HICON load_icon(HINSTANCE instance, LPCWSTR name, int width, int height, UINT fl
     if (!instance && !(flags & LR_LOADFROMFILE)) {
         if (IS_INTRESOURCE(name)) icon = stock_icon();
     } else if (flags & LR_LOADFROMFILE) {
-        if (const auto bytes = file_bytes(name)) icon = read_icon_file(*bytes, width, height);
+        if (const auto bytes = file_bytes(name)) icon = read_icon_file(*bytes, width, height, kind.file_type);
     } else {
-        auto bytes = resource_bytes(instance, name, RT_GROUP_ICON);
-        if (!bytes) bytes = resource_bytes(instance, name, RT_ICON);
-        if (bytes) icon = read_icon_file(*bytes, width, height);
+        auto bytes = resource_bytes(instance, name, kind.group_type);
+        if (!bytes) bytes = resource_bytes(instance, name, kind.single_type);
+        if (bytes) icon = read_icon_file(*bytes, width, height, kind.file_type);
     }
     if (!icon) return nullptr;
     const HICON made = add_icon(std::move(*icon), shared);
@@ -94,6 +110,11 @@ HICON load_icon(HINSTANCE instance, LPCWSTR name, int width, int height, UINT fl
 }
 
 }  // namespace
+
+HCURSOR load_cursor_resource(HINSTANCE instance, LPCWSTR name) {
+    return load_icon(instance, name, 0, 0, LR_SHARED, cursor_kind);
+}
+
 }  // namespace win32
 
 using win32::exported_call;

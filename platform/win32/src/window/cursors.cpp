@@ -1,9 +1,13 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
 #include <utility>
 
+#include <text/utf.h>
+
 #include "../exported_call.h"
+#include "../graphics/image_resources.h"
 #include "handle_table.h"
 
 namespace win32 {
@@ -33,14 +37,23 @@ bool is_standard(WORD id) {
 
 extern "C" HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
     return win32::exported_call("LoadCursorW", HCURSOR{}, [&]() -> HCURSOR {
+        if (instance) return win32::load_cursor_resource(instance, name);
         const auto id = static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name));
-        if (instance || !IS_INTRESOURCE(name) || !win32::is_standard(id)) return nullptr;
+        if (!IS_INTRESOURCE(name) || !win32::is_standard(id)) return nullptr;
         win32::Cursors& all = win32::cursors();
         auto& handle = all.loaded[id];
         if (!handle) {
             handle = win32::to_handle<HCURSOR>(all.table.add(std::make_unique<win32::StandardCursor>(win32::StandardCursor{id})));
         }
         return handle;
+    });
+}
+
+extern "C" HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
+    return win32::exported_call("LoadCursorA", HCURSOR{}, [&]() -> HCURSOR {
+        if (IS_INTRESOURCE(name)) return LoadCursorW(instance, reinterpret_cast<LPCWSTR>(name));
+        const std::u16string wide = text::utf8_to_utf16(name);
+        return LoadCursorW(instance, wide.c_str());
     });
 }
 

@@ -1,0 +1,36 @@
+#include <formhost/displayable.h>
+
+#include <formhost/vl_windows_system.h>
+
+#include "object_handles.h"
+
+#include <loomrun/loomrun.h>
+
+void DISPLAYABLE::display(std::int32_t form_number) { data_was_accepted = display_form(form_number); }
+
+void DISPLAYABLE::activate(std::int32_t form_number) { data_was_accepted = activate_form(form_number); }
+
+void DISPLAYABLE::display_only(std::int32_t form_number) {
+    data_was_accepted = independed_display_form(form_number);
+}
+
+void DISPLAYABLE::display_parent_form(const std::string& class_name, std::int32_t form_number) {
+    data_was_accepted = display_it(class_name, form_number);
+}
+
+void DISPLAYABLE::accept() { close_form(true); }
+
+void DISPLAYABLE::cancel() { close_form(false); }
+
+void DISPLAYABLE::update(corerun::Object* object, bool force) {
+    loomrun_update_widget(jni_handle(), formhost::handle_or_null(object), force ? 1 : 0);
+}
+
+bool DISPLAYABLE::validate(corerun::Object* object, bool all, bool quiet) {
+    return loomrun_validate_widget(jni_handle(), formhost::handle_or_null(object), all ? 1 : 0, quiet ? 1 : 0) != 0;
+}
+
+VL_WINDOWS_SYSTEM& DISPLAYABLE::sys() {
+    static VL_WINDOWS_SYSTEM system;
+    return system;
+}

@@ -1,0 +1,40 @@
+#include <formhost/vl_bitmap.h>
+
+#include <loomkit.h>
+#include <text/utf.h>
+
+#include <utility>
+
+VL_BITMAP::~VL_BITMAP() { replace(nullptr); }
+
+void VL_BITMAP::replace(HBITMAP bitmap) {
+    if (hbitmap_ != nullptr) DeleteObject(hbitmap_);
+    hbitmap_ = bitmap;
+}
+
+void VL_BITMAP::load_from_bmpfile(const std::string& path) { replace(LoadBitmapFromFile(path.c_str())); }
+
+void VL_BITMAP::load_from_dll(const std::string& module_name, const std::string& resource_name) {
+    replace(get_bitmap_handle(module_name, resource_name.c_str()));
+}
+
+void VL_BITMAP::load_from_dll_i(const std::string& module_name, std::int32_t id) {
+    replace(get_bitmap_handle(module_name, MAKEINTRESOURCEA(id)));
+}
+
+HBITMAP VL_BITMAP::get_bitmap_handle(const std::string& module_name, LPCSTR resource) {
+    HMODULE module = GetModuleHandleA(module_name.c_str());
+    if (module == nullptr) module = LoadLibraryW(text::utf8_to_utf16(module_name).c_str());
+    if (module == nullptr) return nullptr;
+    return LoadBitmapA(module, resource);
+}
+
+void VL_BITMAP::draw_transparent(HDC dc, int x, int y, COLORREF key) const {
+    if (hbitmap_ != nullptr) DrawTransparentBitmap(dc, hbitmap_, x, y, key);
+}
+
+VL_RECT VL_BITMAP::size() const {
+    BITMAP record;
+    if (hbitmap_ == nullptr || GetObjectA(hbitmap_, sizeof record, &record) == 0) return VL_RECT();
+    return VL_RECT::make_ltrb(0, 0, record.bmWidth, record.bmHeight);
+}

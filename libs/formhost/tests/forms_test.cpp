@@ -1,0 +1,144 @@
+// The wrappers against the real runtime, with forms of an embedded form base (forms/).
+#include <formhost/displayable.h>
+#include <formhost/host_classes.h>
+#include <formhost/vl_windows_system.h>
+
+#include "testing/scripted_user.h"
+#include "testing/temp_folder.h"
+
+#include <corerun/corerun.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> trace;
+
+std::string open_or_gone(std::int32_t window) {
+    return IsWindow(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window))) ? "open" : "gone";
+}
+
+// A wizard page: next closes it and opens its successor's form 2 from the same callback.
+struct FLOW_PAGE : DISPLAYABLE {
+    bool ready = false;
+    FLOW_PAGE* successor = nullptr;
+    std::int32_t predecessor_window = 0;
+
+    void next() {
+        trace.push_back("next");
+        accept();
+        if (successor == nullptr) return;
+        successor->predecessor_window = sys_id;
+        successor->activate(2);
+        trace.push_back("next: the successor's form closed");
+    }
+    void done() {
+        trace.push_back("done: the first window is " + open_or_gone(predecessor_window));
+        accept();
+    }
+    void check() {
+        trace.push_back("check: the form is " + open_or_gone(sys_id) + ", accepted " +
+                        (data_was_accepted ? "true" : "false"));
+    }
+};
+
+void register_flow_page() {
+    static const bool registered = [] {
+        register_formhost_classes();
+        corerun::define<FLOW_PAGE, DISPLAYABLE>("FLOW_PAGE")
+            .attribute("ready", &FLOW_PAGE::ready)
+            .routine("next", &FLOW_PAGE::next)
+            .routine("done", &FLOW_PAGE::done)
+            .routine("check", &FLOW_PAGE::check);
+        return true;
+    }();
+    (void)registered;
+}
+
+class FormsOfAPage : public ScriptedUser {
+protected:
+    FormsOfAPage() {
+        register_flow_page();
+        trace.clear();
+        first.add_resource_file("VLF1");
+    }
+
+    FLOW_PAGE first;
+    FLOW_PAGE second;
+};
+
+TEST_F(FormsOfAPage, AcceptThenActivateRunsTheNextLoopAfterTheFirstWindowIsGone) {
+    first.successor = &second;
+    win32::user::pick_menu("Page/Next");
+    win32::user::pick_menu("Page/Done");
+    first.display(1);
+    EXPECT_THAT(trace, ::testing::ElementsAre("next", "done: the first window is gone",
+                                              "next: the successor's form closed"));
+    EXPECT_TRUE(first.data_was_accepted);
+    EXPECT_TRUE(second.data_was_accepted);
+    EXPECT_EQ(first.sys_id, 0) << "no form of it is active";
+}
+
+TEST_F(FormsOfAPage, CancelLeavesDataNotAccepted) {
+    first.data_was_accepted = true;
+    win32::user::pick_menu("Page/Cancel");
+    first.display(1);
+    EXPECT_FALSE(first.data_was_accepted);
+}
+
+TEST_F(FormsOfAPage, AcceptOnAnInvalidFormKeepsItOpen) {
+    win32::user::pick_menu("Page/Accept");
+    win32::user::answer_box("OK");
+    win32::user::pick_menu("Page/Check");
+    win32::user::pick_menu("Page/Cancel");
+    first.display(3);
+    EXPECT_THAT(trace, ::testing::ElementsAre("check: the form is open, accepted true"));
+    EXPECT_THAT(shown_boxes(), ::testing::ElementsAre(::testing::EndsWith("|Not ready")));
+    EXPECT_FALSE(first.data_was_accepted) << "cancelled at last";
+
+    first.ready = true;
+    trace.clear();
+    win32::user::pick_menu("Page/Accept");
+    first.display(3);
+    EXPECT_TRUE(first.data_was_accepted);
+}
+
+TEST_F(FormsOfAPage, WithoutAFormTheRuntimeShowsItsBoxes) {
+    for (int box = 0; box < 5; ++box) win32::user::answer_box("NO");
+    first.accept();
+    first.cancel();
+    first.update(&first, true);
+    first.reattach(&first);
+    EXPECT_FALSE(first.validate(&first, true, true));
+    const std::vector<std::string> boxes = shown_boxes();
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_THAT(boxes[0], ::testing::HasSubstr("|Nothing to close."));
+    EXPECT_THAT(boxes[1], ::testing::HasSubstr("|Nothing to close."));
+    for (std::size_t each = 2; each < boxes.size(); ++each) EXPECT_THAT(boxes[each], ::testing::HasSubstr("|No form active"));
+}
+
+using RuntimeDialogs = ScriptedUser;
+
+TEST_F(RuntimeDialogs, GiveTheChosenNameOrNothing) {
+    const TempFolder folder;
+    folder.write("a.sql", "select 1;\n");
+    VL_WINDOWS_SYSTEM& sys = DISPLAYABLE::sys();
+    const std::vector<std::string> descriptions = {"SQL Query Files (*.sql)", "All files (*.*)"};
+    const std::vector<std::string> patterns = {"*.sql", "*.*"};
+
+    win32::user::choose_file(folder.path("a.sql"));
+    EXPECT_EQ(sys.open_select_file("Open SQL script", 1, descriptions, patterns),
+              std::optional<std::string>(folder.path("a.sql")));
+    win32::user::answer("choose_file", {});
+    EXPECT_EQ(sys.open_select_file("Open SQL script", 1, descriptions, patterns), std::nullopt);
+    win32::user::choose_folder(folder.path(""));
+    EXPECT_TRUE(sys.get_browse_folder_name(nullptr, "Select Directory", folder.path(""),
+                                           VL_WINDOWS_SYSTEM::bif_const().bif_returnonlyfsdirs));
+}
+
+}  // namespace
