@@ -48,11 +48,18 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(Pagesmith, WritesTheIndexOfAProjectOrLibraryFromTheStagedRepository) {
+// A folder to run in, and none of the machine's own QNHOST_ settings.
+struct RunFolder {
+    RunFolder() { environment.unset_prefixed("QNHOST_"); }
+
     TempFolder folder;
     ScopedEnvironment environment;
-    environment.unset_prefixed("QNHOST_");
-    environment.set("QNHOST_LOG", folder.path("qn.log").c_str());
+};
+
+TEST(Pagesmith, WritesTheIndexOfAProjectOrLibraryFromTheStagedRepository) {
+    RunFolder run_folder;
+    const TempFolder& folder = run_folder.folder;
+    run_folder.environment.set("QNHOST_LOG", folder.path("qn.log").c_str());
 
     const ProgramRun demo = run_pagesmith(folder, {"/prj:demo", "/ref:short"});
     EXPECT_EQ(demo.status, 0);
@@ -107,11 +114,10 @@ TEST(Pagesmith, WritesNoPageForWhatItCannotDo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder folder;
-        ScopedEnvironment environment;
-        environment.unset_prefixed("QNHOST_");
-        environment.set("QNHOST_REPOSITORY", SAMPLE_REPOSITORY);
-        environment.set("QNHOST_FAIL", c.fail);
+        RunFolder run_folder;
+        const TempFolder& folder = run_folder.folder;
+        run_folder.environment.set("QNHOST_REPOSITORY", SAMPLE_REPOSITORY);
+        run_folder.environment.set("QNHOST_FAIL", c.fail);
         const ProgramRun run = run_pagesmith(folder, c.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, Lines{c.error});
@@ -121,10 +127,9 @@ TEST(Pagesmith, WritesNoPageForWhatItCannotDo) {
 }
 
 TEST(Pagesmith, SaysWhyWhenTheRepositoryFolderIsMissing) {
-    TempFolder folder;
-    ScopedEnvironment environment;
-    environment.unset_prefixed("QNHOST_");
-    environment.set("QNHOST_REPOSITORY", folder.path("missing").c_str());
+    RunFolder run_folder;
+    const TempFolder& folder = run_folder.folder;
+    run_folder.environment.set("QNHOST_REPOSITORY", folder.path("missing").c_str());
     const ProgramRun run = run_pagesmith(folder, {"/prj:demo", "/ref:short"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, (Lines{"qnhost: " + folder.path("missing") + ": no such folder",

@@ -58,10 +58,11 @@ std::shared_ptr<QNAPI_CLIENT_COMMAND> read_request(const void* request) {
 }  // namespace
 
 std::int32_t HostService::call(const void* request, void** reply) {
-    reply_.clear();
     if (reply) *reply = nullptr;
     const std::string program = program_path().filename().string();
+    // The request is read before the last answer goes, in case it is that answer.
     const auto command = read_request(request);
+    reply_.clear();
     if (!command) {
         log_line(program + " (malformed request)");
         return qnapi::status_invalid_request;

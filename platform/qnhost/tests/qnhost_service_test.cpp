@@ -86,6 +86,21 @@ TEST_F(QnhostService, RefusesWhatIsNotAWholeCommand) {
     EXPECT_EQ(qnapi_dispatch_call(nullptr, nullptr), qnapi::status_invalid_request);
 }
 
+TEST_F(QnhostService, KeepsEachAnswerUntilTheNextCallEvenWhenItIsThatCallsRequest) {
+    repository.write("a.qnr", "project demo\nclass APPLICATION\n");
+    CMD_QNAPI_LOAD_PROJECT load;
+    load.cluster = "demo";
+    const auto request = qnapi::write_block(load);
+    void* answer = nullptr;
+    ASSERT_EQ(qnapi_dispatch_call(request.data(), &answer), 0);
+    ASSERT_NE(answer, nullptr);
+    void* again = nullptr;
+    ASSERT_EQ(qnapi_dispatch_call(answer, &again), 0);
+    const auto reply = std::dynamic_pointer_cast<CMD_QNAPI_LOAD_PROJECT>(qnapi::read_block(qnapi::block_extent(again)));
+    ASSERT_TRUE(reply && reply->ret);
+    EXPECT_EQ(reply->ret->classes->items.at(0)->name, "APPLICATION");
+}
+
 TEST_F(QnhostService, KeepsOneProjectOrLibraryOpen) {
     repository.write("a.qnr", "project demo\n");
     repository.write("b.qnr", "library base\n");

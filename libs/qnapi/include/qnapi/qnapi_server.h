@@ -18,7 +18,8 @@ template <class T>
 using ModelList = std::optional<std::vector<std::shared_ptr<T>>>;
 
 // What every class of the model reaches: the commands, the single repository and the
-// factories of classes, features and types.
+// factories of classes, features and types. Model objects stand on descriptors that are not
+// void; the factories give void for void.
 class QNAPI_SERVER : public QNAPI_COMMANDS {
 public:
     explicit QNAPI_SERVER(QnapiContext& context = QnapiContext::program());
