@@ -1,0 +1,9 @@
+#include "qnapi/commands.h"
+#include "qnapi/qnapi_error_server.h"
+#include "qnapi/standard_dispatcher.h"
+
+std::int32_t QNAPI_CLIENT_COMMAND::execute(STANDARD_DISPATCHER& disp, QNAPI_ERROR_SERVER& err_srv) {
+    const std::int32_t status = disp.invoke(*this);
+    err_srv.set_last_status(status);
+    return status;
+}
