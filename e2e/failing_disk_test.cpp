@@ -3,10 +3,10 @@
 #include "messages/project_output.h"
 #include "msgproject/error_reporter.h"
 #include "msgproject/messages_builder.h"
-#include "program_run.h"
 #include "wizard/message_server.h"
 
 #include "testing/file_size_limit.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 

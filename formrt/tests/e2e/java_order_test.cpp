@@ -40,7 +40,8 @@ TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
                                "choose_file \"" + here + "/Grüße.txt\"\nchoose_file a.txt b.txt\nchoose_folder\n"
                                "answer_box NO\nanswer_box NO\n";
     const std::string command = std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + qn::testing::build_path(LOOMRUN_DIR) +
-                                "' -cp '" + qn::testing::build_path(TEST_CLASSES_JAR) + ":" + qn::testing::build_path(ORDER_JAR) + "' demo.OrderMain '" + here + "'";
+                                "' -cp '" + qn::testing::build_path(RUNTIME_JAR) + ":" + qn::testing::build_path(TEST_CLASSES_JAR) + ":" +
+                                qn::testing::build_path(ORDER_JAR) + "' demo.OrderMain '" + here + "'";
 
     const ProgramRun run = run_scripted(here, command, script);
 

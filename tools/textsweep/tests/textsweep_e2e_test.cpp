@@ -1,6 +1,5 @@
-#include "program_run.h"
-
 #include "testing/file_size_limit.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
