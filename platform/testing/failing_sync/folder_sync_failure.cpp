@@ -18,7 +18,7 @@ FolderSyncFailure::~FolderSyncFailure() { failing_error = 0; }
 
 // Takes the place of the C library's fsync() in the program, and in the shared libraries it
 // loads, which look the name up in the program first.
-extern "C" int fsync(int fd) {
+extern "C" __attribute__((visibility("default"))) int fsync(int fd) {
     struct stat st;
     if (failing_error != 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         errno = failing_error;
