@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +180,36 @@ TEST_F(JavaBinding, HostFailuresBecomeThePendingException) {
     loomrun_get_integer(env, customer, base.chain(3));
     EXPECT_EQ(pending_text(), "field not found \ndemo/Customer.nosuch");
     EXPECT_FALSE(env->ExceptionCheck());
+}
+
+// The JVM's checks of the table calls stay silent when a host routine run outside the walks left
+// its exception pending: each walk clears it before its first call, and ends as it did (a
+// routine link fails its class lookup).
+TEST_F(JavaBinding, HostExceptionLeftPendingIsClearedBeforeTheWalksCallTheHost) {
+    link(1, 'V', "count", "int");
+    BaseWriting::literal_value(ChainBase::next(ChainBase::parameter(link(2, 'P', "bump", "void")), 'L'), Integer, "5");
+    base.reopen();
+    const jmethodID fail = env->GetMethodID(customer_class, "fail", "()V");
+
+    const struct {
+        const char* walk;
+        std::function<void()> run;
+        const char* pending;
+    } cases[] = {
+        {"value", [&] { EXPECT_EQ(loomrun_get_integer(env, customer, base.chain(1)), 42); }, ""},
+        {"assignment", [&] { loomrun_set_integer(env, customer, base.chain(1), 7); }, ""},
+        {"procedure", [&] { loomrun_eif_call_proc(env, customer, base.chain(2)); }, "Unknown class \ndemo/Customer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.walk);
+        env->CallVoidMethodA(customer, fail, nullptr);
+        ASSERT_TRUE(env->ExceptionCheck());
+        c.run();
+        EXPECT_EQ(pending_text(), c.pending);
+        EXPECT_FALSE(env->ExceptionCheck());
+        loomrun_clear_exception();
+    }
+    EXPECT_EQ(field_int("count"), 7);
 }
 
 TEST_F(JavaBinding, ResourceStringsAndCurrentObjectReachTheProgramsClasses) {
