@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,16 @@ TEST_F(OrderHost, MissingFormEndsTheProgram) {
     EXPECT_EQ(done.boxes[0].text, "Form# 3 of the class \"ORDER/X\" is not found.");
     EXPECT_THAT(done.output, IsEmpty());
     EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+// The script is checked whole when the program starts: a bad line ends the run before the
+// program writes its form base or shows anything.
+TEST_F(OrderHost, BadScriptLineEndsTheRunBeforeTheProgramActs) {
+    const ProgramRun done = run("click @100,50\nanswer_box OK\npick_menu \"File/Ready\"\nkey Esc\nclik \"OK\"\n");
+    EXPECT_EQ(done.status, 3);
+    EXPECT_THAT(done.errors, ElementsAre("win32: script line 5: unknown step 'clik'"));
+    EXPECT_THAT(done.output, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path("order.vlf")));
 }
 
 }  // namespace
