@@ -162,14 +162,9 @@ void sync_folder(const std::string& target)
     const std::string prefix = folder_prefix(target);
     const std::string folder = prefix.empty() ? "." : prefix;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int err = errno;
-    if (fd >= 0) {
-        if (::fsync(fd) == 0)
-            err = 0;
-        else
-            err = errno;
+    const int err = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+    if (fd >= 0)
         ::close(fd);
-    }
     if (err != 0)
         std::fprintf(stderr, "%s: warning: %s was written, but folder %s could not be synced (%s); "
                              "a crash of the machine may lose the change\n",

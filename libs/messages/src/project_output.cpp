@@ -180,7 +180,7 @@ void PROJECT_OUTPUT::write(std::string_view to_screen, std::string_view to_file)
 }
 
 void PROJECT_OUTPUT::close_file() {
-    if (!output_.flush()) failed_file_ = file_name_;
+    if (output_.is_open() && !output_.flush()) failed_file_ = file_name_;
     output_.close();
     was_file_used_ = false;
     file_name_.reset();
