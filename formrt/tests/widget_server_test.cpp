@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -13,8 +14,9 @@ class WidgetServer : public ::testing::Test {
 protected:
     WidgetServer() { register_test_widgets(server); }
 
-    CLOOMRUN_AbstractWidget* form_prototype = new TestStaticWidget(nullptr);
-    CWidgetServer server{form_prototype};
+    std::unique_ptr<CLOOMRUN_AbstractWidget> owned_form_prototype = std::make_unique<TestStaticWidget>(nullptr);
+    CLOOMRUN_AbstractWidget* form_prototype = owned_form_prototype.get();
+    CWidgetServer server{std::move(owned_form_prototype)};
 };
 
 }  // namespace
@@ -49,9 +51,9 @@ TEST_F(WidgetServer, RegisteredPrototypesCloneTheirOwnClass) {
 
 TEST_F(WidgetServer, SecondPrototypeForASignIsRefused) {
     CLOOMRUN_AbstractWidget* first = server.GetPrototype(test_edit_sign);
-    EXPECT_FALSE(server.Register(test_edit_sign, new TestEditWidget(nullptr)));
+    EXPECT_FALSE(server.Register(test_edit_sign, std::make_unique<TestEditWidget>(nullptr)));
     EXPECT_EQ(server.GetPrototype(test_edit_sign), first);
-    EXPECT_TRUE(server.Register(9100, new TestEditWidget(nullptr)));
+    EXPECT_TRUE(server.Register(9100, std::make_unique<TestEditWidget>(nullptr)));
     EXPECT_NE(server.GetPrototype(9100), nullptr);
 }
 

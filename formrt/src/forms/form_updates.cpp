@@ -34,7 +34,7 @@ bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
 
 void CLOOMRUN_Form::RefreshTree(CLOOMRUN_Form* origin, CLOOMRUN_AbstractWidget* cause) {
     if (auto_update_) RefreshChildren(this == origin ? cause : nullptr, false);
-    for (int index = 0; index < child_form_count_; ++index) child_forms_[index]->RefreshTree(origin, cause);
+    for (CLOOMRUN_Form* child : child_forms_) child->RefreshTree(origin, cause);
 }
 
 void CLOOMRUN_Form::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
@@ -53,8 +53,8 @@ bool CLOOMRUN_Form::UpdateForObject(jobject object, bool force) {
         RefreshChildren(nullptr, force);
         refreshed = true;
     } else {
-        for (int index = 0; index < child_count_; ++index) {
-            CLOOMRUN_AbstractWidget* child = children_[index];
+        for (const auto& owned : children_) {
+            CLOOMRUN_AbstractWidget* child = owned.get();
             const jobject reference = child->GetBoundReference();
             check_widget_exception(child, child->window_class(), u"Failed to get the reference object for the form");
             if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
@@ -64,9 +64,7 @@ bool CLOOMRUN_Form::UpdateForObject(jobject object, bool force) {
             refreshed = child->UpdateForObject(object, force) || refreshed;
         }
     }
-    for (int index = 0; index < child_form_count_; ++index) {
-        refreshed = child_forms_[index]->UpdateForObject(object, force) || refreshed;
-    }
+    for (CLOOMRUN_Form* child : child_forms_) refreshed = child->UpdateForObject(object, force) || refreshed;
     if (refreshed) DispatchPaints();
     return refreshed;
 }

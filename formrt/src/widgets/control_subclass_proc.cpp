@@ -4,12 +4,10 @@
 
 namespace {
 
-// A form of this kind takes input even when it is not the active form.
-constexpr int always_active_kind = 6;
-
+// A frameless form takes input even when it is not the active form.
 bool is_active(CLOOMRUN_CommonControl* widget) {
     CLOOMRUN_Form* form = widget->GetForm();
-    return (form != nullptr && form->kind() == always_active_kind) || widget->IsActive();
+    return (form != nullptr && form->kind() == FormKind::frameless) || widget->IsActive();
 }
 
 // While a widget of the container waits for its invalid notice, its siblings ignore focus and keys.

@@ -2,10 +2,11 @@
 
 #include <loomrun/forms/AbstractForm.h>
 
-#include <memory>
+#include <loomrun/forms/VLAccelerators.h>
+#include <loomrun/forms/VLMenu.h>
 
-class CVLMenu;
-class CVLAccelerators;
+#include <memory>
+#include <vector>
 
 namespace picture {
 class Picture;
@@ -44,12 +45,12 @@ public:
     bool IsEditable();
 
     CLOOMRUN_Form* owner_form() const { return owner_form_; }
-    int child_form_count() const { return child_form_count_; }
-    CLOOMRUN_Form* child_form(int index) const { return child_forms_[index]; }
+    int child_form_count() const { return static_cast<int>(child_forms_.size()); }
+    CLOOMRUN_Form* child_form(int index) const { return child_forms_[static_cast<std::size_t>(index)]; }
     bool result() const { return result_; }
     bool closed() const { return closed_; }
-    CVLMenu* menu() const { return menu_; }
-    CVLAccelerators* accelerators() const { return accelerators_; }
+    CVLMenu* menu() const { return menu_.get(); }
+    CVLAccelerators* accelerators() const { return accelerators_.get(); }
 
     CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
     bool ReadProperties() override;
@@ -78,8 +79,8 @@ private:
     ItemHandle BoundSetting(PropertySign dynamic_sign) const;
     bool SettingBool(ItemHandle static_item, PropertySign dynamic_sign, bool default_value);
     int32_t SettingInt(ItemHandle static_item, PropertySign dynamic_sign);
-    // A new UTF-8 text, or null.
-    char* SettingString(ItemHandle static_item, PropertySign dynamic_sign);
+    // Null when there is no text.
+    Utf8Text SettingString(ItemHandle static_item, PropertySign dynamic_sign);
 
     bool CreateFramedWindow(const char16_t* class_prefix, WNDPROC procedure);
     bool CreateDialogWindow();
@@ -105,8 +106,8 @@ private:
     bool ValidateForClose();
     void DestroyFormWindow();
 
-    CVLMenu* menu_ = nullptr;
-    CVLAccelerators* accelerators_ = nullptr;
+    std::unique_ptr<CVLMenu> menu_;
+    std::unique_ptr<CVLAccelerators> accelerators_;
     bool centred_ = false;
     bool result_ = false;
     bool disable_owner_ = true;
@@ -114,9 +115,9 @@ private:
     bool closed_ = false;
     bool active_ = false;
     bool single_instance_ = false;
-    CLOOMRUN_Form** child_forms_ = nullptr;
-    int child_form_count_ = 0;
+    // Not owned: each form lives as its display call or the lingering forms decide.
+    std::vector<CLOOMRUN_Form*> child_forms_;
     CLOOMRUN_Form* owner_form_ = nullptr;
-    char* background_picture_name_ = nullptr;
+    Utf8Text background_picture_name_;
     std::unique_ptr<picture::Picture> background_picture_;
 };

@@ -68,6 +68,8 @@ public:
     virtual void MarkInvalid(const char16_t* text, bool beep) = 0;
     virtual void ApplyDynamicStyle(ItemHandle dynamic_item);
     virtual void ApplyDynamicExStyle(ItemHandle dynamic_item);
+    // The colour its container draws its text in, encoded as the background colour; none here.
+    virtual COLORREF TextColour() const;
     // Dragging comes with drag and drop; until then no widget takes part.
     virtual bool CanDrag();
     virtual bool CanDrop();
@@ -79,13 +81,12 @@ public:
     ItemHandle SelectProp(ItemHandle static_holder, ItemHandle dynamic_holder, PropertySign static_sign,
                           PropertySign dynamic_sign) const;
     bool GetDynamicBool(ItemHandle static_item, ItemHandle dynamic_item, bool default_value);
-    // A bound text lives in the binding layer's buffer; a static one is a new copy. The caller
-    // tells them apart with the dynamic item, as the readers do.
-    const char16_t* GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
+    // A copy of the bound or the static text; null when neither gives one.
+    WideText GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
     int32_t GetDynamicInt(ItemHandle static_item, ItemHandle dynamic_item);
     int32_t GetOwnInt(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
     bool GetOwnBoo(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
-    char16_t* GetOwnStr(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
+    WideText GetOwnStr(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
     bool TestOwnFlags(int32_t mask, PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0,
                       PropertySign s4 = 0) const;
     // A new UTF-8 string that the caller frees with free; null when absent.
@@ -121,7 +122,7 @@ public:
     void set_window(HWND window) { window_ = window; }
     const char16_t* window_class() const { return window_class_; }
     DWORD style() const { return style_; }
-    const char16_t* title() const { return title_; }
+    const char16_t* title() const { return title_.get(); }
     int x() const { return x_; }
     int y() const { return y_; }
     int width() const { return width_; }
@@ -147,10 +148,10 @@ protected:
     HWND window_ = nullptr;
     HWND parent_window_ = nullptr;
     const char16_t* window_class_ = u"";
-    char16_t* description_ = nullptr;
+    WideText description_;
     DWORD style_ = 0;
     DWORD ex_style_ = 0;
-    char16_t* title_ = nullptr;
+    WideText title_;
     int x_ = 0;
     int y_ = 0;
     int width_ = 0;
