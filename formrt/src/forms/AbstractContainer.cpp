@@ -8,6 +8,8 @@
 
 #include "form_assertions.h"
 
+#include "loomrun/string_conversions.h"
+
 #include <cstdlib>
 
 namespace {
@@ -67,7 +69,7 @@ LRESULT CLOOMRUN_AbstractContainer::OnCommand(WPARAM wparam, HWND control) {
     CLOOMRUN_AbstractWidget* widget = widget_of_window(control);
     if (widget == nullptr) return 0;
     const HWND focus = GetFocus();
-    if (HIWORD(wparam) == 0 && focus != control) {
+    if (HIWORD(wparam) == 0 && focus != control && !widget->IsCancelButton()) {
         // The value being edited reaches the host, and must be valid, before a command uses it.
         CLOOMRUN_AbstractWidget* focused = widget_of_window(focus);
         if (focused != nullptr && focused != this) {
@@ -117,7 +119,7 @@ bool CLOOMRUN_AbstractContainer::CanEnable() { return true; }
 void CLOOMRUN_AbstractContainer::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
     if (window_ == nullptr || host_object_ == nullptr) return;
     for (const auto& each : children_) {
-        if (force || each->auto_update()) each->Refresh(cause);
+        if (force || each->auto_update()) run_widget_step([&] { each->Refresh(cause); });
     }
 }
 
@@ -160,6 +162,17 @@ bool CLOOMRUN_AbstractContainer::PaintBackground(HDC device_context) {
     DeleteDC(memory);
     set_colour(colour);
     return true;
+}
+
+const char* CLOOMRUN_AbstractContainer::HostClassName() const { return nullptr; }
+
+void CLOOMRUN_AbstractContainer::PostInvalidNotice(CLOOMRUN_AbstractWidget* widget, const char16_t* text, bool beep) {
+    invalid_widget_ = widget;
+    char16_t* copy = dup_wide_string(text);
+    if (!PostMessageW(window_, WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy), beep ? 1 : 0)) {
+        std::free(copy);
+        invalid_widget_ = nullptr;
+    }
 }
 
 void CLOOMRUN_AbstractContainer::HandleInvalidNotice(char16_t* text, bool beep) {

@@ -1,6 +1,7 @@
 #include "loomrun/forms/AbstractForm.h"
 
 #include "loomrun/widgets/WidgetServer.h"
+#include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
 #include "form_assertions.h"
@@ -26,7 +27,10 @@ void CLOOMRUN_AbstractForm::LoadContents(ItemHandle form_item, jobject host_obje
                                          int form_number) {
     invalid_widget_ = nullptr;
     widget_item_ = form_item;
+    // A panel that loads its form later holds a reference of its own already.
+    const jobject previous = host_object_;
     host_object_ = host_object == nullptr ? nullptr : host_table_->NewGlobalRef(host_object);
+    if (previous != nullptr) host_table_->DeleteGlobalRef(previous);
     form_number_ = form_number;
     dynamic_item_ = GetProp(form_item, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES);
     if (ItemHandle list = GetProp(form_item, VL_WIDGETS)) {
@@ -62,3 +66,33 @@ HostValue CLOOMRUN_AbstractForm::GetBoundValue() {
 }
 
 jobject CLOOMRUN_AbstractForm::GetBoundReference() { return host_object_; }
+
+const char* CLOOMRUN_AbstractForm::HostClassName() const { return class_name_.get(); }
+
+bool CLOOMRUN_AbstractForm::RefreshForObject(jobject object, bool force, const char16_t* failure_text) {
+    if (host_object_ != nullptr && host_table_->IsSameObject(host_object_, object)) {
+        RefreshChildren(nullptr, force);
+        return true;
+    }
+    bool refreshed = false;
+    for (const auto& owned : children_) {
+        CLOOMRUN_AbstractWidget* child = owned.get();
+        run_widget_step([&] {
+            const jobject reference = child->GetBoundReference();
+            check_widget_exception(child, child->window_class(), failure_text);
+            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
+                child->Refresh(nullptr);
+                refreshed = true;
+            }
+            refreshed = child->UpdateForObject(object, force) || refreshed;
+        });
+    }
+    return refreshed;
+}
+
+void CLOOMRUN_AbstractForm::DispatchPaints() {
+    MSG message;
+    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+}

@@ -14,16 +14,18 @@
 #include "form_assertions.h"
 #include "lingering_forms.h"
 
-#include <picture/picture.h>
+#include "widgets/shown_picture.h"
 
 #include <cstdlib>
 #include <string>
 
-CLOOMRUN_Form::CLOOMRUN_Form(JNIEnv* host_table) : CLOOMRUN_AbstractForm(host_table) {}
+CLOOMRUN_Form::CLOOMRUN_Form(JNIEnv* host_table)
+    : CLOOMRUN_AbstractForm(host_table), background_picture_(std::make_unique<ShownPicture>()) {}
 
 CLOOMRUN_Form::CLOOMRUN_Form(JNIEnv* host_table, ItemHandle form_item, jobject host_object, const char* class_name,
                              int form_number)
-    : CLOOMRUN_AbstractForm(host_table, form_item, host_object, class_name, form_number) {}
+    : CLOOMRUN_AbstractForm(host_table, form_item, host_object, class_name, form_number),
+      background_picture_(std::make_unique<ShownPicture>()) {}
 
 CLOOMRUN_Form::~CLOOMRUN_Form() {
     if (window_ != nullptr) {
@@ -128,19 +130,11 @@ CLOOMRUN_Form* CLOOMRUN_Form::FindInstance(CLOOMRUN_Form* form) {
     return nullptr;
 }
 
-void CLOOMRUN_Form::ShowValidationError(const char16_t* text) {
-    if (text == nullptr) return;
-    MessageBoxW(window_, text, loomrun_validation_caption(), MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
-}
+void CLOOMRUN_Form::ShowValidationError(const char16_t* text) { show_validation_error_box(window_, text); }
 
 void CLOOMRUN_Form::MarkInvalid(const char16_t* text, bool beep) {
     if (invalid_widget_ != nullptr) form_assertion(host_table_, "Invalid widget already assigned");
-    invalid_widget_ = this;
-    char16_t* copy = dup_wide_string(text);
-    if (!PostMessageW(window_, WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy), beep ? 1 : 0)) {
-        std::free(copy);
-        invalid_widget_ = nullptr;
-    }
+    PostInvalidNotice(this, text, beep);
 }
 
 void CLOOMRUN_Form::SetHostObject(jobject object) {

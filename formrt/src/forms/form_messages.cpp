@@ -85,13 +85,27 @@ LRESULT CLOOMRUN_Form::OnCommand(WPARAM wparam, HWND control) {
         form_assertion(host_table_, "Notifications are not supported in this version.");
         return 1;
     }
-    // No widget class carries the default or cancel flag yet, so no button is pressed for them.
-    if (command == IDOK) return 1;
+    if (command == IDOK) {
+        PressButton(&CLOOMRUN_AbstractWidget::IsDefaultButton);
+        return 1;
+    }
     if (command == IDCANCEL) {
-        if (kind_ != FormKind::mdi_frame) Close(false);
+        if (kind_ != FormKind::mdi_frame && !PressButton(&CLOOMRUN_AbstractWidget::IsCancelButton)) Close(false);
         return 1;
     }
     return menu_ != nullptr && menu_->Execute(command) ? 1 : 0;
+}
+
+// The button gets the focus first, so the widget being left stores and validates itself as
+// for a click; a focus that does not arrive stops the press.
+bool CLOOMRUN_Form::PressButton(bool (CLOOMRUN_AbstractWidget::*flag)() const) {
+    for (const auto& child : children_) {
+        if (!(child.get()->*flag)()) continue;
+        SetFocus(child->window());
+        if (GetFocus() == child->window() && child->window() != nullptr) child->OnCommand(0, nullptr);
+        return true;
+    }
+    return false;
 }
 
 int CLOOMRUN_Form::OnActivate() {

@@ -48,30 +48,8 @@ void CLOOMRUN_Form::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) 
 }
 
 bool CLOOMRUN_Form::UpdateForObject(jobject object, bool force) {
-    bool refreshed = false;
-    if (host_object_ != nullptr && host_table_->IsSameObject(host_object_, object)) {
-        RefreshChildren(nullptr, force);
-        refreshed = true;
-    } else {
-        for (const auto& owned : children_) {
-            CLOOMRUN_AbstractWidget* child = owned.get();
-            const jobject reference = child->GetBoundReference();
-            check_widget_exception(child, child->window_class(), u"Failed to get the reference object for the form");
-            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
-                child->Refresh(nullptr);
-                refreshed = true;
-            }
-            refreshed = child->UpdateForObject(object, force) || refreshed;
-        }
-    }
+    bool refreshed = RefreshForObject(object, force, u"Failed to get the reference object for the form");
     for (CLOOMRUN_Form* child : child_forms_) refreshed = child->UpdateForObject(object, force) || refreshed;
     if (refreshed) DispatchPaints();
     return refreshed;
-}
-
-void CLOOMRUN_Form::DispatchPaints() {
-    MSG message;
-    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
 }

@@ -9,6 +9,7 @@
 #include "loomrun/forms/form_tree.h"
 #include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
+#include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
 #include "form_assertions.h"
@@ -52,16 +53,17 @@ FormAnswer answer_of_form(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             return {true, 1};
         }
         created->set_window(window);
-        created->OnCreate();
+        run_widget_step([&] { created->OnCreate(); });
         return {true, 1};
     }
     CLOOMRUN_Form* form = form_of_window(window);
     if (message == WM_VL_FORM_SHOWN) {
-        if (form != nullptr) form->OnShow();
+        if (form != nullptr) run_widget_step([&] { form->OnShow(); });
         return {true, 1};
     }
     if (form == nullptr) return {};
-    const LRESULT value = form->WindowProc(message, wparam, lparam);
+    LRESULT value = 0;
+    run_widget_step([&] { value = form->WindowProc(message, wparam, lparam); });
     return {value != 0, value};
 }
 
@@ -265,7 +267,9 @@ int CLOOMRUN_Form::OnCreate() {
 
 void CLOOMRUN_Form::CreateWidgets() {
     const HWND parent = kind_ == FormKind::frameless && container_ != nullptr ? container_->window() : window_;
-    for (int index = 0; index < child_count(); ++index) child(index)->Create(parent, first_child_id + index);
+    for (int index = 0; index < child_count(); ++index) {
+        run_widget_step([&] { child(index)->Create(parent, first_child_id + index); });
+    }
 }
 
 void CLOOMRUN_Form::PostIcons() {

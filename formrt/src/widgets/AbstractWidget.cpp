@@ -59,7 +59,7 @@ CLOOMRUN_Form* CLOOMRUN_AbstractWidget::GetForm() { return container_ != nullptr
 
 CLOOMRUN_AbstractContainer* CLOOMRUN_AbstractWidget::GetContainer() { return container_; }
 
-CLOOMRUN_AbstractContainer* CLOOMRUN_AbstractWidget::GetParent() { return container_; }
+CLOOMRUN_AbstractWidget* CLOOMRUN_AbstractWidget::GetParent() { return container_; }
 
 LRESULT CLOOMRUN_AbstractWidget::OnCommand(WPARAM, HWND) { return 0; }
 
@@ -67,8 +67,10 @@ LRESULT CLOOMRUN_AbstractWidget::OnScroll(WPARAM, HWND) { return 0; }
 
 void CLOOMRUN_AbstractWidget::OnTimer() {}
 
-// A hidden widget keeps whatever it showed last: nothing else is refreshed.
+// A hidden widget keeps whatever it showed last: nothing else is refreshed. A widget whose window
+// could not be made shows nothing at all.
 bool CLOOMRUN_AbstractWidget::Refresh(CLOOMRUN_AbstractWidget* cause) {
+    if (window_ == nullptr) return true;
     const bool visible = CheckCondition(VL_VISIBLE);
     ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
     if (!visible) return true;
@@ -98,7 +100,7 @@ void CLOOMRUN_AbstractWidget::SetHostObject(jobject object) { host_object_ = obj
 
 const char16_t* CLOOMRUN_AbstractWidget::GetDescription() {
     description_.reset();
-    CLOOMRUN_AbstractContainer* parent = GetParent();
+    CLOOMRUN_AbstractWidget* parent = GetParent();
     if (parent == nullptr) return nullptr;
     const int index = parent->IndexOfChild(this);
     if (index == 0) return nullptr;
@@ -148,6 +150,10 @@ bool CLOOMRUN_AbstractWidget::OnDoubleClick(int, int) { return false; }
 bool CLOOMRUN_AbstractWidget::CanEnable() { return true; }
 
 COLORREF CLOOMRUN_AbstractWidget::TextColour() const { return no_own_colour; }
+
+bool CLOOMRUN_AbstractWidget::IsDefaultButton() const { return false; }
+
+bool CLOOMRUN_AbstractWidget::IsCancelButton() const { return false; }
 
 bool CLOOMRUN_AbstractWidget::CanDrag() { return false; }
 

@@ -78,19 +78,14 @@ LRESULT CLOOMRUN_CommonControl::OnNotify(WPARAM, NMHDR*) { return 0; }
 COLORREF CLOOMRUN_CommonControl::TextColour() const { return font_colour_; }
 
 void CLOOMRUN_CommonControl::ShowValidationError(const char16_t* text) {
-    if (text == nullptr) return;
-    MessageBoxW(container_ != nullptr ? container_->window() : nullptr, text, loomrun_validation_caption(),
-                MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_ICONERROR);
+    show_validation_error_box(container_ != nullptr ? container_->window() : nullptr, text);
 }
 
-// The text travels with the notice as a copy that the container frees.
 void CLOOMRUN_CommonControl::MarkInvalid(const char16_t* text, bool beep) {
     if (container_ == nullptr) return;
     if (container_->invalid_widget() != nullptr) {
         describe_host_exception(host_table_);
         assertion_failed_text("Invalid widget already assigned", "Widgets", 977);
     }
-    container_->set_invalid_widget(this);
-    PostMessageW(container_->window(), WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(dup_wide_string(text)),
-                 beep ? 1 : 0);
+    container_->PostInvalidNotice(this, text, beep);
 }

@@ -118,6 +118,10 @@ void CLOOMRUN_AbstractWidget::ApplyDynamicStyleBit(ItemHandle dynamic_item, Prop
     check_widget_exception(this, window_class_, u"Set Style Exception");
 }
 
+void CLOOMRUN_AbstractWidget::ApplyDynamicStyleBits(ItemHandle dynamic_item, std::span<const DynamicStyleBit> bits) {
+    for (const DynamicStyleBit& entry : bits) ApplyDynamicStyleBit(dynamic_item, entry.sign, entry.bit);
+}
+
 void CLOOMRUN_AbstractWidget::ApplyDynamicExStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit) {
     ItemHandle override_item = GetProp(dynamic_item, sign);
     if (!is_bound(override_item)) return;

@@ -32,13 +32,6 @@ protected:
         return run_scripted(folder.path(""), std::string("'") + ORDERHOST + "' " + arguments, script);
     }
 
-    static std::vector<std::string> corerun_reports(const ProgramRun& run) {
-        std::vector<std::string> reports;
-        std::copy_if(run.errors.begin(), run.errors.end(), std::back_inserter(reports),
-                     [](const std::string& line) { return line.starts_with("corerun:"); });
-        return reports;
-    }
-
     TempFolder folder;
 };
 

@@ -41,6 +41,12 @@ public:
     // The widget whose invalid notice waits to be handled; at most one.
     CLOOMRUN_AbstractWidget* invalid_widget() const { return invalid_widget_; }
     void set_invalid_widget(CLOOMRUN_AbstractWidget* widget) { invalid_widget_ = widget; }
+    // Makes the widget the one whose notice waits and posts the notice to this container's
+    // window; the text travels as a copy that the handler frees.
+    void PostInvalidNotice(CLOOMRUN_AbstractWidget* widget, const char16_t* text, bool beep);
+
+    // The host class of the objects the container shows; null for a container of no form.
+    virtual const char* HostClassName() const;
 
 protected:
     void set_children(std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children);

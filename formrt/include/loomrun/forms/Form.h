@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace picture {
-class Picture;
-}
+class ShownPicture;
 
 // Posted by the MDI client to the frame when an MDI child goes; wParam the child's form.
 constexpr UINT WM_VL_MDI_CHILD_GONE = WM_USER + 100;
@@ -97,12 +95,13 @@ private:
     static bool ShowCreated(CLOOMRUN_Form* form);
     // Keeps a form that lives on after its display call.
     static bool LiveOn(CLOOMRUN_Form* form);
+    // Presses the first child button that has the flag; false when there is none.
+    bool PressButton(bool (CLOOMRUN_AbstractWidget::*flag)() const);
     bool RunModalLoop();
     void EndOnQuit(WPARAM exit_code);
     void BringOwnerBack(HWND owner);
 
     void RefreshTree(CLOOMRUN_Form* origin, CLOOMRUN_AbstractWidget* cause);
-    void DispatchPaints();
     bool ValidateForClose();
     void DestroyFormWindow();
 
@@ -118,6 +117,5 @@ private:
     // Not owned: each form lives as its display call or the lingering forms decide.
     std::vector<CLOOMRUN_Form*> child_forms_;
     CLOOMRUN_Form* owner_form_ = nullptr;
-    Utf8Text background_picture_name_;
-    std::unique_ptr<picture::Picture> background_picture_;
+    std::unique_ptr<ShownPicture> background_picture_;
 };

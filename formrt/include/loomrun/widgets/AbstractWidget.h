@@ -8,8 +8,16 @@
 #include <jni.h>
 #include <windows.h>
 
+#include <span>
+
 class CLOOMRUN_AbstractContainer;
 class CLOOMRUN_Form;
+
+// A style bit that the dynamic item's entry of the sign sets or clears.
+struct DynamicStyleBit {
+    PropertySign sign;
+    DWORD bit;
+};
 
 // The window property through which every widget's window leads back to its widget.
 constexpr const char16_t* widget_property_name = u"Resp";
@@ -31,7 +39,9 @@ public:
     virtual bool IsActive();
     virtual CLOOMRUN_Form* GetForm();
     virtual CLOOMRUN_AbstractContainer* GetContainer();
-    virtual CLOOMRUN_AbstractContainer* GetParent();
+    // The widget that lists this one among its children: its container, or for a page its forms
+    // container.
+    virtual CLOOMRUN_AbstractWidget* GetParent();
     virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) = 0;
     virtual LRESULT OnNotify(WPARAM control_id, NMHDR* header) = 0;
     virtual LRESULT OnCommand(WPARAM wparam, HWND control);
@@ -70,6 +80,10 @@ public:
     virtual void ApplyDynamicExStyle(ItemHandle dynamic_item);
     // The colour its container draws its text in, encoded as the background colour; none here.
     virtual COLORREF TextColour() const;
+    // Whether the widget is a button that Enter presses (default) or Escape presses and that
+    // runs without validating the widget being left (cancel).
+    virtual bool IsDefaultButton() const;
+    virtual bool IsCancelButton() const;
     // Dragging comes with drag and drop; until then no widget takes part.
     virtual bool CanDrag();
     virtual bool CanDrop();
@@ -93,6 +107,7 @@ public:
     char* GetOption(const char* name) const;
 
     void ApplyDynamicStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit);
+    void ApplyDynamicStyleBits(ItemHandle dynamic_item, std::span<const DynamicStyleBit> bits);
     void ApplyDynamicExStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit);
     bool ApplyDynamicGeometry();
 

@@ -1,0 +1,60 @@
+#include "program_run.h"
+
+#include "testing/scoped_environment.h"
+#include "testing/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "testing/png_image.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class WidgetHost : public ::testing::Test {
+protected:
+    ProgramRun run(const std::string& script, const std::string& arguments = "") const {
+        return run_scripted(folder.path(""), std::string("'") + WIDGETHOST + "' " + arguments, script);
+    }
+
+    TempFolder folder;
+};
+
+// The window size of a captioned popup whose client area is the person form's.
+SIZE person_window_size() {
+    RECT area{0, 0, 440, 330};
+    AdjustWindowRect(&area, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE);
+    return {area.right - area.left, area.bottom - area.top};
+}
+
+TEST_F(WidgetHost, EditsEveryKindOfValueAndKeepsWhatNobodyTouched) {
+    ScopedEnvironment environment;
+    environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
+    const ProgramRun done = run("click \"Save\"\nkey Tab\ntype \"Bob\"\nadvance_clock 3400\nkey Tab\ntype \"200\"\n"
+                                "click \"Save\"\nanswer_box OK\ntype \"42\"\nkey Tab\nclick \"Gold\"\nclick \"VIP\"\n"
+                                "pick #109 \"high\"\nkey Tab\nkey Right\npick #111 \"More\"\nadvance_clock 3400\n"
+                                "snapshot more\nclick \"OK\"\n");
+    const std::string result =
+        "display=1 name=Bob age=42 height=1.7504 mask=-1 vip=1 level=3 kind=30 volume=31 page=1 saves=1";
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.output, ElementsAre("changed name=Bob", result));
+    EXPECT_THAT(done.errors, Contains("box \"Validation Error\" 0x12010: Age 0-150 -> OK"));
+    EXPECT_THAT(done.errors, Contains("beeps=1"));
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+    EXPECT_EQ(folder.read("person.txt"), result + "\n");
+    const Png snapshot = read_png(folder.path("more.png"));
+    const SIZE window = person_window_size();
+    EXPECT_EQ(snapshot.width, window.cx);
+    EXPECT_EQ(snapshot.height, window.cy);
+}
+
+}  // namespace
