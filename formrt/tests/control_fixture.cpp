@@ -8,6 +8,8 @@
 
 #include "text/utf.h"
 
+#include <commctrl.h>
+
 namespace {
 
 void close_active_form(bool accept) {
@@ -66,6 +68,8 @@ void register_gadget_host() {
 }
 
 ControlTest::ControlTest() {
+    // As the runtime's first display does.
+    InitCommonControls();
     register_gadget_host();
     gadget.partner = &partner;
     partner.text = "Zoe";
