@@ -32,6 +32,14 @@ protected:
         bind(control(item, string_edit_sign, {10, 10, 150, 22}, WS_TABSTOP | WS_BORDER), 'V', "text");
     }
 
+    // Forms 2, 3 and 4 titled "One", "Two" and "Three", registered for the containers to find.
+    void register_three_pages() {
+        page_form(2, "One");
+        page_form(3, "Two");
+        page_form(4, "Three");
+        register_base();
+    }
+
     // A forms container of the sign showing the form numbers as its pages.
     static ItemHandle container(ItemHandle form_item, PropertySign sign, const std::vector<int32_t>& numbers) {
         ItemHandle item = control(form_item, sign, {10, 40, 380, 200}, 0);
@@ -83,10 +91,7 @@ TEST_F(SubForms, PageInvisibleWhenReadHasNoTabEvenWhenItsConditionTurnsTrue) {
     ItemHandle form_item = gadget_form(1);
     ItemHandle tabs = container(form_item, tabs_sign, {2, 3, 4});
     gadget_link(ensure(page_item(tabs, 1), VL_PAGE_VISIBLE), 1, 'V', "flag");
-    page_form(2, "One");
-    page_form(3, "Two");
-    page_form(4, "Three");
-    register_base();
+    register_three_pages();
     CLOOMRUN_Form* form = show_gadget(form_item);
     CLOOMRUN_FormsContainerControl* pages = pages_of(form, 0);
 
@@ -108,10 +113,7 @@ TEST_F(SubForms, PageInvisibleWhenReadHasNoTabEvenWhenItsConditionTurnsTrue) {
 }
 
 TEST_F(SubForms, ChosenTabReachesTheHostAndTheHostsIndexComesBack) {
-    page_form(2, "One");
-    page_form(3, "Two");
-    page_form(4, "Three");
-    register_base();
+    register_three_pages();
     for (const bool bound : {true, false}) {
         SCOPED_TRACE(bound ? "selection bound" : "no selection binding");
         ItemHandle form_item = gadget_form();
@@ -142,10 +144,7 @@ TEST_F(SubForms, SelectingOutsideThePagesHidesTheShownOneAndTheSameIndexKeepsThe
     container(form_item, sub_window_sign, {2, 3, 4});
     ItemHandle edit = control(form_item, string_edit_sign, {10, 250, 100, 22}, WS_TABSTOP);
     bind(edit, 'V', "text");
-    page_form(2, "One");
-    page_form(3, "Two");
-    page_form(4, "Three");
-    register_base();
+    register_three_pages();
     CLOOMRUN_Form* form = show_gadget(form_item);
     CLOOMRUN_FormsContainerControl* pages = pages_of(form, 0);
     ASSERT_EQ(pages->current_page(), 0) << "a sub-window shows its first page at once";
