@@ -28,6 +28,7 @@ constexpr DWORD align_right = 0x0200;
 
 constexpr int frame_inset = 2;
 constexpr int pressed_shift = 2;
+constexpr int emboss_shift = 2;
 
 constexpr DynamicStyleBit button_style_bits[] = {
     {VL_DYNAMIC_MULTILINE, multiline},
@@ -166,8 +167,8 @@ void CLOOMRUN_ButtonControl::DrawTitle(HDC device_context, RECT area, UINT forma
     if (disabled) {
         SetTextColor(device_context, RGB(255, 255, 255));
         RECT shadow = area;
-        shadow.left += pressed_shift;
-        shadow.top += pressed_shift;
+        shadow.left += emboss_shift;
+        shadow.top += emboss_shift;
         DrawTextW(device_context, title, -1, &shadow, format);
         SetTextColor(device_context, GetSysColor(COLOR_GRAYTEXT));
     }

@@ -111,10 +111,16 @@ bool CLOOMRUN_DateTimePickerControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
     return SendMessageW(window_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&date_)) != 0;
 }
 
+// A local reference of the caller's frame.
+jobject CLOOMRUN_DateTimePickerControl::BoundCalendar() {
+    const jobject calendar = loomrun_get_eif_reference_value(host_table_, host_object_, calendar_binding_).l;
+    check_widget_exception(this, window_class_, calendar_failure);
+    return calendar;
+}
+
 bool CLOOMRUN_DateTimePickerControl::ShowCalendar() {
     const HostFrame frame(host_table_);
-    const jobject calendar = loomrun_get_eif_field_value(host_table_, host_object_, calendar_binding_).l;
-    check_widget_exception(this, window_class_, calendar_failure);
+    const jobject calendar = BoundCalendar();
     if (calendar == nullptr) return false;
     const CalendarFields& fields = calendar_fields(host_table_);
     const jmethodID get = host_table_->GetMethodID(host_table_->GetObjectClass(calendar), "get", "(I)I");
@@ -143,8 +149,7 @@ LRESULT CLOOMRUN_DateTimePickerControl::OnNotify(WPARAM, NMHDR* header) {
 // A calendar without the set routines gets the assertion and nothing is set.
 bool CLOOMRUN_DateTimePickerControl::StoreCalendar() {
     const HostFrame frame(host_table_);
-    const jobject calendar = loomrun_get_eif_field_value(host_table_, host_object_, calendar_binding_).l;
-    check_widget_exception(this, window_class_, calendar_failure);
+    const jobject calendar = BoundCalendar();
     if (calendar == nullptr) return false;
     const CalendarFields& fields = calendar_fields(host_table_);
     const jclass calendar_class = host_table_->GetObjectClass(calendar);

@@ -20,8 +20,9 @@ constexpr DynamicStyleBit edit_style_bits[] = {
 
 }  // namespace
 
+// A window that went took its timers with it, and its handle may name another window by now.
 CLOOMRUN_EditControl::~CLOOMRUN_EditControl() {
-    if (timer_ != 0) KillTimer(window_, timer_);
+    if (timer_ != 0 && widget_of_window(window_) == this) KillTimer(window_, timer_);
 }
 
 const char16_t* CLOOMRUN_EditControl::GetTypeName() { return u"Edit"; }

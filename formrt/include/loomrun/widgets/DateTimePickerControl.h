@@ -21,6 +21,8 @@ public:
     static constexpr std::size_t part_count = 8;
 
 private:
+    // The host's calendar; null when it gives none.
+    jobject BoundCalendar();
     // False when the host gave no calendar.
     bool ShowCalendar();
     bool StoreCalendar();
