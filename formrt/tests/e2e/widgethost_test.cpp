@@ -56,4 +56,42 @@ TEST_F(WidgetHost, EditsEveryKindOfValueAndKeepsWhatNobodyTouched) {
     EXPECT_EQ(snapshot.height, window.cy);
 }
 
+struct PersonCase {
+    const char* name;
+    const char* arguments;
+    const char* script;
+    const char* output;
+};
+
+void PrintTo(const PersonCase& person_case, std::ostream* os) { *os << person_case.name; }
+
+class WidgetHostKeys : public WidgetHost, public ::testing::WithParamInterface<PersonCase> {};
+
+TEST_P(WidgetHostKeys, ArgumentsSetTheStartAndEnterOrEscapePressTheButtons) {
+    const ProgramRun done = run(GetParam().script, GetParam().arguments);
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.output, ElementsAre(GetParam().output));
+    EXPECT_THAT(done.boxes, IsEmpty());
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+const PersonCase person_cases[] = {
+    {"EscapeCancels", "name=Cy age=7", "key Esc\n",
+     "display=0 name=Cy age=7 height=1.7504 mask=-1 vip=0 level=2 kind=20 volume=30 page=0 saves=0"},
+    {"EnterConfirms", "", "key Enter\n",
+     "display=1 name=Ann age=41 height=1.7504 mask=-1 vip=0 level=2 kind=20 volume=30 page=0 saves=0"},
+    {"CancelButton", "height=2.5 page=1 vip=true", "click \"Cancel\"\n",
+     "display=0 name=Ann age=41 height=2.5 mask=-1 vip=1 level=2 kind=20 volume=30 page=1 saves=0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, WidgetHostKeys, ::testing::ValuesIn(person_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetHost, UnknownArgumentIsRefused) {
+    const ProgramRun done = run("", "colour=red");
+    EXPECT_EQ(done.status, 2);
+    EXPECT_THAT(done.errors, ElementsAre("widgethost: no such attribute or value: colour=red"));
+    EXPECT_THAT(done.output, IsEmpty());
+}
+
 }  // namespace
