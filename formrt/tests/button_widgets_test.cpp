@@ -44,7 +44,8 @@ std::string bmp_file(int width, int height, COLORREF colour) {
     le(file, static_cast<uint32_t>(row * height), 4);
     le(file, 2835, 4);
     le(file, 2835, 4);
-    le(file, 0, 8);
+    le(file, 0, 4);
+    le(file, 0, 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             file.push_back(static_cast<char>(GetBValue(colour)));
