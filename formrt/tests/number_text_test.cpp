@@ -56,7 +56,9 @@ TEST(DoubleFormat, FormatsTheWholeText) {
         // The long one only shows its size.
         const std::string text = format_double(c.format, c.value);
         EXPECT_EQ(text.size(), c.text.size()) << c.format;
-        if (c.value < 1e10) EXPECT_EQ(text, c.text) << c.format;
+        if (c.value < 1e10) {
+            EXPECT_EQ(text, c.text) << c.format;
+        }
     }
 }
 
@@ -99,7 +101,9 @@ TEST(IntegerText, BasesBothWays) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(format_integer(c.value, c.base), c.text) << c.base << " " << c.value;
-        if (c.value >= 0 || c.base == 10) EXPECT_EQ(parse_integer(c.text, c.base), c.value) << c.text;
+        if (c.value >= 0 || c.base == 10) {
+            EXPECT_EQ(parse_integer(c.text, c.base), c.value) << c.text;
+        }
     }
 }
 
