@@ -34,7 +34,7 @@ bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
 
 void CLOOMRUN_Form::RefreshTree(CLOOMRUN_Form* origin, CLOOMRUN_AbstractWidget* cause) {
     if (auto_update_) RefreshChildren(this == origin ? cause : nullptr, false);
-    for (int index = 0; index < child_form_count_; ++index) child_forms_[index]->RefreshTree(origin, cause);
+    for (CLOOMRUN_Form* child : child_forms_) child->RefreshTree(origin, cause);
 }
 
 void CLOOMRUN_Form::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
@@ -48,32 +48,8 @@ void CLOOMRUN_Form::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) 
 }
 
 bool CLOOMRUN_Form::UpdateForObject(jobject object, bool force) {
-    bool refreshed = false;
-    if (host_object_ != nullptr && host_table_->IsSameObject(host_object_, object)) {
-        RefreshChildren(nullptr, force);
-        refreshed = true;
-    } else {
-        for (int index = 0; index < child_count_; ++index) {
-            CLOOMRUN_AbstractWidget* child = children_[index];
-            const jobject reference = child->GetBoundReference();
-            check_widget_exception(child, child->window_class(), u"Failed to get the reference object for the form");
-            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
-                child->Refresh(nullptr);
-                refreshed = true;
-            }
-            refreshed = child->UpdateForObject(object, force) || refreshed;
-        }
-    }
-    for (int index = 0; index < child_form_count_; ++index) {
-        refreshed = child_forms_[index]->UpdateForObject(object, force) || refreshed;
-    }
+    bool refreshed = RefreshForObject(object, force, u"Failed to get the reference object for the form");
+    for (CLOOMRUN_Form* child : child_forms_) refreshed = child->UpdateForObject(object, force) || refreshed;
     if (refreshed) DispatchPaints();
     return refreshed;
-}
-
-void CLOOMRUN_Form::DispatchPaints() {
-    MSG message;
-    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
 }

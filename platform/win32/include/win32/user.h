@@ -31,8 +31,8 @@ QN_WIN32_API void drag(std::string_view from, std::string_view to);
 QN_WIN32_API void type(std::string_view text);
 // A key with modifiers: "Tab", "Esc", "Enter", "F5", "Ctrl+S", "Ctrl+Alt+Shift+Break".
 QN_WIN32_API void key(std::string_view keys);
-// Clicks the item with the text where the list box, combo box, list view or tree view shows it,
-// opening a closed drop-down list first.
+// Clicks the item with the text where the list box, combo box, list view, tree view or tab
+// control shows it, opening a closed drop-down list first.
 QN_WIN32_API void pick(std::string_view control, std::string_view item);
 // UTF-8 text put on the clipboard and pasted into the focus window (WM_PASTE, no key strokes).
 QN_WIN32_API void paste(std::string_view text);

@@ -1,4 +1,5 @@
 #include "order_form.h"
+#include "person_form.h"
 #include "program_run.h"
 
 #include "testing/temp_folder.h"
@@ -29,6 +30,15 @@ std::vector<std::string> jvm_complaints(const ProgramRun& run) {
     return complaints;
 }
 
+// The Java program's main class run as a user runs it, with the JVM's checks of every JNI call.
+std::string java_command(const std::string& main_class, const std::string& arguments = "") {
+    using qn::testing::build_path;
+    const std::string classes =
+        build_path(TEST_CLASSES_JAR) + ":" + build_path(ORDER_JAR) + ":" + build_path(PERSON_JAR);
+    return std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + build_path(LOOMRUN_DIR) + "' -cp '" +
+           classes + "' " + main_class + " " + arguments;
+}
+
 TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
     TempFolder folder;
     const std::string here = without_trailing_slash(folder.path(""));
@@ -39,10 +49,7 @@ TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
     const std::string script = "click @100,50\nanswer_box OK\npick_menu \"File/Ready\"\nclick @100,50\n"
                                "choose_file \"" + here + "/Grüße.txt\"\nchoose_file a.txt b.txt\nchoose_folder\n"
                                "answer_box NO\nanswer_box NO\n";
-    const std::string command = std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + qn::testing::build_path(LOOMRUN_DIR) +
-                                "' -cp '" + qn::testing::build_path(TEST_CLASSES_JAR) + ":" + qn::testing::build_path(ORDER_JAR) + "' demo.OrderMain '" + here + "'";
-
-    const ProgramRun run = run_scripted(here, command, script);
+    const ProgramRun run = run_scripted(here, java_command("demo.OrderMain", "'" + here + "'"), script);
 
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, ElementsAre("display=true accepted=true current=yes", "title length=10 asked=order.title",
@@ -54,6 +61,20 @@ TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
     EXPECT_EQ(run.boxes[1].caption, "c");
     EXPECT_EQ(run.boxes[1].text, "t");
     EXPECT_THAT(run.boxes[2].text, StartsWith("Remove unknown resource file\\n \"x.vlf\""));
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+TEST(JavaPerson, PickerWritesTheCalendarAndThePageItsPartner) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_java_person_base(folder.path("demo.Person.vlf")));
+
+    const ProgramRun run = run_scripted(here, java_command("demo.PersonMain"),
+                                        "key Tab\nkey Up\nkey Tab\ntype \"Ida\"\nclick \"Close\"\n");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, ElementsAre("display=false born=2004-03-16 14:30:00.000 partner=Ida"));
+    EXPECT_THAT(run.boxes, IsEmpty());
     EXPECT_THAT(jvm_complaints(run), IsEmpty());
 }
 
