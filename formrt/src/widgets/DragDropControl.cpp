@@ -13,6 +13,8 @@
 
 namespace {
 
+// The drag image, a resource of the runtime: 24 by 24 pixels, pure green transparent.
+constexpr int drag_bitmap_id = 127;
 constexpr int drag_image_side = 24;
 constexpr COLORREF transparent_green = RGB(0, 255, 0);
 
@@ -140,7 +142,7 @@ void CLOOMRUN_DragDropControl::RunLoop() {
     MSG message{};
     while (source_ != nullptr) {
         if (!GetMessageW(&message, nullptr, 0, 0)) {
-            End(false);
+            if (source_ != nullptr) End(false);
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }

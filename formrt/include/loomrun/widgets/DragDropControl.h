@@ -30,19 +30,14 @@ public:
     // Runs the drag from the source widget, the point in its client coordinates, and returns
     // once it ended. A delayed drag starts when the mouse moved the threshold along one axis.
     void Start(CLOOMRUN_AbstractWidget* source, POINT point, bool at_once, int32_t threshold);
+    // A window lost the mouse capture; the drag from it ends as cancelled.
+    void CaptureChanged(HWND window);
+
+private:
     // The mouse at a point of the source window's client area.
     void Move(POINT point);
     void ChangeTarget(CLOOMRUN_AbstractWidget* target);
     void End(bool dropped);
-    // A window lost the mouse capture; the drag from it ends as cancelled.
-    void CaptureChanged(HWND window);
-
-    CLOOMRUN_AbstractWidget* source() const { return source_; }
-    CLOOMRUN_AbstractWidget* target() const { return target_; }
-    bool dragging() const { return dragging_; }
-    bool accepting() const { return accepting_; }
-
-private:
     void RunLoop();
     // False when the message ended the drag.
     bool Handle(const MSG& message);
@@ -65,6 +60,3 @@ private:
 // The drag operation, made at first use and never destroyed: at process end the window layer
 // may be gone before the runtime's statics.
 CLOOMRUN_DragDropControl& loomrun_drag_drop();
-
-// The resource id of the drag image: 24 by 24 pixels, pure green transparent.
-constexpr int drag_bitmap_id = 127;
