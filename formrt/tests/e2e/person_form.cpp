@@ -1,6 +1,6 @@
 #include "person_form.h"
 
-#include "../base_writing.h"
+#include "form_writer.h"
 
 #include "loomrun/forms/form_signs.h"
 #include "loomrun/link_signs.h"
@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t edit_style = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-constexpr int32_t popup_kind = static_cast<int32_t>(FormKind::popup);
 
 // Sign of the items in a page list; the list does not look at it.
 constexpr PropertySign page_sign = 1;
@@ -39,73 +38,6 @@ enum Sign : PropertySign {
     sub_window = 24,
     enum_combo = 27,
 };
-
-// Items of one class's forms; a Java class's links carry their signatures.
-class FormWriter : BaseWriting {
-public:
-    FormWriter(FormBaseHandle base, const char* class_name, bool java)
-        : base_(base), class_name_(class_name), java_(java) {}
-
-    ItemHandle form(int32_t number, const char* title, const Geometry& geometry) const {
-        ItemHandle item = vlf_add_form(base_, class_name_, number, title);
-        set_geometry(item, geometry);
-        ItemHandle common = set_common(item, WS_CAPTION | WS_SYSMENU);
-        set_font(common);
-        literal(ensure(common, VL_TITLE), VL_NEXT, String, title);
-        set_int(ensure(ensure(item, VL_PROPERTIES), VL_FORM_SETTINGS), VL_FORM_KIND, popup_kind);
-        return item;
-    }
-
-    static ItemHandle widget(ItemHandle form, Sign sign, const Geometry& geometry, int32_t style,
-                             const char* title = nullptr) {
-        ItemHandle item = add_widget_item(form, sign, geometry, style);
-        if (title != nullptr) literal(ensure(group(item, VL_COMMON), VL_TITLE), VL_NEXT, String, title);
-        return item;
-    }
-
-    // A one-link chain of the class under the sign.
-    ItemHandle chain(ItemHandle holder, PropertySign sign, char kind, const char* feature,
-                     const char* signature = nullptr) const {
-        ItemHandle made = link(holder, sign, kind, feature, class_name_);
-        if (java_ && signature != nullptr) vlf_add_property(made, String, VL_SIGNATURE, signature);
-        return made;
-    }
-
-    ItemHandle value(ItemHandle widget_item, char kind, const char* feature, const char* signature = nullptr) const {
-        return chain(ensure(widget_item, VL_VALUE), VL_NEXT, kind, feature, signature);
-    }
-
-    void call(ItemHandle actions, const char* feature) const { chain(actions, 1, 'P', feature, "()V"); }
-
-    // A range of literal bounds; the message and its beep when a message is given.
-    static void range(ItemHandle group, const char* minimum, const char* maximum, const char* message = nullptr) {
-        ItemHandle range = ensure(group, VL_RANGE);
-        literal(ensure(range, VL_MINIMUM), VL_NEXT, Integer, minimum);
-        literal(ensure(range, VL_MAXIMUM), VL_NEXT, Integer, maximum);
-        if (message == nullptr) return;
-        literal(ensure(range, VL_MESSAGE), VL_NEXT, String, message);
-        set_bool(range, VL_RANGE_BEEP, true);
-    }
-
-    static ItemHandle group(ItemHandle widget_item, PropertySign sign) {
-        return ensure(ensure(widget_item, VL_PROPERTIES), sign);
-    }
-
-    using BaseWriting::ensure;
-    using BaseWriting::event;
-    using BaseWriting::literal;
-    using BaseWriting::set_bool;
-    using BaseWriting::set_int;
-
-private:
-    FormBaseHandle base_;
-    const char* class_name_;
-    bool java_;
-};
-
-ItemHandle dynamic_item(ItemHandle widget_item) {
-    return FormWriter::ensure(FormWriter::group(widget_item, VL_COMMON), VL_DYNAMIC_PROPERTIES);
-}
 
 void write_pages(const FormWriter& writer, ItemHandle tab_item) {
     ItemHandle pages = FormWriter::group(tab_item, VL_PAGES);
@@ -180,7 +112,7 @@ void write_person_form(const FormWriter& writer) {
 void write_java_person_form(const FormWriter& writer) {
     ItemHandle form = writer.form(1, "Person", {20, 20, 340, 140});
     ItemHandle picker = FormWriter::widget(form, date_time, {10, 10, 150, 22}, WS_TABSTOP);
-    ItemHandle dynamic = dynamic_item(picker);
+    ItemHandle dynamic = FormWriter::dynamic_item(picker);
     ItemHandle born = FormWriter::ensure(dynamic, VL_DYNAMIC_CALENDAR);
     vlf_add_property(born, Ordered, VL_DYNAMIC, nullptr);
     writer.chain(born, VL_NEXT, 'V', "born", "Ljava/util/Calendar;");
@@ -201,22 +133,16 @@ void write_java_person_form(const FormWriter& writer) {
                  "Ljava/lang/String;");
 }
 
-bool save(FormBaseHandle base, const std::string& path) {
-    const bool saved = vlf_saveas_base(base, path.c_str()) == 1;
-    vlf_close_base(base);
-    return saved;
-}
-
 }  // namespace
 
 bool write_person_base(const std::string& path) {
     const FormBaseHandle base = vlf_new_base("persons", 0);
     write_person_form(FormWriter(base, "PERSON", false));
-    return save(base, path);
+    return save_and_close(base, path);
 }
 
 bool write_java_person_base(const std::string& path) {
     const FormBaseHandle base = vlf_new_base("persons", 0);
     write_java_person_form(FormWriter(base, "demo/Person", true));
-    return save(base, path);
+    return save_and_close(base, path);
 }

@@ -69,3 +69,15 @@ constexpr PropertySign VL_DYNAMIC_CALENDAR = 364;
 constexpr PropertySign VL_PAGES = 135;
 constexpr PropertySign VL_PAGE_VISIBLE = 95;
 constexpr PropertySign VL_FORM_NUMBER = 103;
+
+// Grid splitters, read from the widget item: the column (223) and row (224) bands, each with
+// its minimum (225) and requested (226) size, and the cells (53), each with its column (227),
+// row (228) and, third, the widget item of its child.
+constexpr PropertySign VL_SPLITTER_COLUMNS = 223;
+constexpr PropertySign VL_SPLITTER_ROWS = 224;
+constexpr PropertySign VL_BAND_MINIMUM = 225;
+constexpr PropertySign VL_BAND_SIZE = 226;
+constexpr PropertySign VL_SPLITTER_CELLS = 53;
+constexpr PropertySign VL_CELL_COLUMN = 227;
+constexpr PropertySign VL_CELL_ROW = 228;
+constexpr ItemPosition cell_widget_position = 3;
