@@ -71,12 +71,8 @@ bool PropertyServer::GetPropBoo(ItemHandle item, bool default_value) const {
     return item == nullptr ? default_value : GetPropBoo(item);
 }
 
-char16_t* PropertyServer::GetPropStr(ItemHandle item) const {
-    return utf8_to_wide(vlf_get_prop_str(item));
-}
-
-const char16_t* PropertyServer::GetPropStr(ItemHandle item, const char16_t* default_text) const {
-    return item == nullptr ? default_text : GetPropStr(item);
+WideText PropertyServer::GetPropStr(ItemHandle item) const {
+    return WideText(utf8_to_wide(vlf_get_prop_str(item)));
 }
 
 char PropertyServer::GetPropChar(ItemHandle item) const { return vlf_get_prop_char(item); }

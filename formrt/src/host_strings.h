@@ -1,14 +1,8 @@
 #pragma once
 
+#include <loomrun/string_conversions.h>
+
 #include <jni.h>
-
-#include <cstdlib>
-#include <memory>
-
-struct FreeDeleter {
-    void operator()(void* block) const { std::free(block); }
-};
-using WideText = std::unique_ptr<char16_t[], FreeDeleter>;
 
 // The host string's text as a new UTF-16 block; null for a null string.
 WideText read_host_string(JNIEnv* env, jstring string);

@@ -1,5 +1,5 @@
 // The dialogs as a program sees them: through libloomrun.so and its header only.
-#include "scripted_user.h"
+#include "testing/scripted_user.h"
 #include "while_open.h"
 
 #include "loomrun/loomrun.h"

@@ -1,4 +1,4 @@
-#include "scripted_user.h"
+#include "testing/scripted_user.h"
 
 #include "loomrun/error_boxes.h"
 #include "loomrun/string_table.h"

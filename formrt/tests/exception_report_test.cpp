@@ -1,5 +1,5 @@
 #include "list_lines.h"
-#include "scripted_user.h"
+#include "testing/scripted_user.h"
 #include "while_open.h"
 
 #include "loomrun/JavaXCP.h"

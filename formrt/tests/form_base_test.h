@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base_writing.h"
-#include "scripted_user.h"
+#include "testing/scripted_user.h"
 
 #include <corerun/corerun.hpp>
 

@@ -44,7 +44,7 @@ public:
 class FormContents : public FormTest {
 protected:
     FormContents() {
-        loomrun_widget_server().Register(recording_sign, new RecordingWidget(nullptr));
+        loomrun_widget_server().Register(recording_sign, std::make_unique<RecordingWidget>(nullptr));
         RecordingWidget::drawn().clear();
         RecordingWidget::commands() = 0;
     }
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(FormContents, ChildrenGetIdsFrom100AndDrawingReachesOnlyThem) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     for (int each = 0; each < 3; ++each) add_widget(item, recording_sign);
     CLOOMRUN_Form* form = show(item);
 
@@ -71,7 +71,7 @@ TEST_F(FormContents, ChildrenGetIdsFrom100AndDrawingReachesOnlyThem) {
 }
 
 TEST_F(FormContents, CommandWaitsForTheFocusedWidgetToBeValid) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     add_note_edit(item);
     add_widget(item, recording_sign);
     CLOOMRUN_Form* form = show(item);
@@ -95,7 +95,7 @@ TEST_F(FormContents, CommandWaitsForTheFocusedWidgetToBeValid) {
 }
 
 TEST_F(FormContents, AcceptFailsWhileTheFocusedWidgetIsInvalid) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     add_note_edit(item);
     CLOOMRUN_Form* form = show(item);
     SetFocus(form->child(0)->window());
@@ -114,7 +114,7 @@ TEST_F(FormContents, AcceptFailsWhileTheFocusedWidgetIsInvalid) {
 }
 
 TEST_F(FormContents, UpdateForAnObjectRefreshesWhatShowsItAndReattachingSwitchesObjects) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     link(ensure(add_widget(item, test_dynamic_sign), VL_VALUE), VL_NEXT, 'V', "note");
     CLOOMRUN_Form* form = show(item);
     const HWND label = form->child(0)->window();
@@ -144,7 +144,7 @@ TEST_F(FormContents, ColourValuesNameSystemColours) {
         int system_colour;
     };
     for (const Case& each : {Case{0x80000005, 5}, Case{0x40000000, COLOR_BTNFACE}}) {
-        ItemHandle item = add_form(static_cast<int32_t>(each.system_colour), kind_popup);
+        ItemHandle item = add_form(static_cast<int32_t>(each.system_colour), FormKind::popup);
         set_int(vlf_get_prop(vlf_get_prop(item, VL_PROPERTIES), VL_COMMON), VL_COLOUR,
                 static_cast<int32_t>(each.stored));
         ItemHandle label = add_widget(item, recording_sign);
@@ -194,7 +194,7 @@ TEST_F(FormContents, BackgroundPictureIsDrawnInsteadOfTheColourWhileItLoads) {
         bool picture;
     };
     for (const Case& each : {Case{folder.path("red.bmp"), true}, Case{folder.path("none.bmp"), false}}) {
-        ItemHandle item = add_form(each.picture ? 1 : 2, kind_popup);
+        ItemHandle item = add_form(each.picture ? 1 : 2, FormKind::popup);
         ItemHandle settings = vlf_get_prop(vlf_get_prop(item, VL_PROPERTIES), VL_FORM_SETTINGS);
         set_bool(settings, VL_PICTURE_SHOWN, true);
         vlf_add_property(settings, String, VL_PICTURE_FILE, each.file.c_str());
@@ -211,7 +211,7 @@ TEST_F(FormContents, BackgroundPictureIsDrawnInsteadOfTheColourWhileItLoads) {
 }
 
 TEST_F(FormContents, UnknownWidgetSignIsReportedAndLeftOut) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     ItemHandle first = add_widget(item, test_static_sign);
     add_widget(item, 99);
     ItemHandle last = add_widget(item, test_edit_sign);
@@ -227,7 +227,7 @@ TEST_F(FormContents, UnknownWidgetSignIsReportedAndLeftOut) {
 }
 
 TEST_F(FormContents, SecondInvalidNoticeOfAFormIsReportedAndStillShown) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     CLOOMRUN_Form* form = show(item);
     // The assertion box's own loop shows the first notice before the box takes its answer.
     win32::user::answer_box("OK");

@@ -20,7 +20,7 @@ class FormDisplay : public FormTest {
 protected:
     // A popup form whose click runs act.
     ItemHandle clickable_form(int32_t number, const char* title = "Order") {
-        ItemHandle item = add_form(number, kind_popup, title);
+        ItemHandle item = add_form(number, FormKind::popup, title);
         call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "act");
         return item;
     }
@@ -90,7 +90,7 @@ TEST_F(FormDisplay, WithoutDisableOwnerAModalFormLeavesItsOwnerUsable) {
 }
 
 TEST_F(FormDisplay, RefusedAcceptKeepsTheWindowTheActiveFormAndDataWasAccepted) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     ItemHandle click = event(item, VL_MOUSE_EVENTS, VL_ON_CLICK);
     call(click, "confirm");
     call(click, "act");
@@ -117,7 +117,7 @@ TEST_F(FormDisplay, RefusedAcceptKeepsTheWindowTheActiveFormAndDataWasAccepted) 
 }
 
 TEST_F(FormDisplay, AcceptOfAValidFormAnswersTrueAndWritesDataWasAccepted) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "confirm");
     order.ready = true;
     validation(item, true, true, "Not ready");
@@ -129,7 +129,7 @@ TEST_F(FormDisplay, AcceptOfAValidFormAnswersTrueAndWritesDataWasAccepted) {
 }
 
 TEST_F(FormDisplay, EnterWithoutDefaultButtonDoesNothingAndEscapeClosesUnaccepted) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     order.data_was_accepted = true;
     win32::user::key("Enter");
     win32::user::key("Esc");
@@ -140,23 +140,24 @@ TEST_F(FormDisplay, EnterWithoutDefaultButtonDoesNothingAndEscapeClosesUnaccepte
 
 TEST_F(FormDisplay, CloseBoxDestroysAPopupUnvalidatedButCancelsADialog) {
     struct Case {
-        int32_t kind;
+        FormKind kind;
         bool accepted_after;
     };
-    for (const Case& each : {Case{kind_popup, true}, Case{kind_dialog, false}}) {
-        ItemHandle item = add_form(each.kind + 1, each.kind);
+    for (const Case& each : {Case{FormKind::popup, true}, Case{FormKind::dialog, false}}) {
+        const int32_t number = static_cast<int32_t>(each.kind) + 1;
+        ItemHandle item = add_form(number, each.kind);
         validation(item, true, true, "Not ready");
         order.data_was_accepted = true;
         win32::user::close();
 
-        EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(item, object))) << each.kind;
-        EXPECT_EQ(order.data_was_accepted, each.accepted_after) << each.kind;
+        EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(make_form(item, object))) << number;
+        EXPECT_EQ(order.data_was_accepted, each.accepted_after) << number;
     }
     EXPECT_THAT(win32::user::boxes(), IsEmpty());
 }
 
 TEST_F(FormDisplay, PopupGeometryIsItsClientArea) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     ItemHandle geometry = vlf_get_prop(item, VL_GEOMETRY);
     set_int(geometry, VL_WIDTH, 100);
     set_int(geometry, VL_HEIGHT, 50);
@@ -184,7 +185,7 @@ TEST_F(FormDisplay, OnlyAResizableFormLetsItsSizeBeTracked) {
     };
     int number = 1;
     for (const SizeCase& each : cases) {
-        ItemHandle item = add_form(number++, kind_overlapped);
+        ItemHandle item = add_form(number++, FormKind::overlapped);
         set_int(ensure(ensure(item, VL_PROPERTIES), VL_COMMON), VL_STYLE, static_cast<int32_t>(each.style));
         call(event(item, VL_LIFE_EVENTS, VL_ON_SHOW), "act");
         CLOOMRUN_Form* form = make_form(item, object);
@@ -202,7 +203,7 @@ TEST_F(FormDisplay, OnlyAResizableFormLetsItsSizeBeTracked) {
 }
 
 TEST_F(FormDisplay, AbortHotkeyShowsItsAssertion) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     win32::user::key("Ctrl+Alt+Shift+Break");
     win32::user::answer_box("NO");
     // The window layer loses the key-ups of the combination to the box; another one releases them.
@@ -215,7 +216,7 @@ TEST_F(FormDisplay, AbortHotkeyShowsItsAssertion) {
 
 TEST_F(FormDisplay, SeparateFormFromTheRootReturnsAtOnceAndStaysOpen) {
     ItemHandle root_item = clickable_form(1, "Root");
-    ItemHandle separate_item = add_form(2, kind_popup, "Separate");
+    ItemHandle separate_item = add_form(2, FormKind::popup, "Separate");
     form_setting(separate_item, VL_SEPARATE, true);
     CLOOMRUN_Form* separate = nullptr;
     bool answer = false;
@@ -236,7 +237,7 @@ TEST_F(FormDisplay, SeparateFormFromTheRootReturnsAtOnceAndStaysOpen) {
 
 TEST_F(FormDisplay, SingleInstanceFormComesToTheFrontAndOpensAgainOnceClosed) {
     ItemHandle root_item = clickable_form(1, "Root");
-    ItemHandle single_item = add_form(2, kind_popup, "Single");
+    ItemHandle single_item = add_form(2, FormKind::popup, "Single");
     form_setting(single_item, VL_SINGLE_INSTANCE, true);
     CLOOMRUN_Form* root = make_form(root_item, object);
     CLOOMRUN_Form* first = nullptr;
@@ -288,7 +289,7 @@ TEST_F(FormDisplay, QuitRequestInAModalLoopDestroysTheWindowFirstAndIsQueuedAgai
 TEST_F(FormDisplay, AcceleratorOfAModelessFormOverAModalOneRunsOnlyItsOwnEntry) {
     ItemHandle modal_item = clickable_form(1, "Modal");
     call(ensure(accelerator(modal_item, 'S'), VL_EVENTS), "save");
-    ItemHandle modeless_item = add_form(2, kind_popup, "Modeless");
+    ItemHandle modeless_item = add_form(2, FormKind::popup, "Modeless");
     call(ensure(accelerator(modeless_item, 'S'), VL_EVENTS), "save");
     CLOOMRUN_Form* modeless = nullptr;
     order.on_act = [&] {
@@ -309,7 +310,7 @@ TEST_F(FormDisplay, AcceleratorOfAModelessFormOverAModalOneRunsOnlyItsOwnEntry) 
 
 TEST_F(FormDisplay, NoToTheFailureBoxOfAFormEventClosesThatFormNotItsOwner) {
     ItemHandle outer_item = clickable_form(1, "Outer");
-    ItemHandle inner_item = add_form(2, kind_popup, "Inner");
+    ItemHandle inner_item = add_form(2, FormKind::popup, "Inner");
     call(event(inner_item, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
     CLOOMRUN_Form* outer = make_form(outer_item, object);
     bool outer_open_after = false;
@@ -328,7 +329,7 @@ TEST_F(FormDisplay, NoToTheFailureBoxOfAFormEventClosesThatFormNotItsOwner) {
 }
 
 TEST_F(FormDisplay, QuietValidationOfAnInvalidFormBeepsWithoutABox) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     validation(item, true, true, "Not ready");
     CLOOMRUN_Form* form = make_form(item, object);
     ASSERT_FALSE(CLOOMRUN_Form::DisplayModeless(form));
@@ -345,7 +346,7 @@ TEST_F(FormDisplay, QuietValidationOfAnInvalidFormBeepsWithoutABox) {
 
 TEST_F(FormDisplay, ClassWithoutDisplayableAttributesDisplaysAndClosesWithoutWrites) {
     Plain plain;
-    ItemHandle item = add_form(1, kind_popup, "Plain", "PLAIN");
+    ItemHandle item = add_form(1, FormKind::popup, "Plain", "PLAIN");
     call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "confirm", "PLAIN");
     win32::user::click("@50,50");
 
@@ -359,7 +360,7 @@ TEST_F(FormDisplay, ClassWithoutDisplayableAttributesDisplaysAndClosesWithoutWri
 }
 
 TEST_F(FormDisplay, PendingFailureSilencesTheFormButItsWindowStillCloses) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "save");
     CLOOMRUN_Form* form = make_form(item, object);
     CLOOMRUN_Form::DisplayModeless(form);
@@ -373,7 +374,7 @@ TEST_F(FormDisplay, PendingFailureSilencesTheFormButItsWindowStillCloses) {
 }
 
 TEST_F(FormDisplay, ClosingAFormWithItsOwnTableLeavesNoCurrentTable) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     call(ensure(accelerator(item, 'S'), VL_EVENTS), "save");
     win32::user::key("Ctrl+S");
     win32::user::key("Esc");

@@ -82,12 +82,12 @@ void FormTest::form_setting(ItemHandle form_item, PropertySign sign, bool value)
     set_bool(ensure(ensure(form_item, VL_PROPERTIES), VL_FORM_SETTINGS), sign, value);
 }
 
-ItemHandle FormTest::add_form(int32_t number, int32_t kind, const char* title, const char* class_name) {
+ItemHandle FormTest::add_form(int32_t number, FormKind kind, const char* title, const char* class_name) {
     ItemHandle item = vlf_add_form(base, class_name, number, title);
     set_geometry(item, {10, 10, 200, 100});
     ItemHandle common = set_common(item, static_cast<int32_t>(WS_CAPTION | WS_SYSMENU));
     literal(ensure(common, VL_TITLE), VL_NEXT, String, title);
-    set_int(ensure(ensure(item, VL_PROPERTIES), VL_FORM_SETTINGS), VL_FORM_KIND, kind);
+    set_int(ensure(ensure(item, VL_PROPERTIES), VL_FORM_SETTINGS), VL_FORM_KIND, static_cast<int32_t>(kind));
     return item;
 }
 

@@ -4,6 +4,7 @@
 #include "form_base_test.h"
 
 #include "loomrun/forms/Form.h"
+#include "loomrun/forms/form_signs.h"
 
 #include <corerun/corerun.hpp>
 
@@ -43,7 +44,7 @@ protected:
 
     // A form item of the class with every required property: client area 200 by 100 at
     // (10, 10), a literal title, the kind.
-    ItemHandle add_form(int32_t number, int32_t kind, const char* title = "Order", const char* class_name = "ORDER");
+    ItemHandle add_form(int32_t number, FormKind kind, const char* title = "Order", const char* class_name = "ORDER");
     // A widget item in the form's widget list with every required property.
     ItemHandle add_widget(ItemHandle form_item, PropertySign sign);
 

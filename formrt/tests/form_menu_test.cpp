@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(FormMenu, HiddenFirstEntryLeavesTheSecondAtPositionZeroForRefresh) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     ItemHandle menu = ensure(item, VL_MENU);
     menu_entry(menu, "Hidden", VL_MENU_HIDDEN);
     link(condition_list(menu_entry(menu, "Shown"), VL_MENU_CHECKED), 1, 'V', "ready");
@@ -49,7 +49,7 @@ TEST_F(FormMenu, HiddenFirstEntryLeavesTheSecondAtPositionZeroForRefresh) {
 }
 
 TEST_F(FormMenu, CommandEntriesAreNumberedInWalkOrderAcrossSubMenus) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     ItemHandle menu = ensure(item, VL_MENU);
     menu_entry(menu_entry(menu, "&File"), "&Open");
     ItemHandle copy = menu_entry(menu_entry(menu, "&Edit"), "&Copy");
@@ -74,7 +74,7 @@ TEST_F(FormMenu, ConditionValuesAreTestedWholeOrOnTheirLowByte) {
         bool enabled;
     };
     for (const Case& each : {Case{false, true}, Case{true, false}}) {
-        ItemHandle item = add_form(each.low_byte ? 2 : 1, kind_popup);
+        ItemHandle item = add_form(each.low_byte ? 2 : 1, FormKind::popup);
         ItemHandle chain =
             link(condition_list(menu_entry(ensure(item, VL_MENU), "Entry"), VL_ENABLED), 1, 'V', "number");
         if (each.low_byte) set_bool(chain, VL_LOW_BYTE, true);
@@ -87,7 +87,7 @@ TEST_F(FormMenu, ConditionValuesAreTestedWholeOrOnTheirLowByte) {
 }
 
 TEST_F(FormMenu, ChosenEntryRunsItsActionsAndTheMenuFollowsTheHost) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     ItemHandle file = menu_entry(ensure(item, VL_MENU), "&File");
     call(ensure(menu_entry(file, "&Ready"), VL_EVENTS), "make_ready");
     ItemHandle ok = menu_entry(file, "&OK");
@@ -106,11 +106,11 @@ TEST_F(FormMenu, ChosenEntryRunsItsActionsAndTheMenuFollowsTheHost) {
 }
 
 TEST_F(FormMenu, WindowEntryOfAnMdiFrameListsTheChildrenUntilTheyGo) {
-    ItemHandle frame_item = add_form(1, kind_mdi_frame, "Frame");
+    ItemHandle frame_item = add_form(1, FormKind::mdi_frame, "Frame");
     ItemHandle menu = ensure(frame_item, VL_MENU);
     menu_entry(menu_entry(menu, "&File"), "&Exit");
     menu_entry(menu_entry(menu, "&Window"), "&Tile");
-    ItemHandle child_item = add_form(2, kind_mdi_child, "Child");
+    ItemHandle child_item = add_form(2, FormKind::mdi_child, "Child");
     CLOOMRUN_Form* frame = show(frame_item);
     ASSERT_EQ(loomrun_mdi_frame_form(), frame);
     loomrun_set_active_form(frame);
@@ -130,7 +130,7 @@ TEST_F(FormMenu, WindowEntryOfAnMdiFrameListsTheChildrenUntilTheyGo) {
 }
 
 TEST_F(FormMenu, CtrlSEntryJoinsTheBuiltInTableAsCommand114) {
-    ItemHandle item = add_form(1, kind_popup);
+    ItemHandle item = add_form(1, FormKind::popup);
     ItemHandle entry = accelerator(item, 'S');
     call(ensure(entry, VL_EVENTS), "save");
     CLOOMRUN_Form* form = show(item);

@@ -83,21 +83,13 @@ TEST_F(PropertyServerTest, TypedReadersGiveStoredValuesOrDefaults) {
         << "an item of another kind is read as the store reads it";
 }
 
-TEST_F(PropertyServerTest, StringsAreNewUtf16CopiesAndDefaultsThemselves) {
-    char16_t* text = server.GetPropStr(server.GetProp(form_, 12));
-    EXPECT_EQ(std::u16string(text), u"Grüße");
-    std::free(text);
+TEST_F(PropertyServerTest, StringsAreNewUtf16Copies) {
+    const WideText text = server.GetPropStr(server.GetProp(form_, 12));
+    EXPECT_EQ(std::u16string(text.get()), u"Grüße");
 
-    char16_t* empty = server.GetPropStr(server.GetProp(form_, 13));
+    const WideText empty = server.GetPropStr(server.GetProp(form_, 13));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty[0], 0);
-    std::free(empty);
-
-    const char16_t* fallback = u"default";
-    EXPECT_EQ(server.GetPropStr(nullptr, fallback), fallback);
-    const char16_t* copy = server.GetPropStr(server.GetProp(form_, 12), fallback);
-    EXPECT_EQ(std::u16string(copy), u"Grüße");
-    std::free(const_cast<char16_t*>(copy));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "scripted_user.h"
+#include "testing/scripted_user.h"
 
 #include "loomrun/interface/CResourceLibrary.h"
 #include "testing/temp_folder.h"

@@ -1,6 +1,6 @@
 #include "e2e/order_form.h"
 #include "e2e/order_object.h"
-#include "scripted_user.h"
+#include "testing/scripted_user.h"
 
 #include "loomrun/CTracer.h"
 #include "loomrun/forms/Form.h"

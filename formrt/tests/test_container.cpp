@@ -37,12 +37,12 @@ const char16_t* container_class() {
 }  // namespace
 
 void TestContainer::adopt(const std::vector<CLOOMRUN_AbstractWidget*>& widgets) {
-    auto** children = new CLOOMRUN_AbstractWidget*[widgets.size()];
-    for (std::size_t index = 0; index < widgets.size(); ++index) {
-        children[index] = widgets[index];
-        widgets[index]->set_container(this);
+    std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children;
+    for (CLOOMRUN_AbstractWidget* widget : widgets) {
+        widget->set_container(this);
+        children.emplace_back(widget);
     }
-    set_children(children, static_cast<int>(widgets.size()));
+    set_children(std::move(children));
 }
 
 CLOOMRUN_AbstractWidget* TestContainer::Clone(JNIEnv* host_table) { return new TestContainer(host_table); }

@@ -4,6 +4,7 @@
 #include "loomrun/widgets/WidgetServer.h"
 #include "loomrun/widgets/widget_failures.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -55,7 +56,7 @@ const char16_t* TestDynamicWidget::GetTypeName() { return u"Test dynamic"; }
 bool TestDynamicWidget::UpdateFromHost(CLOOMRUN_AbstractWidget*) { return show_bound_text(this); }
 
 void register_test_widgets(CWidgetServer& server) {
-    server.Register(test_edit_sign, new TestEditWidget(nullptr));
-    server.Register(test_static_sign, new TestStaticWidget(nullptr));
-    server.Register(test_dynamic_sign, new TestDynamicWidget(nullptr));
+    server.Register(test_edit_sign, std::make_unique<TestEditWidget>(nullptr));
+    server.Register(test_static_sign, std::make_unique<TestStaticWidget>(nullptr));
+    server.Register(test_dynamic_sign, std::make_unique<TestDynamicWidget>(nullptr));
 }

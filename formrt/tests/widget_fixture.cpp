@@ -12,12 +12,13 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
 
 CWidgetServer& test_server() {
-    static CWidgetServer server(new TestStaticWidget(nullptr));
+    static CWidgetServer server(std::make_unique<TestStaticWidget>(nullptr));
     static const bool registered = [] {
         register_test_widgets(server);
         return true;

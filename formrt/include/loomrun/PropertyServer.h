@@ -1,12 +1,14 @@
 #pragma once
 
+#include <loomrun/string_conversions.h>
+
 #include <loomstore.h>
 
 #include <initializer_list>
 
 // Reads the static part of a form base: paths of signs where any missing step gives null, and
 // typed readers with defaults for absent items. Strings come back as new UTF-16 blocks that
-// the caller frees with free.
+// the caller owns.
 class PropertyServer {
 public:
     ItemHandle GetProp(ItemHandle item, PropertySign s1) const;
@@ -30,9 +32,7 @@ public:
     int32_t GetPropInt(ItemHandle item, int32_t default_value) const;
     bool GetPropBoo(ItemHandle item) const;
     bool GetPropBoo(ItemHandle item, bool default_value) const;
-    char16_t* GetPropStr(ItemHandle item) const;
-    // A null item gives the default pointer itself, which the caller must not free.
-    const char16_t* GetPropStr(ItemHandle item, const char16_t* default_text) const;
+    WideText GetPropStr(ItemHandle item) const;
     char GetPropChar(ItemHandle item) const;
     char GetPropChar(ItemHandle item, char default_value) const;
 

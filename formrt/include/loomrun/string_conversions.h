@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 // Every result is a new block allocated with malloc that the caller frees with free; a null
-// input gives a null result. Malformed input becomes U+FFFD.
+// input gives a null result. Malformed input becomes U+FFFD. The owning types below take such
+// blocks, so no text is freed by hand.
+
+struct FreeDeleter {
+    void operator()(void* block) const { std::free(block); }
+};
+using WideText = std::unique_ptr<char16_t[], FreeDeleter>;
+using Utf8Text = std::unique_ptr<char[], FreeDeleter>;
 
 char16_t* utf8_to_wide(const char* text);
 char16_t* dup_wide_string(const char16_t* text);

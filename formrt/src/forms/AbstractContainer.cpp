@@ -2,24 +2,19 @@
 
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
-#include "loomrun/widgets/CommonControl.h"
+#include "loomrun/widgets/colours.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
 #include "form_assertions.h"
+
+#include "loomrun/string_conversions.h"
 
 #include <cstdlib>
 
 namespace {
 
 bool validation_messages = true;
-
-constexpr COLORREF no_colour = 0x40000000;
-constexpr DWORD system_colour = 0x80000000;
-
-COLORREF system_or_own(COLORREF colour) {
-    return (colour & system_colour) != 0 ? GetSysColor(static_cast<int>(colour - system_colour)) : colour;
-}
 
 }  // namespace
 
@@ -29,14 +24,8 @@ void loomrun_set_validation_messages(bool on) { validation_messages = on; }
 
 CLOOMRUN_AbstractContainer::CLOOMRUN_AbstractContainer(JNIEnv* host_table) : CLOOMRUN_AbstractWidget(host_table) {}
 
-CLOOMRUN_AbstractContainer::~CLOOMRUN_AbstractContainer() {
-    for (int index = 0; index < child_count_; ++index) delete children_[index];
-    delete[] children_;
-}
-
-void CLOOMRUN_AbstractContainer::set_children(CLOOMRUN_AbstractWidget** children, int count) {
-    children_ = children;
-    child_count_ = count;
+void CLOOMRUN_AbstractContainer::set_children(std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children) {
+    children_ = std::move(children);
 }
 
 bool CLOOMRUN_AbstractContainer::ReadProperties() {
@@ -80,7 +69,7 @@ LRESULT CLOOMRUN_AbstractContainer::OnCommand(WPARAM wparam, HWND control) {
     CLOOMRUN_AbstractWidget* widget = widget_of_window(control);
     if (widget == nullptr) return 0;
     const HWND focus = GetFocus();
-    if (HIWORD(wparam) == 0 && focus != control) {
+    if (HIWORD(wparam) == 0 && focus != control && !widget->IsCancelButton()) {
         // The value being edited reaches the host, and must be valid, before a command uses it.
         CLOOMRUN_AbstractWidget* focused = widget_of_window(focus);
         if (focused != nullptr && focused != this) {
@@ -97,21 +86,21 @@ LRESULT CLOOMRUN_AbstractContainer::OnScroll(WPARAM wparam, HWND control) {
 }
 
 int CLOOMRUN_AbstractContainer::IndexOfChild(CLOOMRUN_AbstractWidget* child) {
-    for (int index = 0; index < child_count_; ++index) {
-        if (children_[index] == child) return index + 1;
+    for (int index = 0; index < child_count(); ++index) {
+        if (this->child(index) == child) return index + 1;
     }
     return 0;
 }
 
 int CLOOMRUN_AbstractContainer::OnShow() {
     const int result = RunEvent(VL_LIFE_EVENTS, VL_ON_SHOW);
-    for (int index = 0; index < child_count_; ++index) children_[index]->OnShow();
+    for (const auto& each : children_) each->OnShow();
     return result;
 }
 
 CLOOMRUN_AbstractWidget* CLOOMRUN_AbstractContainer::ChildOfId(int control_id) const {
     const int index = control_id - first_child_id;
-    return index >= 0 && index < child_count_ ? children_[index] : nullptr;
+    return index >= 0 && index < child_count() ? child(index) : nullptr;
 }
 
 void CLOOMRUN_AbstractContainer::OnDrawItem(int control_id, DRAWITEMSTRUCT* data) {
@@ -129,18 +118,15 @@ bool CLOOMRUN_AbstractContainer::CanEnable() { return true; }
 
 void CLOOMRUN_AbstractContainer::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
     if (window_ == nullptr || host_object_ == nullptr) return;
-    for (int index = 0; index < child_count_; ++index) {
-        if (force || children_[index]->auto_update()) children_[index]->Refresh(cause);
+    for (const auto& each : children_) {
+        if (force || each->auto_update()) run_widget_step([&] { each->Refresh(cause); });
     }
 }
 
 LRESULT CLOOMRUN_AbstractContainer::ControlColours(HDC device_context, HWND control) {
     CLOOMRUN_AbstractWidget* widget = widget_of_window(control);
     if (widget == nullptr) return 0;
-    const auto* control_widget = dynamic_cast<const CLOOMRUN_CommonControl*>(widget);
-    if (control_widget != nullptr && (control_widget->font_colour() & no_colour) == 0) {
-        SetTextColor(device_context, system_or_own(control_widget->font_colour()));
-    }
+    if (has_own_colour(widget->TextColour())) SetTextColor(device_context, resolved_colour(widget->TextColour()));
     SetBkColor(device_context, widget->colour());
     return reinterpret_cast<LRESULT>(widget->brush());
 }
@@ -161,12 +147,10 @@ bool CLOOMRUN_AbstractContainer::PaintBackground(HDC device_context) {
     if (memory == nullptr) return true;
     const HBITMAP bitmap = CreateCompatibleBitmap(device_context, client.right, client.bottom);
     const HGDIOBJ previous_bitmap = SelectObject(memory, bitmap);
+    // A system colour counts even with the mark of no colour.
     COLORREF colour = BackgroundColour();
-    if ((colour & system_colour) != 0) {
-        colour = system_or_own(colour);
-    } else if ((colour & no_colour) != 0) {
-        colour = GetSysColor(COLOR_BTNFACE);
-    }
+    const bool own = has_own_colour(colour) || (colour & system_colour) != 0;
+    colour = own ? resolved_colour(colour) : GetSysColor(COLOR_BTNFACE);
     const HBRUSH brush = CreateSolidBrush(colour);
     const HGDIOBJ previous_brush = SelectObject(memory, brush);
     PatBlt(memory, 0, 0, client.right, client.bottom, PATCOPY);
@@ -180,6 +164,17 @@ bool CLOOMRUN_AbstractContainer::PaintBackground(HDC device_context) {
     return true;
 }
 
+const char* CLOOMRUN_AbstractContainer::HostClassName() const { return nullptr; }
+
+void CLOOMRUN_AbstractContainer::PostInvalidNotice(CLOOMRUN_AbstractWidget* widget, const char16_t* text, bool beep) {
+    invalid_widget_ = widget;
+    char16_t* copy = dup_wide_string(text);
+    if (!PostMessageW(window_, WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy), beep ? 1 : 0)) {
+        std::free(copy);
+        invalid_widget_ = nullptr;
+    }
+}
+
 void CLOOMRUN_AbstractContainer::HandleInvalidNotice(char16_t* text, bool beep) {
     CLOOMRUN_AbstractWidget* widget = invalid_widget_;
     if (widget == nullptr) {
@@ -191,4 +186,33 @@ void CLOOMRUN_AbstractContainer::HandleInvalidNotice(char16_t* text, bool beep) 
         invalid_widget_ = nullptr;
     }
     std::free(text);
+}
+
+bool CLOOMRUN_AbstractContainer::RefreshChildrenForObject(bool shows_object, jobject object, bool force,
+                                                          const char16_t* failure_text) {
+    if (shows_object) {
+        RefreshChildren(nullptr, force);
+        return true;
+    }
+    bool refreshed = false;
+    for (const auto& owned : children_) {
+        CLOOMRUN_AbstractWidget* child = owned.get();
+        run_widget_step([&] {
+            const jobject reference = child->GetBoundReference();
+            check_widget_exception(child, child->window_class(), failure_text);
+            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
+                child->Refresh(nullptr);
+                refreshed = true;
+            }
+            refreshed = child->UpdateForObject(object, force) || refreshed;
+        });
+    }
+    return refreshed;
+}
+
+void CLOOMRUN_AbstractContainer::DispatchPaints() {
+    MSG message;
+    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
 }

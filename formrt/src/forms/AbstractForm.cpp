@@ -1,13 +1,14 @@
 #include "loomrun/forms/AbstractForm.h"
 
 #include "loomrun/widgets/WidgetServer.h"
+#include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
 #include "form_assertions.h"
 #include "item_children.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 CLOOMRUN_AbstractForm::CLOOMRUN_AbstractForm(JNIEnv* host_table) : CLOOMRUN_AbstractContainer(host_table) {}
@@ -20,38 +21,37 @@ CLOOMRUN_AbstractForm::CLOOMRUN_AbstractForm(JNIEnv* host_table, ItemHandle form
 
 CLOOMRUN_AbstractForm::~CLOOMRUN_AbstractForm() {
     if (host_object_ != nullptr) host_table_->DeleteGlobalRef(host_object_);
-    std::free(class_name_);
 }
 
 void CLOOMRUN_AbstractForm::LoadContents(ItemHandle form_item, jobject host_object, const char* class_name,
                                          int form_number) {
     invalid_widget_ = nullptr;
     widget_item_ = form_item;
+    // A panel that loads its form later holds a reference of its own already.
+    const jobject previous = host_object_;
     host_object_ = host_object == nullptr ? nullptr : host_table_->NewGlobalRef(host_object);
+    if (previous != nullptr) host_table_->DeleteGlobalRef(previous);
     form_number_ = form_number;
     dynamic_item_ = GetProp(form_item, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES);
     if (ItemHandle list = GetProp(form_item, VL_WIDGETS)) {
-        const std::vector<ItemHandle> items = children_of(list);
-        auto** children = new CLOOMRUN_AbstractWidget*[items.size() + 1];
-        int made = 0;
-        for (ItemHandle item : items) {
+        std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children;
+        for (ItemHandle item : children_of(list)) {
             const PropertySign sign = vlf_get_item_sign(item);
             CLOOMRUN_AbstractWidget* prototype = loomrun_widget_server().GetPrototype(sign);
             if (prototype == nullptr) {
                 form_assertion(host_table_, ("OpenForm: Unknown child control " + std::to_string(sign)).c_str());
                 continue;
             }
-            CLOOMRUN_AbstractWidget* child = prototype->Clone(host_table_);
+            std::unique_ptr<CLOOMRUN_AbstractWidget> child(prototype->Clone(host_table_));
             child->set_widget_item(item);
             child->set_container(this);
             child->SetHostObject(host_object_);
-            children[made++] = child;
+            children.push_back(std::move(child));
         }
-        set_children(children, made);
+        set_children(std::move(children));
     }
-    std::free(class_name_);
-    class_name_ = class_name == nullptr ? nullptr : strdup(class_name);
-    kind_ = -1;
+    class_name_.reset(class_name == nullptr ? nullptr : strdup(class_name));
+    kind_ = FormKind::unread;
 }
 
 bool CLOOMRUN_AbstractForm::ReadProperties() { return CLOOMRUN_AbstractContainer::ReadProperties(); }
@@ -66,3 +66,10 @@ HostValue CLOOMRUN_AbstractForm::GetBoundValue() {
 }
 
 jobject CLOOMRUN_AbstractForm::GetBoundReference() { return host_object_; }
+
+const char* CLOOMRUN_AbstractForm::HostClassName() const { return class_name_.get(); }
+
+bool CLOOMRUN_AbstractForm::RefreshForObject(jobject object, bool force, const char16_t* failure_text) {
+    const bool shows_object = host_object_ != nullptr && host_table_->IsSameObject(host_object_, object);
+    return RefreshChildrenForObject(shows_object, object, force, failure_text);
+}

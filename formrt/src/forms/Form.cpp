@@ -14,16 +14,18 @@
 #include "form_assertions.h"
 #include "lingering_forms.h"
 
-#include <picture/picture.h>
+#include "widgets/shown_picture.h"
 
 #include <cstdlib>
 #include <string>
 
-CLOOMRUN_Form::CLOOMRUN_Form(JNIEnv* host_table) : CLOOMRUN_AbstractForm(host_table) {}
+CLOOMRUN_Form::CLOOMRUN_Form(JNIEnv* host_table)
+    : CLOOMRUN_AbstractForm(host_table), background_picture_(std::make_unique<ShownPicture>()) {}
 
 CLOOMRUN_Form::CLOOMRUN_Form(JNIEnv* host_table, ItemHandle form_item, jobject host_object, const char* class_name,
                              int form_number)
-    : CLOOMRUN_AbstractForm(host_table, form_item, host_object, class_name, form_number) {}
+    : CLOOMRUN_AbstractForm(host_table, form_item, host_object, class_name, form_number),
+      background_picture_(std::make_unique<ShownPicture>()) {}
 
 CLOOMRUN_Form::~CLOOMRUN_Form() {
     if (window_ != nullptr) {
@@ -32,14 +34,13 @@ CLOOMRUN_Form::~CLOOMRUN_Form() {
         DestroyWindow(window_);
     }
     if (owner_form_ != nullptr) owner_form_->RemoveChildForm(this);
-    for (int index = 0; index < child_form_count_; ++index) {
-        child_forms_[index]->owner_form_ = nullptr;
-        child_forms_[index]->set_container(nullptr);
+    for (CLOOMRUN_Form* child : child_forms_) {
+        child->owner_form_ = nullptr;
+        child->set_container(nullptr);
     }
-    std::free(child_forms_);
-    delete menu_;
-    delete accelerators_;
-    std::free(background_picture_name_);
+    // The accelerators give up the current table before the anchors forget the form.
+    menu_.reset();
+    accelerators_.reset();
     forget_lingering_form(this);
     loomrun_forget_form(this);
 }
@@ -67,15 +68,10 @@ int32_t CLOOMRUN_Form::SettingInt(ItemHandle static_item, PropertySign dynamic_s
     return value;
 }
 
-char* CLOOMRUN_Form::SettingString(ItemHandle static_item, PropertySign dynamic_sign) {
+Utf8Text CLOOMRUN_Form::SettingString(ItemHandle static_item, PropertySign dynamic_sign) {
     ItemHandle chain = BoundSetting(dynamic_sign);
-    if (chain == nullptr) {
-        char16_t* text = GetPropStr(static_item);
-        char* converted = wide_to_utf8(text);
-        std::free(text);
-        return converted;
-    }
-    char* value = wide_to_utf8(loomrun_get_string(host_table_, host_object_, chain));
+    if (chain == nullptr) return static_item == nullptr ? nullptr : Utf8Text(wide_to_utf8(GetPropStr(static_item).get()));
+    Utf8Text value(wide_to_utf8(loomrun_get_string(host_table_, host_object_, chain)));
     check_widget_exception(this, window_class_, u"Get Dynamic String Value Exception");
     return value;
 }
@@ -88,7 +84,7 @@ bool CLOOMRUN_Form::ReadProperties() {
     } else {
         centred_ = (GetPropInt(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_STYLE), 0) & DS_CENTER) != 0;
     }
-    kind_ = SettingInt(GetProp(settings, VL_FORM_KIND), VL_DYNAMIC_FORM_KIND);
+    kind_ = static_cast<FormKind>(SettingInt(GetProp(settings, VL_FORM_KIND), VL_DYNAMIC_FORM_KIND));
     disable_owner_ = SettingBool(GetProp(settings, VL_DISABLE_OWNER), VL_DYNAMIC_DISABLE_OWNER, true);
     separate_ = SettingBool(GetProp(settings, VL_SEPARATE), VL_DYNAMIC_SEPARATE, false);
     single_instance_ = SettingBool(GetProp(settings, VL_SINGLE_INSTANCE), VL_DYNAMIC_SINGLE_INSTANCE, false);
@@ -105,32 +101,22 @@ bool CLOOMRUN_Form::IsActive() { return active_; }
 CLOOMRUN_Form* CLOOMRUN_Form::GetForm() { return this; }
 
 const char16_t* CLOOMRUN_Form::GetDescription() {
-    std::free(description_);
-    description_ = utf8_to_wide(("Form " + std::to_string(form_number_)).c_str());
-    return description_;
+    description_.reset(utf8_to_wide(("Form " + std::to_string(form_number_)).c_str()));
+    return description_.get();
 }
 
 const char16_t* CLOOMRUN_Form::GetTypeName() { return u"Form"; }
 
 void CLOOMRUN_Form::AddChildForm(CLOOMRUN_Form* form) {
-    auto** grown = static_cast<CLOOMRUN_Form**>(
-        std::realloc(child_forms_, sizeof(CLOOMRUN_Form*) * static_cast<std::size_t>(child_form_count_ + 1)));
-    if (grown == nullptr) return;
-    child_forms_ = grown;
-    child_forms_[child_form_count_++] = form;
+    child_forms_.push_back(form);
     form->owner_form_ = this;
     form->set_container(this);
 }
 
 void CLOOMRUN_Form::RemoveChildForm(CLOOMRUN_Form* form) {
-    for (int index = 0; index < child_form_count_; ++index) {
-        if (child_forms_[index] != form) continue;
-        for (int rest = index + 1; rest < child_form_count_; ++rest) child_forms_[rest - 1] = child_forms_[rest];
-        --child_form_count_;
-        form->owner_form_ = nullptr;
-        form->set_container(nullptr);
-        return;
-    }
+    if (std::erase(child_forms_, form) == 0) return;
+    form->owner_form_ = nullptr;
+    form->set_container(nullptr);
 }
 
 CLOOMRUN_Form* CLOOMRUN_Form::FindInstance(CLOOMRUN_Form* form) {
@@ -138,25 +124,17 @@ CLOOMRUN_Form* CLOOMRUN_Form::FindInstance(CLOOMRUN_Form* form) {
         form->host_object_ != nullptr && host_table_->IsSameObject(host_object_, form->host_object_)) {
         return this;
     }
-    for (int index = 0; index < child_form_count_; ++index) {
-        if (CLOOMRUN_Form* found = child_forms_[index]->FindInstance(form)) return found;
+    for (CLOOMRUN_Form* child : child_forms_) {
+        if (CLOOMRUN_Form* found = child->FindInstance(form)) return found;
     }
     return nullptr;
 }
 
-void CLOOMRUN_Form::ShowValidationError(const char16_t* text) {
-    if (text == nullptr) return;
-    MessageBoxW(window_, text, loomrun_validation_caption(), MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
-}
+void CLOOMRUN_Form::ShowValidationError(const char16_t* text) { show_validation_error_box(window_, text); }
 
 void CLOOMRUN_Form::MarkInvalid(const char16_t* text, bool beep) {
     if (invalid_widget_ != nullptr) form_assertion(host_table_, "Invalid widget already assigned");
-    invalid_widget_ = this;
-    char16_t* copy = dup_wide_string(text);
-    if (!PostMessageW(window_, WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy), beep ? 1 : 0)) {
-        std::free(copy);
-        invalid_widget_ = nullptr;
-    }
+    PostInvalidNotice(this, text, beep);
 }
 
 void CLOOMRUN_Form::SetHostObject(jobject object) {
@@ -166,5 +144,5 @@ void CLOOMRUN_Form::SetHostObject(jobject object) {
 }
 
 void CLOOMRUN_Form::ReattachChildren() {
-    for (int index = 0; index < child_count_; ++index) children_[index]->SetHostObject(host_object_);
+    for (const auto& child : children_) child->SetHostObject(host_object_);
 }

@@ -46,15 +46,15 @@ bool CLOOMRUN_Form::Close(bool accept) {
 bool CLOOMRUN_Form::ValidateForClose() {
     SetFocus(nullptr);
     if (invalid_widget_ != nullptr) return false;
-    for (int index = 0; index < child_count_; ++index) {
-        if (!children_[index]->Validate()) return false;
+    for (const auto& child : children_) {
+        if (!child->Validate()) return false;
     }
     return Validate();
 }
 
 void CLOOMRUN_Form::DestroyFormWindow() {
     if (window_ == nullptr) return;
-    if (kind_ == kind_mdi_child) {
+    if (kind_ == FormKind::mdi_child) {
         SendMessageW(loomrun_mdi_client_window(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
     } else {
         DestroyWindow(window_);
@@ -63,7 +63,7 @@ void CLOOMRUN_Form::DestroyFormWindow() {
 
 int CLOOMRUN_Form::OnDestroy() {
     const int result = RunEvent(VL_LIFE_EVENTS, VL_ON_DESTROY);
-    for (int index = 0; index < child_count_; ++index) children_[index]->OnDestroy();
+    for (const auto& child : children_) child->OnDestroy();
     return result;
 }
 
@@ -85,12 +85,12 @@ bool CLOOMRUN_Form::ValidateFor(jobject object, bool all, bool quiet) {
     if (is_object(host_table_, host_object_, object)) {
         found = true;
         result = Validate();
-        for (int index = 0; result && all && index < child_count_; ++index) result = children_[index]->Validate();
+        for (int index = 0; result && all && index < child_count(); ++index) result = child(index)->Validate();
     } else {
-        for (int index = 0; result && index < child_count_; ++index) {
-            if (!is_object(host_table_, children_[index]->GetBoundReference(), object)) continue;
+        for (int index = 0; result && index < child_count(); ++index) {
+            if (!is_object(host_table_, child(index)->GetBoundReference(), object)) continue;
             found = true;
-            result = children_[index]->Validate();
+            result = child(index)->Validate();
         }
     }
     loomrun_set_validation_messages(messages);

@@ -40,7 +40,7 @@ CLOOMRUN_Form::Attachment CLOOMRUN_Form::Attach(CLOOMRUN_Form* form) {
         }
     }
     if (CLOOMRUN_Form* active = loomrun_active_form()) {
-        CLOOMRUN_Form* owner = form->kind_ == kind_mdi_child ? loomrun_mdi_frame_form() : active;
+        CLOOMRUN_Form* owner = form->kind_ == FormKind::mdi_child ? loomrun_mdi_frame_form() : active;
         if (owner == nullptr) {
             form_assertion(form->host_table_, "You should display MDI Frame window before use MDI child");
             return Attachment::failed;
@@ -72,7 +72,7 @@ bool CLOOMRUN_Form::DisplayModal(CLOOMRUN_Form* form) {
     const Attachment attachment = Attach(form);
     bool result = attachment == Attachment::first_instance;
     if (attachment == Attachment::attached && ShowCreated(form)) {
-        if (form->kind_ == kind_mdi_child || form->separate_) return LiveOn(form);
+        if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(form);
         result = form->RunModalLoop();
     }
     delete form;
@@ -87,7 +87,7 @@ bool CLOOMRUN_Form::DisplayModeless(CLOOMRUN_Form* form) {
         delete form;
         return attachment == Attachment::first_instance;
     }
-    if (form->kind_ == kind_mdi_child || form->separate_) return LiveOn(form);
+    if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(form);
     keep_lingering_form(form);
     const HWND owner = form->disable_owner_ ? form->parent_window_ : nullptr;
     if (owner != nullptr) {
@@ -124,7 +124,7 @@ bool CLOOMRUN_Form::RunModalLoop() {
             EndOnQuit(message.wParam);
             break;
         }
-        if (kind_ == kind_mdi_frame && TranslateMDISysAccel(loomrun_mdi_client_window(), &message)) continue;
+        if (kind_ == FormKind::mdi_frame && TranslateMDISysAccel(loomrun_mdi_client_window(), &message)) continue;
         // Keys become commands of the form whose table translates them, not of this loop's form.
         const CLOOMRUN_Form* table_form = loomrun_current_accelerator_form();
         const HWND command_window =

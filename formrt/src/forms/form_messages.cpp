@@ -38,10 +38,10 @@ LRESULT CLOOMRUN_Form::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         }
         return result;
     case WM_CLOSE:
-        if (kind_ == kind_mdi_frame || kind_ == kind_mdi_child) OnDestroy();
+        if (kind_ == FormKind::mdi_frame || kind_ == FormKind::mdi_child) OnDestroy();
         return result;
     case WM_CHILDACTIVATE:
-        if (kind_ != kind_child && kind_ != kind_frameless) loomrun_set_active_form(this);
+        if (kind_ != FormKind::child && kind_ != FormKind::frameless) loomrun_set_active_form(this);
         OnActivate();
         return result;
     case WM_GETMINMAXINFO:
@@ -55,7 +55,7 @@ LRESULT CLOOMRUN_Form::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         if (active_) {
             loomrun_set_active_form(this);
         } else if (loomrun_active_form() == this) {
-            loomrun_set_active_form(kind_ == kind_mdi_child ? loomrun_mdi_frame_form() : owner_form_);
+            loomrun_set_active_form(kind_ == FormKind::mdi_child ? loomrun_mdi_frame_form() : owner_form_);
         }
         return result;
     case WM_INITMENU:
@@ -85,13 +85,27 @@ LRESULT CLOOMRUN_Form::OnCommand(WPARAM wparam, HWND control) {
         form_assertion(host_table_, "Notifications are not supported in this version.");
         return 1;
     }
-    // No widget class carries the default or cancel flag yet, so no button is pressed for them.
-    if (command == IDOK) return 1;
+    if (command == IDOK) {
+        PressButton(&CLOOMRUN_AbstractWidget::IsDefaultButton);
+        return 1;
+    }
     if (command == IDCANCEL) {
-        if (kind_ != kind_mdi_frame) Close(false);
+        if (kind_ != FormKind::mdi_frame && !PressButton(&CLOOMRUN_AbstractWidget::IsCancelButton)) Close(false);
         return 1;
     }
     return menu_ != nullptr && menu_->Execute(command) ? 1 : 0;
+}
+
+// The button gets the focus first, so the widget being left stores and validates itself as
+// for a click; a focus that does not arrive stops the press.
+bool CLOOMRUN_Form::PressButton(bool (CLOOMRUN_AbstractWidget::*flag)() const) {
+    for (const auto& child : children_) {
+        if (!(child.get()->*flag)()) continue;
+        SetFocus(child->window());
+        if (GetFocus() == child->window() && child->window() != nullptr) child->OnCommand(0, nullptr);
+        return true;
+    }
+    return false;
 }
 
 int CLOOMRUN_Form::OnActivate() {

@@ -9,18 +9,10 @@
 
 #include "form_assertions.h"
 
-namespace {
-
-void trace(const char* line) {
-    if (CTracer* tracer = loomrun_tracer()) tracer->Trace(line);
-}
-
-}  // namespace
-
 bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
     if (window_ == nullptr) return false;
     WaitCursor wait;
-    trace("=== Form Update started ===");
+    trace_line("=== Form Update started ===");
     if (cause != nullptr) cause->RunEvent(VL_LIFE_EVENTS, VL_ON_UPDATE);
     ReattachChildren();
     if (CLOOMRUN_Form* root = loomrun_root_form()) {
@@ -28,13 +20,13 @@ bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
     } else {
         form_assertion(host_table_, "No root form to update");
     }
-    trace("--- Form Update finished ---");
+    trace_line("--- Form Update finished ---");
     return true;
 }
 
 void CLOOMRUN_Form::RefreshTree(CLOOMRUN_Form* origin, CLOOMRUN_AbstractWidget* cause) {
     if (auto_update_) RefreshChildren(this == origin ? cause : nullptr, false);
-    for (int index = 0; index < child_form_count_; ++index) child_forms_[index]->RefreshTree(origin, cause);
+    for (CLOOMRUN_Form* child : child_forms_) child->RefreshTree(origin, cause);
 }
 
 void CLOOMRUN_Form::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
@@ -48,32 +40,8 @@ void CLOOMRUN_Form::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) 
 }
 
 bool CLOOMRUN_Form::UpdateForObject(jobject object, bool force) {
-    bool refreshed = false;
-    if (host_object_ != nullptr && host_table_->IsSameObject(host_object_, object)) {
-        RefreshChildren(nullptr, force);
-        refreshed = true;
-    } else {
-        for (int index = 0; index < child_count_; ++index) {
-            CLOOMRUN_AbstractWidget* child = children_[index];
-            const jobject reference = child->GetBoundReference();
-            check_widget_exception(child, child->window_class(), u"Failed to get the reference object for the form");
-            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
-                child->Refresh(nullptr);
-                refreshed = true;
-            }
-            refreshed = child->UpdateForObject(object, force) || refreshed;
-        }
-    }
-    for (int index = 0; index < child_form_count_; ++index) {
-        refreshed = child_forms_[index]->UpdateForObject(object, force) || refreshed;
-    }
+    bool refreshed = RefreshForObject(object, force, u"Failed to get the reference object for the form");
+    for (CLOOMRUN_Form* child : child_forms_) refreshed = child->UpdateForObject(object, force) || refreshed;
     if (refreshed) DispatchPaints();
     return refreshed;
-}
-
-void CLOOMRUN_Form::DispatchPaints() {
-    MSG message;
-    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
 }

@@ -9,6 +9,7 @@
 #include "loomrun/forms/form_tree.h"
 #include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
+#include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
 #include "form_assertions.h"
@@ -17,6 +18,7 @@
 #include "win32/dialog_template_writer.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,16 +53,17 @@ FormAnswer answer_of_form(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             return {true, 1};
         }
         created->set_window(window);
-        created->OnCreate();
+        run_widget_step([&] { created->OnCreate(); });
         return {true, 1};
     }
     CLOOMRUN_Form* form = form_of_window(window);
     if (message == WM_VL_FORM_SHOWN) {
-        if (form != nullptr) form->OnShow();
+        if (form != nullptr) run_widget_step([&] { form->OnShow(); });
         return {true, 1};
     }
     if (form == nullptr) return {};
-    const LRESULT value = form->WindowProc(message, wparam, lparam);
+    LRESULT value = 0;
+    run_widget_step([&] { value = form->WindowProc(message, wparam, lparam); });
     return {value != 0, value};
 }
 
@@ -141,21 +144,21 @@ ATOM CLOOMRUN_Form::RegisterFormClass(const char16_t* class_prefix, WNDPROC proc
 bool CLOOMRUN_Form::Create(HWND, int) {
     parent_window_ = owner_form_ != nullptr && disable_owner_ ? owner_form_->window_ : nullptr;
     switch (kind_) {
-    case kind_child:
-    case kind_frameless:
+    case FormKind::child:
+    case FormKind::frameless:
         style_ = (style_ & ~WS_POPUP) | WS_CHILD;
-        if (kind_ == kind_frameless) style_ &= frameless_style_mask;
+        if (kind_ == FormKind::frameless) style_ &= frameless_style_mask;
         return CreateFramedWindow(u"VLFormClass", form_procedure);
-    case kind_popup:
+    case FormKind::popup:
         style_ = (style_ & ~WS_CHILD) | WS_POPUP;
         return CreateFramedWindow(u"VLFormClass", form_procedure);
-    case kind_overlapped:
+    case FormKind::overlapped:
         style_ &= ~(WS_POPUP | WS_CHILD);
         return CreateFramedWindow(u"VLFormClass", form_procedure);
-    case kind_dialog: return CreateDialogWindow();
-    case kind_mdi_frame: {
+    case FormKind::dialog: return CreateDialogWindow();
+    case FormKind::mdi_frame: {
         if (loomrun_mdi_frame_form() != nullptr) {
-            fatal_error_box_detail("You cannot create two MDI Frame at the same time", utf8_of(title_).c_str());
+            fatal_error_box_detail("You cannot create two MDI Frame at the same time", utf8_of(title_.get()).c_str());
         }
         loomrun_set_mdi_frame(this, nullptr);
         style_ = (style_ | WS_OVERLAPPEDWINDOW) & ~WS_VISIBLE;
@@ -167,9 +170,9 @@ bool CLOOMRUN_Form::Create(HWND, int) {
         }
         return true;
     }
-    case kind_mdi_child:
+    case FormKind::mdi_child:
         if (loomrun_mdi_frame_form() == nullptr) {
-            fatal_error_box_detail("Use MDI Frame window as parent of MDI child", utf8_of(title_).c_str());
+            fatal_error_box_detail("Use MDI Frame window as parent of MDI child", utf8_of(title_.get()).c_str());
         }
         return CreateMdiChild(child_procedure);
     default: form_assertion(host_table_, "Sorry, Unsupported in this version form type."); return false;
@@ -180,10 +183,10 @@ bool CLOOMRUN_Form::CreateFramedWindow(const char16_t* class_prefix, WNDPROC pro
     char16_t class_name[class_name_capacity];
     if (RegisterFormClass(class_prefix, procedure, brush_, class_name, class_name_capacity) == 0) return false;
     RECT area{x_, y_, x_ + width_, y_ + height_};
-    if (kind_ == kind_popup) AdjustWindowRect(&area, style_, FALSE);
-    if (CreateWindowExW(ex_style_, class_name, title_, style_, area.left, area.top, area.right - area.left,
+    if (kind_ == FormKind::popup) AdjustWindowRect(&area, style_, FALSE);
+    if (CreateWindowExW(ex_style_, class_name, title_.get(), style_, area.left, area.top, area.right - area.left,
                         area.bottom - area.top, parent_window_, nullptr, loomrun_module(), this) == nullptr) {
-        form_assertion_arg(host_table_, "Error opening form (Can't create window)", utf8_of(title_).c_str());
+        form_assertion_arg(host_table_, "Error opening form (Can't create window)", utf8_of(title_.get()).c_str());
         return false;
     }
     return true;
@@ -191,7 +194,7 @@ bool CLOOMRUN_Form::CreateFramedWindow(const char16_t* class_prefix, WNDPROC pro
 
 bool CLOOMRUN_Form::CreateDialogWindow() {
     style_ = (style_ | WS_POPUP | WS_SYSMENU | DS_NOFAILCREATE) & ~WS_VISIBLE;
-    const win32::DialogTemplateWriter dialog(title_ == nullptr ? u"" : title_, style_,
+    const win32::DialogTemplateWriter dialog(title_ == nullptr ? u"" : title_.get(), style_,
                                              static_cast<short>(pixels_to_dialog_x(x_)),
                                              static_cast<short>(pixels_to_dialog_y(y_)),
                                              static_cast<short>(pixels_to_dialog_x(width_)),
@@ -207,7 +210,7 @@ bool CLOOMRUN_Form::CreateMdiChild(WNDPROC procedure) {
     AdjustWindowRect(&area, style_, FALSE);
     MDICREATESTRUCTW creation{};
     creation.szClass = class_name;
-    creation.szTitle = title_;
+    creation.szTitle = title_.get();
     creation.hOwner = loomrun_module();
     creation.x = CW_USEDEFAULT;
     creation.y = CW_USEDEFAULT;
@@ -222,15 +225,15 @@ bool CLOOMRUN_Form::CreateMdiChild(WNDPROC procedure) {
 int CLOOMRUN_Form::OnCreate() {
     SetPropW(window_, widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
     if (ItemHandle menu_item = GetProp(widget_item_, VL_MENU)) {
-        menu_ = new CVLMenu(host_table_, menu_item, this);
+        menu_ = std::make_unique<CVLMenu>(host_table_, menu_item, this);
         if (menu_->menu_bar() != nullptr) SetMenu(window_, menu_->menu_bar());
     }
     if (ItemHandle accelerator_list = GetProp(widget_item_, VL_ACCELERATORS)) {
-        accelerators_ = new CVLAccelerators(accelerator_list, this);
+        accelerators_ = std::make_unique<CVLAccelerators>(accelerator_list, this);
     } else {
         loomrun_set_current_accelerators(loomrun_builtin_accelerators(), nullptr);
     }
-    if (kind_ == kind_mdi_frame) {
+    if (kind_ == FormKind::mdi_frame) {
         const HMENU menu_bar = menu_ == nullptr ? nullptr : menu_->menu_bar();
         if (menu_bar == nullptr) form_assertion(host_table_, "MDI Frame must contain menu");
         CLIENTCREATESTRUCT client_data{};
@@ -242,7 +245,7 @@ int CLOOMRUN_Form::OnCreate() {
             &client_data);
         if (client == nullptr) {
             form_assertion_arg(host_table_, "Error opening form (Can't create MDI client window)",
-                               utf8_of(title_).c_str());
+                               utf8_of(title_.get()).c_str());
             return 0;
         }
         loomrun_set_mdi_frame(this, client);
@@ -258,13 +261,15 @@ int CLOOMRUN_Form::OnCreate() {
     RefreshChildren(nullptr, true);
     PostIcons();
     const int result = RunEvent(VL_LIFE_EVENTS, VL_ON_CREATE);
-    for (int index = 0; index < child_count_; ++index) children_[index]->OnCreate();
+    for (const auto& child : children_) child->OnCreate();
     return result;
 }
 
 void CLOOMRUN_Form::CreateWidgets() {
-    const HWND parent = kind_ == kind_frameless && container_ != nullptr ? container_->window() : window_;
-    for (int index = 0; index < child_count_; ++index) children_[index]->Create(parent, first_child_id + index);
+    const HWND parent = kind_ == FormKind::frameless && container_ != nullptr ? container_->window() : window_;
+    for (int index = 0; index < child_count(); ++index) {
+        run_widget_step([&] { child(index)->Create(parent, first_child_id + index); });
+    }
 }
 
 void CLOOMRUN_Form::PostIcons() {

@@ -4,10 +4,6 @@
 
 #include <jni.h>
 
-#include <memory>
-
-using Utf8Text = std::unique_ptr<char[], FreeDeleter>;
-
 // The Java string's characters as a new UTF-8 block; null for a null string.
 Utf8Text java_utf8(JNIEnv* env, jstring string);
 // A Java string of the UTF-8 block, which is freed; null for a null block.

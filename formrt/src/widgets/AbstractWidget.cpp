@@ -1,22 +1,19 @@
 #include "loomrun/widgets/AbstractWidget.h"
 
 #include "loomrun/binding.h"
+#include "loomrun/error_boxes.h"
 #include "loomrun/forms/AbstractContainer.h"
 #include "loomrun/link_signs.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
+#include "loomrun/widgets/colours.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
+#include "host_table.h"
+
 #include <cctype>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-constexpr COLORREF no_own_colour = 0x40000000;
-constexpr COLORREF system_colour = 0x80000000;
-
-}  // namespace
 
 CLOOMRUN_AbstractWidget* widget_of_window(HWND window) {
     return static_cast<CLOOMRUN_AbstractWidget*>(GetPropW(window, widget_property_name));
@@ -27,8 +24,6 @@ CLOOMRUN_AbstractWidget::CLOOMRUN_AbstractWidget(JNIEnv* host_table) : host_tabl
 CLOOMRUN_AbstractWidget::~CLOOMRUN_AbstractWidget() {
     if (brush_ != nullptr) DeleteObject(brush_);
     if (font_ != nullptr) DeleteObject(font_);
-    std::free(description_);
-    std::free(title_);
 }
 
 bool CLOOMRUN_AbstractWidget::ReadProperties() {
@@ -36,8 +31,7 @@ bool CLOOMRUN_AbstractWidget::ReadProperties() {
     drag_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DRAG_DROP);
     style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_STYLE));
     ex_style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_EX_STYLE));
-    std::free(title_);
-    title_ = dup_wide_string(GetTitle());
+    title_.reset(dup_wide_string(GetTitle()));
     x_ = GetOwnInt(VL_GEOMETRY, VL_X);
     y_ = GetOwnInt(VL_GEOMETRY, VL_Y);
     width_ = GetOwnInt(VL_GEOMETRY, VL_WIDTH);
@@ -56,8 +50,8 @@ bool CLOOMRUN_AbstractWidget::ReadProperties() {
     ApplyDynamicGeometry();
     if (brush_ != nullptr) DeleteObject(brush_);
     brush_ = nullptr;
-    if ((colour_ & no_own_colour) == 0) {
-        if ((colour_ & system_colour) != 0) colour_ = GetSysColor(static_cast<int>(colour_ - system_colour));
+    if (has_own_colour(colour_)) {
+        colour_ = resolved_colour(colour_);
         brush_ = CreateSolidBrush(colour_);
     }
     return true;
@@ -69,7 +63,7 @@ CLOOMRUN_Form* CLOOMRUN_AbstractWidget::GetForm() { return container_ != nullptr
 
 CLOOMRUN_AbstractContainer* CLOOMRUN_AbstractWidget::GetContainer() { return container_; }
 
-CLOOMRUN_AbstractContainer* CLOOMRUN_AbstractWidget::GetParent() { return container_; }
+CLOOMRUN_AbstractWidget* CLOOMRUN_AbstractWidget::GetParent() { return container_; }
 
 LRESULT CLOOMRUN_AbstractWidget::OnCommand(WPARAM, HWND) { return 0; }
 
@@ -77,8 +71,10 @@ LRESULT CLOOMRUN_AbstractWidget::OnScroll(WPARAM, HWND) { return 0; }
 
 void CLOOMRUN_AbstractWidget::OnTimer() {}
 
-// A hidden widget keeps whatever it showed last: nothing else is refreshed.
+// A hidden widget keeps whatever it showed last: nothing else is refreshed. A widget whose window
+// could not be made shows nothing at all.
 bool CLOOMRUN_AbstractWidget::Refresh(CLOOMRUN_AbstractWidget* cause) {
+    if (window_ == nullptr) return true;
     const bool visible = CheckCondition(VL_VISIBLE);
     ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
     if (!visible) return true;
@@ -107,9 +103,8 @@ bool CLOOMRUN_AbstractWidget::UpdateForObject(jobject, bool) { return false; }
 void CLOOMRUN_AbstractWidget::SetHostObject(jobject object) { host_object_ = object; }
 
 const char16_t* CLOOMRUN_AbstractWidget::GetDescription() {
-    std::free(description_);
-    description_ = nullptr;
-    CLOOMRUN_AbstractContainer* parent = GetParent();
+    description_.reset();
+    CLOOMRUN_AbstractWidget* parent = GetParent();
     if (parent == nullptr) return nullptr;
     const int index = parent->IndexOfChild(this);
     if (index == 0) return nullptr;
@@ -125,8 +120,8 @@ const char16_t* CLOOMRUN_AbstractWidget::GetDescription() {
         window_text.resize(static_cast<std::size_t>(GetWindowTextW(window_, window_text.data(), length + 1)));
         text += u" \"" + window_text + u'"';
     }
-    description_ = dup_wide_string(text.c_str());
-    return description_;
+    description_.reset(dup_wide_string(text.c_str()));
+    return description_.get();
 }
 
 const char16_t* CLOOMRUN_AbstractWidget::GetTypeName() { return u""; }
@@ -158,8 +153,28 @@ bool CLOOMRUN_AbstractWidget::OnDoubleClick(int, int) { return false; }
 
 bool CLOOMRUN_AbstractWidget::CanEnable() { return true; }
 
-bool CLOOMRUN_AbstractWidget::CanDrag() { return false; }
+COLORREF CLOOMRUN_AbstractWidget::TextColour() const { return no_own_colour; }
 
-bool CLOOMRUN_AbstractWidget::CanDrop() { return false; }
+bool CLOOMRUN_AbstractWidget::IsDefaultButton() const { return false; }
 
-void CLOOMRUN_AbstractWidget::BeginDrag(POINT) {}
+bool CLOOMRUN_AbstractWidget::IsCancelButton() const { return false; }
+
+// The window starts hidden whatever the stored style says: the first refresh shows it.
+bool CLOOMRUN_AbstractWidget::CreateWidgetWindow(HWND parent, int child_id) {
+    parent_window_ = parent;
+    if (!ReadProperties()) {
+        MessageBoxW(nullptr, window_class_, u"Error getting properties", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    style_ = (style_ | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE);
+    ex_style_ |= WS_EX_NOPARENTNOTIFY;
+    window_ = CreateWindowExW(ex_style_, window_class_, title_.get(), style_, x_, y_, width_, height_, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), loomrun_module(), nullptr);
+    if (window_ == nullptr) {
+        describe_host_exception(host_table_);
+        assertion_failed_text("Error opening form (Cannot create widget)", "Widgets", 894);
+        return false;
+    }
+    SetPropW(window_, widget_property_name, this);
+    return true;
+}

@@ -5,7 +5,6 @@
 #include "loomrun/error_boxes.h"
 #include "loomrun/forms/AbstractContainer.h"
 #include "loomrun/link_signs.h"
-#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 #include "loomrun/string_table.h"
 #include "loomrun/widgets/widget_failures.h"
@@ -13,22 +12,14 @@
 
 #include "host_table.h"
 
-#include <cstdlib>
-
 CLOOMRUN_CommonControl::CLOOMRUN_CommonControl(JNIEnv* host_table) : CLOOMRUN_AbstractWidget(host_table) {}
-
-CLOOMRUN_CommonControl::~CLOOMRUN_CommonControl() {
-    std::free(static_face_);
-    std::free(dynamic_face_);
-}
 
 bool CLOOMRUN_CommonControl::OnLoseFocus(HWND) { return true; }
 
 bool CLOOMRUN_CommonControl::ReadProperties() {
     if (!CLOOMRUN_AbstractWidget::ReadProperties()) return false;
-    std::free(static_face_);
     static_face_ = GetOwnStr(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_FACE);
-    font_face_ = static_face_;
+    font_face_ = static_face_.get();
     font_style_ = GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_STYLE);
     font_size_ = GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_SIZE);
     font_colour_ = static_cast<COLORREF>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_COLOUR));
@@ -40,10 +31,9 @@ void CLOOMRUN_CommonControl::ApplyDynamicFont(ItemHandle dynamic_item) {
     ItemHandle face = GetProp(dynamic_item, VL_DYNAMIC_FONT_FACE);
     if (GetProp(face, VL_DYNAMIC) != nullptr) {
         const char16_t* supplied = loomrun_get_string(host_table_, host_object_, GetProp(face, VL_NEXT));
-        std::free(dynamic_face_);
-        dynamic_face_ = dup_wide_string(supplied);
+        dynamic_face_.reset(dup_wide_string(supplied));
         check_widget_exception(this, window_class_, u"Set Font Exception (font name)");
-        if (dynamic_face_ != nullptr) font_face_ = dynamic_face_;
+        if (dynamic_face_ != nullptr) font_face_ = dynamic_face_.get();
     }
     ItemHandle size = GetProp(dynamic_item, VL_DYNAMIC_FONT_SIZE);
     if (GetProp(size, VL_DYNAMIC) != nullptr) {
@@ -57,23 +47,8 @@ void CLOOMRUN_CommonControl::ApplyDynamicFont(ItemHandle dynamic_item) {
     }
 }
 
-// The window starts hidden whatever the stored style says: the first refresh shows it.
 bool CLOOMRUN_CommonControl::Create(HWND parent, int child_id) {
-    parent_window_ = parent;
-    if (!ReadProperties()) {
-        MessageBoxW(nullptr, window_class_, u"Error getting properties", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    style_ = (style_ | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE);
-    ex_style_ |= WS_EX_NOPARENTNOTIFY;
-    window_ = CreateWindowExW(ex_style_, window_class_, title_, style_, x_, y_, width_, height_, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), loomrun_module(), nullptr);
-    if (window_ == nullptr) {
-        describe_host_exception(host_table_);
-        assertion_failed_text("Error opening form (Cannot create widget)", "Widgets", 894);
-        return false;
-    }
-    SetPropW(window_, widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
+    if (!CreateWidgetWindow(parent, child_id)) return false;
     font_ = set_window_font(window_, font_face_, font_size_, font_style_);
     previous_window_procedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window_, GWLP_WNDPROC));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&control_subclass_proc));
@@ -84,20 +59,17 @@ LRESULT CLOOMRUN_CommonControl::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
 LRESULT CLOOMRUN_CommonControl::OnNotify(WPARAM, NMHDR*) { return 0; }
 
+COLORREF CLOOMRUN_CommonControl::TextColour() const { return font_colour_; }
+
 void CLOOMRUN_CommonControl::ShowValidationError(const char16_t* text) {
-    if (text == nullptr) return;
-    MessageBoxW(container_ != nullptr ? container_->window() : nullptr, text, loomrun_validation_caption(),
-                MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_ICONERROR);
+    show_validation_error_box(container_ != nullptr ? container_->window() : nullptr, text);
 }
 
-// The text travels with the notice as a copy that the container frees.
 void CLOOMRUN_CommonControl::MarkInvalid(const char16_t* text, bool beep) {
     if (container_ == nullptr) return;
     if (container_->invalid_widget() != nullptr) {
         describe_host_exception(host_table_);
         assertion_failed_text("Invalid widget already assigned", "Widgets", 977);
     }
-    container_->set_invalid_widget(this);
-    PostMessageW(container_->window(), WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(dup_wide_string(text)),
-                 beep ? 1 : 0);
+    container_->PostInvalidNotice(this, text, beep);
 }

@@ -1,15 +1,17 @@
 #include "loomrun/forms/Form.h"
 #include "loomrun/widgets/CommonControl.h"
+#include "loomrun/widgets/DragDropControl.h"
+#include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
+
+#include <optional>
 
 namespace {
 
-// A form of this kind takes input even when it is not the active form.
-constexpr int always_active_kind = 6;
-
+// A frameless form takes input even when it is not the active form.
 bool is_active(CLOOMRUN_CommonControl* widget) {
     CLOOMRUN_Form* form = widget->GetForm();
-    return (form != nullptr && form->kind() == always_active_kind) || widget->IsActive();
+    return (form != nullptr && form->kind() == FormKind::frameless) || widget->IsActive();
 }
 
 // While a widget of the container waits for its invalid notice, its siblings ignore focus and keys.
@@ -18,13 +20,13 @@ bool is_free(CLOOMRUN_CommonControl* widget) {
     return container == nullptr || container->invalid_widget() == nullptr;
 }
 
-}  // namespace
+LRESULT pass_on(CLOOMRUN_CommonControl* widget, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return CallWindowProcW(widget->previous_window_procedure(), window, message, wparam, lparam);
+}
 
-LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* widget = static_cast<CLOOMRUN_CommonControl*>(widget_of_window(window));
-    if (widget == nullptr) return 1;
-    const WNDPROC previous = widget->previous_window_procedure();
-    const auto pass_on = [&] { return CallWindowProcW(previous, window, message, wparam, lparam); };
+// The widget's answer to the message; none lets the control's own procedure answer.
+std::optional<LRESULT> widget_answer(CLOOMRUN_CommonControl* widget, HWND window, UINT message, WPARAM wparam,
+                                     LPARAM lparam) {
     switch (message) {
     case WM_DESTROY:
         RemovePropW(window, widget_property_name);
@@ -47,11 +49,14 @@ LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam,
         break;
     case WM_MOUSEMOVE: {
         widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_MOUSE_MOVE);
-        const LRESULT answer = pass_on();
+        const LRESULT answer = pass_on(widget, window, message, wparam, lparam);
         if (!widget->CanDrag() || (wparam & MK_LBUTTON) == 0) return answer;
         widget->BeginDrag(POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
         return 0;
     }
+    case WM_CAPTURECHANGED:
+        loomrun_drag_drop().CaptureChanged(window);
+        break;
     case WM_LBUTTONDOWN:
         widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_BUTTON_DOWN);
         break;
@@ -69,5 +74,15 @@ LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam,
     default:
         break;
     }
-    return pass_on();
+    return std::nullopt;
+}
+
+}  // namespace
+
+LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* widget = static_cast<CLOOMRUN_CommonControl*>(widget_of_window(window));
+    if (widget == nullptr) return 1;
+    std::optional<LRESULT> answer;
+    if (!run_widget_step([&] { answer = widget_answer(widget, window, message, wparam, lparam); })) return 0;
+    return answer ? *answer : pass_on(widget, window, message, wparam, lparam);
 }

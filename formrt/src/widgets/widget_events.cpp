@@ -9,9 +9,7 @@
 
 #include "widget_exceptions.h"
 
-#include <cstdlib>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -24,12 +22,13 @@ void for_each_child(ItemHandle item, Visit visit) {
 
 bool has_children(ItemHandle item) { return item != nullptr && vlf_get_children_count(item) > 0; }
 
-void report_failure(CLOOMRUN_AbstractWidget* widget, std::unique_ptr<CWidgetException> failure) {
-    std::unique_ptr<char16_t, decltype(&std::free)> context(utf8_to_wide(failure->context()), &std::free);
+}  // namespace
+
+void report_widget_exception(CLOOMRUN_AbstractWidget* widget, CWidgetException* failure) {
+    const std::unique_ptr<CWidgetException> owned(failure);
+    const WideText context(utf8_to_wide(owned->context()));
     check_widget_exception(widget, widget->window_class(), context.get());
 }
-
-}  // namespace
 
 bool CLOOMRUN_AbstractWidget::CheckCondition(PropertySign sign) {
     return EvaluateCondition(GetProp(widget_item_, VL_EVENTS, VL_CONDITIONS, sign));
@@ -41,7 +40,7 @@ bool CLOOMRUN_AbstractWidget::EvaluateCondition(ItemHandle condition) {
     try {
         return EvaluateConditionItems(condition);
     } catch (CWidgetException* failure) {
-        report_failure(this, std::unique_ptr<CWidgetException>(failure));
+        report_widget_exception(this, failure);
         return true;
     }
 }
@@ -89,7 +88,7 @@ int CLOOMRUN_AbstractWidget::RunEventProcedure(ItemHandle action_list) {
                 if (RunRescue(rescue)) continue;
                 loomrun_set_exception(host_table_, "Abnormal return");
             }
-            report_failure(this, std::move(owned));
+            report_widget_exception(this, owned.release());
             return 0;
         }
     }
@@ -160,7 +159,7 @@ bool CLOOMRUN_AbstractWidget::RunRescue(ItemHandle rescue_list) {
     } catch (CRetryException&) {
         return true;
     } catch (CWidgetException* failure) {
-        report_failure(this, std::unique_ptr<CWidgetException>(failure));
+        report_widget_exception(this, failure);
         return false;
     }
 }

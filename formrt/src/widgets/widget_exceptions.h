@@ -1,5 +1,7 @@
 #pragma once
 
+class CLOOMRUN_AbstractWidget;
+
 // Thrown by pointer from conditions and actions; the catcher reports the pending failure under
 // this context and deletes it.
 class CWidgetException {
@@ -13,3 +15,6 @@ private:
 
 // Thrown by value by a retry action, caught by the rescue that runs it.
 class CRetryException {};
+
+// Reports the pending failure under the caught exception's context, then deletes it.
+void report_widget_exception(CLOOMRUN_AbstractWidget* widget, CWidgetException* failure);

@@ -3,11 +3,13 @@
 #include "loomrun/binding.h"
 #include "loomrun/error_boxes.h"
 #include "loomrun/runtime_state.h"
+#include "loomrun/string_table.h"
 #include "loomrun/widgets/AbstractWidget.h"
 
 #include "form_window.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -57,6 +59,16 @@ void report_pending_exception(HWND owner, const char16_t* caption, const char16_
     if (!loomrun_has_exception()) return;
     show_failure_box(owner, nullptr, caption, context, pending_text());
     loomrun_clear_exception();
+}
+
+void report_runtime_failure(CVLException* failure) {
+    const std::unique_ptr<CVLException> owned(failure);
+    owned->Report();
+}
+
+void show_validation_error_box(HWND owner, const char16_t* text) {
+    if (text == nullptr) return;
+    MessageBoxW(owner, text, loomrun_validation_caption(), MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 
 WaitCursor::WaitCursor() {

@@ -2,6 +2,7 @@
 
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
+#include "loomrun/string_conversions.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
@@ -47,9 +48,9 @@ bool CLOOMRUN_AbstractWidget::GetDynamicBool(ItemHandle static_item, ItemHandle 
     return value;
 }
 
-const char16_t* CLOOMRUN_AbstractWidget::GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item) {
-    if (!is_bound(dynamic_item)) return GetPropStr(static_item, nullptr);
-    const char16_t* value = loomrun_get_string(host_table_, host_object_, GetProp(dynamic_item, VL_NEXT));
+WideText CLOOMRUN_AbstractWidget::GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item) {
+    if (!is_bound(dynamic_item)) return static_item == nullptr ? nullptr : GetPropStr(static_item);
+    WideText value(dup_wide_string(loomrun_get_string(host_table_, host_object_, GetProp(dynamic_item, VL_NEXT))));
     check_widget_exception(this, window_class_, u"Get Dynamic String Property Exception");
     return value;
 }
@@ -69,7 +70,7 @@ bool CLOOMRUN_AbstractWidget::GetOwnBoo(PropertySign s1, PropertySign s2, Proper
     return GetPropBoo(own_item(widget_item_, s1, s2, s3, s4));
 }
 
-char16_t* CLOOMRUN_AbstractWidget::GetOwnStr(PropertySign s1, PropertySign s2, PropertySign s3, PropertySign s4) const {
+WideText CLOOMRUN_AbstractWidget::GetOwnStr(PropertySign s1, PropertySign s2, PropertySign s3, PropertySign s4) const {
     return GetPropStr(own_item(widget_item_, s1, s2, s3, s4));
 }
 
@@ -115,6 +116,10 @@ void CLOOMRUN_AbstractWidget::ApplyDynamicStyleBit(ItemHandle dynamic_item, Prop
     style_ &= ~bit;
     if (loomrun_get_boolean(host_table_, host_object_, GetProp(override_item, VL_NEXT))) style_ |= bit;
     check_widget_exception(this, window_class_, u"Set Style Exception");
+}
+
+void CLOOMRUN_AbstractWidget::ApplyDynamicStyleBits(ItemHandle dynamic_item, std::span<const DynamicStyleBit> bits) {
+    for (const DynamicStyleBit& entry : bits) ApplyDynamicStyleBit(dynamic_item, entry.sign, entry.bit);
 }
 
 void CLOOMRUN_AbstractWidget::ApplyDynamicExStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit) {

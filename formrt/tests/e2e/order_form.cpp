@@ -26,7 +26,7 @@ public:
         if (form_.java) literal(ensure(common, VL_RESOURCE_TITLE), VL_NEXT, String, "order.title");
         else literal(ensure(common, VL_TITLE), VL_NEXT, String, "Order");
         ItemHandle properties = ensure(item, VL_PROPERTIES);
-        set_int(ensure(properties, VL_FORM_SETTINGS), VL_FORM_KIND, kind_popup);
+        set_int(ensure(properties, VL_FORM_SETTINGS), VL_FORM_KIND, static_cast<int32_t>(FormKind::popup));
 
         ItemHandle validation = ensure(properties, VL_VALIDATION);
         set_bool(validation, VL_VALIDATION_BEEP, true);

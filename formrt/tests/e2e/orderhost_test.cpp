@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,13 +31,6 @@ class OrderHost : public ::testing::Test {
 protected:
     ProgramRun run(const std::string& script, const std::string& arguments = "") const {
         return run_scripted(folder.path(""), std::string("'") + qn::testing::build_path(ORDERHOST) + "' " + arguments, script);
-    }
-
-    static std::vector<std::string> corerun_reports(const ProgramRun& run) {
-        std::vector<std::string> reports;
-        std::copy_if(run.errors.begin(), run.errors.end(), std::back_inserter(reports),
-                     [](const std::string& line) { return line.starts_with("corerun:"); });
-        return reports;
     }
 
     TempFolder folder;

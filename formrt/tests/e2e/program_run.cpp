@@ -33,6 +33,14 @@ bool parse_box(const std::string& line, ShownBox& box) {
 
 }  // namespace
 
+std::vector<std::string> corerun_reports(const ProgramRun& run) {
+    std::vector<std::string> reports;
+    for (const std::string& line : run.errors) {
+        if (line.starts_with("corerun:")) reports.push_back(line);
+    }
+    return reports;
+}
+
 ProgramRun run_scripted(const std::string& folder, const std::string& command, const std::string& script) {
     const std::string script_path = folder + "/user.script";
     std::ofstream(script_path) << script;

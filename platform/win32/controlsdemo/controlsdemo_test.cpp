@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "png_image.h"
+#include "testing/png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "png_image.h"
+#include "testing/png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"

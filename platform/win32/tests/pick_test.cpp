@@ -18,6 +18,7 @@ constexpr int list_id = 5;
 constexpr int combo_id = 6;
 constexpr int table_id = 7;
 constexpr int tree_id = 8;
+constexpr int tabs_id = 9;
 
 Trace trace;
 
@@ -28,6 +29,10 @@ LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM
     }
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == NM_CLICK) {
         trace.push_back("click " + std::to_string(reinterpret_cast<const NMHDR*>(lparam)->idFrom));
+        return 0;
+    }
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == TCN_SELCHANGE) {
+        trace.push_back("selchange " + std::to_string(reinterpret_cast<const NMHDR*>(lparam)->idFrom));
         return 0;
     }
     return DefWindowProcW(window, message, wparam, lparam);
@@ -189,6 +194,25 @@ TEST_F(Pick, ClicksOnlyTreeItemsOfOpenBranches) {
     EXPECT_EQ(GetFocus(), tree);
     EXPECT_EQ(trace, (Trace{"click 8"}));
     EXPECT_TRUE(log.failures.empty());
+}
+
+TEST_F(Pick, ClicksTheTabWithTheText) {
+    const HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER, 10, 10, 200, 80,
+                                      host, reinterpret_cast<HMENU>(tabs_id), nullptr, nullptr);
+    for (const char16_t* text : {u"Main", u"More", u"Most"}) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<LPWSTR>(text);
+        SendMessageW(tabs, TCM_INSERTITEMW, SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), reinterpret_cast<LPARAM>(&item));
+    }
+    pick("#9", "More");
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(trace, (Trace{"selchange 9"}));
+
+    log.failures.clear();
+    pick("#9", "Less");
+    EXPECT_EQ(log.failures, (Trace{"win32: step pick: no item \"Less\" in #9"}));
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 1);
 }
 
 }  // namespace

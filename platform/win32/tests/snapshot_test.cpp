@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory_canvas.h"
-#include "png_image.h"
+#include "testing/png_image.h"
 #include "testing/temp_folder.h"
 #include "win32/user.h"
 

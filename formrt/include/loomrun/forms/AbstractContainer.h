@@ -2,6 +2,9 @@
 
 #include <loomrun/widgets/AbstractWidget.h>
 
+#include <memory>
+#include <vector>
+
 // Message value of the invalid-widget notice: wParam a copy of the text (or null) that the
 // handler frees, lParam the beep flag.
 constexpr UINT WM_VL_INVALID_WIDGET = WM_USER + 101;
@@ -16,7 +19,6 @@ constexpr int first_child_id = 100;
 class CLOOMRUN_AbstractContainer : public CLOOMRUN_AbstractWidget {
 public:
     explicit CLOOMRUN_AbstractContainer(JNIEnv* host_table);
-    ~CLOOMRUN_AbstractContainer() override;
 
     virtual void RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force);
     virtual bool PaintBackground(HDC device_context);
@@ -33,16 +35,27 @@ public:
     bool OnDoubleClick(int x, int y) override;
     bool CanEnable() override;
 
-    int child_count() const { return child_count_; }
-    CLOOMRUN_AbstractWidget* child(int index) const { return children_[index]; }
+    int child_count() const { return static_cast<int>(children_.size()); }
+    CLOOMRUN_AbstractWidget* child(int index) const { return children_[static_cast<std::size_t>(index)].get(); }
 
     // The widget whose invalid notice waits to be handled; at most one.
     CLOOMRUN_AbstractWidget* invalid_widget() const { return invalid_widget_; }
     void set_invalid_widget(CLOOMRUN_AbstractWidget* widget) { invalid_widget_ = widget; }
+    // Makes the widget the one whose notice waits and posts the notice to this container's
+    // window; the text travels as a copy that the handler frees.
+    void PostInvalidNotice(CLOOMRUN_AbstractWidget* widget, const char16_t* text, bool beep);
+
+    // The host class of the objects the container shows; null for a container of no form.
+    virtual const char* HostClassName() const;
 
 protected:
-    // Takes ownership of the widgets.
-    void set_children(CLOOMRUN_AbstractWidget** children, int count);
+    // Refreshes what shows the object: every child when the container itself shows it, else
+    // each child bound to it, and whatever each child holds that shows it. True when anything
+    // was; a host failure to tell a child's object is reported with the text.
+    bool RefreshChildrenForObject(bool shows_object, jobject object, bool force, const char16_t* failure_text);
+    // Paints at once what the refresh made invalid.
+    void DispatchPaints();
+    void set_children(std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children);
     // The child with the control id, or null.
     CLOOMRUN_AbstractWidget* ChildOfId(int control_id) const;
     // The brush for the control, or 0.
@@ -51,8 +64,7 @@ protected:
     // Frees the text.
     void HandleInvalidNotice(char16_t* text, bool beep);
 
-    CLOOMRUN_AbstractWidget** children_ = nullptr;
-    int child_count_ = 0;
+    std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children_;
     CLOOMRUN_AbstractWidget* invalid_widget_ = nullptr;
 };
 

@@ -2,14 +2,13 @@
 
 #include <loomrun/forms/AbstractForm.h>
 
+#include <loomrun/forms/VLAccelerators.h>
+#include <loomrun/forms/VLMenu.h>
+
 #include <memory>
+#include <vector>
 
-class CVLMenu;
-class CVLAccelerators;
-
-namespace picture {
-class Picture;
-}
+class ShownPicture;
 
 // Posted by the MDI client to the frame when an MDI child goes; wParam the child's form.
 constexpr UINT WM_VL_MDI_CHILD_GONE = WM_USER + 100;
@@ -44,12 +43,12 @@ public:
     bool IsEditable();
 
     CLOOMRUN_Form* owner_form() const { return owner_form_; }
-    int child_form_count() const { return child_form_count_; }
-    CLOOMRUN_Form* child_form(int index) const { return child_forms_[index]; }
+    int child_form_count() const { return static_cast<int>(child_forms_.size()); }
+    CLOOMRUN_Form* child_form(int index) const { return child_forms_[static_cast<std::size_t>(index)]; }
     bool result() const { return result_; }
     bool closed() const { return closed_; }
-    CVLMenu* menu() const { return menu_; }
-    CVLAccelerators* accelerators() const { return accelerators_; }
+    CVLMenu* menu() const { return menu_.get(); }
+    CVLAccelerators* accelerators() const { return accelerators_.get(); }
 
     CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
     bool ReadProperties() override;
@@ -78,8 +77,8 @@ private:
     ItemHandle BoundSetting(PropertySign dynamic_sign) const;
     bool SettingBool(ItemHandle static_item, PropertySign dynamic_sign, bool default_value);
     int32_t SettingInt(ItemHandle static_item, PropertySign dynamic_sign);
-    // A new UTF-8 text, or null.
-    char* SettingString(ItemHandle static_item, PropertySign dynamic_sign);
+    // Null when there is no text.
+    Utf8Text SettingString(ItemHandle static_item, PropertySign dynamic_sign);
 
     bool CreateFramedWindow(const char16_t* class_prefix, WNDPROC procedure);
     bool CreateDialogWindow();
@@ -96,17 +95,18 @@ private:
     static bool ShowCreated(CLOOMRUN_Form* form);
     // Keeps a form that lives on after its display call.
     static bool LiveOn(CLOOMRUN_Form* form);
+    // Presses the first child button that has the flag; false when there is none.
+    bool PressButton(bool (CLOOMRUN_AbstractWidget::*flag)() const);
     bool RunModalLoop();
     void EndOnQuit(WPARAM exit_code);
     void BringOwnerBack(HWND owner);
 
     void RefreshTree(CLOOMRUN_Form* origin, CLOOMRUN_AbstractWidget* cause);
-    void DispatchPaints();
     bool ValidateForClose();
     void DestroyFormWindow();
 
-    CVLMenu* menu_ = nullptr;
-    CVLAccelerators* accelerators_ = nullptr;
+    std::unique_ptr<CVLMenu> menu_;
+    std::unique_ptr<CVLAccelerators> accelerators_;
     bool centred_ = false;
     bool result_ = false;
     bool disable_owner_ = true;
@@ -114,9 +114,8 @@ private:
     bool closed_ = false;
     bool active_ = false;
     bool single_instance_ = false;
-    CLOOMRUN_Form** child_forms_ = nullptr;
-    int child_form_count_ = 0;
+    // Not owned: each form lives as its display call or the lingering forms decide.
+    std::vector<CLOOMRUN_Form*> child_forms_;
     CLOOMRUN_Form* owner_form_ = nullptr;
-    char* background_picture_name_ = nullptr;
-    std::unique_ptr<picture::Picture> background_picture_;
+    std::unique_ptr<ShownPicture> background_picture_;
 };

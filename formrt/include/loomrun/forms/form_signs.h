@@ -38,6 +38,14 @@ constexpr PropertySign VL_ACCEL_FLAGS = 176;
 constexpr PropertySign VL_ACCEL_KEY = 177;
 constexpr PropertySign VL_ACCEL_COMMAND = 178;
 
-// The form kinds.
-enum FormKind { kind_dialog = 0, kind_child = 1, kind_popup = 2, kind_overlapped = 3, kind_mdi_frame = 4,
-                kind_mdi_child = 5, kind_frameless = 6 };
+// The form kinds, as the form base stores them (44/103/123); any other value is refused.
+enum class FormKind : int32_t {
+    unread = -1,
+    dialog = 0,
+    child = 1,
+    popup = 2,
+    overlapped = 3,
+    mdi_frame = 4,
+    mdi_child = 5,
+    frameless = 6
+};

@@ -8,8 +8,16 @@
 #include <jni.h>
 #include <windows.h>
 
+#include <span>
+
 class CLOOMRUN_AbstractContainer;
 class CLOOMRUN_Form;
+
+// A style bit that the dynamic item's entry of the sign sets or clears.
+struct DynamicStyleBit {
+    PropertySign sign;
+    DWORD bit;
+};
 
 // The window property through which every widget's window leads back to its widget.
 constexpr const char16_t* widget_property_name = u"Resp";
@@ -31,7 +39,9 @@ public:
     virtual bool IsActive();
     virtual CLOOMRUN_Form* GetForm();
     virtual CLOOMRUN_AbstractContainer* GetContainer();
-    virtual CLOOMRUN_AbstractContainer* GetParent();
+    // The widget that lists this one among its children: its container, or for a page its forms
+    // container.
+    virtual CLOOMRUN_AbstractWidget* GetParent();
     virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) = 0;
     virtual LRESULT OnNotify(WPARAM control_id, NMHDR* header) = 0;
     virtual LRESULT OnCommand(WPARAM wparam, HWND control);
@@ -68,10 +78,26 @@ public:
     virtual void MarkInvalid(const char16_t* text, bool beep) = 0;
     virtual void ApplyDynamicStyle(ItemHandle dynamic_item);
     virtual void ApplyDynamicExStyle(ItemHandle dynamic_item);
-    // Dragging comes with drag and drop; until then no widget takes part.
+    // The colour its container draws its text in, encoded as the background colour; none here.
+    virtual COLORREF TextColour() const;
+    // Whether the widget is a button that Enter presses (default) or Escape presses and that
+    // runs without validating the widget being left (cancel).
+    virtual bool IsDefaultButton() const;
+    virtual bool IsCancelButton() const;
+    // Drag and drop, decided by the widget's drag group: whether a drag may start from it and
+    // whether it takes a drop, the start of a drag at a point of its client area, the events it
+    // runs as source or target, and the object a drag from it carries (null for none).
     virtual bool CanDrag();
     virtual bool CanDrop();
     virtual void BeginDrag(POINT point);
+    virtual int OnDragStart();
+    virtual int OnDrop();
+    virtual int OnDragEnter();
+    virtual int OnDragLeave();
+    virtual int OnDragOver();
+    virtual jobject GetDragObject();
+    virtual void OnDragBegun(jobject dragged);
+    virtual void OnDragEnd();
 
     // Readers of properties that a binding may override.
     static ItemHandle PreferDynamic(ItemHandle static_item, ItemHandle dynamic_item);
@@ -79,19 +105,19 @@ public:
     ItemHandle SelectProp(ItemHandle static_holder, ItemHandle dynamic_holder, PropertySign static_sign,
                           PropertySign dynamic_sign) const;
     bool GetDynamicBool(ItemHandle static_item, ItemHandle dynamic_item, bool default_value);
-    // A bound text lives in the binding layer's buffer; a static one is a new copy. The caller
-    // tells them apart with the dynamic item, as the readers do.
-    const char16_t* GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
+    // A copy of the bound or the static text; null when neither gives one.
+    WideText GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
     int32_t GetDynamicInt(ItemHandle static_item, ItemHandle dynamic_item);
     int32_t GetOwnInt(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
     bool GetOwnBoo(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
-    char16_t* GetOwnStr(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
+    WideText GetOwnStr(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
     bool TestOwnFlags(int32_t mask, PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0,
                       PropertySign s4 = 0) const;
     // A new UTF-8 string that the caller frees with free; null when absent.
     char* GetOption(const char* name) const;
 
     void ApplyDynamicStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit);
+    void ApplyDynamicStyleBits(ItemHandle dynamic_item, std::span<const DynamicStyleBit> bits);
     void ApplyDynamicExStyleBit(ItemHandle dynamic_item, PropertySign sign, DWORD bit);
     bool ApplyDynamicGeometry();
 
@@ -108,6 +134,12 @@ public:
     static ItemHandle FindRescue(ItemHandle action_list);
     bool RunRescue(ItemHandle rescue_list);
     void ReportInvalid(ItemHandle settings);
+    // The entry of the drag group, or the dynamic item's entry of the sign when that is bound.
+    ItemHandle DragProp(PropertySign sign) const;
+
+    // Reads the properties and makes the widget's window of its class, hidden, with "Resp" on
+    // it; false after the box that says why not.
+    bool CreateWidgetWindow(HWND parent, int child_id);
 
     // What the container sets on a clone.
     void set_widget_item(ItemHandle item) { widget_item_ = item; }
@@ -121,7 +153,7 @@ public:
     void set_window(HWND window) { window_ = window; }
     const char16_t* window_class() const { return window_class_; }
     DWORD style() const { return style_; }
-    const char16_t* title() const { return title_; }
+    const char16_t* title() const { return title_.get(); }
     int x() const { return x_; }
     int y() const { return y_; }
     int width() const { return width_; }
@@ -147,10 +179,10 @@ protected:
     HWND window_ = nullptr;
     HWND parent_window_ = nullptr;
     const char16_t* window_class_ = u"";
-    char16_t* description_ = nullptr;
+    WideText description_;
     DWORD style_ = 0;
     DWORD ex_style_ = 0;
-    char16_t* title_ = nullptr;
+    WideText title_;
     int x_ = 0;
     int y_ = 0;
     int width_ = 0;

@@ -8,7 +8,6 @@
 class CLOOMRUN_CommonControl : public CLOOMRUN_AbstractWidget {
 public:
     explicit CLOOMRUN_CommonControl(JNIEnv* host_table);
-    ~CLOOMRUN_CommonControl() override;
 
     // Whether the focus may leave the widget for the window that gets it.
     virtual bool OnLoseFocus(HWND focus_window);
@@ -19,18 +18,18 @@ public:
     LRESULT OnNotify(WPARAM control_id, NMHDR* header) override;
     void ShowValidationError(const char16_t* text) override;
     void MarkInvalid(const char16_t* text, bool beep) override;
+    // The font colour.
+    COLORREF TextColour() const override;
 
     void ApplyDynamicFont(ItemHandle dynamic_item);
 
     const char16_t* font_face() const { return font_face_; }
     int32_t font_size() const { return font_size_; }
-    // Encoded as the background colour: bit 30 none, bit 31 a system colour.
-    COLORREF font_colour() const { return font_colour_; }
 
 protected:
     const char16_t* font_face_ = nullptr;
-    char16_t* static_face_ = nullptr;
-    char16_t* dynamic_face_ = nullptr;
+    WideText static_face_;
+    WideText dynamic_face_;
     int32_t font_style_ = 0;
     int32_t font_size_ = 0;
     COLORREF font_colour_ = 0;

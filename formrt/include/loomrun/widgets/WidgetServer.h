@@ -1,30 +1,27 @@
 #pragma once
 
+#include <loomrun/widgets/AbstractWidget.h>
+
 #include <loomstore.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
-
-class CLOOMRUN_AbstractWidget;
 
 // One prototype per widget type sign; containers clone the prototype of each item they meet.
 // Signs above 10000 are forms.
 class CWidgetServer {
 public:
-    // Takes ownership of the form prototype and of every registered prototype.
-    explicit CWidgetServer(CLOOMRUN_AbstractWidget* form_prototype);
-    ~CWidgetServer();
-    CWidgetServer(const CWidgetServer&) = delete;
-    CWidgetServer& operator=(const CWidgetServer&) = delete;
+    explicit CWidgetServer(std::unique_ptr<CLOOMRUN_AbstractWidget> form_prototype);
 
     CLOOMRUN_AbstractWidget* GetPrototype(int32_t sign) const;
-    // False, and the prototype deleted, when the sign has one already.
-    bool Register(int32_t sign, CLOOMRUN_AbstractWidget* prototype);
+    // False, and the prototype dropped, when the sign has one already.
+    bool Register(int32_t sign, std::unique_ptr<CLOOMRUN_AbstractWidget> prototype);
 
 private:
-    CLOOMRUN_AbstractWidget* form_prototype_;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> form_prototype_;
     // Sorted by sign, each sign once.
-    std::vector<std::pair<int32_t, CLOOMRUN_AbstractWidget*>> prototypes_;
+    std::vector<std::pair<int32_t, std::unique_ptr<CLOOMRUN_AbstractWidget>>> prototypes_;
 };
 
 // The runtime's one registry, made at first use with the form prototype.

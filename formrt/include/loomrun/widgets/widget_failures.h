@@ -1,5 +1,7 @@
 #pragma once
 
+#include <loomrun/JavaXCP.h>
+
 #include <windows.h>
 
 class CLOOMRUN_AbstractWidget;
@@ -10,6 +12,26 @@ class CLOOMRUN_AbstractWidget;
 void check_widget_exception(CLOOMRUN_AbstractWidget* widget, const char16_t* caption, const char16_t* context);
 // The same box without a widget.
 void report_pending_exception(HWND owner, const char16_t* caption, const char16_t* context);
+
+// Shows a runtime failure that widget code threw (its own box), then deletes it.
+void report_runtime_failure(CVLException* failure);
+
+// Runs one step where a message, a widget's creation or a form update enters widget code. Nothing
+// may leave a window procedure or an export: a runtime failure the step throws is reported and
+// ends the step, which answers false.
+template <typename Step>
+bool run_widget_step(Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (CVLException* failure) {
+        report_runtime_failure(failure);
+        return false;
+    }
+}
+
+// The validation message box, owned by the window; nothing for a null text.
+void show_validation_error_box(HWND owner, const char16_t* text);
 
 // Shows the hourglass while it lives, unless an outer guard already does.
 class WaitCursor {

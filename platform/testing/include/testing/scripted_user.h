@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ protected:
     ~ScriptedUser() override {
         EXPECT_THAT(failures_, ::testing::IsEmpty());
         EXPECT_EQ(win32::user::steps_left(), 0u);
+    }
+
+    // The texts of the boxes shown so far, after the first skipped ones.
+    static std::vector<std::string> box_texts(std::size_t skipped = 0) {
+        std::vector<std::string> texts;
+        const std::vector<win32::user::Box> boxes = win32::user::boxes();
+        for (std::size_t index = skipped; index < boxes.size(); ++index) texts.push_back(boxes[index].text);
+        return texts;
     }
 
     // Each box shown so far as "caption|flags|text", flags in hex.

@@ -214,6 +214,28 @@ std::vector<POINT> tree_view_clicks(const ItemRequest& request) {
     return {on_screen(control, centre(label))};
 }
 
+std::u16string tab_text(HWND control, int index) {
+    return copied_text([&](std::u16string& buffer) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = buffer.data();
+        item.cchTextMax = static_cast<int>(buffer.size());
+        send(control, TCM_GETITEMW, static_cast<WPARAM>(index), &item);
+    });
+}
+
+// A tab is clicked in the middle of the rectangle where the control draws it.
+std::vector<POINT> tab_clicks(const ItemRequest& request) {
+    const HWND control = request.control;
+    const int index = only(request, matches<int>(request, indices(control, TCM_GETITEMCOUNT),
+                                                 [&](int each) { return tab_text(control, each); }));
+    RECT tab{};
+    if (!send(control, TCM_GETITEMRECT, static_cast<WPARAM>(index), &tab) || !in_client(control, centre(tab))) {
+        request.not_shown();
+    }
+    return {on_screen(control, centre(tab))};
+}
+
 bool is_class(HWND control, std::u16string_view name) {
     const Window* found = find_window(control);
     return found && equal_ignoring_ascii_case(std::u16string_view(found->window_class->name), name);
@@ -227,6 +249,7 @@ std::vector<POINT> item_clicks(HWND control, std::u16string_view item, const std
     if (is_class(control, u"ComboBox")) return combo_box_clicks(request);
     if (is_class(control, WC_LISTVIEWW)) return list_view_clicks(request);
     if (is_class(control, WC_TREEVIEWW)) return tree_view_clicks(request);
+    if (is_class(control, WC_TABCONTROLW)) return tab_clicks(request);
     refuse(shown + " holds no items to pick");
 }
 

@@ -9,8 +9,8 @@
 namespace win32 {
 
 // Where a person clicks, in screen coordinates and in this order, to choose the item with the
-// text in a list box, combo box, list view or tree view: on the item where the control shows
-// it, after a click that opens a closed drop-down list. `shown` names the control in errors.
+// text in a list box, combo box, list view, tree view or tab control: on the item where the
+// control shows it, after a click that opens a closed drop-down list. `shown` names the control in errors.
 // Throws std::runtime_error when the control is no such list, lacks the item, holds it more
 // than once or cannot show it.
 std::vector<POINT> item_clicks(HWND control, std::u16string_view item, const std::string& shown);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <loomrun/widgets/StaticControl.h>
+
+// A plain static area, sunken when its binding says so.
+class CLOOMRUN_PanelControl : public CLOOMRUN_StaticControl {
+public:
+    using CLOOMRUN_StaticControl::CLOOMRUN_StaticControl;
+
+    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    bool ReadProperties() override;
+    const char16_t* GetTypeName() override;
+    void ApplyDynamicStyle(ItemHandle dynamic_item) override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <loomrun/widgets/EditableControl.h>
+#include <loomrun/widgets/range_bindings.h>
+
+// A progress bar showing a host integer in a range; it never writes.
+class CLOOMRUN_ProgressControl : public CLOOMRUN_EditableControl {
+public:
+    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+
+    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    bool ReadProperties() override;
+    bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
+    const char16_t* GetTypeName() override;
+    jobject GetBoundReference() override;
+
+private:
+    RangeBindings range_;
+    bool first_update_ = true;
+};

@@ -1,0 +1,98 @@
+#include "order_form.h"
+#include "person_form.h"
+#include "shelf_form.h"
+#include "program_run.h"
+
+#include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+namespace {
+
+std::string without_trailing_slash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::vector<std::string> jvm_complaints(const ProgramRun& run) {
+    std::vector<std::string> complaints;
+    for (const auto* lines : {&run.output, &run.errors})
+        for (const std::string& line : *lines)
+            if (line.starts_with("WARNING") || line.starts_with("FATAL ERROR")) complaints.push_back(line);
+    return complaints;
+}
+
+// The Java program's main class run as a user runs it, with the JVM's checks of every JNI call.
+std::string java_command(const std::string& main_class, const std::string& arguments = "") {
+    using qn::testing::build_path;
+    const std::string classes = build_path(RUNTIME_JAR) + ":" + build_path(TEST_CLASSES_JAR) + ":" + build_path(ORDER_JAR) +
+                                ":" + build_path(PERSON_JAR) + ":" + build_path(SHELF_JAR);
+    return std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + build_path(LOOMRUN_DIR) + "' -cp '" +
+           classes + "' " + main_class + " " + arguments;
+}
+
+TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_order_base(folder.path("demo.Order.vlf"), {.class_name = "demo/Order", .java = true}));
+    folder.write("Grüße.txt", "");
+    folder.write("a.txt", "");
+    folder.write("b.txt", "");
+    const std::string script = "click @100,50\nanswer_box OK\npick_menu \"File/Ready\"\nclick @100,50\n"
+                               "choose_file \"" + here + "/Grüße.txt\"\nchoose_file a.txt b.txt\nchoose_folder\n"
+                               "answer_box NO\nanswer_box NO\n";
+    const ProgramRun run = run_scripted(here, java_command("demo.OrderMain", "'" + here + "'"), script);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, ElementsAre("display=true accepted=true current=yes", "title length=10 asked=order.title",
+                                        "open=" + here + "/Grüße.txt", "several=" + here + "|a.txt|b.txt",
+                                        "folder=null", "box=7", "bitmap=0"));
+    ASSERT_EQ(run.boxes.size(), 3u);
+    EXPECT_EQ(run.boxes[0].caption, "Validation Error");
+    EXPECT_EQ(run.boxes[0].text, "Not ready");
+    EXPECT_EQ(run.boxes[1].caption, "c");
+    EXPECT_EQ(run.boxes[1].text, "t");
+    EXPECT_THAT(run.boxes[2].text, StartsWith("Remove unknown resource file\\n \"x.vlf\""));
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+TEST(JavaPerson, PickerWritesTheCalendarAndThePageItsPartner) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_java_person_base(folder.path("demo.Person.vlf")));
+
+    const ProgramRun run = run_scripted(here, java_command("demo.PersonMain"),
+                                        "key Tab\nkey Up\nkey Tab\ntype \"Ida\"\nclick \"Close\"\n");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, ElementsAre("display=false born=2004-03-16 14:30:00.000 partner=Ida"));
+    EXPECT_THAT(run.boxes, IsEmpty());
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+TEST(JavaShelf, DropHandsOverTheDraggedItemItselfAndTheCanvasLearnsItsWindow) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_java_shelf_base(folder.path("demo.Shelf.vlf")));
+
+    const ProgramRun run =
+        run_scripted(here, java_command("demo.ShelfMain"),
+                     "mouse down @20,20\nmouse move @21,20\nmouse move @26,20\nmouse move @160,30\nmouse up\nkey Esc\n");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, ElementsAre("canvas size 0x00280078 hwnd=set", "canvas move 0x003c000a", "started",
+                                        "entered_source", "entered", "take apple same=true", "display=false"));
+    EXPECT_THAT(run.boxes, IsEmpty());
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+}  // namespace
