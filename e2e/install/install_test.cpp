@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -85,28 +85,40 @@ TEST_F(InstalledTree, NamesNoPathOfTheBuildAndFindsItsLibrariesRelativeToItself)
     }
 }
 
+// Every program in bin/ has its case, so a program shipped later is run here too.
 TEST_F(InstalledTree, ProgramsShowTheirUsage) {
     const struct {
         const char* program;
         Names arguments;
         int exit_code;
+        // The beginning of standard output, and the whole of standard error.
         const char* usage;
+        const char* errors;
     } cases[] = {
-        {"optgen", {"-help"}, 0, "optgen version 1.3\nUsage: optgen [-fo] [-help] [-nologo] description-file ...\n"},
+        {"optgen", {"-help"}, 0, "optgen version 1.3\nUsage: optgen [-fo] [-help] [-nologo] description-file ...\n", ""},
         {"catalogc", {}, 0,
          "catalogc, the message project compiler, version 1.0\nNo message project file was given.\n"
-         "Usage: catalogc [-fo] [-nologo] project-file ...\n"},
-        {"textsweep", {}, 0, "\nUsage : \n\ttextsweep <option(s)> file(s)\n"},
-        {"sqlbatch", {"-Help"}, 0, "Usage: sqlbatch [Options]\n"},
-        {"pagesmith", {}, 2, ""},
+         "Usage: catalogc [-fo] [-nologo] project-file ...\n",
+         ""},
+        {"textsweep", {}, 0, "\nUsage : \n\ttextsweep <option(s)> file(s)\n", ""},
+        {"sqlbatch", {"-Help"}, 0, "Usage: sqlbatch [Options]\n", ""},
+        {"pagesmith", {}, 2, "", "pagesmith: usage: pagesmith /prj:<name> /ref:short|source\n"},
     };
+    Names programs;
+    for (const auto& entry : fs::directory_iterator(prefix + "/bin"))
+        if (entry.is_regular_file() && file_text(entry.path()).starts_with("\x7F" "ELF"))
+            programs.push_back(entry.path().filename().string());
+    Names with_case;
+    for (const auto& c : cases) with_case.push_back(c.program);
+    EXPECT_THAT(programs, UnorderedElementsAreArray(with_case));
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
         const ProgramRun shown = run(bin(c.program), c.arguments, work);
         EXPECT_EQ(shown.exit_code, c.exit_code);
         EXPECT_TRUE(shown.output.starts_with(c.usage)) << shown.output;
+        EXPECT_EQ(shown.errors, c.errors);
     }
-    EXPECT_EQ(run(bin("pagesmith"), {}, work).errors, "pagesmith: usage: pagesmith /prj:<name> /ref:short|source\n");
 }
 
 TEST_F(InstalledTree, ToolsWork) {
