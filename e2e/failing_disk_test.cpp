@@ -78,6 +78,13 @@ std::string large_project() {
     return text;
 }
 
+// 16,384 lines of 64 bytes.
+std::string megabyte_of_lines() {
+    std::string text;
+    for (int n = 0; n < 16 * 1024; ++n) text += std::string(63, 'x') + "\n";
+    return text;
+}
+
 // One writer of a user's files: `prepare` leaves the previous files (and the writer's inputs) in
 // the folder, `write` runs the writer under the limit and tells whether it reported the failure.
 struct Writer {
@@ -189,8 +196,9 @@ std::vector<Writer> writers() {
          {"catalogc.out"}},
         {"catalogc's output file", {}, 16, previous({}),
          program_reports(CATALOGC, {"-fo"}, "Error MT1: Cannot open file 'catalogc.out'."), {"catalogc.out"}},
-        {"textsweep's write-back", {"big.txt"}, 4096,
-         [](const TempFolder& folder) { folder.write("big.txt", std::string(2000, 'x')); },
+        // As a user's `ulimit -f 64` stops the replacement in a file of a megabyte.
+        {"textsweep's write-back", {"big.txt"}, 64 * 1024,
+         [](const TempFolder& folder) { folder.write("big.txt", megabyte_of_lines()); },
          program_reports(TEXTSWEEP, {"-s:x", "-r:yyy", "big.txt"}, "Error TOOL3")},
         {"textsweep's output file", {"big.txt"}, 4096,
          [](const TempFolder& folder) { folder.write("big.txt", std::string(3000, 'x') + "\n"); },
