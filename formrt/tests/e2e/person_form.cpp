@@ -1,6 +1,6 @@
 #include "person_form.h"
 
-#include "../base_writing.h"
+#include "form_writer.h"
 
 #include "loomrun/forms/form_signs.h"
 #include "loomrun/link_signs.h"
@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t edit_style = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-constexpr int32_t popup_kind = static_cast<int32_t>(FormKind::popup);
 
 // Sign of the items in a page list; the list does not look at it.
 constexpr PropertySign page_sign = 1;
@@ -40,68 +39,15 @@ enum Sign : PropertySign {
     enum_combo = 27,
 };
 
-// Items of one class's forms; a Java class's links carry their signatures.
-class FormWriter : BaseWriting {
-public:
-    FormWriter(FormBaseHandle base, const char* class_name, bool java)
-        : base_(base), class_name_(class_name), java_(java) {}
-
-    ItemHandle form(int32_t number, const char* title, const Geometry& geometry) const {
-        ItemHandle item = vlf_add_form(base_, class_name_, number, title);
-        set_geometry(item, geometry);
-        ItemHandle common = set_common(item, WS_CAPTION | WS_SYSMENU);
-        set_font(common);
-        literal(ensure(common, VL_TITLE), VL_NEXT, String, title);
-        set_int(ensure(ensure(item, VL_PROPERTIES), VL_FORM_SETTINGS), VL_FORM_KIND, popup_kind);
-        return item;
-    }
-
-    static ItemHandle widget(ItemHandle form, Sign sign, const Geometry& geometry, int32_t style,
-                             const char* title = nullptr) {
-        ItemHandle item = add_widget_item(form, sign, geometry, style);
-        if (title != nullptr) literal(ensure(group(item, VL_COMMON), VL_TITLE), VL_NEXT, String, title);
-        return item;
-    }
-
-    // A one-link chain of the class under the sign.
-    ItemHandle chain(ItemHandle holder, PropertySign sign, char kind, const char* feature,
-                     const char* signature = nullptr) const {
-        ItemHandle made = link(holder, sign, kind, feature, class_name_);
-        if (java_ && signature != nullptr) vlf_add_property(made, String, VL_SIGNATURE, signature);
-        return made;
-    }
-
-    ItemHandle value(ItemHandle widget_item, char kind, const char* feature, const char* signature = nullptr) const {
-        return chain(ensure(widget_item, VL_VALUE), VL_NEXT, kind, feature, signature);
-    }
-
-    void call(ItemHandle actions, const char* feature) const { chain(actions, 1, 'P', feature, "()V"); }
-
-    // A range of literal bounds; the message and its beep when a message is given.
-    static void range(ItemHandle group, const char* minimum, const char* maximum, const char* message = nullptr) {
-        ItemHandle range = ensure(group, VL_RANGE);
-        literal(ensure(range, VL_MINIMUM), VL_NEXT, Integer, minimum);
-        literal(ensure(range, VL_MAXIMUM), VL_NEXT, Integer, maximum);
-        if (message == nullptr) return;
-        literal(ensure(range, VL_MESSAGE), VL_NEXT, String, message);
-        set_bool(range, VL_RANGE_BEEP, true);
-    }
-
-    static ItemHandle group(ItemHandle widget_item, PropertySign sign) {
-        return ensure(ensure(widget_item, VL_PROPERTIES), sign);
-    }
-
-    using BaseWriting::ensure;
-    using BaseWriting::event;
-    using BaseWriting::literal;
-    using BaseWriting::set_bool;
-    using BaseWriting::set_int;
-
-private:
-    FormBaseHandle base_;
-    const char* class_name_;
-    bool java_;
-};
+// A range of literal bounds; the message and its beep when a message is given.
+void range(ItemHandle group, const char* minimum, const char* maximum, const char* message = nullptr) {
+    ItemHandle range = FormWriter::ensure(group, VL_RANGE);
+    FormWriter::literal(FormWriter::ensure(range, VL_MINIMUM), VL_NEXT, Integer, minimum);
+    FormWriter::literal(FormWriter::ensure(range, VL_MAXIMUM), VL_NEXT, Integer, maximum);
+    if (message == nullptr) return;
+    FormWriter::literal(FormWriter::ensure(range, VL_MESSAGE), VL_NEXT, String, message);
+    FormWriter::set_bool(range, VL_RANGE_BEEP, true);
+}
 
 ItemHandle dynamic_item(ItemHandle widget_item) {
     return FormWriter::ensure(FormWriter::group(widget_item, VL_COMMON), VL_DYNAMIC_PROPERTIES);
@@ -118,7 +64,7 @@ void write_pages(const FormWriter& writer, ItemHandle tab_item) {
     ItemHandle more = writer.form(3, "More", {0, 0, 400, 100});
     ItemHandle bar = FormWriter::widget(more, progress, {10, 10, 200, 20}, 0);
     writer.value(bar, 'V', "volume");
-    FormWriter::range(FormWriter::group(bar, VL_PROGRESS), "0", "95");
+    range(FormWriter::group(bar, VL_PROGRESS), "0", "95");
 }
 
 void write_person_form(const FormWriter& writer) {
@@ -134,11 +80,11 @@ void write_person_form(const FormWriter& writer) {
 
     ItemHandle age = FormWriter::widget(form, integer_edit, {210, 10, 50, 22}, edit_style);
     writer.value(age, 'V', "age");
-    FormWriter::range(FormWriter::group(age, VL_INTEGER_EDIT), "0", "150", "Age 0-150");
+    range(FormWriter::group(age, VL_INTEGER_EDIT), "0", "150", "Age 0-150");
 
     ItemHandle height = FormWriter::widget(form, double_edit, {270, 10, 70, 22}, edit_style);
     writer.value(height, 'v', "height");
-    FormWriter::range(FormWriter::group(height, VL_DOUBLE_EDIT), "0", "3", "Height 0-3");
+    range(FormWriter::group(height, VL_DOUBLE_EDIT), "0", "3", "Height 0-3");
 
     ItemHandle mask = FormWriter::widget(form, integer_edit, {350, 10, 80, 22}, edit_style);
     writer.value(mask, 'V', "mask");
@@ -166,7 +112,7 @@ void write_person_form(const FormWriter& writer) {
 
     ItemHandle volume = FormWriter::widget(form, trackbar, {10, 70, 280, 30}, WS_TABSTOP);
     writer.value(volume, 'V', "volume");
-    FormWriter::range(FormWriter::group(volume, VL_TRACKBAR), "0", "95");
+    range(FormWriter::group(volume, VL_TRACKBAR), "0", "95");
 
     write_pages(writer, FormWriter::widget(form, tabs, {10, 135, 420, 150}, 0));
 
