@@ -1,0 +1,18 @@
+package demo;
+
+// A row of the shop's list view.
+public class Item {
+    public String name;
+    public int qty;
+    public boolean ok;
+    public int grade;
+    public double price;
+
+    public Item(String name, int qty, boolean ok, int grade, double price) {
+        this.name = name;
+        this.qty = qty;
+        this.ok = ok;
+        this.grade = grade;
+        this.price = price;
+    }
+}
