@@ -12,6 +12,7 @@
 #include "host_arrays.h"
 #include "host_table.h"
 #include "interface/host_frame.h"
+#include "tree_item_classes.h"
 
 #include <picture/picture.h>
 
@@ -30,12 +31,6 @@ bool tree_fault(JNIEnv* env, const char* message, int line) {
     describe_host_exception(env);
     assertion_failed_text(message, "Treeview", line);
     return false;
-}
-
-// The routine of the class, or null when it has none; the host's complaint is cleared.
-jmethodID method_of(JNIEnv* env, jclass item_class, const char* name, const char* signature) {
-    const jmethodID method = item_class != nullptr ? env->GetMethodID(item_class, name, signature) : nullptr;
-    return take_host_exception(env) ? nullptr : method;
 }
 
 HTREEITEM next_node(HWND tree, UINT relation, HTREEITEM node) {
@@ -120,7 +115,8 @@ bool CLOOMRUN_TreeViewControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
         check_widget_exception(this, window_class_, u"Tree View Control Exception (update - Value)");
         if (root != nullptr) {
             root = host_table_->NewGlobalRef(root);
-            if (ExpandToItem(root, marked.selected)) InsertChildren(root, TVI_ROOT, marked, found);
+            TreeItemClasses classes(host_table_);
+            if (ExpandToItem(root, marked.selected, classes)) InsertChildren(root, TVI_ROOT, marked, found, classes);
         }
     }
     if (found.selected != nullptr) {
@@ -171,10 +167,9 @@ bool CLOOMRUN_TreeViewControl::TreeNodePosition(HTREEITEM start, HTREEITEM targe
     return false;
 }
 
-bool CLOOMRUN_TreeViewControl::ExpandToItem(jobject root, jobject selected) {
+bool CLOOMRUN_TreeViewControl::ExpandToItem(jobject root, jobject selected, TreeItemClasses& classes) {
     if (root == nullptr || selected == nullptr) return true;
-    const jmethodID expand =
-        method_of(host_table_, host_table_->GetObjectClass(root), "expand_to_item", "(Lox/vl/TreeItem;)Z");
+    const jmethodID expand = classes.Of(root).expand_to_item;
     if (expand == nullptr)
         return tree_fault(host_table_, "Function \"expand_to_item\" not found in the TreeView class", 412);
     host_table_->CallBooleanMethod(root, expand, selected);
@@ -183,44 +178,42 @@ bool CLOOMRUN_TreeViewControl::ExpandToItem(jobject root, jobject selected) {
     return true;
 }
 
-bool CLOOMRUN_TreeViewControl::InsertChildren(jobject item, HTREEITEM parent, const Marked& marked,
-                                              FoundNodes& found) {
+bool CLOOMRUN_TreeViewControl::InsertChildren(jobject item, HTREEITEM parent, const Marked& marked, FoundNodes& found,
+                                              TreeItemClasses& classes) {
     if (item == nullptr) return tree_fault(host_table_, "Void tree item", 270);
-    const jclass item_class = host_table_->GetObjectClass(item);
-    const jmethodID count_method = method_of(host_table_, item_class, "vl_count", "()I");
-    if (count_method == nullptr)
+    const TreeItemFeatures& features = classes.Of(item);
+    if (features.count == nullptr)
         return tree_fault(host_table_, "Function \"vl_count\" not found in the TreeView class", 276);
-    const jint count = host_table_->CallIntMethod(item, count_method);
+    const jint count = host_table_->CallIntMethod(item, features.count);
     if (host_table_->ExceptionCheck())
         return tree_fault(host_table_, "Function \"vl_count\" failed in the TreeView class", 290);
-    const jmethodID child_method = method_of(host_table_, item_class, "vl_item", "(I)Lox/vl/TreeItem;");
-    if (count > 0 && child_method == nullptr)
+    if (count > 0 && features.child == nullptr)
         return tree_fault(host_table_, "Function \"vl_item\" not found in the TreeView class", 297);
+    const jmethodID child_method = features.child;
     const jint first = is_eiffel_host(host_table_) ? 1 : 0;
     for (jint index = first; index < first + count; ++index) {
         const HostFrame frame(host_table_);
         const jobject child = host_table_->CallObjectMethod(item, child_method, index);
         if (host_table_->ExceptionCheck()) return tree_fault(host_table_, "Function \"vl_item\" failed", 301);
-        if (child != nullptr && !InsertChild(child, parent, marked, found)) return false;
+        if (child != nullptr && !InsertChild(child, parent, marked, found, classes)) return false;
     }
     return true;
 }
 
 // A child without text is left out with its children; its reference goes at once.
-bool CLOOMRUN_TreeViewControl::InsertChild(jobject child, HTREEITEM parent, const Marked& marked, FoundNodes& found) {
+bool CLOOMRUN_TreeViewControl::InsertChild(jobject child, HTREEITEM parent, const Marked& marked, FoundNodes& found,
+                                           TreeItemClasses& classes) {
     const jobject reference = host_table_->NewGlobalRef(child);
     const auto give_up = [&](const char* message, int line) {
         host_table_->DeleteGlobalRef(reference);
         return tree_fault(host_table_, message, line);
     };
-    const jclass child_class = host_table_->GetObjectClass(child);
-    const jmethodID text_method = method_of(host_table_, child_class, "text", "()Ljava/lang/String;");
-    if (text_method == nullptr) return give_up("Function \"text\" not found in the TreeView class", 312);
-    const jfieldID expanded_field = child_class != nullptr ? host_table_->GetFieldID(child_class, "is_expanded", "Z") : nullptr;
-    const bool expanded = !take_host_exception(host_table_) && expanded_field != nullptr &&
-                          host_table_->GetBooleanField(child, expanded_field) != JNI_FALSE;
+    const TreeItemFeatures& features = classes.Of(child);
+    if (features.text == nullptr) return give_up("Function \"text\" not found in the TreeView class", 312);
+    const bool expanded =
+        features.expanded != nullptr && host_table_->GetBooleanField(child, features.expanded) != JNI_FALSE;
     take_host_exception(host_table_);
-    const jobject text = host_table_->CallObjectMethod(child, text_method);
+    const jobject text = host_table_->CallObjectMethod(child, features.text);
     if (host_table_->ExceptionCheck()) return give_up("Fuction \"text\" failed", 318);
     if (text == nullptr) {
         host_table_->DeleteGlobalRef(reference);
@@ -229,18 +222,17 @@ bool CLOOMRUN_TreeViewControl::InsertChild(jobject child, HTREEITEM parent, cons
     std::u16string shown = host_item_text(host_table_, text).value_or(u"");
     check_widget_exception(this, window_class_, u"Tree View Control Exception (update - Value)");
     jint children = 0;
-    if (const jmethodID is_parent = method_of(host_table_, child_class, "is_parent", "()Z"); is_parent != nullptr) {
-        children = host_table_->CallBooleanMethod(child, is_parent) != JNI_FALSE ? 1 : 0;
+    if (features.is_parent != nullptr) {
+        children = host_table_->CallBooleanMethod(child, features.is_parent) != JNI_FALSE ? 1 : 0;
         take_host_exception(host_table_);
     } else {
-        const jmethodID count_method = method_of(host_table_, child_class, "vl_count", "()I");
-        if (count_method == nullptr) return give_up("Function \"vl_count\" not found in the TreeView class", 330);
-        children = host_table_->CallIntMethod(child, count_method);
+        if (features.count == nullptr) return give_up("Function \"vl_count\" not found in the TreeView class", 330);
+        children = host_table_->CallIntMethod(child, features.count);
         if (host_table_->ExceptionCheck()) return give_up("Function \"vl_count\" failed", 333);
     }
     int image = 0;
     int selected_image = 0;
-    if (!ChildImages(child, child_class, image, selected_image)) {
+    if (!ChildImages(child, features, image, selected_image)) {
         host_table_->DeleteGlobalRef(reference);
         return false;
     }
@@ -262,37 +254,37 @@ bool CLOOMRUN_TreeViewControl::InsertChild(jobject child, HTREEITEM parent, cons
     if (marked.first_visible != nullptr && host_table_->IsSameObject(child, marked.first_visible))
         found.first_visible = node;
     if (!expanded) return true;
-    if (!InsertChildren(child, node, marked, found)) return false;
+    if (!InsertChildren(child, node, marked, found, classes)) return false;
     SendMessageW(window_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
     return true;
 }
 
 // The features are looked up on the child's own class: a parent of another class may have its
 // own pictures.
-bool CLOOMRUN_TreeViewControl::ChildImages(jobject child, jclass child_class, int& image, int& selected_image) {
+bool CLOOMRUN_TreeViewControl::ChildImages(jobject child, const TreeItemFeatures& features, int& image,
+                                           int& selected_image) {
     struct Picture {
-        const char* icon;
+        jmethodID icon;
         const char* icon_failure;
-        const char* bitmap;
+        jmethodID bitmap;
         const char* bitmap_missing;
         int& index;
     };
     const Picture pictures[] = {
-        {"getIcon", "Fuction \"getIcon\" failed", "bitmap_handle",
+        {features.icon, "Fuction \"getIcon\" failed", features.bitmap,
          "Function \"bitmap_handle\" not found in the TreeView class", image},
-        {"getSelectedIcon", "Fuction \"getSelectedIcon\" failed", "bitmap_selected_handle",
+        {features.selected_icon, "Fuction \"getSelectedIcon\" failed", features.selected_bitmap,
          "Function \"bitmap_selected_handle\" not found in the TreeView class", selected_image},
     };
     for (const Picture& picture : pictures) {
-        const jmethodID bitmap_method = method_of(host_table_, child_class, picture.bitmap, "()I");
-        if (bitmap_method == nullptr) return tree_fault(host_table_, picture.bitmap_missing, 350);
+        if (picture.bitmap == nullptr) return tree_fault(host_table_, picture.bitmap_missing, 350);
         HBITMAP icon = nullptr;
-        if (!GetItemIcon(child_class, child, picture.icon, picture.icon_failure, icon)) return false;
+        if (!GetItemIcon(child, picture.icon, picture.icon_failure, icon)) return false;
         if (icon != nullptr) {
             picture.index = AddImage(icon, true);
             continue;
         }
-        const jint handle = host_table_->CallIntMethod(child, bitmap_method);
+        const jint handle = host_table_->CallIntMethod(child, picture.bitmap);
         if (take_host_exception(host_table_) || handle == 0) continue;
         picture.index = AddImage(reinterpret_cast<HBITMAP>(static_cast<intptr_t>(handle)), false);
     }
@@ -300,10 +292,8 @@ bool CLOOMRUN_TreeViewControl::ChildImages(jobject child, jclass child_class, in
 }
 
 // A picture file the item names wins over its bitmap; a file that gives no picture gives none.
-bool CLOOMRUN_TreeViewControl::GetItemIcon(jclass item_class, jobject item, const char* method, const char* failure,
-                                           HBITMAP& icon) {
+bool CLOOMRUN_TreeViewControl::GetItemIcon(jobject item, jmethodID icon_method, const char* failure, HBITMAP& icon) {
     icon = nullptr;
-    const jmethodID icon_method = method_of(host_table_, item_class, method, "()Ljava/lang/String;");
     if (icon_method == nullptr) return true;
     const auto name = static_cast<jstring>(host_table_->CallObjectMethod(item, icon_method));
     if (host_table_->ExceptionCheck()) return tree_fault(host_table_, failure, 380);
@@ -381,7 +371,8 @@ void CLOOMRUN_TreeViewControl::ExpandNode(const NMTREEVIEWW& notice) {
     SetItemExpanded(item, true);
     if (had_children) return;
     FoundNodes found;
-    InsertChildren(item, node, Marked{}, found);
+    TreeItemClasses classes(host_table_);
+    InsertChildren(item, node, Marked{}, found, classes);
 }
 
 // The control's deletion notices do not come when its window goes: the nodes' references go here.

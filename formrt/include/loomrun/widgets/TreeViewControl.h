@@ -4,6 +4,9 @@
 
 #include <commctrl.h>
 
+class TreeItemClasses;
+struct TreeItemFeatures;
+
 // A tree of host items below a root item, the value of the binding; the root has no node of
 // its own. Items answer features looked up on their own class: their children's count and
 // children, their text, whether they are expanded or have children, and their pictures.
@@ -39,17 +42,21 @@ private:
     // Inserts the item's children under the parent node, and theirs while they are expanded.
     // False when a required feature was missing or failed: the assertion box showed and the
     // walk ended.
-    bool InsertChildren(jobject item, HTREEITEM parent, const Marked& marked, FoundNodes& found);
-    bool InsertChild(jobject child, HTREEITEM parent, const Marked& marked, FoundNodes& found);
+    bool InsertChildren(jobject item, HTREEITEM parent, const Marked& marked, FoundNodes& found,
+                        TreeItemClasses& classes);
+    bool InsertChild(jobject child, HTREEITEM parent, const Marked& marked, FoundNodes& found,
+                     TreeItemClasses& classes);
     // The child's pictures as indices of the image list, 0 for none.
-    bool ChildImages(jobject child, jclass child_class, int& image, int& selected_image);
+    bool ChildImages(jobject child, const TreeItemFeatures& features, int& image, int& selected_image);
+    // The bitmap of the picture file the item names, null for none; false after a failed call.
+    bool GetItemIcon(jobject item, jmethodID icon_method, const char* failure, HBITMAP& icon);
     int AddImage(HBITMAP bitmap, bool made_here);
     // The bitmap of the picture file the item names, null for none; false after a failed call.
     bool GetItemIcon(jclass item_class, jobject item, const char* method, const char* failure, HBITMAP& icon);
     void SetItemExpanded(jobject item, bool expanded);
     // Has the root open the path to the selected item; false when the root lacks the feature,
     // after its assertion box, and the tree stays empty.
-    bool ExpandToItem(jobject root, jobject selected);
+    bool ExpandToItem(jobject root, jobject selected, TreeItemClasses& classes);
     bool TreeNodePosition(HTREEITEM start, HTREEITEM target, int& count);
     void ExpandNode(const NMTREEVIEWW& notice);
     void KeepScrollPosition(const FoundNodes& found);
