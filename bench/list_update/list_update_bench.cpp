@@ -4,6 +4,7 @@
 // paints included. Prints the ratio of the times of each pair.
 
 #include "base_writing.h"
+#include "layer_comparison.h"
 
 #include "loomrun/forms/form_signs.h"
 #include "loomrun/link_signs.h"
@@ -22,7 +23,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,11 +121,6 @@ private:
     }
 };
 
-void dispatch_pending() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
-
 Store& store() {
     static Store* made = [] {
         corerun::define<Entry>("ENTRY")
@@ -179,17 +174,6 @@ void runtime_update(benchmark::State& state, int form_number) {
 
 void runtime_list_update(benchmark::State& state) { runtime_update(state, list_form); }
 void runtime_tree_update(benchmark::State& state) { runtime_update(state, tree_form); }
-
-const char16_t* frame_class() {
-    static const char16_t* name = [] {
-        WNDCLASSW frame{};
-        frame.lpfnWndProc = DefWindowProcW;
-        frame.lpszClassName = u"ListUpdateBenchFrame";
-        RegisterClassW(&frame);
-        return u"ListUpdateBenchFrame";
-    }();
-    return name;
-}
 
 HWND layer_control(const char16_t* window_class, DWORD style) {
     InitCommonControls();
@@ -269,37 +253,14 @@ BENCHMARK(layer_list_update)->Unit(benchmark::kMillisecond);
 BENCHMARK(runtime_tree_update)->Unit(benchmark::kMillisecond);
 BENCHMARK(layer_tree_update)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* what, const std::string& runtime_name, const std::string& layer_name) const {
-        const auto runtime = times_.find(runtime_name);
-        const auto layer = times_.find(layer_name);
-        if (runtime == times_.end() || layer == times_.end() || layer->second <= 0) return;
-        std::printf("%s: runtime / layer = %.2f (goal: at most 3)\n", what, runtime->second / layer->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argument_count, char** arguments) {
     benchmark::Initialize(&argument_count, arguments);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("list view", "runtime_list_update", "layer_list_update");
-    reporter.PrintRatio("tree view", "runtime_tree_update", "layer_tree_update");
+    reporter.PrintRatio("list view: ", "runtime_list_update", "layer_list_update");
+    reporter.PrintRatio("tree view: ", "runtime_tree_update", "layer_tree_update");
     benchmark::Shutdown();
     return 0;
 }
