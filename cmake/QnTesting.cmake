@@ -10,8 +10,13 @@ function(qn_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qn_testing GTest::gtest GTest::gtest_main GTest::gmock)
   # Test code is mostly expanded assertion macros, which -O2 takes twice as long to compile for
-  # no gain; the code under test keeps its own flags.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  # no gain, and which the sanitized build compiles at -O0 in half the time again, without the
+  # fuzzers' coverage counters; the code under test keeps its own flags.
+  if(QN_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0 $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=fuzzer-no-link>)
+  else()
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -1,5 +1,6 @@
 // Writes loomrun's binary resources into the folder named on the command line: the dialogs
-// 115 and 120, the accelerator table 108 and the icons 101, 102 and 105.
+// 115 and 120, the accelerator table 108, the icons 101, 102 and 105 and the drag image,
+// bitmap 127.
 #include <windows.h>
 
 #include "win32/dialog_template_writer.h"
@@ -126,6 +127,55 @@ std::uint32_t trace_pixel(int x, int y, int side) {
     return y % 4 == 2 && x > 2 && x < side - 3 ? 0x206020 : 0xFFFFF0;
 }
 
+// The 16 colours of a 4-bit bitmap, as 0xRRGGBB.
+constexpr std::uint32_t vga_palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                           0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                           0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr std::uint8_t black = 0;
+constexpr std::uint8_t pure_green = 10;
+constexpr std::uint8_t white = 15;
+
+// Palette index of the pixel at (x, y), y counted from the top.
+using IndexPainter = std::function<std::uint8_t(int x, int y)>;
+
+// A .bmp file of 4 bits per pixel over the 16 colours.
+Bytes bitmap_file(int side, const IndexPainter& paint) {
+    const std::uint32_t stride = (static_cast<std::uint32_t>(side) * 4 + 31) / 32 * 4;
+    const std::uint32_t offset = 14 + 40 + 16 * 4;
+    Bytes bytes{'B', 'M'};
+    put32(bytes, offset + stride * side);
+    put32(bytes, 0);
+    put32(bytes, offset);
+    put32(bytes, 40);
+    put32(bytes, side);
+    put32(bytes, side);
+    put16(bytes, 1);
+    put16(bytes, 4);
+    put32(bytes, 0);
+    put32(bytes, stride * side);
+    put32(bytes, 2835);
+    put32(bytes, 2835);
+    put32(bytes, 16);
+    put32(bytes, 0);
+    for (std::uint32_t colour : vga_palette) put32(bytes, colour);
+    for (int row = side - 1; row >= 0; --row) {
+        Bytes line(stride, 0);
+        for (int x = 0; x < side; ++x) line[x / 2] |= static_cast<std::uint8_t>(paint(x, row) << (x % 2 == 0 ? 4 : 0));
+        bytes.insert(bytes.end(), line.begin(), line.end());
+    }
+    return bytes;
+}
+
+// The drag image: a white arrow with a black outline, its tip at (1, 1), on pure green, which
+// the image list leaves transparent.
+std::uint8_t arrow_pixel(int x, int y) {
+    constexpr int head = 14;
+    if (y >= 1 && y <= head && x >= 1 && x <= y) return x == 1 || x == y || y == head ? black : white;
+    const int step = y - head;
+    if (step >= 0 && step <= 6 && x >= 8 + step && x <= 10 + step) return x == 9 + step && step < 6 ? white : black;
+    return pure_green;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,7 +190,8 @@ int main(int argc, char** argv) {
                          write_file(folder / "accelerators_108.bin", accelerator_table()) &&
                          write_file(folder / "icon_101.ico", icon_file(32, form_pixel)) &&
                          write_file(folder / "icon_102.ico", icon_file(16, form_pixel)) &&
-                         write_file(folder / "icon_105.ico", icon_file(32, trace_pixel));
+                         write_file(folder / "icon_105.ico", icon_file(32, trace_pixel)) &&
+                         write_file(folder / "bitmap_127.bmp", bitmap_file(24, arrow_pixel));
     if (!written) {
         std::fprintf(stderr, "loomrun_resource_writer: cannot write into %s\n", argv[1]);
         return 1;

@@ -183,6 +183,10 @@ CTracer& loomrun_make_tracer() {
     return *process_tracer();
 }
 
+void trace_line(const char* line) {
+    if (CTracer* tracer = loomrun_tracer()) tracer->Trace(line);
+}
+
 void trace_host_call(const char* word, const char* class_name, const char* feature) {
     if (CTracer* tracer = loomrun_tracer()) tracer->Trace(word, class_name, feature);
 }

@@ -52,5 +52,7 @@ private:
 CTracer* loomrun_tracer();
 CTracer& loomrun_make_tracer();
 
+// Writes the line to the process's tracer, when there is one.
+void trace_line(const char* line);
 // Reports a host call of the binding layer to the process's tracer, when there is one.
 void trace_host_call(const char* word, const char* class_name, const char* feature);

@@ -187,3 +187,32 @@ void CLOOMRUN_AbstractContainer::HandleInvalidNotice(char16_t* text, bool beep) 
     }
     std::free(text);
 }
+
+bool CLOOMRUN_AbstractContainer::RefreshChildrenForObject(bool shows_object, jobject object, bool force,
+                                                          const char16_t* failure_text) {
+    if (shows_object) {
+        RefreshChildren(nullptr, force);
+        return true;
+    }
+    bool refreshed = false;
+    for (const auto& owned : children_) {
+        CLOOMRUN_AbstractWidget* child = owned.get();
+        run_widget_step([&] {
+            const jobject reference = child->GetBoundReference();
+            check_widget_exception(child, child->window_class(), failure_text);
+            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
+                child->Refresh(nullptr);
+                refreshed = true;
+            }
+            refreshed = child->UpdateForObject(object, force) || refreshed;
+        });
+    }
+    return refreshed;
+}
+
+void CLOOMRUN_AbstractContainer::DispatchPaints() {
+    MSG message;
+    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+}

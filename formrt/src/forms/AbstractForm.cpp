@@ -70,29 +70,6 @@ jobject CLOOMRUN_AbstractForm::GetBoundReference() { return host_object_; }
 const char* CLOOMRUN_AbstractForm::HostClassName() const { return class_name_.get(); }
 
 bool CLOOMRUN_AbstractForm::RefreshForObject(jobject object, bool force, const char16_t* failure_text) {
-    if (host_object_ != nullptr && host_table_->IsSameObject(host_object_, object)) {
-        RefreshChildren(nullptr, force);
-        return true;
-    }
-    bool refreshed = false;
-    for (const auto& owned : children_) {
-        CLOOMRUN_AbstractWidget* child = owned.get();
-        run_widget_step([&] {
-            const jobject reference = child->GetBoundReference();
-            check_widget_exception(child, child->window_class(), failure_text);
-            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
-                child->Refresh(nullptr);
-                refreshed = true;
-            }
-            refreshed = child->UpdateForObject(object, force) || refreshed;
-        });
-    }
-    return refreshed;
-}
-
-void CLOOMRUN_AbstractForm::DispatchPaints() {
-    MSG message;
-    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
+    const bool shows_object = host_object_ != nullptr && host_table_->IsSameObject(host_object_, object);
+    return RefreshChildrenForObject(shows_object, object, force, failure_text);
 }

@@ -15,14 +15,6 @@
 
 #include <string>
 
-namespace {
-
-void trace(const char* line) {
-    if (CTracer* tracer = loomrun_tracer()) tracer->Trace(line);
-}
-
-}  // namespace
-
 ItemHandle find_registered_form(const char* class_name, int form_number) {
     const CResourceLibrary* library = loomrun_resource_library();
     return library == nullptr || class_name == nullptr ? nullptr : library->Lookup(class_name, form_number);
@@ -144,9 +136,9 @@ LRESULT CALLBACK CLOOMRUN_WidgetsPanel::panel_procedure(HWND window, UINT messag
 bool CLOOMRUN_WidgetsPanel::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
     if (window_ == nullptr) return false;
     WaitCursor wait;
-    trace("=== Panel Update started ===");
+    trace_line("=== Panel Update started ===");
     RefreshChildren(cause, false);
-    trace("--- Panel Update finished ---");
+    trace_line("--- Panel Update finished ---");
     return true;
 }
 

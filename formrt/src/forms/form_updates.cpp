@@ -9,18 +9,10 @@
 
 #include "form_assertions.h"
 
-namespace {
-
-void trace(const char* line) {
-    if (CTracer* tracer = loomrun_tracer()) tracer->Trace(line);
-}
-
-}  // namespace
-
 bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
     if (window_ == nullptr) return false;
     WaitCursor wait;
-    trace("=== Form Update started ===");
+    trace_line("=== Form Update started ===");
     if (cause != nullptr) cause->RunEvent(VL_LIFE_EVENTS, VL_ON_UPDATE);
     ReattachChildren();
     if (CLOOMRUN_Form* root = loomrun_root_form()) {
@@ -28,7 +20,7 @@ bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
     } else {
         form_assertion(host_table_, "No root form to update");
     }
-    trace("--- Form Update finished ---");
+    trace_line("--- Form Update finished ---");
     return true;
 }
 

@@ -1,12 +1,16 @@
 #include "loomrun/widgets/AbstractWidget.h"
 
 #include "loomrun/binding.h"
+#include "loomrun/error_boxes.h"
 #include "loomrun/forms/AbstractContainer.h"
 #include "loomrun/link_signs.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 #include "loomrun/widgets/colours.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
+
+#include "host_table.h"
 
 #include <cctype>
 #include <string>
@@ -155,8 +159,22 @@ bool CLOOMRUN_AbstractWidget::IsDefaultButton() const { return false; }
 
 bool CLOOMRUN_AbstractWidget::IsCancelButton() const { return false; }
 
-bool CLOOMRUN_AbstractWidget::CanDrag() { return false; }
-
-bool CLOOMRUN_AbstractWidget::CanDrop() { return false; }
-
-void CLOOMRUN_AbstractWidget::BeginDrag(POINT) {}
+// The window starts hidden whatever the stored style says: the first refresh shows it.
+bool CLOOMRUN_AbstractWidget::CreateWidgetWindow(HWND parent, int child_id) {
+    parent_window_ = parent;
+    if (!ReadProperties()) {
+        MessageBoxW(nullptr, window_class_, u"Error getting properties", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    style_ = (style_ | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE);
+    ex_style_ |= WS_EX_NOPARENTNOTIFY;
+    window_ = CreateWindowExW(ex_style_, window_class_, title_.get(), style_, x_, y_, width_, height_, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), loomrun_module(), nullptr);
+    if (window_ == nullptr) {
+        describe_host_exception(host_table_);
+        assertion_failed_text("Error opening form (Cannot create widget)", "Widgets", 894);
+        return false;
+    }
+    SetPropW(window_, widget_property_name, this);
+    return true;
+}

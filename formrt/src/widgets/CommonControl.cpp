@@ -5,7 +5,6 @@
 #include "loomrun/error_boxes.h"
 #include "loomrun/forms/AbstractContainer.h"
 #include "loomrun/link_signs.h"
-#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 #include "loomrun/string_table.h"
 #include "loomrun/widgets/widget_failures.h"
@@ -50,23 +49,8 @@ void CLOOMRUN_CommonControl::ApplyDynamicFont(ItemHandle dynamic_item) {
     }
 }
 
-// The window starts hidden whatever the stored style says: the first refresh shows it.
 bool CLOOMRUN_CommonControl::Create(HWND parent, int child_id) {
-    parent_window_ = parent;
-    if (!ReadProperties()) {
-        MessageBoxW(nullptr, window_class_, u"Error getting properties", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    style_ = (style_ | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE);
-    ex_style_ |= WS_EX_NOPARENTNOTIFY;
-    window_ = CreateWindowExW(ex_style_, window_class_, title_.get(), style_, x_, y_, width_, height_, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), loomrun_module(), nullptr);
-    if (window_ == nullptr) {
-        describe_host_exception(host_table_);
-        assertion_failed_text("Error opening form (Cannot create widget)", "Widgets", 894);
-        return false;
-    }
-    SetPropW(window_, widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
+    if (!CreateWidgetWindow(parent, child_id)) return false;
     font_ = set_window_font(window_, font_face_, font_size_, font_style_);
     previous_window_procedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window_, GWLP_WNDPROC));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&control_subclass_proc));

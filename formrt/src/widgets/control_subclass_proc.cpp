@@ -1,5 +1,6 @@
 #include "loomrun/forms/Form.h"
 #include "loomrun/widgets/CommonControl.h"
+#include "loomrun/widgets/DragDropControl.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
@@ -55,6 +56,9 @@ std::optional<LRESULT> widget_answer(CLOOMRUN_CommonControl* widget, HWND window
         widget->BeginDrag(POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
         return 0;
     }
+    case WM_CAPTURECHANGED:
+        loomrun_drag_drop().CaptureChanged(window);
+        break;
     case WM_LBUTTONDOWN:
         widget->RunEvent(VL_MOUSE_EVENTS, VL_ON_BUTTON_DOWN);
         break;

@@ -4,10 +4,12 @@
 #include "loomrun/widgets/CheckboxControl.h"
 #include "loomrun/widgets/ComboboxControl.h"
 #include "loomrun/widgets/DateTimePickerControl.h"
+#include "loomrun/widgets/DisplayableObject.h"
 #include "loomrun/widgets/EditDoubleControl.h"
 #include "loomrun/widgets/EditIntControl.h"
 #include "loomrun/widgets/EditStrControl.h"
 #include "loomrun/widgets/EnumComboboxControl.h"
+#include "loomrun/widgets/GTK_Control.h"
 #include "loomrun/widgets/GroupBoxControl.h"
 #include "loomrun/widgets/LabelControl.h"
 #include "loomrun/widgets/ListViewControl.h"
@@ -49,8 +51,10 @@ void register_controls(CWidgetServer& server) {
     server.Register(19, std::make_unique<CLOOMRUN_ComboboxIntControl>(nullptr));
     server.Register(20, std::make_unique<CLOOMRUN_TabsControl>(nullptr));
     server.Register(21, std::make_unique<CLOOMRUN_ProgressControl>(nullptr));
+    server.Register(22, std::make_unique<CLOOMRUN_DisplayableObject>(nullptr));
     server.Register(23, std::make_unique<CLOOMRUN_DateTimePickerControl>(nullptr));
     server.Register(24, std::make_unique<CLOOMRUN_SubWindowControl>(nullptr));
+    server.Register(25, std::make_unique<CLOOMRUN_GTK_Control>(nullptr));
     server.Register(26, std::make_unique<CLOOMRUN_IntegerCheckboxControl>(nullptr));
     server.Register(27, std::make_unique<CLOOMRUN_EnumComboboxControl>(nullptr));
     server.Register(28, std::make_unique<CLOOMRUN_WidgetsPanel>(nullptr));

@@ -1,5 +1,6 @@
 #include "order_form.h"
 #include "person_form.h"
+#include "shelf_form.h"
 #include "shop_form.h"
 #include "program_run.h"
 
@@ -34,9 +35,8 @@ std::vector<std::string> jvm_complaints(const ProgramRun& run) {
 // The Java program's main class run as a user runs it, with the JVM's checks of every JNI call.
 std::string java_command(const std::string& main_class, const std::string& arguments = "") {
     using qn::testing::build_path;
-    const std::string classes =
-        build_path(TEST_CLASSES_JAR) + ":" + build_path(ORDER_JAR) + ":" + build_path(PERSON_JAR) + ":" +
-        build_path(SHOP_JAR);
+    const std::string classes = build_path(TEST_CLASSES_JAR) + ":" + build_path(ORDER_JAR) + ":" +
+                                build_path(PERSON_JAR) + ":" + build_path(SHOP_JAR) + ":" + build_path(SHELF_JAR);
     return std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + build_path(LOOMRUN_DIR) + "' -cp '" +
            classes + "' " + main_class + " " + arguments;
 }
@@ -96,6 +96,22 @@ TEST(JavaShop, SelectionsAndEditsReachTheJavaShop) {
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output,
                 ElementsAre("display=true current=1 tag=2 marks=1,2 chosen=Pear new_marks=true"));
+    EXPECT_THAT(run.boxes, IsEmpty());
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+TEST(JavaShelf, DropHandsOverTheDraggedItemItselfAndTheCanvasLearnsItsWindow) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_java_shelf_base(folder.path("demo.Shelf.vlf")));
+
+    const ProgramRun run =
+        run_scripted(here, java_command("demo.ShelfMain"),
+                     "mouse down @20,20\nmouse move @21,20\nmouse move @26,20\nmouse move @160,30\nmouse up\nkey Esc\n");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, ElementsAre("canvas size 0x00280078 hwnd=set", "canvas move 0x003c000a", "started",
+                                        "entered_source", "entered", "take apple same=true", "display=false"));
     EXPECT_THAT(run.boxes, IsEmpty());
     EXPECT_THAT(jvm_complaints(run), IsEmpty());
 }

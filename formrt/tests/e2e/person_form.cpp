@@ -39,20 +39,6 @@ enum Sign : PropertySign {
     enum_combo = 27,
 };
 
-// A range of literal bounds; the message and its beep when a message is given.
-void range(ItemHandle group, const char* minimum, const char* maximum, const char* message = nullptr) {
-    ItemHandle range = FormWriter::ensure(group, VL_RANGE);
-    FormWriter::literal(FormWriter::ensure(range, VL_MINIMUM), VL_NEXT, Integer, minimum);
-    FormWriter::literal(FormWriter::ensure(range, VL_MAXIMUM), VL_NEXT, Integer, maximum);
-    if (message == nullptr) return;
-    FormWriter::literal(FormWriter::ensure(range, VL_MESSAGE), VL_NEXT, String, message);
-    FormWriter::set_bool(range, VL_RANGE_BEEP, true);
-}
-
-ItemHandle dynamic_item(ItemHandle widget_item) {
-    return FormWriter::ensure(FormWriter::group(widget_item, VL_COMMON), VL_DYNAMIC_PROPERTIES);
-}
-
 void write_pages(const FormWriter& writer, ItemHandle tab_item) {
     ItemHandle pages = FormWriter::group(tab_item, VL_PAGES);
     writer.chain(FormWriter::ensure(pages, VL_SELECTION), VL_NEXT, 'V', "page");
@@ -64,7 +50,7 @@ void write_pages(const FormWriter& writer, ItemHandle tab_item) {
     ItemHandle more = writer.form(3, "More", {0, 0, 400, 100});
     ItemHandle bar = FormWriter::widget(more, progress, {10, 10, 200, 20}, 0);
     writer.value(bar, 'V', "volume");
-    range(FormWriter::group(bar, VL_PROGRESS), "0", "95");
+    FormWriter::range(FormWriter::group(bar, VL_PROGRESS), "0", "95");
 }
 
 void write_person_form(const FormWriter& writer) {
@@ -80,11 +66,11 @@ void write_person_form(const FormWriter& writer) {
 
     ItemHandle age = FormWriter::widget(form, integer_edit, {210, 10, 50, 22}, edit_style);
     writer.value(age, 'V', "age");
-    range(FormWriter::group(age, VL_INTEGER_EDIT), "0", "150", "Age 0-150");
+    FormWriter::range(FormWriter::group(age, VL_INTEGER_EDIT), "0", "150", "Age 0-150");
 
     ItemHandle height = FormWriter::widget(form, double_edit, {270, 10, 70, 22}, edit_style);
     writer.value(height, 'v', "height");
-    range(FormWriter::group(height, VL_DOUBLE_EDIT), "0", "3", "Height 0-3");
+    FormWriter::range(FormWriter::group(height, VL_DOUBLE_EDIT), "0", "3", "Height 0-3");
 
     ItemHandle mask = FormWriter::widget(form, integer_edit, {350, 10, 80, 22}, edit_style);
     writer.value(mask, 'V', "mask");
@@ -112,7 +98,7 @@ void write_person_form(const FormWriter& writer) {
 
     ItemHandle volume = FormWriter::widget(form, trackbar, {10, 70, 280, 30}, WS_TABSTOP);
     writer.value(volume, 'V', "volume");
-    range(FormWriter::group(volume, VL_TRACKBAR), "0", "95");
+    FormWriter::range(FormWriter::group(volume, VL_TRACKBAR), "0", "95");
 
     write_pages(writer, FormWriter::widget(form, tabs, {10, 135, 420, 150}, 0));
 
@@ -126,7 +112,7 @@ void write_person_form(const FormWriter& writer) {
 void write_java_person_form(const FormWriter& writer) {
     ItemHandle form = writer.form(1, "Person", {20, 20, 340, 140});
     ItemHandle picker = FormWriter::widget(form, date_time, {10, 10, 150, 22}, WS_TABSTOP);
-    ItemHandle dynamic = dynamic_item(picker);
+    ItemHandle dynamic = FormWriter::dynamic_item(picker);
     ItemHandle born = FormWriter::ensure(dynamic, VL_DYNAMIC_CALENDAR);
     vlf_add_property(born, Ordered, VL_DYNAMIC, nullptr);
     writer.chain(born, VL_NEXT, 'V', "born", "Ljava/util/Calendar;");
@@ -147,22 +133,16 @@ void write_java_person_form(const FormWriter& writer) {
                  "Ljava/lang/String;");
 }
 
-bool save(FormBaseHandle base, const std::string& path) {
-    const bool saved = vlf_saveas_base(base, path.c_str()) == 1;
-    vlf_close_base(base);
-    return saved;
-}
-
 }  // namespace
 
 bool write_person_base(const std::string& path) {
     const FormBaseHandle base = vlf_new_base("persons", 0);
     write_person_form(FormWriter(base, "PERSON", false));
-    return save(base, path);
+    return save_and_close(base, path);
 }
 
 bool write_java_person_base(const std::string& path) {
     const FormBaseHandle base = vlf_new_base("persons", 0);
     write_java_person_form(FormWriter(base, "demo/Person", true));
-    return save(base, path);
+    return save_and_close(base, path);
 }

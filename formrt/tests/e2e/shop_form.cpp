@@ -20,7 +20,6 @@ namespace {
 constexpr PropertySign tree_view = 12;
 constexpr PropertySign list_box = 13;
 constexpr PropertySign list_view = 15;
-constexpr PropertySign menu_flags = 49;
 // Sign of the items of a list; the list does not look at it.
 constexpr PropertySign entry_sign = 1;
 
@@ -42,24 +41,16 @@ constexpr Column columns[] = {
     {"Price", 'v', "price", "D", "D", false, "%.2f"},
 };
 
-ItemHandle menu_entry(ItemHandle list, int32_t flags, const char* title) {
-    ItemHandle made = vlf_add_property(list, Ordered, entry_sign, nullptr);
-    FormWriter::set_int(made, menu_flags, flags);
-    FormWriter::literal(FormWriter::ensure(made, VL_TITLE), VL_NEXT, String, title);
-    return made;
-}
-
 void write_menu(const FormWriter& writer, ItemHandle form) {
-    ItemHandle file = menu_entry(FormWriter::ensure(FormWriter::ensure(form, VL_MENU), VL_WIDGETS), MF_POPUP, "&File");
-    ItemHandle commands = FormWriter::ensure(file, VL_WIDGETS);
-    writer.call(FormWriter::ensure(menu_entry(commands, MF_STRING, "&OK"), VL_EVENTS), "confirm");
-    writer.call(FormWriter::ensure(menu_entry(commands, MF_STRING, "C&lear"), VL_EVENTS), "clear");
-    writer.call(FormWriter::ensure(menu_entry(commands, MF_STRING, "&Cancel"), VL_EVENTS), "dismiss");
+    ItemHandle file = FormWriter::menu_popup(form, "&File");
+    writer.menu_command(file, "&OK", "confirm");
+    writer.menu_command(file, "C&lear", "clear");
+    writer.menu_command(file, "&Cancel", "dismiss");
 }
 
-void write_column(const FormWriter& items, ItemHandle group, const Column& column) {
+void write_column(const FormWriter& items, bool java, ItemHandle group, const Column& column) {
     ItemHandle item = items.chain(group, entry_sign, column.kind, column.feature, column.java_signature);
-    vlf_add_property(item, String, VL_COLUMN_SIGNATURE, items.java() ? column.java_signature : column.type);
+    vlf_add_property(item, String, VL_COLUMN_SIGNATURE, java ? column.java_signature : column.type);
     FormWriter::set_int(item, VL_WIDTH, 60);
     FormWriter::literal(FormWriter::ensure(item, VL_TITLE), VL_NEXT, String, column.title);
     ItemHandle properties = FormWriter::ensure(item, VL_PROPERTIES);
@@ -68,7 +59,7 @@ void write_column(const FormWriter& items, ItemHandle group, const Column& colum
         FormWriter::literal(FormWriter::ensure(item, VL_COLUMN_FORMAT), VL_NEXT, String, column.format);
 }
 
-void write_list_view(const FormWriter& writer, const FormWriter& items, ItemHandle form) {
+void write_list_view(const FormWriter& writer, const FormWriter& items, bool java, ItemHandle form) {
     ItemHandle view = FormWriter::widget(form, list_view, {10, 10, 330, 110}, WS_TABSTOP | WS_BORDER | LVS_REPORT);
     writer.value(view, 'V', "items", "[Ldemo/Item;");
     ItemHandle group = FormWriter::group(view, VL_LIST_VIEW);
@@ -76,7 +67,7 @@ void write_list_view(const FormWriter& writer, const FormWriter& items, ItemHand
     writer.chain(FormWriter::ensure(group, VL_SELECTED_ITEM), VL_NEXT, 'V', "picked", "Ldemo/Item;");
     FormWriter::set_int(group, VL_REFRESH_MODE, 1);
     ItemHandle list = FormWriter::ensure(group, VL_COLUMNS);
-    for (const Column& column : columns) write_column(items, list, column);
+    for (const Column& column : columns) write_column(items, java, list, column);
 
     // OK's format gives "yes" for true at its chain, "no" at its second child.
     ItemHandle ok_format = FormWriter::ensure(vlf_item_by_position(list, 3), VL_COLUMN_FORMAT);
@@ -106,14 +97,12 @@ bool write_shop_base(const std::string& path, bool java) {
     const FormWriter items(base, java ? "demo/Item" : "ITEM", java);
     ItemHandle form = writer.form(1, "Shop", {20, 20, 350, 260});
     write_menu(writer, form);
-    write_list_view(writer, items, form);
+    write_list_view(writer, items, java, form);
     write_list_box(writer, form, {10, 130, 100, 70}, LBS_NOTIFY, "tags", "tag", "I");
     ItemHandle tree = FormWriter::widget(form, tree_view, {120, 130, 120, 120}, WS_TABSTOP | WS_BORDER);
     writer.value(tree, 'V', "root", "Ldemo/Folder;");
     writer.chain(FormWriter::ensure(FormWriter::group(tree, VL_TREE_VIEW), VL_SELECTED_ITEM), VL_NEXT, 'V', "chosen",
                  "Lox/vl/TreeItem;");
     write_list_box(writer, form, {250, 130, 90, 70}, LBS_MULTIPLESEL | LBS_NOTIFY, "sizes", "marks", "[I");
-    const bool saved = vlf_saveas_base(base, path.c_str()) == 1;
-    vlf_close_base(base);
-    return saved;
+    return save_and_close(base, path);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,22 @@ TEST_F(Focus, ACapturedMouseReportsSignedClientCoordinatesWithoutCursorMessages)
     EXPECT_EQ(GetActiveWindow(), second) << "captured clicks activate nothing";
 }
 
+TEST_F(Focus, MouseStepsGiveOneInputEachAtTheTargetOrWhereTheLastWent) {
+    win32::user::mouse("down", "#2");
+    win32::user::mouse("move", "@60,30");
+    win32::user::mouse("up");
+    win32::user::mouse("rdown");
+    win32::user::mouse("rup", "@200,100");
+    win32::user::pump();
+    EXPECT_EQ(log.entries({WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}),
+              (Entries{"button WM_LBUTTONDOWN(1,983090)", "button WM_MOUSEMOVE(1,1310770)",
+                       "button WM_LBUTTONUP(0,1310770)", "button WM_RBUTTONDOWN(2,1310770)",
+                       "second WM_RBUTTONUP(0,6553800)"}))
+        << "down in the middle of the button, (50,15); the rest at (50,20) until the last names (200,100)";
+    EXPECT_THROW(win32::user::mouse("wiggle"), std::invalid_argument);
+    EXPECT_TRUE(log.failures.empty());
+}
+
 TEST_F(Focus, CaptureChangesAreToldToTheLoser) {
     EXPECT_EQ(SetCapture(edit), nullptr);
     EXPECT_EQ(SetCapture(button), edit);
@@ -126,10 +143,13 @@ TEST_F(Focus, DoubleClicksNeedTheClassStyle) {
                        "button WM_LBUTTONDBLCLK(1,983090)", "button WM_LBUTTONUP(0,983090)"}));
 }
 
-TEST_F(Focus, SwitchingAwayDeactivatesAndSwitchingBackRestores) {
+TEST_F(Focus, SwitchingAwayDeactivatesAndTakesTheCaptureAndSwitchingBackRestores) {
+    SetCapture(button);
     win32::user::switch_away();
     win32::user::pump();
     EXPECT_EQ(GetForegroundWindow(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(log.entries({WM_CAPTURECHANGED}), (Entries{"button WM_CAPTURECHANGED(0,0)"}));
     win32::user::switch_back();
     win32::user::pump();
     EXPECT_EQ(GetForegroundWindow(), second);

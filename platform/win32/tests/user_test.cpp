@@ -50,6 +50,18 @@ TEST_F(User, BoxesTakeTheirAnswerFromTheScript) {
     }
 }
 
+TEST_F(User, ABoxLeavesTheCaptureOfAChildOfTheWindowItDisables) {
+    const HWND owner = log.create(u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND child = log.create(u"child", WS_CHILD | WS_VISIBLE, owner, 1);
+    SetCapture(child);
+    win32::user::answer_box("OK");
+    EXPECT_EQ(MessageBoxW(owner, u"Text", u"Cap", MB_OK), IDOK);
+    EXPECT_EQ(GetCapture(), child);
+    EnableWindow(child, FALSE);
+    EXPECT_EQ(GetCapture(), nullptr) << "a disabled window gives up its own capture";
+    EXPECT_EQ(log.entries({WM_CAPTURECHANGED}), (Entries{"child WM_CAPTURECHANGED(0,0)"}));
+}
+
 TEST_F(User, AnInputStepWhereABoxWaitsIsAScriptError) {
     win32::user::click("OK");
     EXPECT_EQ(MessageBoxA(nullptr, "Prüfung", "Über", MB_OK), 0);

@@ -49,6 +49,12 @@ public:
     virtual const char* HostClassName() const;
 
 protected:
+    // Refreshes what shows the object: every child when the container itself shows it, else
+    // each child bound to it, and whatever each child holds that shows it. True when anything
+    // was; a host failure to tell a child's object is reported with the text.
+    bool RefreshChildrenForObject(bool shows_object, jobject object, bool force, const char16_t* failure_text);
+    // Paints at once what the refresh made invalid.
+    void DispatchPaints();
     void set_children(std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children);
     // The child with the control id, or null.
     CLOOMRUN_AbstractWidget* ChildOfId(int control_id) const;

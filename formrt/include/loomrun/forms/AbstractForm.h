@@ -29,12 +29,8 @@ public:
     int form_number() const { return form_number_; }
 
 protected:
-    // Refreshes what shows the object: every child when the form shows it, else each child
-    // bound to it, and whatever each child holds that shows it. True when anything was; a host
-    // failure to tell a child's object is reported with the text.
+    // RefreshChildrenForObject for the form's own object.
     bool RefreshForObject(jobject object, bool force, const char16_t* failure_text);
-    // Paints at once what the refresh made invalid.
-    void DispatchPaints();
 
     FormKind kind_ = FormKind::unread;
     Utf8Text class_name_;

@@ -84,10 +84,20 @@ public:
     // runs without validating the widget being left (cancel).
     virtual bool IsDefaultButton() const;
     virtual bool IsCancelButton() const;
-    // Dragging comes with drag and drop; until then no widget takes part.
+    // Drag and drop, decided by the widget's drag group: whether a drag may start from it and
+    // whether it takes a drop, the start of a drag at a point of its client area, the events it
+    // runs as source or target, and the object a drag from it carries (null for none).
     virtual bool CanDrag();
     virtual bool CanDrop();
     virtual void BeginDrag(POINT point);
+    virtual int OnDragStart();
+    virtual int OnDrop();
+    virtual int OnDragEnter();
+    virtual int OnDragLeave();
+    virtual int OnDragOver();
+    virtual jobject GetDragObject();
+    virtual void OnDragBegun(jobject dragged);
+    virtual void OnDragEnd();
 
     // Readers of properties that a binding may override.
     static ItemHandle PreferDynamic(ItemHandle static_item, ItemHandle dynamic_item);
@@ -124,6 +134,12 @@ public:
     static ItemHandle FindRescue(ItemHandle action_list);
     bool RunRescue(ItemHandle rescue_list);
     void ReportInvalid(ItemHandle settings);
+    // The entry of the drag group, or the dynamic item's entry of the sign when that is bound.
+    ItemHandle DragProp(PropertySign sign) const;
+
+    // Reads the properties and makes the widget's window of its class, hidden, with "Resp" on
+    // it; false after the box that says why not.
+    bool CreateWidgetWindow(HWND parent, int child_id);
 
     // What the container sets on a clone.
     void set_widget_item(ItemHandle item) { widget_item_ = item; }

@@ -108,3 +108,15 @@ constexpr PropertySign VL_GRID_ROWS = 318;
 constexpr PropertySign VL_GRID_LOWER = 319;
 constexpr PropertySign VL_GRID_COUNT = 320;
 constexpr PropertySign VL_GRID_CURRENT = 321;
+
+// Grid splitters, read from the widget item: the column (223) and row (224) bands, each with
+// its minimum (225) and requested (226) size, and the cells (53), each with its column (227),
+// row (228) and, third, the widget item of its child.
+constexpr PropertySign VL_SPLITTER_COLUMNS = 223;
+constexpr PropertySign VL_SPLITTER_ROWS = 224;
+constexpr PropertySign VL_BAND_MINIMUM = 225;
+constexpr PropertySign VL_BAND_SIZE = 226;
+constexpr PropertySign VL_SPLITTER_CELLS = 53;
+constexpr PropertySign VL_CELL_COLUMN = 227;
+constexpr PropertySign VL_CELL_ROW = 228;
+constexpr ItemPosition cell_widget_position = 3;

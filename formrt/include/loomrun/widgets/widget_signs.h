@@ -75,6 +75,19 @@ constexpr PropertySign VL_ON_BUTTON_DOWN = 79;
 constexpr PropertySign VL_ON_MOUSE_MOVE = 80;
 constexpr PropertySign VL_ON_BUTTON_UP = 81;
 
+// 44/45/270: drag and drop; each entry may be overridden by the dynamic item's entry of the
+// same sign. Chains are the entry's 93.
+constexpr PropertySign VL_DRAG_OBJECT = 271;
+constexpr PropertySign VL_ON_DRAG_START = 272;
+constexpr PropertySign VL_ON_DROP = 273;
+constexpr PropertySign VL_ON_DRAG_ENTER = 274;
+constexpr PropertySign VL_ON_DRAG_LEAVE = 275;
+constexpr PropertySign VL_ON_DRAG_OVER = 276;
+constexpr PropertySign VL_CAN_DRAG = 277;
+constexpr PropertySign VL_CAN_DROP = 278;
+constexpr PropertySign VL_DRAG_AT_ONCE = 279;
+constexpr PropertySign VL_DRAG_THRESHOLD = 280;
+
 // Condition items: a leading switch makes the chains an OR.
 constexpr PropertySign VL_OR_SWITCH = 3;
 

@@ -27,6 +27,9 @@ QN_WIN32_API void click(std::string_view target);
 QN_WIN32_API void dblclick(std::string_view target);
 QN_WIN32_API void rclick(std::string_view target);
 QN_WIN32_API void drag(std::string_view from, std::string_view to);
+// One raw mouse input: action "down", "move" or "up" of the left button, "rdown" or "rup" of
+// the right one, at the target, or without one where the last mouse input of the steps went.
+QN_WIN32_API void mouse(std::string_view action, std::string_view target = {});
 // UTF-8 text typed into the focus window, key by key.
 QN_WIN32_API void type(std::string_view text);
 // A key with modifiers: "Tab", "Esc", "Enter", "F5", "Ctrl+S", "Ctrl+Alt+Shift+Break".
@@ -46,6 +49,8 @@ QN_WIN32_API void pick_system_menu(std::string_view entry);
 // The close box of the active window.
 QN_WIN32_API void close();
 QN_WIN32_API void advance_clock(unsigned milliseconds);
+// The application loses the foreground and the mouse capture, as when the person switches to
+// another one.
 QN_WIN32_API void switch_away();
 QN_WIN32_API void switch_back();
 

@@ -118,9 +118,11 @@ void forget(HWND window) {
     }
 }
 
+// Another application takes the mouse with the foreground.
 void switch_away() {
     Activation& now = state();
     now.before_switch = now.active;
+    release_capture();
     set_active(nullptr, WA_INACTIVE);
 }
 

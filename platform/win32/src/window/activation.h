@@ -18,7 +18,8 @@ void leave(HWND window);
 // The window is gone: nothing refers to it any more.
 void forget(HWND window);
 
-// The application loses and regains the foreground, as when the person switches to another.
+// The application loses and regains the foreground, as when the person switches to another;
+// switching away takes the mouse capture too.
 void switch_away();
 void switch_back();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "box_answers.h"
 #include "key_names.h"
@@ -24,7 +25,7 @@ constexpr StepShape shapes[] = {
     {"advance_clock", true, 1, 1},   {"switch_away", true, 0, 0},    {"switch_back", true, 0, 0},
     {"answer_box", false, 1, 1},     {"choose_file", false, 0, 8},   {"choose_folder", false, 0, 8},
     {"choose_font", false, 0, 8},    {"answer_prompt", false, 0, 8}, {"snapshot", true, 1, 1},
-    {"pick", true, 2, 2},            {"paste", true, 1, 1},
+    {"pick", true, 2, 2},            {"paste", true, 1, 1},          {"mouse", true, 1, 2},
 };
 
 const StepShape* shape_of(std::string_view name) {
@@ -63,6 +64,16 @@ bool is_input_step(std::string_view name) {
 
 bool is_known_step(std::string_view name) { return shape_of(name) != nullptr; }
 
+std::optional<UINT> mouse_action_message(std::string_view action) {
+    constexpr std::pair<std::string_view, UINT> actions[] = {
+        {"down", WM_LBUTTONDOWN}, {"move", WM_MOUSEMOVE}, {"up", WM_LBUTTONUP},
+        {"rdown", WM_RBUTTONDOWN}, {"rup", WM_RBUTTONUP},
+    };
+    const auto found = std::ranges::find(actions, action, &std::pair<std::string_view, UINT>::first);
+    if (found == std::end(actions)) return std::nullopt;
+    return found->second;
+}
+
 std::optional<std::string> check_step(const Step& step) {
     const StepShape* shape = shape_of(step.name);
     if (!shape) return "unknown step '" + step.name + "'";
@@ -80,6 +91,9 @@ std::optional<std::string> check_step(const Step& step) {
     }
     if (step.name == "key" && !parse_key_chord(step.arguments[0].text)) {
         return "no such key: " + step.arguments[0].text;
+    }
+    if (step.name == "mouse" && !mouse_action_message(step.arguments[0].text)) {
+        return "no such mouse action: " + step.arguments[0].text;
     }
     if (step.name == "answer_box" && !box_answer_id(step.arguments[0].text)) {
         return "no such button: " + step.arguments[0].text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@ namespace win32 {
 // Which steps exist and what they take.
 bool is_input_step(std::string_view name);
 bool is_known_step(std::string_view name);
+// The client mouse message of a mouse step's action: down, move, up, rdown, rup.
+std::optional<UINT> mouse_action_message(std::string_view action);
 // Why the arguments do not fit the step; nothing when they do.
 std::optional<std::string> check_step(const Step& step);
 

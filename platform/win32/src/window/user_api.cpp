@@ -32,6 +32,12 @@ void rclick(std::string_view where) { queue("rclick", {target(where)}); }
 
 void drag(std::string_view from, std::string_view to) { queue("drag", {target(from), target(to)}); }
 
+void mouse(std::string_view action, std::string_view where) {
+    std::vector<StepArgument> arguments{text(action)};
+    if (!where.empty()) arguments.push_back(target(where));
+    queue("mouse", std::move(arguments));
+}
+
 void type(std::string_view typed) { queue("type", {text(typed)}); }
 
 void key(std::string_view keys) { queue("key", {text(keys)}); }

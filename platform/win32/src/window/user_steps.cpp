@@ -15,6 +15,7 @@
 #include "key_names.h"
 #include "keyboard.h"
 #include "menus.h"
+#include "script_parser.h"
 #include "message_queue.h"
 #include "text_buffer.h"
 #include "timers.h"
@@ -87,7 +88,18 @@ POINT target_point(const Step& step, const StepArgument& target) {
     return window_center(named_window(active, target));
 }
 
+// Where the last mouse input of the steps went; the cursor's place before the first.
+POINT& last_mouse_point() {
+    static POINT point = [] {
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        return cursor;
+    }();
+    return point;
+}
+
 void mouse(UINT message, POINT point, bool double_click = false) {
+    last_mouse_point() = point;
     queue_input(RawInput{message, 0, point, double_click});
 }
 
@@ -219,6 +231,14 @@ void paste(const Step& step) {
     post_message(focus, WM_PASTE, 0, 0);
 }
 
+// One raw input, so a test can stop between button and moves, as a person's hand does.
+void mouse_step(const Step& step) {
+    const auto message = mouse_action_message(step.arguments[0].text);
+    if (!message) refuse("no such mouse action: " + step.arguments[0].text);
+    const POINT point = step.arguments.size() > 1 ? target_point(step, step.arguments[1]) : last_mouse_point();
+    mouse(*message, point);
+}
+
 void drag(const Step& step) {
     const POINT from = target_point(step, step.arguments[0]);
     const POINT to = target_point(step, step.arguments[1]);
@@ -242,6 +262,8 @@ void run_input_step(const Step& step) {
         click(step, WM_RBUTTONDOWN, WM_RBUTTONUP, false);
     } else if (name == "drag") {
         drag(step);
+    } else if (name == "mouse") {
+        mouse_step(step);
     } else if (name == "type") {
         type_text(step.arguments[0].text);
     } else if (name == "key") {

@@ -91,10 +91,11 @@ extern "C" BOOL EnableWindow(HWND window, BOOL enable) {
         } else if (!enable && !was_disabled) {
             found->style |= WS_DISABLED;
             // A focus inside stays, so the window can give it back when enabled and active again;
-            // input does not reach it meanwhile.
+            // input does not reach it meanwhile. The window gives up a capture of its own, as its
+            // default answer to WM_CANCELMODE does; a child keeps one, so a box a drag opens
+            // leaves the drag running.
             if (win32::focus_window() == window) win32::set_focus(nullptr);
-            const HWND capture = win32::capture_window();
-            if (capture == window || win32::is_descendant(window, capture)) win32::release_capture();
+            if (win32::capture_window() == window) win32::release_capture();
             win32::send_message(window, WM_ENABLE, FALSE, 0);
         }
         return was_disabled ? TRUE : FALSE;

@@ -1,0 +1,136 @@
+#include "loomrun/widgets/GTK_Control.h"
+
+#include "loomrun/CTracer.h"
+#include "loomrun/forms/Form.h"
+#include "loomrun/runtime_state.h"
+#include "loomrun/widgets/WidgetServer.h"
+#include "loomrun/widgets/control_signs.h"
+#include "loomrun/widgets/gtk_window.h"
+#include "loomrun/widgets/widget_failures.h"
+
+#include "forms/form_assertions.h"
+#include "forms/item_children.h"
+#include "host_table.h"
+
+#include <memory>
+#include <string>
+
+CLOOMRUN_AbstractWidget* CLOOMRUN_GTK_Control::Clone(JNIEnv* host_table) {
+    auto* splitter = new CLOOMRUN_GTK_Control(host_table);
+    splitter->window_class_ = u"GTKWindowClass";
+    return splitter;
+}
+
+const char16_t* CLOOMRUN_GTK_Control::GetTypeName() { return u"Splitter"; }
+
+HostValue CLOOMRUN_GTK_Control::GetBoundValue() { return zero_value(); }
+
+jobject CLOOMRUN_GTK_Control::GetBoundReference() { return nullptr; }
+
+bool CLOOMRUN_GTK_Control::ReadProperties() {
+    if (!CLOOMRUN_AbstractContainer::ReadProperties()) return false;
+    register_gtk_window_class(loomrun_module(), 1);
+    return true;
+}
+
+bool CLOOMRUN_GTK_Control::Create(HWND parent, int child_id) {
+    if (!CreateWidgetWindow(parent, child_id)) return false;
+    previous_window_procedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&splitter_procedure)));
+    SendBands(VL_SPLITTER_COLUMNS, GTKM_SETCOLUMN, GTKM_ADDCOLUMN);
+    SendBands(VL_SPLITTER_ROWS, GTKM_SETROW, GTKM_ADDROW);
+    CreateCells();
+    for (const auto& each : children_) run_widget_step([&] { each->OnCreate(); });
+    for (const auto& each : children_) run_widget_step([&] { each->Refresh(nullptr); });
+    return true;
+}
+
+void CLOOMRUN_GTK_Control::SendBands(PropertySign list, UINT set_message, UINT add_message) {
+    bool first = true;
+    for (ItemHandle item : children_of(GetProp(widget_item_, list))) {
+        GTKBand band{GetPropInt(GetProp(item, VL_BAND_MINIMUM)), GetPropInt(GetProp(item, VL_BAND_SIZE)), -1};
+        SendMessageW(window_, first ? set_message : add_message, 0, reinterpret_cast<LPARAM>(&band));
+        first = false;
+    }
+}
+
+// A cell that is occupied or outside the bands keeps its child where the child's own geometry
+// puts it; a child of an unknown sign is left out, and the next one takes the next id.
+void CLOOMRUN_GTK_Control::CreateCells() {
+    const std::vector<ItemHandle> cells = children_of(GetProp(widget_item_, VL_SPLITTER_CELLS));
+    children_.reserve(cells.size());
+    for (ItemHandle cell_item : cells) {
+        GTKCell cell{GetPropInt(GetProp(cell_item, VL_CELL_COLUMN)), GetPropInt(GetProp(cell_item, VL_CELL_ROW))};
+        ItemHandle item = vlf_item_by_position(cell_item, cell_widget_position);
+        const PropertySign sign = vlf_get_item_sign(item);
+        CLOOMRUN_AbstractWidget* prototype = loomrun_widget_server().GetPrototype(sign);
+        if (prototype == nullptr) {
+            form_assertion(host_table_, ("OpenForm: Unknown child control " + std::to_string(sign)).c_str());
+            continue;
+        }
+        CLOOMRUN_AbstractWidget* child = children_.emplace_back(prototype->Clone(host_table_)).get();
+        child->set_widget_item(item);
+        child->set_container(this);
+        child->SetHostObject(host_object_);
+        const int id = first_child_id + child_count() - 1;
+        run_widget_step([&] { child->Create(window_, id); });
+        SendMessageW(window_, GTKM_PLACECHILD, reinterpret_cast<WPARAM>(child->window()),
+                     reinterpret_cast<LPARAM>(&cell));
+    }
+}
+
+// The splitter's own procedure goes in front of the grid's; what the widget does not answer
+// reaches the grid.
+LRESULT CALLBACK CLOOMRUN_GTK_Control::splitter_procedure(HWND window, UINT message, WPARAM wparam,
+                                                          LPARAM lparam) {
+    auto* splitter = static_cast<CLOOMRUN_GTK_Control*>(widget_of_window(window));
+    if (splitter == nullptr) return 1;
+    const WNDPROC grid = splitter->previous_window_procedure();
+    if (message == WM_VL_FORM_SHOWN) {
+        run_widget_step([&] { splitter->OnShow(); });
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        RemovePropW(window, widget_property_name);
+        splitter->window_ = nullptr;
+    } else {
+        LRESULT answer = 0;
+        run_widget_step([&] { answer = splitter->WindowProc(message, wparam, lparam); });
+        if (answer != 0) return answer;
+    }
+    return CallWindowProcW(grid, window, message, wparam, lparam);
+}
+
+bool CLOOMRUN_GTK_Control::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
+    if (window_ == nullptr) return false;
+    WaitCursor wait;
+    trace_line("=== Gtk Update started ===");
+    RefreshChildren(cause, false);
+    trace_line("--- Gtk Update finished ---");
+    return true;
+}
+
+// The splitter shows no object of its own: only a null object is its own.
+bool CLOOMRUN_GTK_Control::UpdateForObject(jobject object, bool force) {
+    const bool refreshed = RefreshChildrenForObject(object == nullptr, object, force,
+                                                    u"Failed to get the reference object for the splitter widget");
+    if (refreshed) DispatchPaints();
+    return refreshed;
+}
+
+void CLOOMRUN_GTK_Control::SetHostObject(jobject object) {
+    host_object_ = object;
+    for (const auto& each : children_) each->SetHostObject(object);
+}
+
+void CLOOMRUN_GTK_Control::ShowValidationError(const char16_t* text) {
+    CLOOMRUN_Form* form = GetForm();
+    show_validation_error_box(form != nullptr ? form->window() : nullptr, text);
+}
+
+void CLOOMRUN_GTK_Control::MarkInvalid(const char16_t* text, bool beep) {
+    CLOOMRUN_Form* form = GetForm();
+    if (form == nullptr) return;
+    if (form->invalid_widget() != nullptr) form_assertion(host_table_, "Invalid widget already assigned");
+    form->PostInvalidNotice(this, text, beep);
+}
