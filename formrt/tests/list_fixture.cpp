@@ -78,6 +78,7 @@ void register_shelf_host() {
             .routine("bitmap_handle", [](Branch& b) { return b.bitmap; })
             .routine("bitmap_selected_handle", [](Branch& b) { return b.bitmap; });
         corerun::define<PicturedBranch, Branch>("PICTURED").routine("getIcon", [](PicturedBranch& b) { return b.icon; });
+        corerun::define<Nameless, Branch>("NAMELESS").routine("text", [](Nameless&) { return static_cast<Branch*>(nullptr); });
         tree_features(corerun::define<Trunk>("TRUNK"));
         corerun::define<Bare>("BARE");
         corerun::define<Shelf>("SHELF")

@@ -160,6 +160,28 @@ TEST_F(ListViews, ClickRunsItsEventOnceAndADoubleClickOpensAnEditor) {
     close(form);
 }
 
+// Without an index the host's item is not read: an update selects the row last stored, none
+// before the first, and writes its item, or Void.
+TEST_F(ListViews, SelectedItemAloneFollowsTheRowLastStored) {
+    shelf.line = shelf.lines.items()[2];
+    ItemHandle form_item = shelf_form();
+    ItemHandle view = list_view(form_item);
+    column(view, 'V', "name", "S");
+    selection(view, VL_LIST_VIEW, nullptr, "line");
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    const HWND window = form->child(0)->window();
+    EXPECT_EQ(selected_row(window), -1);
+    EXPECT_EQ(shelf.line, nullptr);
+
+    act(cell_target(window, 1, 0));
+    EXPECT_EQ(shelf.line, shelf.lines.items()[1]);
+    shelf.line = nullptr;
+    form->UpdateFromHost(nullptr);
+    EXPECT_EQ(selected_row(window), 1);
+    EXPECT_EQ(shelf.line, shelf.lines.items()[1]);
+    close(form);
+}
+
 TEST_F(ListViews, RightClickSelectsTheRowAndRunsTheClickEvent) {
     ItemHandle form_item = shelf_form();
     ItemHandle view = list_view(form_item);

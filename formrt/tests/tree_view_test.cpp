@@ -102,15 +102,33 @@ TEST_F(TreeViews, EiffelItemsAreAskedForTheirChildrenFromOne) {
 }
 
 TEST_F(TreeViews, HostsSelectedItemOpensItsPathAndIsSelected) {
-    shelf.branch = pear_;
+    Branch& pip = branch("Pip", pear_);
+    shelf.branch = &pip;
     ItemHandle form_item = shelf_form();
     tree(form_item);
     CLOOMRUN_Form* form = show_shelf(form_item);
     const HWND window = form->child(0)->window();
     EXPECT_TRUE(fruit_.is_expanded);
+    EXPECT_TRUE(pear_->is_expanded);
     EXPECT_FALSE(veg_.is_expanded);
-    EXPECT_EQ(text(window, node(window, TVGN_CARET)), "Pear");
-    EXPECT_EQ(shelf.branch, pear_);
+    EXPECT_EQ(text(window, node(window, TVGN_CARET)), "Pip");
+    EXPECT_EQ(shelf.branch, &pip);
+    close(form);
+}
+
+// The fixture finds every node's reference released after the form closed, the left-out
+// item's too.
+TEST_F(TreeViews, ItemWithoutTextIsLeftOutWithItsChildren) {
+    fruit_.is_expanded = true;
+    Nameless& nameless = branch<Nameless>("nameless", &root_);
+    nameless.is_expanded = true;
+    branch("Seed", &nameless);
+    ItemHandle form_item = shelf_form();
+    tree(form_item);
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    const HWND window = form->child(0)->window();
+    EXPECT_EQ(SendMessageW(window, TVM_GETCOUNT, 0, 0), 4) << "Fruit, Apple, Pear and Veg";
+    EXPECT_THAT(calls, Not(Contains(StartsWith("nameless."))));
     close(form);
 }
 
