@@ -46,6 +46,10 @@ struct Trunk : Branch {
 struct Nameless : Branch {
     using Branch::Branch;
 };
+// A BRANCH whose text fails.
+struct Unreadable : Branch {
+    using Branch::Branch;
+};
 
 // A root without the features of a tree item.
 struct Bare : corerun::Object {};
@@ -93,7 +97,7 @@ private:
     std::vector<std::unique_ptr<Line>> line_store_;
 };
 
-// Registers LINE, BRANCH, PICTURED, NAMELESS, TRUNK, BARE and SHELF once per process.
+// Registers LINE, BRANCH, PICTURED, NAMELESS, UNREADABLE, TRUNK, BARE and SHELF once per process.
 void register_shelf_host();
 
 // Forms of SHELF shown for a shelf without a modal loop.

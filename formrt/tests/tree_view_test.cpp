@@ -248,14 +248,35 @@ TEST_F(TreeViews, ChildrenOfAnotherClassThanTheirParentShowTheirOwnPictures) {
     DeleteObject(picture);
 }
 
-TEST_F(TreeViews, RootWithoutItsFeaturesShowsTheBoxAndAnEmptyTree) {
-    ItemHandle form_item = shelf_form();
-    tree(form_item, "bare");
-    win32::user::answer_box("NO");
-    CLOOMRUN_Form* form = show_shelf(form_item);
-    EXPECT_THAT(box_texts(), ElementsAre(StartsWith("Function \"vl_count\" not found in the TreeView class")));
-    EXPECT_EQ(SendMessageW(form->child(0)->window(), TVM_GETCOUNT, 0, 0), 0);
-    close(form);
+// A required feature missing or failing shows its box, in the words it has always had, and
+// the tree stays as far as it got: here empty.
+TEST_F(TreeViews, RequiredFeatureMissingOrFailingShowsTheBoxAndAnEmptyTree) {
+    Branch& top = branch("top");
+    branch<Unreadable>("unreadable", &top);
+    struct Case {
+        const char* name;
+        const char* root;
+        Branch* selected;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"root without vl_count", "bare", nullptr, "Function \"vl_count\" not found in the TreeView class"},
+        {"root without expand_to_item", "bare", pear_, "Function \"expand_to_item\" not found in the TreeView class"},
+        {"child whose text fails", "root", nullptr, "Fuction \"text\" failed"},
+    };
+    shelf.root = &top;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelf.branch = c.selected;
+        ItemHandle form_item = shelf_form();
+        tree(form_item, c.root);
+        const std::size_t seen = win32::user::boxes().size();
+        win32::user::answer_box("NO");
+        CLOOMRUN_Form* form = show_shelf(form_item);
+        EXPECT_THAT(box_texts(seen), ElementsAre(StartsWith(c.box)));
+        EXPECT_EQ(SendMessageW(form->child(0)->window(), TVM_GETCOUNT, 0, 0), 0);
+        close(form);
+    }
 }
 
 }  // namespace
