@@ -40,6 +40,17 @@ void DUMP::open() {
     drop_index_tb();
     drop_field_list();
     db_ = std::make_shared<DATABASE>();
+    try {
+        connect_new_database();
+    } catch (...) {
+        show_changes();
+        throw;
+    }
+    // Ctrl+O runs this too, and an accelerator updates no form by itself.
+    show_changes();
+}
+
+void DUMP::connect_new_database() {
     db_->prompt_connect();
     if (!db_->is_connected()) return;
     db_->drop_database_types();

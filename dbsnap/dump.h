@@ -72,6 +72,8 @@ public:
     bool create_index = false;
 
 private:
+    // The new connection's lists and script, when the person chose a data source.
+    void connect_new_database();
     // The forms show the new lists and the script now.
     void show_changes();
 
