@@ -93,7 +93,7 @@ TEST_F(Dbsnap, BrowsesWritesASchemaScriptRunsAScriptAndSavesTheReport) {
         const char* name;
         SIZE size;
     } shots[] = {
-        {"fields", window_size(638, 389, true)},   {"indexes", window_size(638, 389, true)},
+        {"fields", window_size(638, 389, false)},  {"indexes", window_size(638, 389, false)},
         {"save", window_size(289, 276, false)},    {"execute", window_size(400, 285, false)},
         {"results", window_size(503, 287, false)},
     };
@@ -160,6 +160,7 @@ TEST_F(Dbsnap, SchemaScriptsFollowTheChoices) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
+        std::filesystem::remove(folder.path("schema.sql"));
         const ProgramRun done = run(std::string(connect) + "pick_menu \"Database/Save\"\n" + c.steps +
                                     "click \"Create Script\"\nchoose_file \"T/schema.sql\"\nclick \"Cancel\"\n"
                                     "pick_menu \"File/Exit\"\n");
