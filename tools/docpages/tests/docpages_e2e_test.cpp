@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -47,12 +48,16 @@ protected:
         return run_scripted(folder.path(""), "'" + bin + "/docpages'", script);
     }
 
-    // pagesmith's log once it holds the count of lines, or after 10 s.
-    std::vector<std::string> pagesmith_log(std::size_t count) const {
+    // pagesmith runs on its own: its log once it holds the count of lines and the pages are
+    // there, or after 10 s.
+    std::vector<std::string> pagesmith_log(std::size_t count, const std::vector<std::string>& pages = {}) const {
         std::vector<std::string> lines;
         for (int tries = 0; tries < 200; ++tries) {
             lines = lines_of(folder.path("pagesmith.log"));
-            if (lines.size() >= count) break;
+            const bool written = std::ranges::all_of(pages, [&](const std::string& page) {
+                return fs::exists(folder.path("html/" + page + "/index.html"));
+            });
+            if (lines.size() >= count && written) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return lines;
@@ -86,7 +91,7 @@ TEST_F(Docpages, StartsPagesmithOnAProjectAndALibrary) {
         "click \"Cancel\"\n");
     EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
     EXPECT_THAT(corerun_reports(done), IsEmpty());
-    EXPECT_THAT(pagesmith_log(2), UnorderedElementsAre("[/prj:demo] [/ref:short]", "[/prj:base] [/ref:source]"));
+    EXPECT_THAT(pagesmith_log(2, {"demo", "base"}), UnorderedElementsAre("[/prj:demo] [/ref:short]", "[/prj:base] [/ref:source]"));
     EXPECT_THAT(folder.read("html/demo/index.html"), AllOf(HasSubstr("APPLICATION"), HasSubstr("COUNTER")));
     EXPECT_THAT(folder.read("html/base/index.html"), HasSubstr("LIST [G]"));
     EXPECT_THAT(service_lines_of_docpages(), ::testing::ElementsAre("docpages CMD_QNAPI_LOAD_REPOSITORY"));
