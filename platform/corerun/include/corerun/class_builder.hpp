@@ -130,14 +130,18 @@ public:
     template <typename Get, typename Set>
     ClassBuilder& static_attribute(std::string_view name, Get get, Set set) {
         using V = std::remove_cvref_t<std::invoke_result_t<Get&>>;
-        detail::AttributeDefinition attribute = declared<V>(name, true);
-        attribute.get = [get = std::move(get)](Object*) mutable {
-            return detail::to_value(std::invoke(get));
-        };
+        detail::AttributeDefinition attribute = static_readable(name, std::move(get));
         attribute.set = [set = std::move(set)](Object*, detail::Value& value) mutable {
             std::invoke(set, detail::from_value<V>(value));
         };
         detail::add_attribute(*class_, std::move(attribute));
+        return *this;
+    }
+
+    // A read-only static attribute: assignments through the table fail.
+    template <typename Get>
+    ClassBuilder& static_attribute(std::string_view name, Get get) {
+        detail::add_attribute(*class_, static_readable(name, std::move(get)));
         return *this;
     }
 
@@ -158,6 +162,16 @@ private:
         attribute.name = name;
         attribute.kind = detail::kind_of<V>;
         attribute.is_static = is_static;
+        return attribute;
+    }
+
+    template <typename Get>
+    static detail::AttributeDefinition static_readable(std::string_view name, Get get) {
+        using V = std::remove_cvref_t<std::invoke_result_t<Get&>>;
+        detail::AttributeDefinition attribute = declared<V>(name, true);
+        attribute.get = [get = std::move(get)](Object*) mutable {
+            return detail::to_value(std::invoke(get));
+        };
         return attribute;
     }
 
