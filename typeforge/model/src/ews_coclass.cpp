@@ -38,6 +38,10 @@ void EWS_COCLASS::set_progid() {
     progid_ = prj().name() + "." + name();
 }
 
+void EWS_COCLASS::set_clsid(const GUID& clsid) {
+    clsid_ = clsid;
+}
+
 const SortedInterfaces& EWS_COCLASS::interfaces() const {
     return interfaces_;
 }

@@ -42,6 +42,10 @@ void EWS_INTERFACE_NEW::set_int_name(const std::string& name) {
     set_name(XLNK_NAME_SERVER::xlnk_prefix() + name);
 }
 
+void EWS_INTERFACE_NEW::set_iid(const GUID& iid) {
+    iid_ = iid;
+}
+
 void EWS_INTERFACE_NEW::set_implemented_interface(InterfaceRef interface) {
     implemented_interface_ = std::move(interface);
 }

@@ -31,6 +31,7 @@ public:
     std::optional<GUID> clsid() const override;
     std::optional<std::string> version() const override;
     void set_progid();
+    void set_clsid(const GUID& clsid);
 
     const SortedInterfaces& interfaces() const;
     void add_interface(InterfaceRef interface);
