@@ -1,6 +1,7 @@
 #include "order_form.h"
 #include "person_form.h"
 #include "shelf_form.h"
+#include "shop_form.h"
 #include "program_run.h"
 
 #include "testing/temp_folder.h"
@@ -35,7 +36,7 @@ std::vector<std::string> jvm_complaints(const ProgramRun& run) {
 std::string java_command(const std::string& main_class, const std::string& arguments = "") {
     using qn::testing::build_path;
     const std::string classes = build_path(TEST_CLASSES_JAR) + ":" + build_path(ORDER_JAR) + ":" +
-                                build_path(PERSON_JAR) + ":" + build_path(SHELF_JAR);
+                                build_path(PERSON_JAR) + ":" + build_path(SHOP_JAR) + ":" + build_path(SHELF_JAR);
     return std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + build_path(LOOMRUN_DIR) + "' -cp '" +
            classes + "' " + main_class + " " + arguments;
 }
@@ -75,6 +76,26 @@ TEST(JavaPerson, PickerWritesTheCalendarAndThePageItsPartner) {
 
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, ElementsAre("display=false born=2004-03-16 14:30:00.000 partner=Ida"));
+    EXPECT_THAT(run.boxes, IsEmpty());
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+// The list view, list boxes and tree of a Java host: arrays count from 0, a thousand rows each
+// read in a frame of its own, a new int[] of the marks, children of another class than their
+// parent.
+TEST(JavaShop, SelectionsAndEditsReachTheJavaShop) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_shop_base(folder.path("demo.Shop.vlf"), true));
+    const std::string script =
+        "pick #100 \"ink\"\ndblclick #100 \"ink\" 1\ntype \"12\"\nkey Tab\nkey Up\nkey Tab\nkey Tab\nkey Tab\n"
+        "pick #101 \"blue\"\npick #103 \"M\"\npick #103 \"L\"\npick #102 \"Fruit\"\nkey Right\npick #102 \"Pear\"\n"
+        "pick_menu \"File/OK\"\n";
+    const ProgramRun run = run_scripted(here, java_command("demo.ShopMain"), script);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output,
+                ElementsAre("display=true current=1 tag=2 marks=1,2 chosen=Pear new_marks=true"));
     EXPECT_THAT(run.boxes, IsEmpty());
     EXPECT_THAT(jvm_complaints(run), IsEmpty());
 }

@@ -194,13 +194,24 @@ void pick_system_menu(const Step& step) {
     send_message(active, WM_SYSCOMMAND, item.id, 0);
 }
 
-void click(const Step& step, UINT down, UINT up, bool twice) {
-    const POINT point = target_point(step, step.arguments[0]);
+void press_at(POINT point, UINT down, UINT up, bool twice) {
     mouse(down, point);
     mouse(up, point);
     if (!twice) return;
     mouse(down, point, true);
     mouse(up, point);
+}
+
+void click(const Step& step, UINT down, UINT up, bool twice) {
+    press_at(target_point(step, step.arguments[0]), down, up, twice);
+}
+
+void double_click_cell(const Step& step) {
+    const StepArgument& target = step.arguments[0];
+    const HWND control = named_window(active_or_refuse(step), target);
+    const POINT point = cell_point(control, text::utf8_to_utf16(step.arguments[1].text),
+                                   number(step.arguments[2].text, "column"), shown_target(target));
+    press_at(point, WM_LBUTTONDOWN, WM_LBUTTONUP, true);
 }
 
 void pick(const Step& step) {
@@ -243,6 +254,8 @@ void run_input_step(const Step& step) {
     const std::string& name = step.name;
     if (name == "click") {
         click(step, WM_LBUTTONDOWN, WM_LBUTTONUP, false);
+    } else if (name == "dblclick" && step.arguments.size() == 3) {
+        double_click_cell(step);
     } else if (name == "dblclick") {
         click(step, WM_LBUTTONDOWN, WM_LBUTTONUP, true);
     } else if (name == "rclick") {
