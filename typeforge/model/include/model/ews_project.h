@@ -39,6 +39,7 @@ public:
     // Blanks become "_".
     void set_name(const std::string& name);
     const std::string& path() const;
+    // The project's own cluster, while it is in the project folder, moves with it.
     void set_path(std::string path);
     int target() const;
     void set_target(int target);
