@@ -64,32 +64,25 @@ void COM_DLL_WIS_WIDGET::add_coclass() {
         prj.remove_class(coclass);
 }
 
+std::shared_ptr<CO_CLASS_WIDGET> COM_DLL_WIS_WIDGET::change_dialog(const std::shared_ptr<EWS_COCLASS>& copy) {
+    const std::string& name = root->prj().name();
+    if (dynamic_cast<EWS_COCLASS_CONTROL*>(copy.get())) {
+        auto dialog = srv().make<CO_CLASS_CONTROL_WIDGET>(srv(), copy, name + "' : Change Control");
+        dialog->select_own_categories();
+        return dialog;
+    }
+    if (dynamic_cast<EWS_COCLASS_CONNECTABLE*>(copy.get()))
+        return srv().make<CO_CLASS_CONNECTABLE_WIDGET>(srv(), copy, name + "' : Change Connectable Coclass");
+    if (dynamic_cast<EWS_COCLASS_DISPATCHED*>(copy.get()))
+        return srv().make<CO_CLASS_DISPATCHED_WIDGET>(srv(), copy, name + "' : Change Dispatched Coclass");
+    return srv().make<CO_CLASS_WIDGET>(srv(), copy, name + "' : Change Coclass");
+}
+
 void COM_DLL_WIS_WIDGET::change_coclass() {
     if (!can_change()) return;
     const std::size_t position = static_cast<std::size_t>(selected_item - 1);
-    const std::shared_ptr<EWS_COCLASS>& coclass = root->coclasses()[position];
-    const std::string& name = root->prj().name();
-    std::shared_ptr<EWS_COCLASS> copy;
-    std::shared_ptr<CO_CLASS_WIDGET> dialog;
-    if (auto control = std::dynamic_pointer_cast<EWS_COCLASS_CONTROL>(coclass)) {
-        copy = std::make_shared<EWS_COCLASS_CONTROL>(*control);
-        auto control_dialog = srv().make<CO_CLASS_CONTROL_WIDGET>(srv(), copy, name + "' : Change Control");
-        control_dialog->select_own_categories();
-        dialog = control_dialog;
-    } else if (auto connectable = std::dynamic_pointer_cast<EWS_COCLASS_CONNECTABLE>(coclass)) {
-        copy = std::make_shared<EWS_COCLASS_CONNECTABLE>(*connectable);
-        dialog = srv().make<CO_CLASS_CONNECTABLE_WIDGET>(srv(), copy, name + "' : Change Connectable Coclass");
-    } else if (auto dispatched = std::dynamic_pointer_cast<EWS_COCLASS_DISPATCHED>(coclass)) {
-        copy = std::make_shared<EWS_COCLASS_DISPATCHED>(*dispatched);
-        dialog = srv().make<CO_CLASS_DISPATCHED_WIDGET>(srv(), copy, name + "' : Change Dispatched Coclass");
-    } else if (auto aggregated = std::dynamic_pointer_cast<EWS_COCLASS_AGGREGATED>(coclass)) {
-        copy = std::make_shared<EWS_COCLASS_AGGREGATED>(*aggregated);
-        dialog = srv().make<CO_CLASS_WIDGET>(srv(), copy, name + "' : Change Coclass");
-    } else {
-        copy = std::make_shared<EWS_COCLASS>(*coclass);
-        dialog = srv().make<CO_CLASS_WIDGET>(srv(), copy, name + "' : Change Coclass");
-    }
-    if (dialog->shown(666)) root->change_coclass(copy, position);
+    const auto copy = root->coclasses()[position]->shallow_copy();
+    if (change_dialog(copy)->shown(666)) root->change_coclass(copy, position);
 }
 
 void COM_DLL_WIS_WIDGET::delete_coclass() {

@@ -177,6 +177,20 @@ TEST_F(TypeforgeDemo, HelpStartsTheViewerWithTheDocumentAsOneArgument) {
     EXPECT_EQ(bytes_of(folder.path("viewer.log")), document + "\n");
 }
 
+TEST_F(TypeforgeDemo, NewInterfaceNamedLikeAnAvailableOneIsNotGenerated) {
+    const std::string script = bytes_of(qn::testing::source_path(DEMO_SCRIPT));
+    const std::string until_tabs = script.substr(0, script.find("pick \"CoClass\" \"Interfaces\""));
+    const ProgramRun done =
+        run(until_tabs + "pick \"CoClass\" \"Interfaces\"\nclick \"Add...\"\nclick \"Add new...\"\n"
+                         "pick \"Interface\" \"Interface\"\nclick \"IDemo1\"\nkey Shift+Tab\nkey Tab\ntype \"IUnknown\"\n"
+                         "key Tab\nclick \"Ok\"\nclick \"Ok\"\nclick \"Next>>\"\nclick \"Next >>\"\nclick \"Generate\"\n"
+                         "answer_box OK\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.errors, Contains(success_box));
+    EXPECT_THAT(names_of(files_in(folder.path("Demo"))),
+                ElementsAre("CDemo.e", "Demo.reg", "MAIN.e", "XLNK_IDemo.e", "cluster.bat", "debug.esd", "final.esd"));
+}
+
 // The fixture templates print what they get, so the files show every value byte for byte.
 class TypeforgeConsole : public Typeforge {
 protected:
@@ -211,6 +225,15 @@ TEST_F(TypeforgeConsole, ConsoleProgramGetsItsRootClassAndProjectFiles) {
     };
     EXPECT_EQ(files_in(chosen), expected);
     EXPECT_FALSE(std::filesystem::exists(folder.path("P")));
+}
+
+TEST_F(TypeforgeConsole, RootClassMovedToALibraryClusterStaysInItsOwn) {
+    const ProgramRun done = run(project_page("My Project", "P") +
+                                "click \"EXE Console\"\npick \"Libraries\" \"tarn\"\nclick \"Next >>\"\n"
+                                "click \"Change...\"\npick \"Clusters\" \"tarn\"\nclick \"Ok\"\nclick \"Next>>\"\n"
+                                "click \"Generate\"\nanswer_box OK\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(names_of(files_in(folder.path("P"))), ElementsAre("MAIN.e", "debug.esd", "final.esd"));
 }
 
 TEST_F(TypeforgeConsole, FilesThatCannotBeWrittenAreShownAndEndTheRunWithStatusOne) {

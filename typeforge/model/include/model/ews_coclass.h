@@ -38,6 +38,8 @@ public:
     void change_interface(InterfaceRef interface, std::size_t position);
     void delete_interface(std::size_t position);
 
+    // A copy of the coclass's own class that shares its lists and the objects it refers to.
+    virtual std::shared_ptr<EWS_COCLASS> shallow_copy() const;
     virtual bool is_aggregated() const;
     virtual std::string base_coclass_name() const;
     std::string attr_name() const;
@@ -50,13 +52,16 @@ public:
 
     bool is_valid() const override;
     void on_remove() override;
+    // Files the interfaces again that on_remove took out of the project.
+    virtual void file_interfaces();
 
 protected:
     void generate_class() override;
     std::string inh_sim(const std::string& parent) const;
 
 private:
-    SortedInterfaces interfaces_;
+    // Shared by shallow copies, as the dialogs that edit a copy expect.
+    std::shared_ptr<SortedInterfaces> interfaces_ = std::make_shared<SortedInterfaces>();
     GUID clsid_{};
     std::string progid_;
 };

@@ -34,5 +34,6 @@ protected:
 private:
     GUID iid_;
     InterfaceRef implemented_interface_;
-    std::vector<FeatureRef> methods_;
+    // Shared by shallow copies, as the dialogs that edit a copy expect.
+    std::shared_ptr<std::vector<FeatureRef>> methods_ = std::make_shared<std::vector<FeatureRef>>();
 };

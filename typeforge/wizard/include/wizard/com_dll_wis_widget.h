@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/ews_coclass.h"
+class CO_CLASS_WIDGET;
 class EWS_COM_DLL_ROOT_CLASS;
 class EWS_ROOT_CLASS;
 
@@ -34,6 +35,9 @@ public:
     std::int32_t selected_item = 0;
 
 private:
+    // The dialog of the copy's class; a control's shows the categories it has.
+    std::shared_ptr<CO_CLASS_WIDGET> change_dialog(const std::shared_ptr<EWS_COCLASS>& copy);
+
     WISE_WIDGET* parent_page_;
     corerun::Array<EWS_COCLASS*> coclasses_;
 };
