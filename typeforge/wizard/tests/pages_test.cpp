@@ -1,9 +1,13 @@
+#include "wizard/class_widget.h"
+#include "wizard/cluster_dialogs.h"
 #include "wizard/co_class_pages.h"
 #include "wizard/co_class_widget.h"
 #include "wizard/com_category_widget.h"
 #include "wizard/cotype_widget.h"
 #include "wizard/ews_server.h"
 #include "wizard/feature_dialogs.h"
+#include "wizard/generating_widget.h"
+#include "wizard/main_page.h"
 #include "wizard/guid_widget.h"
 #include "wizard/interface_widget.h"
 #include "wizard/project_widget.h"
@@ -11,8 +15,10 @@
 #include "wizard/typeforge_classes.h"
 
 #include "counting_guids.h"
+#include "recorded_messages.h"
 #include "typeforge_tree.h"
 
+#include "model/ews_cluster_new.h"
 #include "model/ews_coclass_control.h"
 #include "model/ews_com_dll_root_class.h"
 #include "model/ews_comethod_new.h"
@@ -25,6 +31,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <typeinfo>
 
 using ::testing::ElementsAre;
@@ -218,6 +225,73 @@ TEST_F(PagesTest, GuidTextThatDoesNotParseKeepsTheLastValue) {
     dialog.create_new();
     EXPECT_EQ(dialog.guid_str, guid_number(1));
     EXPECT_EQ(dialog.guid.out(), guid_number(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PagesTest, ClusterDialogOffersTheClassesOwnClusterSelected) {
+    EWS_PROJECT& fresh = *server.make<EWS_PROJECT>(server);
+    fresh.set_name("Solo");
+    const auto own = fresh.root_cluster();
+    EWS_SEL_CLUSTER_WIDGET outside(server, own, fresh);
+    EXPECT_THAT(outside.prj_clusters.items(), ElementsAre("Solo"));
+    EXPECT_EQ(outside.sel_item, 1);
+    EXPECT_EQ(outside.selected_cluster(), own);
+
+    prj.add_cluster(server.xlnk_cluster());
+    EWS_SEL_CLUSTER_WIDGET listed(server, prj.root()->cluster(), prj);
+    EXPECT_THAT(listed.prj_clusters.items(), ElementsAre("Demo", "xlnk"));
+    EXPECT_EQ(listed.sel_item, 1);
+    EXPECT_TRUE(listed.is_valid());
+    EXPECT_EQ(listed.selected_cluster_path(), tree.path("Demo"));
+    listed.sel_item = 3;
+    EXPECT_FALSE(listed.is_valid());
+    EXPECT_EQ(listed.selected_cluster_name(), "");
+}
+
+TEST_F(PagesTest, NewClusterDialogOpensBothItsHelpDocuments) {
+    EWS_CLUSTER_WIDGET dialog(server);
+    EXPECT_EQ(dialog.cluster->name(), "New_Cluster");
+    EXPECT_EQ(dialog.cluster->path(), std::filesystem::current_path().string() + "/New Cluster");
+    dialog.help();
+    const std::string folder = tree.path("bin") + "/../doc/qn/tools/typeforge/";
+    EXPECT_THAT(recorded(server.messages()),
+                ElementsAre(Recorded{3, {folder + "select cluster.htm"}}, Recorded{3, {folder + "new cluster.htm"}}));
+}
+
+TEST_F(PagesTest, PlainClassPageHasNoHelpDocument) {
+    CLASS_WIDGET page(server, prj.root(), "t");
+    page.help();
+    EXPECT_THAT(recorded(server.messages()), ElementsAre(Recorded{7, {"Help"}}));
+}
+
+TEST(InterfaceList, MissingListIsReportedOnceWhenTheProjectPageIsFirstBuilt) {
+    TypeforgeTree tree;
+    std::filesystem::remove(tree.path("lib/platform/win32/com/xlnk/interfaces.lst"));
+    EWS_SERVER server{CountingGuids{}};
+    EWS_PROJECT& prj = *server.make<EWS_PROJECT>(server);
+    EXPECT_THAT(recorded(server.messages()), IsEmpty());
+    PROJECT_WIDGET first(server, prj);
+    PROJECT_WIDGET second(server, prj);
+    EXPECT_THAT(recorded(server.messages()),
+                ElementsAre(Recorded{3, {tree.path("lib") + "/platform/win32/com/xlnk/interfaces.lst"}}));
+    EXPECT_EQ(server.co_interface_names().size(), 150u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PagesTest, PagesAreCaptionedWithTheProjectsName) {
+    MAIN start(server);
+    EXPECT_EQ(start.form_name(), "Create New Project");
+    EXPECT_EQ(PROJECT_WIDGET(server, start.prj).form_name(), "New project 'New_Project'");
+    auto* root_page = dynamic_cast<CLASS_WIDGET*>(PROJECT_WIDGET(server, prj).child());
+    ASSERT_NE(root_page, nullptr);
+    EXPECT_EQ(root_page->form_name(), "Project 'Demo' : Root Class");
+    EXPECT_EQ(GENERATING_WIDGET(server, prj, nullptr).form_name(), "Generate new project 'Demo'");
 }
 
 }  // namespace
