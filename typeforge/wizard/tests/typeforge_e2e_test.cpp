@@ -191,6 +191,18 @@ TEST_F(TypeforgeDemo, NewInterfaceNamedLikeAnAvailableOneIsNotGenerated) {
                 ElementsAre("CDemo.e", "Demo.reg", "MAIN.e", "XLNK_IDemo.e", "cluster.bat", "debug.esd", "final.esd"));
 }
 
+TEST_F(TypeforgeDemo, InterfaceAddedInACancelledChangeDialogStaysWithTheCoclass) {
+    const std::string script = bytes_of(qn::testing::source_path(DEMO_SCRIPT));
+    const std::string until_coclasses = script.substr(0, script.find("click \"Next >>\"\nsnapshot generating"));
+    const ProgramRun done = run(until_coclasses +
+                                "pick \"CoClasses\" \"CDemo\"\nclick \"Change...\"\npick \"CoClass\" \"Interfaces\"\n"
+                                "click \"Add...\"\npick \"Interfaces\" \"IDispatch\"\nclick \"Ok\"\nclick \"Cancel\"\n"
+                                "click \"Next >>\"\nclick \"Generate\"\nanswer_box OK\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.errors, Contains(success_box));
+    EXPECT_THAT(bytes_of(folder.path("Demo/CDemo.e")), HasSubstr("\tXLNK_IDISPATCH\r\n"));
+}
+
 // The fixture templates print what they get, so the files show every value byte for byte.
 class TypeforgeConsole : public Typeforge {
 protected:
