@@ -130,10 +130,17 @@ TEST_F(TypeforgeDemo, BundledScriptGeneratesTheDemoServer) {
     const SIZE start_window = window_size(370, 304);
     EXPECT_EQ(start.width, start_window.cx);
     EXPECT_EQ(start.height, start_window.cy);
+    // The picture's gold gear shows; its magenta corners let the page show through.
     bool has_key_colour = false;
-    for (int y = 0; y < start.height; ++y)
-        for (int x = 0; x < start.width; ++x) has_key_colour = has_key_colour || start.at(x, y) == RGB(255, 0, 255);
+    bool has_gear = false;
+    for (int y = 0; y < start.height; ++y) {
+        for (int x = 0; x < start.width; ++x) {
+            has_key_colour = has_key_colour || start.at(x, y) == RGB(255, 0, 255);
+            has_gear = has_gear || start.at(x, y) == RGB(250, 220, 90);
+        }
+    }
     EXPECT_FALSE(has_key_colour);
+    EXPECT_TRUE(has_gear);
     const Png generating = read_png(folder.path("snapshots/generating.png"));
     const SIZE page_window = window_size(420, 320);
     EXPECT_EQ(generating.width, page_window.cx);
