@@ -92,6 +92,20 @@ TEST_F(ArrayWidgets, IndexOutsideTheArraySelectsNothing) {
     }
 }
 
+// A sorting list box shows items out of the array's order, and its indices still count in
+// its own: picking "blue", first shown, writes the index of "red", first in the array.
+TEST_F(ArrayWidgets, SortedListBoxCountsIndicesInItsOwnOrder) {
+    shelf.index = 2;
+    ItemHandle form_item = shelf_form();
+    selection(array_widget(form_item, list_box_sign, "words", list_style | LBS_SORT), VL_LIST_BOX, "index", nullptr);
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    EXPECT_THAT(texts(form->child(0)->window(), false), ElementsAre("blue", "green", "red"));
+    EXPECT_EQ(current(form->child(0)->window()), 1);
+    pick("#100", "blue");
+    EXPECT_EQ(shelf.index, 1);
+    close(form);
+}
+
 TEST_F(ArrayWidgets, LiteralIndexIsNeitherReadNorWritten) {
     ItemHandle form_item = shelf_form();
     ItemHandle item = array_widget(form_item, list_box_sign, "words", list_style);

@@ -154,21 +154,30 @@ TEST_F(CellEditors, IntegerCellStoresTheNumberItsTextStartsWith) {
     }
 }
 
+// A cell left as it showed keeps the digits its format leaves out.
 TEST_F(CellEditors, RealCellStoresTheFirstNumberOfItsText) {
     struct Case {
-        const char16_t* left;
+        double host;
+        const char* shown;
+        const char16_t* left;  // null: left untouched
         double price;
         int beeps;
     };
+    const Case cases[] = {
+        {3.5, "3.500", u"  x3.75", 3.75, 0},
+        {3.5, "3.500", u"abc", 3.5, 1},
+        {3.14159, "3.142", nullptr, 3.14159, 0},
+        {3.14159, "3.142", u"3.14", 3.14, 0},
+    };
     edited('v', "price", "D");
     form_ = show_shelf(form_item_);
-    for (const Case& c : {Case{u"  x3.75", 3.75, 0}, Case{u"abc", 3.5, 1}, Case{u"3.500", 3.5, 0}}) {
-        SCOPED_TRACE(text::utf16_to_utf8(c.left));
-        ink().price = 3.5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left != nullptr ? text::utf16_to_utf8(c.left) : "untouched");
+        ink().price = c.host;
         win32::user::reset_beeps();
         edit("ink", 1);
-        EXPECT_EQ(text_of(editor()), "3.500");
-        SetWindowTextW(editor(), c.left);
+        EXPECT_EQ(text_of(editor()), c.shown);
+        if (c.left != nullptr) SetWindowTextW(editor(), c.left);
         leave();
         EXPECT_EQ(ink().price, c.price);
         EXPECT_EQ(win32::user::beep_count(), c.beeps);

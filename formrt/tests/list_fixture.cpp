@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include <stdexcept>
+
 namespace {
 
 void close_active_form(bool accept) {
@@ -73,11 +75,16 @@ void register_shelf_host() {
             .attribute("mark", &Line::mark)
             .attribute("price", &Line::price)
             .attribute("grade", &Line::grade)
-            .routine("total", [](Line& l) { return l.qty * 2; });
+            .routine("total", [](Line& l) { return l.qty * 2; })
+            .routine("broken", [](Line&) -> std::int32_t { throw std::runtime_error("no stock count"); });
         tree_features(corerun::define<Branch>("BRANCH"))
             .routine("bitmap_handle", [](Branch& b) { return b.bitmap; })
             .routine("bitmap_selected_handle", [](Branch& b) { return b.bitmap; });
         corerun::define<PicturedBranch, Branch>("PICTURED").routine("getIcon", [](PicturedBranch& b) { return b.icon; });
+        corerun::define<Nameless, Branch>("NAMELESS").routine("text", [](Nameless&) { return static_cast<Branch*>(nullptr); });
+        corerun::define<Unreadable, Branch>("UNREADABLE").routine("text", [](Unreadable&) -> std::string {
+            throw std::runtime_error("no label");
+        });
         tree_features(corerun::define<Trunk>("TRUNK"));
         corerun::define<Bare>("BARE");
         corerun::define<Shelf>("SHELF")

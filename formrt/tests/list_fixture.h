@@ -42,6 +42,14 @@ struct PicturedBranch : Branch {
 struct Trunk : Branch {
     using Branch::Branch;
 };
+// A BRANCH whose text is Void: the tree leaves it out, with its children.
+struct Nameless : Branch {
+    using Branch::Branch;
+};
+// A BRANCH whose text fails.
+struct Unreadable : Branch {
+    using Branch::Branch;
+};
 
 // A root without the features of a tree item.
 struct Bare : corerun::Object {};
@@ -89,7 +97,7 @@ private:
     std::vector<std::unique_ptr<Line>> line_store_;
 };
 
-// Registers LINE, BRANCH, PICTURED, TRUNK, BARE and SHELF once per process.
+// Registers LINE, BRANCH, PICTURED, NAMELESS, UNREADABLE, TRUNK, BARE and SHELF once per process.
 void register_shelf_host();
 
 // Forms of SHELF shown for a shelf without a modal loop.

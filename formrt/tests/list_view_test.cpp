@@ -15,6 +15,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
@@ -160,6 +161,28 @@ TEST_F(ListViews, ClickRunsItsEventOnceAndADoubleClickOpensAnEditor) {
     close(form);
 }
 
+// Without an index the host's item is not read: an update selects the row last stored, none
+// before the first, and writes its item, or Void.
+TEST_F(ListViews, SelectedItemAloneFollowsTheRowLastStored) {
+    shelf.line = shelf.lines.items()[2];
+    ItemHandle form_item = shelf_form();
+    ItemHandle view = list_view(form_item);
+    column(view, 'V', "name", "S");
+    selection(view, VL_LIST_VIEW, nullptr, "line");
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    const HWND window = form->child(0)->window();
+    EXPECT_EQ(selected_row(window), -1);
+    EXPECT_EQ(shelf.line, nullptr);
+
+    act(cell_target(window, 1, 0));
+    EXPECT_EQ(shelf.line, shelf.lines.items()[1]);
+    shelf.line = nullptr;
+    form->UpdateFromHost(nullptr);
+    EXPECT_EQ(selected_row(window), 1);
+    EXPECT_EQ(shelf.line, shelf.lines.items()[1]);
+    close(form);
+}
+
 TEST_F(ListViews, RightClickSelectsTheRowAndRunsTheClickEvent) {
     ItemHandle form_item = shelf_form();
     ItemHandle view = list_view(form_item);
@@ -174,27 +197,64 @@ TEST_F(ListViews, RightClickSelectsTheRowAndRunsTheClickEvent) {
     close(form);
 }
 
-// A cell edits only where the column's condition holds and its chain ends in an attribute.
+// Only clicks write the selection: a row chosen by key stays the control's until then.
+TEST_F(ListViews, KeyboardMovesAreNotStored) {
+    ItemHandle form_item = shelf_form();
+    ItemHandle view = list_view(form_item);
+    column(view, 'V', "name", "S");
+    selection(view, VL_LIST_VIEW, "index", nullptr);
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    const HWND window = form->child(0)->window();
+    act(cell_target(window, 0, 0));
+    EXPECT_EQ(shelf.index, 1);
+    win32::user::key("Down");
+    win32::user::pump();
+    EXPECT_EQ(selected_row(window), 1);
+    EXPECT_EQ(shelf.index, 1);
+    close(form);
+}
+
+// A failed cell read names the list in the words its box has always had.
+TEST_F(ListViews, FailedCellReadIsReportedUnderTheListsContext) {
+    shelf.lines.items().resize(1);
+    ItemHandle form_item = shelf_form();
+    column(list_view(form_item), 'F', "broken", "I");
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    win32::user::answer_box("CANCEL");
+    const TempFolder folder;
+    ASSERT_TRUE(win32::user::snapshot(form->window(), folder.path("broken.png")));
+    EXPECT_THAT(box_texts(), ElementsAre(HasSubstr("List Veiw Control Exception (integer out)")));
+    close(form);
+}
+
+// A cell edits only where the column's condition holds, its chain ends in an attribute and its
+// type letter has an editor: 'B', 'j' and 'C' columns have none.
 TEST_F(ListViews, DoubleClickOpensAnEditorOnlyOnEditableWritableColumns) {
     struct Case {
         const char* name;
         char kind;
         const char* feature;
+        const char* signature;
         bool condition;
         bool opens;
     };
     const Case cases[] = {
-        {"attribute with condition", 'V', "qty", true, true},
-        {"no condition", 'V', "qty", false, false},
-        {"function", 'F', "total", true, false},
+        {"attribute with condition", 'V', "qty", "I", true, true},
+        {"no condition", 'V', "qty", "I", false, false},
+        {"function", 'F', "total", "I", true, false},
+        {"boolean of letter B", 'V', "ok", "B", true, false},
+        {"string of letter j", 'V', "name", "j", true, false},
+        {"character", 'V', "mark", "C", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ItemHandle form_item = shelf_form();
-        ItemHandle qty = column(list_view(form_item), c.kind, c.feature, "I");
-        if (c.condition) editable(qty);
+        ItemHandle view = list_view(form_item);
+        column(view, 'V', "name", "S");
+        ItemHandle tried = column(view, c.kind, c.feature, c.signature);
+        if (c.condition) editable(tried);
         CLOOMRUN_Form* form = show_shelf(form_item);
-        win32::user::dblclick_cell("#100", c.kind == 'F' ? "20" : "10", 0);
+        win32::user::dblclick_cell("#100", "ink", 1);
         win32::user::pump();
         EXPECT_EQ(list_of(form)->editor() != nullptr, c.opens);
         close(form);

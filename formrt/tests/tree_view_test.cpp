@@ -102,15 +102,33 @@ TEST_F(TreeViews, EiffelItemsAreAskedForTheirChildrenFromOne) {
 }
 
 TEST_F(TreeViews, HostsSelectedItemOpensItsPathAndIsSelected) {
-    shelf.branch = pear_;
+    Branch& pip = branch("Pip", pear_);
+    shelf.branch = &pip;
     ItemHandle form_item = shelf_form();
     tree(form_item);
     CLOOMRUN_Form* form = show_shelf(form_item);
     const HWND window = form->child(0)->window();
     EXPECT_TRUE(fruit_.is_expanded);
+    EXPECT_TRUE(pear_->is_expanded);
     EXPECT_FALSE(veg_.is_expanded);
-    EXPECT_EQ(text(window, node(window, TVGN_CARET)), "Pear");
-    EXPECT_EQ(shelf.branch, pear_);
+    EXPECT_EQ(text(window, node(window, TVGN_CARET)), "Pip");
+    EXPECT_EQ(shelf.branch, &pip);
+    close(form);
+}
+
+// The fixture finds every node's reference released after the form closed, the left-out
+// item's too.
+TEST_F(TreeViews, ItemWithoutTextIsLeftOutWithItsChildren) {
+    fruit_.is_expanded = true;
+    Nameless& nameless = branch<Nameless>("nameless", &root_);
+    nameless.is_expanded = true;
+    branch("Seed", &nameless);
+    ItemHandle form_item = shelf_form();
+    tree(form_item);
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    const HWND window = form->child(0)->window();
+    EXPECT_EQ(SendMessageW(window, TVM_GETCOUNT, 0, 0), 4) << "Fruit, Apple, Pear and Veg";
+    EXPECT_THAT(calls, Not(Contains(StartsWith("nameless."))));
     close(form);
 }
 
@@ -230,14 +248,35 @@ TEST_F(TreeViews, ChildrenOfAnotherClassThanTheirParentShowTheirOwnPictures) {
     DeleteObject(picture);
 }
 
-TEST_F(TreeViews, RootWithoutItsFeaturesShowsTheBoxAndAnEmptyTree) {
-    ItemHandle form_item = shelf_form();
-    tree(form_item, "bare");
-    win32::user::answer_box("NO");
-    CLOOMRUN_Form* form = show_shelf(form_item);
-    EXPECT_THAT(box_texts(), ElementsAre(StartsWith("Function \"vl_count\" not found in the TreeView class")));
-    EXPECT_EQ(SendMessageW(form->child(0)->window(), TVM_GETCOUNT, 0, 0), 0);
-    close(form);
+// A required feature missing or failing shows its box, in the words it has always had, and
+// the tree stays as far as it got: here empty.
+TEST_F(TreeViews, RequiredFeatureMissingOrFailingShowsTheBoxAndAnEmptyTree) {
+    Branch& top = branch("top");
+    branch<Unreadable>("unreadable", &top);
+    struct Case {
+        const char* name;
+        const char* root;
+        Branch* selected;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"root without vl_count", "bare", nullptr, "Function \"vl_count\" not found in the TreeView class"},
+        {"root without expand_to_item", "bare", pear_, "Function \"expand_to_item\" not found in the TreeView class"},
+        {"child whose text fails", "root", nullptr, "Fuction \"text\" failed"},
+    };
+    shelf.root = &top;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelf.branch = c.selected;
+        ItemHandle form_item = shelf_form();
+        tree(form_item, c.root);
+        const std::size_t seen = win32::user::boxes().size();
+        win32::user::answer_box("NO");
+        CLOOMRUN_Form* form = show_shelf(form_item);
+        EXPECT_THAT(box_texts(seen), ElementsAre(StartsWith(c.box)));
+        EXPECT_EQ(SendMessageW(form->child(0)->window(), TVM_GETCOUNT, 0, 0), 0);
+        close(form);
+    }
 }
 
 }  // namespace

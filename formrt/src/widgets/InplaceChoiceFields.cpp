@@ -103,9 +103,10 @@ void CLOOMRUN_InplaceEnumIntField::StoreValue() {
 }
 
 CLOOMRUN_InplaceComboBoxField::CLOOMRUN_InplaceComboBoxField(JNIEnv* host_table, const InplaceCell& cell,
-                                                             jobject choices)
+                                                             jobject choices, std::optional<std::string> format)
     : CLOOMRUN_InplaceField(host_table, cell, drop_down_list),
-      choices_(choices != nullptr ? host_table->NewGlobalRef(choices) : nullptr) {}
+      choices_(choices != nullptr ? host_table->NewGlobalRef(choices) : nullptr),
+      format_(std::move(format)) {}
 
 CLOOMRUN_InplaceComboBoxField::~CLOOMRUN_InplaceComboBoxField() {
     if (choices_ != nullptr) host_table_->DeleteGlobalRef(choices_);
@@ -120,7 +121,7 @@ void CLOOMRUN_InplaceComboBoxField::StoreValue() {
 CLOOMRUN_InplaceObjectComboBoxField::CLOOMRUN_InplaceObjectComboBoxField(JNIEnv* host_table, const InplaceCell& cell,
                                                                          jobject choices,
                                                                          std::optional<std::string> format)
-    : CLOOMRUN_InplaceComboBoxField(host_table, cell, choices), format_(std::move(format)) {}
+    : CLOOMRUN_InplaceComboBoxField(host_table, cell, choices, std::move(format)) {}
 
 void CLOOMRUN_InplaceObjectComboBoxField::Init() {
     const bool own = format_ && is_format_of(*format_, FormatArgument::text);
@@ -145,7 +146,7 @@ void CLOOMRUN_InplaceObjectComboBoxField::StoreChoice(jobject choices, int index
 
 CLOOMRUN_InplaceIntComboBoxField::CLOOMRUN_InplaceIntComboBoxField(JNIEnv* host_table, const InplaceCell& cell,
                                                                    jobject choices, std::optional<std::string> format)
-    : CLOOMRUN_InplaceComboBoxField(host_table, cell, choices), format_(std::move(format)) {}
+    : CLOOMRUN_InplaceComboBoxField(host_table, cell, choices, std::move(format)) {}
 
 void CLOOMRUN_InplaceIntComboBoxField::Init() {
     for (const int32_t value : host_int_items(host_table_, choices_)) {
@@ -164,7 +165,7 @@ void CLOOMRUN_InplaceIntComboBoxField::StoreChoice(jobject choices, int index) {
 CLOOMRUN_InplaceDoubleComboBoxField::CLOOMRUN_InplaceDoubleComboBoxField(JNIEnv* host_table, const InplaceCell& cell,
                                                                          jobject choices,
                                                                          std::optional<std::string> format)
-    : CLOOMRUN_InplaceComboBoxField(host_table, cell, choices), format_(std::move(format)) {}
+    : CLOOMRUN_InplaceComboBoxField(host_table, cell, choices, std::move(format)) {}
 
 void CLOOMRUN_InplaceDoubleComboBoxField::Init() {
     for (const double value : host_double_items(host_table_, choices_)) {

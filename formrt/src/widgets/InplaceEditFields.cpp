@@ -79,11 +79,14 @@ void CLOOMRUN_InplaceDoubleField::Init() {
     last_value_ = loomrun_get_double(host_table_, cell_.row_object, cell_.column_item);
     const bool own_format = !format_.empty() && is_format_of(format_, FormatArgument::real);
     const std::string text = format_double(own_format ? format_ : default_double_format, last_value_);
-    ShowSelected(shown_number(text, own_format ? format_.size() : 0));
+    shown_ = shown_number(text, own_format ? format_.size() : 0);
+    ShowSelected(shown_);
 }
 
 void CLOOMRUN_InplaceDoubleField::StoreValue() {
-    const std::optional<double> value = parse_double(text::utf16_to_utf8(WindowText()));
+    const std::u16string text = WindowText();
+    if (text == shown_) return;
+    const std::optional<double> value = parse_double(text::utf16_to_utf8(text));
     if (!value) {
         MessageBeep(0xFFFFFFFF);
         return;

@@ -41,20 +41,22 @@ private:
     int32_t last_value_ = 0;
 };
 
-// A cell chosen from a host array of choices, which it holds by a lasting reference; it opens
-// with nothing chosen.
+// A cell chosen from a host array of choices, which it holds by a lasting reference, each shown
+// through the column's format; it opens with nothing chosen.
 class CLOOMRUN_InplaceComboBoxField : public CLOOMRUN_InplaceField {
 public:
     ~CLOOMRUN_InplaceComboBoxField() override;
 
 protected:
-    CLOOMRUN_InplaceComboBoxField(JNIEnv* host_table, const InplaceCell& cell, jobject choices);
+    CLOOMRUN_InplaceComboBoxField(JNIEnv* host_table, const InplaceCell& cell, jobject choices,
+                                  std::optional<std::string> format);
 
     void StoreValue() override;
     // Stores the choice at the index.
     virtual void StoreChoice(jobject choices, int index) = 0;
 
     jobject choices_;
+    std::optional<std::string> format_;
 };
 
 // A string cell that takes one of the objects of the array, shown by their toString.
@@ -66,9 +68,6 @@ public:
 protected:
     void Init() override;
     void StoreChoice(jobject choices, int index) override;
-
-private:
-    std::optional<std::string> format_;
 };
 
 // An integer cell chosen from an array of integers.
@@ -80,9 +79,6 @@ public:
 protected:
     void Init() override;
     void StoreChoice(jobject choices, int index) override;
-
-private:
-    std::optional<std::string> format_;
 };
 
 // A real cell chosen from an array of reals.
@@ -94,7 +90,4 @@ public:
 protected:
     void Init() override;
     void StoreChoice(jobject choices, int index) override;
-
-private:
-    std::optional<std::string> format_;
 };

@@ -36,7 +36,8 @@ private:
 };
 
 // A real cell shown through its format in the process locale and read back by the same
-// decimal separator; a text without a number beeps and stores nothing.
+// decimal separator; a text without a number beeps and stores nothing. The text it showed,
+// left as it was, stores nothing: the host's value keeps the digits the format left out.
 class CLOOMRUN_InplaceDoubleField : public CLOOMRUN_InplaceEditField {
 public:
     CLOOMRUN_InplaceDoubleField(JNIEnv* host_table, const InplaceCell& cell, std::optional<std::string> format);
@@ -48,4 +49,5 @@ protected:
 private:
     std::string format_;
     double last_value_ = 0;
+    std::u16string shown_;
 };

@@ -78,7 +78,8 @@ void paint_bar(HDC dc, const BarShape& shape, const ScrollBarState& state) {
     const int track = shape.end - shape.start - 2 * arrow;
     if (page <= 0 || page >= range || track <= 0) return;
     const int thumb = std::clamp(static_cast<int>(track * page / range), std::min(track, 8), track);
-    const int offset = static_cast<int>((track - thumb) * (state.pos - state.min) / (range - page));
+    const long long moved = static_cast<long long>(state.pos) - state.min;
+    const int offset = static_cast<int>(std::clamp<long long>((track - thumb) * moved / (range - page), 0, track - thumb));
     const int top = shape.start + arrow + offset;
     raised_box(dc, shape.span(top, top + thumb));
 }

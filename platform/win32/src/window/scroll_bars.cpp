@@ -25,8 +25,8 @@ DWORD style_bits(int bar) {
 
 // The position stays where a whole page still fits into the range.
 int kept_position(const ScrollBarState& bar) {
-    const int last = bar.page > 0 ? bar.max - static_cast<int>(bar.page) + 1 : bar.max;
-    return std::clamp(bar.pos, bar.min, std::max(bar.min, last));
+    const long long last = bar.page > 0 ? static_cast<long long>(bar.max) - bar.page + 1 : bar.max;
+    return static_cast<int>(std::clamp<long long>(bar.pos, bar.min, std::max<long long>(bar.min, last)));
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ extern "C" int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL) {
             state->max = std::max(info->nMin, info->nMax);
         }
         if (info->fMask & SIF_PAGE) {
-            state->page = std::min(info->nPage, static_cast<UINT>(state->max - state->min + 1));
+            const long long range = static_cast<long long>(state->max) - state->min + 1;
+            state->page = static_cast<UINT>(std::min<long long>(info->nPage, range));
         }
         if (info->fMask & SIF_POS) state->pos = info->nPos;
         state->pos = win32::kept_position(*state);
