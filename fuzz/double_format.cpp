@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (double value : {0.0, -1.5, 1e308, -4.9e-324}) format_double(text, value);
     }
     if (is_format_of(text, FormatArgument::integer)) {
-        for (int value : {0, -1, 2147483647, 'x'}) format_int(text, value);
+        for (int value : {0, -1, 2147483647, int{'x'}}) format_int(text, value);
     }
     if (is_format_of(text, FormatArgument::text)) format_text(text, "ink");
     parse_double(text);

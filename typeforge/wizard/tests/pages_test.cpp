@@ -102,12 +102,14 @@ TEST_F(PagesTest, EachCategoryMakesItsCoclassAndPages) {
         SCOPED_TRACE(c.title);
         WISE_WIDGET* page = category_page(c.category).child();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(typeid(*page), c.wizard_page);
+        const WISE_WIDGET& shown = *page;
+        EXPECT_EQ(typeid(shown), c.wizard_page);
         const auto& coclass_page = *dynamic_cast<CO_CLASS_WIDGET1&>(*page).cls;
         EXPECT_EQ(typeid(coclass_page), c.page_object);
         EXPECT_EQ(coclass_page.form_name(), c.title);
         ASSERT_EQ(root()->coclasses().size(), 1u);
-        EXPECT_EQ(typeid(*root()->coclasses().front()), c.coclass);
+        const EWS_COCLASS& made = *root()->coclasses().front();
+        EXPECT_EQ(typeid(made), c.coclass);
         EXPECT_EQ(dynamic_cast<CO_CLASS_WIDGET1&>(*page).form_name(), "Demo : set coclass");
     }
 }
@@ -123,7 +125,8 @@ TEST_F(PagesTest, CategoryPageKeepsTheFirstCoclassOfItsCategoryAndReplacesAnothe
     category_page(COM_CATEGORY_WIDGET::ews_cat_control).child();
     ASSERT_EQ(root()->coclasses().size(), 1u);
     EXPECT_EQ(root()->coclasses().front()->name(), "CDemo1");
-    EXPECT_EQ(typeid(*root()->coclasses().front()), typeid(EWS_COCLASS_CONTROL));
+    const EWS_COCLASS& replacing = *root()->coclasses().front();
+    EXPECT_EQ(typeid(replacing), typeid(EWS_COCLASS_CONTROL));
 }
 
 TEST_F(PagesTest, ConnectableObjectPassesFourInterfaceStepsBeforeItsTabbedPage) {
