@@ -151,6 +151,19 @@ TEST_F(TypeforgeDemo, BundledScriptGeneratesTheDemoServer) {
     EXPECT_EQ(names_of(files_in(folder.path("Demo"))), names_of(files));
 }
 
+TEST_F(TypeforgeDemo, ProjectPageAcceptedTwiceKeepsOneLibraryCluster) {
+    std::string script = bytes_of(qn::testing::source_path(DEMO_SCRIPT));
+    const std::string root_page = "snapshot root\n";
+    script.insert(script.find(root_page) + root_page.size(), "click \"<<Back\"\nclick \"Next >>\"\n");
+    const ProgramRun done = run(script);
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.errors, Contains(success_box));
+    const std::string esd = bytes_of(folder.path("Demo/debug.esd"));
+    const std::string xlnk = "$QN_Lib/platform/win32/com/xlnk";
+    EXPECT_EQ(esd.find(xlnk), esd.rfind(xlnk));
+    EXPECT_NE(esd.find(xlnk), std::string::npos);
+}
+
 TEST_F(TypeforgeDemo, EnterOpensTheProjectPageAndEscapeEndsTheRun) {
     const ProgramRun done = run("key Enter\nsnapshot project\nkey Esc\n");
     EXPECT_EQ(done.status, 0);
