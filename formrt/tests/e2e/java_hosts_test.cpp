@@ -2,7 +2,7 @@
 #include "person_form.h"
 #include "shelf_form.h"
 #include "shop_form.h"
-#include "program_run.h"
+#include "testing/program_run.h"
 
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
