@@ -1,4 +1,4 @@
-#include "../../formrt/tests/e2e/program_run.h"
+#include "testing/program_run.h"
 
 #include "testing/png_image.h"
 #include "testing/scoped_environment.h"

@@ -1,4 +1,4 @@
-#include "../../formrt/tests/e2e/program_run.h"
+#include "testing/program_run.h"
 
 #include "tarn_testing/odbc_sandbox.h"
 #include "tarn_testing/pg_database.h"

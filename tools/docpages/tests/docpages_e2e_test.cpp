@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "testing/program_run.h"
 
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"

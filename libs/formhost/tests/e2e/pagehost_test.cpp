@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "testing/program_run.h"
 
 #include "testing/png_image.h"
 #include "testing/scoped_environment.h"
