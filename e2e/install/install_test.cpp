@@ -85,8 +85,12 @@ TEST_F(InstalledTree, NamesNoPathOfTheBuildAndFindsItsLibrariesRelativeToItself)
     }
 }
 
-// Every program in bin/ has its case, so a program shipped later is run here too.
+// Every program in bin/ has its case, so a program shipped later is run here too. A windowed
+// program started without a script of the user's steps says so at its first wait.
 TEST_F(InstalledTree, ProgramsShowTheirUsage) {
+    const char* const unscripted =
+        "win32: nothing scripted: message loop waits for the user;"
+        " set WIN32_SCRIPT to a file of the user's steps\n";
     const struct {
         const char* program;
         Names arguments;
@@ -103,6 +107,10 @@ TEST_F(InstalledTree, ProgramsShowTheirUsage) {
         {"textsweep", {}, 0, "\nUsage : \n\ttextsweep <option(s)> file(s)\n", ""},
         {"sqlbatch", {"-Help"}, 0, "Usage: sqlbatch [Options]\n", ""},
         {"pagesmith", {}, 2, "", "pagesmith: usage: pagesmith /prj:<name> /ref:short|source\n"},
+        {"typeforge", {}, 3, "", unscripted},
+        {"dbsnap", {}, 3, "", unscripted},
+        {"catalogdesk", {}, 3, "", unscripted},
+        {"docpages", {}, 3, "", unscripted},
     };
     Names programs;
     for (const auto& entry : fs::directory_iterator(prefix + "/bin"))
@@ -111,6 +119,9 @@ TEST_F(InstalledTree, ProgramsShowTheirUsage) {
     Names with_case;
     for (const auto& c : cases) with_case.push_back(c.program);
     EXPECT_THAT(programs, UnorderedElementsAreArray(with_case));
+
+    ScopedEnvironment environment;
+    environment.set("WIN32_SCRIPT", nullptr);
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);

@@ -1,4 +1,5 @@
 #include "chain_base.h"
+#include "java_host.h"
 
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
@@ -24,57 +25,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// One JVM for the whole test program, checking every table call.
-class JavaHost : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string class_path = "-Djava.class.path=" + qn::testing::build_path(LOOMRUN_JAVA_TEST_CLASSES);
-        JavaVMOption options[] = {{class_path.data(), nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
-        JavaVMInitArgs arguments{JNI_VERSION_10, 2, options, JNI_FALSE};
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
-    }
-
-    static inline JavaVM* vm = nullptr;
-    static inline JNIEnv* env = nullptr;
-};
-
-const auto* const java_host = ::testing::AddGlobalTestEnvironment(new JavaHost);
-
-// Catches what the JVM writes while a test runs, so its checks of the table calls can be read.
-class OutputCapture {
-public:
-    explicit OutputCapture(const std::string& file) : file_(file) {
-        std::fflush(nullptr);
-        saved_out_ = dup(1);
-        saved_err_ = dup(2);
-        FILE* target = std::fopen(file.c_str(), "w");
-        dup2(fileno(target), 1);
-        dup2(fileno(target), 2);
-        std::fclose(target);
-    }
-
-    // Restores the streams and gives back the captured lines, which are shown again.
-    std::vector<std::string> finish() {
-        std::fflush(nullptr);
-        dup2(saved_out_, 1);
-        dup2(saved_err_, 2);
-        close(saved_out_);
-        close(saved_err_);
-        std::ifstream in(file_);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            std::printf("%s\n", line.c_str());
-            lines.push_back(line);
-        }
-        return lines;
-    }
-
-private:
-    std::string file_;
-    int saved_out_;
-    int saved_err_;
-};
-
 class JavaBinding : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,11 +38,7 @@ protected:
     void TearDown() override {
         loomrun_clear_exception();
         env->PopLocalFrame(nullptr);
-        std::vector<std::string> lines = capture.finish();
-        std::erase_if(lines, [](const std::string& line) {
-            return !line.starts_with("WARNING") && !line.starts_with("FATAL ERROR");
-        });
-        EXPECT_THAT(lines, IsEmpty());
+        EXPECT_THAT(jvm_complaints(capture.finish()), IsEmpty());
     }
 
     // A link of demo/Customer with its Java signature word.
@@ -116,7 +62,7 @@ protected:
 
     TempFolder folder;
     OutputCapture capture{folder.path("jvm.out")};
-    JNIEnv* env = JavaHost::env;
+    JNIEnv* env = JavaHost::env();
     ChainBase base{folder};
     jclass customer_class = nullptr;
     jobject customer = nullptr;

@@ -1,5 +1,7 @@
 #include "testing/program_run.h"
 
+#include "testing/scoped_environment.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -62,6 +66,27 @@ void drain(Pipe& out, std::string& output, Pipe& err, std::string& errors) {
     }
 }
 
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// box "CAPTION" 0xFLAGS: TEXT -> ANSWER
+bool parse_box(const std::string& line, ShownBox& box) {
+    if (!line.starts_with("box \"")) return false;
+    const std::size_t caption_end = line.find("\" 0x", 5);
+    const std::size_t text_start = line.find(": ", caption_end);
+    const std::size_t answer_start = line.rfind(" -> ");
+    if (caption_end == std::string::npos || text_start == std::string::npos || answer_start == std::string::npos)
+        return false;
+    box.caption = line.substr(5, caption_end - 5);
+    box.text = line.substr(text_start + 2, answer_start - text_start - 2);
+    box.answer = line.substr(answer_start + 4);
+    return true;
+}
+
 }  // namespace
 
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
@@ -104,5 +129,33 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
         if (errno != EINTR) fail(errno, "waitpid");
     if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    return run;
+}
+
+std::vector<std::string> corerun_reports(const ScriptedRun& run) {
+    std::vector<std::string> reports;
+    for (const std::string& line : run.errors) {
+        if (line.starts_with("corerun:")) reports.push_back(line);
+    }
+    return reports;
+}
+
+ScriptedRun run_scripted(const std::string& folder, const std::string& command, const std::string& script) {
+    const std::string script_path = folder + "/user.script";
+    std::ofstream(script_path) << script;
+    ScopedEnvironment environment;
+    environment.set("WIN32_SCRIPT", script_path.c_str());
+    environment.set("CORERUN_STRICT", "1");
+    environment.set("CORERUN_LOG", (folder + "/corerun.log").c_str());
+
+    const ProgramRun done = run_program("/bin/sh", {"-c", command}, folder);
+    ScriptedRun run;
+    run.status = done.exit_code;
+    run.output = lines_of(done.output);
+    run.errors = lines_of(done.errors);
+    for (const std::string& line : run.errors) {
+        ShownBox box;
+        if (parse_box(line, box)) run.boxes.push_back(box);
+    }
     return run;
 }
