@@ -1,9 +1,8 @@
-#include "testing/program_run.h"
+#include "dbsnap_run.h"
 
 #include "testing/png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
-#include "testing/tree_paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,11 +37,7 @@ protected:
         std::filesystem::create_directory(folder.path("snap"));
     }
 
-    // The script's "T/" stands for the folder.
-    ScriptedRun run(std::string script) {
-        for (std::size_t at; (at = script.find("T/")) != std::string::npos;) script.replace(at, 2, folder.path(""));
-        return run_scripted(folder.path(""), "'" + qn::testing::build_path(DBSNAP) + "'", script);
-    }
+    ScriptedRun run(const std::string& script) { return run_dbsnap(folder.path(""), script); }
 
     // What the sqlite3 shell prints for the statements on T/t.db.
     std::string sqlite(const std::string& sql) {

@@ -1,8 +1,7 @@
-#include "testing/program_run.h"
+#include "dbsnap_run.h"
 
 #include "tarn_testing/odbc_sandbox.h"
 #include "tarn_testing/pg_database.h"
-#include "testing/tree_paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,12 +22,7 @@ protected:
         sandbox.add_source("pg", pg->source_lines());
     }
 
-    ScriptedRun run(std::string script) {
-        for (std::size_t at; (at = script.find("T/")) != std::string::npos;) {
-            script.replace(at, 2, sandbox.folder.path(""));
-        }
-        return run_scripted(sandbox.folder.path(""), "'" + qn::testing::build_path(DBSNAP) + "'", script);
-    }
+    ScriptedRun run(const std::string& script) { return run_dbsnap(sandbox.folder.path(""), script); }
 
     OdbcSandbox sandbox;
     std::unique_ptr<PgDatabase> pg;
