@@ -1,5 +1,6 @@
 #include "msgproject/message_dsc.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -7,6 +8,17 @@ namespace {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The escape character of each character that has one, else 0: text() looks up every character.
+char escape_of(char c) {
+    static const auto table = [] {
+        std::array<char, 256> escapes{};
+        for (std::size_t k = 0; k < MESSAGE_DSC::real_symbols().size(); ++k)
+            escapes[static_cast<unsigned char>(MESSAGE_DSC::real_symbols()[k])] = MESSAGE_DSC::escape_symbols()[k];
+        return escapes;
+    }();
+    return table[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -41,6 +53,7 @@ void MESSAGE_DSC::set_type(const MESSAGE_TYPE_DSC* type) {
 
 void MESSAGE_DSC::set_text(std::string_view text) {
     editable_text_.clear();
+    editable_text_.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '%' || i + 1 == text.size()) {
@@ -63,17 +76,20 @@ void MESSAGE_DSC::set_editable_text(std::string text) {
 
 std::string MESSAGE_DSC::text() const {
     std::string escaped;
+    escaped.reserve(editable_text_.size());
+    // Runs of characters without an escape are copied whole.
+    std::size_t run = 0;
     for (std::size_t i = 0; i < editable_text_.size(); ++i) {
         const char c = editable_text_[i];
+        const char escape = escape_of(c);
         const bool parameter_reference = c == '%' && i + 1 < editable_text_.size() && is_digit(editable_text_[i + 1]);
-        const auto k = real_symbols().find(c);
-        if (k == std::string::npos || parameter_reference) {
-            escaped += c;
-        } else {
-            escaped += '%';
-            escaped += escape_symbols()[k];
-        }
+        if (escape == 0 || parameter_reference) continue;
+        escaped.append(editable_text_, run, i - run);
+        escaped += '%';
+        escaped += escape;
+        run = i + 1;
     }
+    escaped.append(editable_text_, run);
     return escaped;
 }
 

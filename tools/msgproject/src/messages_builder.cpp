@@ -4,6 +4,7 @@
 #include "msgproject/text_file_reader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -38,6 +39,22 @@ template <class Messages>
 auto find_message(Messages& messages, std::string_view name) {
     const auto at = message_position(messages, name);
     return at != messages.end() && at->name() == name ? at : messages.end();
+}
+
+// Moves the items that `added` points to into `held`, which is sorted and stays so: one pass
+// into a new vector, however many items are added.
+template <class T>
+void merge_sorted(std::vector<T>& held, std::vector<T*> added) {
+    std::sort(added.begin(), added.end(), [](const T* a, const T* b) { return *a < *b; });
+    std::vector<T> merged;
+    merged.reserve(held.size() + added.size());
+    auto next = held.begin();
+    for (T* item : added) {
+        for (; next != held.end() && *next < *item; ++next) merged.push_back(std::move(*next));
+        merged.push_back(std::move(*item));
+    }
+    merged.insert(merged.end(), std::make_move_iterator(next), std::make_move_iterator(held.end()));
+    held = std::move(merged);
 }
 
 }  // namespace
@@ -76,23 +93,53 @@ bool MESSAGES_BUILDER::scan_name(std::string_view s) {
 }
 
 bool MESSAGES_BUILDER::add_message(MESSAGE_DSC m) {
+    const bool added = take_message(std::move(m));
+    merge_taken();
+    return added;
+}
+
+bool MESSAGES_BUILDER::take_message(MESSAGE_DSC m) {
     if (!scan_name(m.name())) {
         error("MT12", {m.name()});
         return false;
     }
-    const auto at = message_position(messages_, m.name());
-    if (at != messages_.end() && at->name() == m.name()) {
-        error("MT6", {m.name(), m.code(), at->code()});
+    if (const auto held = find_message(messages_, m.name()); held != messages_.end()) {
+        error("MT6", {m.name(), m.code(), held->code()});
         return false;
     }
-    const auto code_at = std::lower_bound(message_codes_.begin(), message_codes_.end(), m.code());
-    if (code_at != message_codes_.end() && *code_at == m.code()) {
+    if (const auto taken = taken_names_.find(m.name()); taken != taken_names_.end()) {
+        error("MT6", {m.name(), m.code(), taken->second->code()});
+        return false;
+    }
+    if (std::binary_search(message_codes_.begin(), message_codes_.end(), m.code()) || taken_codes_.contains(m.code())) {
         error("MT7", {m.code()});
         return false;
     }
-    message_codes_.insert(code_at, m.code());
-    messages_.insert(at, std::move(m));
+    const MESSAGE_DSC& taken = taken_.emplace_back(std::move(m));
+    taken_names_.emplace(taken.name(), &taken);
+    taken_codes_.insert(taken.code());
     return true;
+}
+
+void MESSAGES_BUILDER::merge_taken() {
+    // Nothing taken leaves the held messages where they are.
+    if (taken_.empty()) return;
+    taken_names_.clear();
+    taken_codes_.clear();
+    std::vector<std::string> codes;
+    codes.reserve(taken_.size());
+    std::vector<MESSAGE_DSC*> messages;
+    messages.reserve(taken_.size());
+    for (auto& m : taken_) {
+        codes.push_back(m.code());
+        messages.push_back(&m);
+    }
+    std::vector<std::string*> code_items;
+    code_items.reserve(codes.size());
+    for (auto& code : codes) code_items.push_back(&code);
+    merge_sorted(message_codes_, std::move(code_items));
+    merge_sorted(messages_, std::move(messages));
+    taken_.clear();
 }
 
 bool MESSAGES_BUILDER::remove_message(std::string_view name) {

@@ -15,7 +15,15 @@ bool is_token(const std::optional<std::string>& token) {
 }  // namespace
 
 bool MESSAGES_BUILDER::scan() {
-    SCANNER sc(msg_prj_.value_or(std::vector<std::string>{}));
+    const bool ok = scan_project();
+    // What was read before an error stays.
+    merge_taken();
+    return ok;
+}
+
+bool MESSAGES_BUILDER::scan_project() {
+    // The lines go to the scanner: load drops them after the scan anyway.
+    SCANNER sc(std::move(msg_prj_).value_or(std::vector<std::string>{}));
     if (sc.eof()) {
         expected("{' or '<", sc);
         return false;
@@ -143,7 +151,7 @@ bool MESSAGES_BUILDER::scan_message(SCANNER& sc, int n) {
     // Passes over the character after the closing quote, or the line end that follows it.
     sc.next_pos();
     m.set_text(*text);
-    return add_message(std::move(m));
+    return take_message(std::move(m));
 }
 
 void MESSAGES_BUILDER::expected(const std::string& what, const SCANNER& sc) {

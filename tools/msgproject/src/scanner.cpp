@@ -1,6 +1,7 @@
 #include "msgproject/scanner.h"
 
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -13,12 +14,12 @@ bool is_trimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-std::string trimmed(std::string s) {
+std::string trimmed(std::string_view s) {
     std::size_t end = s.size();
     while (end > 0 && is_trimmed(s[end - 1])) --end;
     std::size_t begin = 0;
     while (begin < end && is_trimmed(s[begin])) ++begin;
-    return s.substr(begin, end - begin);
+    return std::string(s.substr(begin, end - begin));
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ std::optional<std::string> SCANNER::get_token() {
     int i = pos_;
     while (!beyond_line(i) && !is_separator(current_line()[i - 1])) ++i;
     if (i == pos_) return last_token_;
-    last_token_ = trimmed(current_line().substr(pos_ - 1, i - pos_));
+    last_token_ = trimmed(std::string_view(current_line()).substr(pos_ - 1, i - pos_));
     pos_ = i;
     if (beyond_line(i)) next_pos();
     return last_token_;

@@ -2,8 +2,15 @@
 
 #include "files/safe_file_writer.h"
 
+#include <cstddef>
 #include <system_error>
 #include <utility>
+
+namespace {
+
+constexpr std::size_t block_size = 64 * 1024;
+
+}  // namespace
 
 std::unique_ptr<TextFileWriter> TextFileWriter::create(const std::string& name) {
     try {
@@ -19,18 +26,27 @@ TextFileWriter::TextFileWriter(std::string name, std::unique_ptr<files::SafeFile
 TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::put_line(std::string_view line) {
-    content_.append(line);
-    content_ += '\n';
+    block_.append(line);
+    block_ += '\n';
+    if (block_.size() >= block_size) write_block();
 }
 
 bool TextFileWriter::store() {
     if (stored_) return true;
-    try {
-        file_->write(content_.data(), content_.size());
-        stored_ = true;
-    } catch (const std::system_error&) {
-    }
+    write_block();
+    stored_ = !failed_;
     return stored_;
+}
+
+void TextFileWriter::write_block() {
+    if (!failed_) {
+        try {
+            file_->write(block_.data(), block_.size());
+        } catch (const std::system_error&) {
+            failed_ = true;
+        }
+    }
+    block_.clear();
 }
 
 bool TextFileWriter::close() {

@@ -124,14 +124,18 @@ TEST_F(ProjectReader, PrintsProgressPerMessageAndTheTotalHeld) {
     EXPECT_EQ(pm.reports, std::vector<std::string>{});
 }
 
+// The second file's names and codes fall between the first file's, and come out of order.
 TEST_F(ProjectReader, KeepsWhatAnEarlierFileAddedAndChecksAgainstIt) {
-    folder.write("a.mtf", "<alert>(Alert)\n{X1}<a>@alert:\"x\"");
-    folder.write("b.mtf", "{X2}<b>@alert:\"y\"\n{X1}<c>@error:\"z\"");
+    folder.write("a.mtf", "<alert>(Alert)\n{X1}<a>@alert:\"x\"\n{X3}<c>@error:\"w\"");
+    folder.write("b.mtf", "{X4}<d>@alert:\"y\"\n{X2}<b>@error:\"v\"\n{X1}<e>@error:\"z\"");
+    folder.write("c.mtf", "{X0}<0>@error:\"u\"\n{X9}<c>@error:\"t\"");
     mb.load("a.mtf");
     mb.load("b.mtf");
-    EXPECT_EQ(pm.reports, std::vector<std::string>{"MT7: X1"});
-    EXPECT_EQ(held(), (std::vector<std::string>{"a|X1|alert|x", "b|X2|alert|y"}));
-    EXPECT_EQ(mb.message_codes(), (std::vector<std::string>{"X1", "X2"}));
+    mb.load("c.mtf");
+    EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT7: X1", "MT6: c, X9, X3"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"0|X0|error|u", "a|X1|alert|x", "b|X2|error|v", "c|X3|error|w",
+                                                "d|X4|alert|y"}));
+    EXPECT_EQ(mb.message_codes(), (std::vector<std::string>{"X0", "X1", "X2", "X3", "X4"}));
 }
 
 TEST_F(ProjectReader, ReportsAFileThatCannotBeOpened) {

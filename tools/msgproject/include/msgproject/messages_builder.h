@@ -7,10 +7,13 @@
 #include "msgproject/message_type_dsc.h"
 #include "msgproject/text_file_writer.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class SCANNER;
@@ -35,6 +38,7 @@ public:
     // A non-empty run of letters, digits and underscores that neither begins nor ends with an
     // underscore.
     static bool scan_name(std::string_view s);
+    // Adds the message unless its name is not an identifier or its name or code is in use.
     bool add_message(MESSAGE_DSC m);
     // Removes the message of that name with its code; false when none has that name.
     bool remove_message(std::string_view name);
@@ -74,9 +78,15 @@ public:
     const std::vector<std::string>& message_codes() const;
 
 private:
+    bool scan_project();
     bool scan_header(SCANNER& sc);
     bool scan_type(SCANNER& sc);
     bool scan_message(SCANNER& sc, int n);
+    // add_message without the merge: checks `m` against the held messages and those taken since
+    // the last merge, and takes it.
+    bool take_message(MESSAGE_DSC m);
+    // Puts the taken messages and their codes among the held ones, in name and code order.
+    void merge_taken();
     void insert_type(std::unique_ptr<MESSAGE_TYPE_DSC> type);
     void add_predefined_type(std::string name, std::string text);
     void expected(const std::string& what, const SCANNER& sc);
@@ -89,4 +99,10 @@ private:
     std::vector<MESSAGE_DSC> messages_;
     std::vector<std::unique_ptr<MESSAGE_TYPE_DSC>> msg_types_;
     std::vector<std::string> message_codes_;
+    // The messages of the file being read, in file order, found by name and by code. They join
+    // the held ones in one merge when the reading ends, so reading n messages does not shift the
+    // held ones n times. A deque, so that the views of names and codes stay valid as it grows.
+    std::deque<MESSAGE_DSC> taken_;
+    std::unordered_map<std::string_view, const MESSAGE_DSC*> taken_names_;
+    std::unordered_set<std::string_view> taken_codes_;
 };

@@ -8,10 +8,11 @@ namespace files {
 class SafeFileWriter;
 }
 
-// A text file written line by line, each line ended by LF. Nothing reaches the named file
-// before close, which replaces it whole, so a failed write leaves the old file as it was.
-// store writes the lines out beforehand, so that several files can all be written before any
-// of them replaces its old version.
+// A text file written line by line, each line ended by LF. The lines go to a temporary file
+// beside the named one as they come, in blocks; nothing reaches the named file before close,
+// which replaces it whole, so a failed write leaves the old file as it was. store writes the
+// last lines out beforehand, so that several files can all be written before any of them
+// replaces its old version.
 class TextFileWriter {
 public:
     // Null when the file cannot be created (a missing folder, a folder of that name, no right).
@@ -31,8 +32,12 @@ public:
 private:
     TextFileWriter(std::string name, std::unique_ptr<files::SafeFileWriter> file);
 
+    // Writes the block and empties it; a failure is kept for store to report.
+    void write_block();
+
     std::string name_;
     std::unique_ptr<files::SafeFileWriter> file_;
-    std::string content_;
+    std::string block_;
+    bool failed_ = false;
     bool stored_ = false;
 };
