@@ -128,10 +128,12 @@ const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, @name_cod
 ]])
 
   target_sources(${target} PRIVATE "${source}")
-  # The compiler does not see .incbin as a dependency, so the build is told.
+  # The compiler does not see .incbin as a dependency, so the build is told. The unit needs no
+  # precompiled header of a test program it may join.
   set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${file}"
-    SKIP_UNITY_BUILD_INCLUSION ON)
+    SKIP_UNITY_BUILD_INCLUSION ON
+    SKIP_PRECOMPILE_HEADERS ON)
   target_link_libraries(${target} PRIVATE win32)
 endfunction()
 
