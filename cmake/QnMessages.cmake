@@ -1,12 +1,13 @@
-# qn_message_table(<target> PROJECT <file.mtf> QNM_NAME <name.qnm> [DESTINATION <folder>])
+# qn_message_table(<target> PROJECT <file.mtf> QNM_NAME <name.qnm> [DESTINATION <folder>] [PUBLIC])
 # Makes the code table MESSAGE_CODE of a program, included as "message_code.h", and its message
 # file <name.qnm>, both from one message project by `toolgen msg` at build time, so that the
 # compiled table and the message file always belong together. The message file is staged in
 # quillon/bin of the build tree and installed into bin; DESTINATION writes it into that folder
 # instead, neither staged nor installed (for tests). A relative PROJECT is taken from the
-# current source folder. Call it in the folder that defines the target.
+# current source folder. PUBLIC lets the users of a library target include the table too. Call it
+# in the folder that defines the target.
 function(qn_message_table target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PROJECT;QNM_NAME;DESTINATION" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "PUBLIC" "PROJECT;QNM_NAME;DESTINATION" "")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "qn_message_table: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -38,9 +39,13 @@ function(qn_message_table target)
     COMMENT "Making the message table of ${target} and ${ARG_QNM_NAME} from ${ARG_PROJECT}"
     VERBATIM)
   # Listing both outputs as sources makes the target build them; the header before compiling.
+  set(scope PRIVATE)
+  if(ARG_PUBLIC)
+    set(scope PUBLIC)
+  endif()
   target_sources(${target} PRIVATE "${header}" "${qnm}")
-  target_include_directories(${target} PRIVATE "${header_dir}")
-  target_link_libraries(${target} PRIVATE qn_messages)
+  target_include_directories(${target} ${scope} "${header_dir}")
+  target_link_libraries(${target} ${scope} qn_messages)
   if(NOT ARG_DESTINATION)
     install(FILES "${qnm}" DESTINATION bin)
   endif()

@@ -1,10 +1,11 @@
-# qn_option_class(<target> DESCRIPTION <file.opt>)
+# qn_option_class(<target> DESCRIPTION <file.opt> [PUBLIC])
 # Makes the option class OPTIONS_SERVER of a program, included as "options_server.h", from its
-# option description by `toolgen opt` at build time, into the build tree. An error in the
+# option description by `toolgen opt` at build time, into the build tree. PUBLIC lets the users
+# of a library target include it too. An error in the
 # description fails the build with its code on standard error. A relative DESCRIPTION is taken
 # from the current source folder. Call it in the folder that defines the target.
 function(qn_option_class target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DESCRIPTION" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "PUBLIC" "DESCRIPTION" "")
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "qn_option_class: unexpected arguments: ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -24,7 +25,11 @@ function(qn_option_class target)
     DEPENDS toolgen "${description}"
     COMMENT "Making the option class of ${target} from ${ARG_DESCRIPTION}"
     VERBATIM)
+  set(scope PRIVATE)
+  if(ARG_PUBLIC)
+    set(scope PUBLIC)
+  endif()
   target_sources(${target} PRIVATE "${header}")
-  target_include_directories(${target} PRIVATE "${header_dir}")
-  target_link_libraries(${target} PRIVATE qn_args)
+  target_include_directories(${target} ${scope} "${header_dir}")
+  target_link_libraries(${target} ${scope} qn_args)
 endfunction()

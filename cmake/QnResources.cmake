@@ -134,6 +134,11 @@ const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, @name_cod
     OBJECT_DEPENDS "${file}"
     SKIP_UNITY_BUILD_INCLUSION ON
     SKIP_PRECOMPILE_HEADERS ON)
+  # The sanitizers' metadata would name the generated file by its absolute path in the build
+  # folder, which a shipped library must not hold; the file has no code worth checking.
+  if(QN_SANITIZE)
+    set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -fno-sanitize=all)
+  endif()
   target_link_libraries(${target} PRIVATE win32)
 endfunction()
 

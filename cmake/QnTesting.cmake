@@ -44,11 +44,12 @@ function(qn_precompile_test_headers)
   target_precompile_headers(qn_test_headers PRIVATE ${headers})
 endfunction()
 
-# qn_add_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
-# Builds one GoogleTest program and registers its cases with CTest under a label. A test that
-# adds compile options of its own sets DISABLE_PRECOMPILE_HEADERS (see qn_precompile_test_headers).
+# qn_add_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...> [ENVIRONMENT <name=value...>])
+# Builds one GoogleTest program and registers its cases with CTest under a label; ENVIRONMENT
+# is what a library needs before the program starts. A test that adds compile options of its
+# own sets DISABLE_PRECOMPILE_HEADERS (see qn_precompile_test_headers).
 function(qn_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
@@ -63,7 +64,7 @@ function(qn_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${ARG_ENVIRONMENT}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

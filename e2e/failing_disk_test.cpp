@@ -3,16 +3,19 @@
 #include "messages/project_output.h"
 #include "msgproject/error_reporter.h"
 #include "msgproject/messages_builder.h"
-#include "program_run.h"
+#include "script_saves.h"
 #include "wizard/message_server.h"
 
 #include "testing/file_size_limit.h"
+#include "testing/folder_sync_failure.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -75,11 +78,19 @@ std::string large_project() {
     return text;
 }
 
-// One writer of a user's file: `prepare` leaves the previous file (and the writer's inputs) in
+// 16,384 lines of 64 bytes.
+std::string megabyte_of_lines() {
+    std::string text;
+    for (int n = 0; n < 16 * 1024; ++n) text += std::string(63, 'x') + "\n";
+    return text;
+}
+
+// One writer of a user's files: `prepare` leaves the previous files (and the writer's inputs) in
 // the folder, `write` runs the writer under the limit and tells whether it reported the failure.
 struct Writer {
     std::string name;
-    std::string file;
+    // Files whose previous contents must stay as they were.
+    Names kept;
     rlim_t limit;
     std::function<void(const TempFolder&)> prepare;
     std::function<bool(const TempFolder&)> write;
@@ -87,21 +98,30 @@ struct Writer {
     Names also_made = {};
 };
 
-bool reports(const ProgramRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+// A program reports a failed write with its message and ends with a status that says so.
+std::function<bool(const TempFolder&)> program_reports(const char* program, Names arguments, std::string text) {
+    return [=](const TempFolder& folder) {
+        const ProgramRun run = run_program(qn::testing::build_path(program), arguments, folder.path(""));
+        return run.exit_code > 0 && run.output.find(text) != std::string::npos;
+    };
+}
+
+std::function<void(const TempFolder&)> previous(const Names& files) {
+    return [files](const TempFolder& folder) {
+        for (const std::string& file : files) folder.write(file, "previous contents of " + file + "\n");
+    };
+}
 
 std::vector<Writer> writers() {
-    const auto previous = [](const std::string& file) {
-        return [file](const TempFolder& folder) { folder.write(file, "previous contents\n"); };
-    };
     return {
-        {"binary form base, saved under a new name", "base.vlf", 512, previous("base.vlf"),
+        {"binary form base, saved under a new name", {"base.vlf"}, 512, previous({"base.vlf"}),
          [](const TempFolder& folder) {
              const FormBaseHandle base = large_base();
              const bool failed = vlf_saveas_base(base, folder.path("base.vlf").c_str()) == 0;
              vlf_close_base(base);
              return failed;
          }},
-        {"binary form base, saved in place", "base.vlf", 4096,
+        {"binary form base, saved in place", {"base.vlf"}, 4096,
          [](const TempFolder& folder) {
              const FormBaseHandle base = vlf_new_base("Small", named_project);
              vlf_saveas_base(base, folder.path("base.vlf").c_str());
@@ -115,36 +135,36 @@ std::vector<Writer> writers() {
              vlf_close_base(base);
              return failed;
          }},
-        {"text form base", "base.vlt", 512, previous("base.vlt"),
+        {"text form base", {"base.vlt"}, 512, previous({"base.vlt"}),
          [](const TempFolder& folder) {
              const FormBaseHandle base = large_base();
              const bool failed = vlf_saveastext_base(base, folder.path("base.vlt").c_str()) == 0;
              vlf_close_base(base);
              return failed;
          }},
-        {"XML form base", "base.xml", 512, previous("base.xml"),
+        {"XML form base", {"base.xml"}, 512, previous({"base.xml"}),
          [](const TempFolder& folder) {
              const FormBaseHandle base = large_base();
              const bool failed = vlf_saveasxml_base(base, folder.path("base.xml").c_str()) == 0;
              vlf_close_base(base);
              return failed;
          }},
-        {"string-resources file", "saved.vlr", 256, previous("saved.vlr"),
+        {"string-resources file", {"saved.vlr"}, 256, previous({"saved.vlr"}),
          [](const TempFolder& folder) {
              return vlf_save_name_base(large_name_server(folder), folder.path("saved.vlr").c_str()) == 0;
          },
          {"names.vlr"}},
-        {"Eiffel constant file", "vl_constants.e", 256, previous("vl_constants.e"),
+        {"Eiffel constant file", {"vl_constants.e"}, 256, previous({"vl_constants.e"}),
          [](const TempFolder& folder) {
              return vlf_gen_eif_const_file(large_name_server(folder), folder.path("vl_constants.e").c_str()) == 0;
          },
          {"names.vlr"}},
-        {"C constant file", "vl_constants.h", 256, previous("vl_constants.h"),
+        {"C constant file", {"vl_constants.h"}, 256, previous({"vl_constants.h"}),
          [](const TempFolder& folder) {
              return vlf_gen_c_const_file(large_name_server(folder), folder.path("vl_constants.h").c_str()) == 0;
          },
          {"names.vlr"}},
-        {"message project", "saved.mtf", 256, previous("saved.mtf"),
+        {"message project", {"saved.mtf"}, 256, previous({"saved.mtf"}),
          [](const TempFolder& folder) {
              std::ostringstream out;
              PROJECT_OUTPUT po(std::nullopt, PROJECT_OUTPUT::nowhere, out);
@@ -155,32 +175,36 @@ std::vector<Writer> writers() {
              builder.save(folder.path("saved.mtf"));
              return reporter.codes == Names{"MT1"};
          }},
-        {"generated project file", "project.reg", 256, previous("project.reg"),
+        {"generated project file", {"project.reg"}, 256, previous({"project.reg"}),
          [](const TempFolder& folder) {
              MESSAGE_SERVER messages;
              EWS_TMPL_SERVER tmpl(folder.path(""), messages);
              return !tmpl.write_file(folder.path("project.reg"), std::string(4096, 'r'));
          }},
-        {"optgen's opt_ser.e", "opt_ser.e", 1024, previous("opt_ser.e"),
-         [](const TempFolder& folder) {
-             return reports(run_program(qn::testing::build_path(OPTGEN), {"-nologo", "d.opt"}, folder.path("")), "Error OG1");
-         },
-         {"optgen.out"}},
-        {"catalogc's message file", "p.msg", 256, previous("p.msg"),
-         [](const TempFolder& folder) {
-             return reports(run_program(qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, folder.path("")), "Error MT1");
-         },
+        {"SQL script, replaced", {"script.sql"}, 512, previous({"script.sql"}),
+         [](const TempFolder& folder) { return !save_script(folder.path("script.sql"), true); }},
+        {"SQL script, appended", {"script.sql"}, 512, previous({"script.sql"}),
+         [](const TempFolder& folder) { return !save_script(folder.path("script.sql"), false); }},
+        {"optgen's opt_ser.e", {"opt_ser.e"}, 1024, previous({"opt_ser.e"}),
+         program_reports(OPTGEN, {"-nologo", "d.opt"}, "Error OG1"), {"optgen.out"}},
+        {"optgen's output file", {}, 16, previous({}),
+         program_reports(OPTGEN, {"-fo", "-help"}, "Error OG1: Cannot open file 'optgen.out'."), {"optgen.out"}},
+        {"catalogc's message file", {"p.msg"}, 256, previous({"p.msg"}),
+         program_reports(CATALOGC, {"-nologo", "p.mtf"}, "Error MT1"), {"catalogc.out"}},
+        {"catalogc's msg_code.e, with the message file that fits", {"p.msg", "msg_code.e"}, 2048,
+         previous({"p.msg", "msg_code.e"}), program_reports(CATALOGC, {"-nologo", "p.mtf"}, "Error MT1"),
          {"catalogc.out"}},
-        {"catalogc's msg_code.e", "msg_code.e", 2048, previous("msg_code.e"),
-         [](const TempFolder& folder) {
-             return reports(run_program(qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, folder.path("")), "Error MT1");
-         },
-         {"catalogc.out", "p.msg"}},
-        {"textsweep's write-back", "big.txt", 4096,
-         [](const TempFolder& folder) { folder.write("big.txt", std::string(2000, 'x')); },
-         [](const TempFolder& folder) {
-             return reports(run_program(qn::testing::build_path(TEXTSWEEP), {"-s:x", "-r:yyy", "big.txt"}, folder.path("")), "Error TOOL3");
-         }},
+        {"catalogc's output file", {}, 16, previous({}),
+         program_reports(CATALOGC, {"-fo"}, "Error MT1: Cannot open file 'catalogc.out'."), {"catalogc.out"}},
+        // As a user's `ulimit -f 64` stops the replacement in a file of a megabyte.
+        {"textsweep's write-back", {"big.txt"}, 64 * 1024,
+         [](const TempFolder& folder) { folder.write("big.txt", megabyte_of_lines()); },
+         program_reports(TEXTSWEEP, {"-s:x", "-r:yyy", "big.txt"}, "Error TOOL3")},
+        {"textsweep's output file", {"big.txt"}, 4096,
+         [](const TempFolder& folder) { folder.write("big.txt", std::string(3000, 'x') + "\n"); },
+         program_reports(TEXTSWEEP, {"-fo", "-s:x", "big.txt"},
+                         "Error TOOL3: Cannot write back or close file 'textsweep.out'."),
+         {"textsweep.out"}},
     };
 }
 
@@ -195,7 +219,8 @@ TEST(FailingDisk, EveryWriterReportsTheFailureAndKeepsThePreviousFileWithNothing
         SCOPED_TRACE(writer.name);
         TempFolder folder;
         writer.prepare(folder);
-        const std::string before = folder.read(writer.file);
+        std::vector<std::string> before;
+        for (const std::string& file : writer.kept) before.push_back(folder.read(file));
         write_inputs(folder);
         bool reported = false;
         {
@@ -203,12 +228,62 @@ TEST(FailingDisk, EveryWriterReportsTheFailureAndKeepsThePreviousFileWithNothing
             reported = writer.write(folder);
         }
         EXPECT_TRUE(reported);
-        EXPECT_EQ(folder.read(writer.file), before);
+        for (std::size_t i = 0; i < writer.kept.size(); ++i) EXPECT_EQ(folder.read(writer.kept[i]), before[i]) << writer.kept[i];
         Names expected = writer.also_made;
-        expected.insert(expected.end(), {"d.opt", "p.mtf", writer.file});
+        expected.insert(expected.end(), writer.kept.begin(), writer.kept.end());
+        expected.insert(expected.end(), {"d.opt", "p.mtf"});
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         EXPECT_EQ(folder.entries(), expected);
+    }
+}
+
+// The folder is synced after the rename, when the file already holds its new content: a failure
+// then is no failed write, and a base saved under a new name takes that name.
+TEST(FailingDisk, WritesAreDoneWhenOnlyTheFolderSyncAfterTheRenameFails) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::function<bool(const TempFolder&)> write;
+    } cases[] = {
+        {"binary form base, saved under a new name and then in place", "base.vlf",
+         [](const TempFolder& folder) {
+             const FormBaseHandle base = large_base();
+             const bool saved = vlf_saveas_base(base, folder.path("base.vlf").c_str()) != 0;
+             const std::string first = folder.read("base.vlf");
+             vlf_add_form(base, "Later", 1, "Later");
+             const bool saved_in_place = vlf_save_base(base) != 0 && folder.read("base.vlf") != first;
+             vlf_close_base(base);
+             return saved && saved_in_place;
+         }},
+        {"text form base", "base.vlt",
+         [](const TempFolder& folder) {
+             const FormBaseHandle base = large_base();
+             const bool saved = vlf_saveastext_base(base, folder.path("base.vlt").c_str()) != 0;
+             vlf_close_base(base);
+             return saved;
+         }},
+        {"XML form base", "base.xml",
+         [](const TempFolder& folder) {
+             const FormBaseHandle base = large_base();
+             const bool saved = vlf_saveasxml_base(base, folder.path("base.xml").c_str()) != 0;
+             vlf_close_base(base);
+             return saved;
+         }},
+        {"SQL script", "script.sql", [](const TempFolder& folder) { return save_script(folder.path("script.sql"), true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write(c.file, "previous contents\n");
+        bool written = false;
+        {
+            const FolderSyncFailure failure(EIO);
+            written = c.write(folder);
+        }
+        EXPECT_TRUE(written);
+        EXPECT_NE(folder.read(c.file), "previous contents\n");
+        EXPECT_EQ(folder.entries(), Names{c.file});
     }
 }
 

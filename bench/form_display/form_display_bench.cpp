@@ -4,6 +4,7 @@
 // dispatch what their windows queued, paints included. Prints the ratio of the two times.
 
 #include "base_writing.h"
+#include "layer_comparison.h"
 
 #include "loomrun/forms/form_signs.h"
 #include "loomrun/link_signs.h"
@@ -19,9 +20,7 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -89,11 +88,6 @@ public:
     }
 };
 
-void dispatch_pending() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
-
 void runtime_display(benchmark::State& state) {
     static Sheet sheet;
     static const bool ready = [] {
@@ -119,17 +113,6 @@ void runtime_display(benchmark::State& state) {
         loomrun_close_form(host_table, object, 0);
         dispatch_pending();
     }
-}
-
-const char16_t* frame_class() {
-    static const char16_t* name = [] {
-        WNDCLASSW frame{};
-        frame.lpfnWndProc = DefWindowProcW;
-        frame.lpszClassName = u"FormDisplayBenchFrame";
-        RegisterClassW(&frame);
-        return u"FormDisplayBenchFrame";
-    }();
-    return name;
 }
 
 // The same windows, texts, checks and fonts, made by hand.
@@ -167,36 +150,13 @@ void layer_display(benchmark::State& state) {
 BENCHMARK(runtime_display)->Unit(benchmark::kMillisecond);
 BENCHMARK(layer_display)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() const {
-        const auto runtime = times_.find("runtime_display");
-        const auto layer = times_.find("layer_display");
-        if (runtime == times_.end() || layer == times_.end() || layer->second <= 0) return;
-        std::printf("runtime / layer = %.2f (goal: at most 3)\n", runtime->second / layer->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argument_count, char** arguments) {
     benchmark::Initialize(&argument_count, arguments);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatio("", "runtime_display", "layer_display");
     benchmark::Shutdown();
     return 0;
 }

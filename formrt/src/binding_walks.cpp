@@ -50,10 +50,13 @@ HostValue reference(jobject object) {
 }
 
 // Feature name and signature; the class name is read later, after the Java basic-type test.
+// A host exception left pending from elsewhere would make the lookup fail for no reason of its
+// own, and no host call may be made while one is pending: it is cleared before the first.
 AttributeLink attribute_head(JNIEnv* env, ItemHandle link, char letter, Walk walk) {
     AttributeLink attribute;
     attribute.feature =
         required_text(link, VL_FEATURE_NAME, "Missed feature name", "Feature name is Void");
+    take_host_exception(env);
     if (is_eiffel_host(env)) {
         attribute.signature.assign(1, letter == 'v' || letter == 'c' ? 'D' : 'I');
         return attribute;
@@ -77,9 +80,7 @@ bool is_java_basic_word(const char* word) {
                                std::strcmp(word, "double") == 0);
 }
 
-// A host exception left from elsewhere would make the lookup fail for no reason of its own.
 jclass find_link_class(JNIEnv* env, const char* class_name) {
-    take_host_exception(env);
     jclass found = cecil_find_class(env, class_name);
     if (take_host_exception(env) || found == nullptr)
         throw new CClassException("class not found ", class_name);
@@ -302,6 +303,9 @@ HostValue cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemHa
     if (class_name == nullptr) fail("Class name is Void");
     const char* feature = vlf_get_prop_str(feature_item);
     if (feature == nullptr) fail("Feature name is Void");
+    // A host exception left pending fails the class lookup, as it would after FindClass; no
+    // host call may be made while it is pending.
+    if (take_host_exception(env)) throw new CClassException("Unknown class ", class_name);
     const std::string signature = routine_signature(env, link, letter);
     const bool is_static = has_property(link, VL_STATIC);
     trace_host_call("eif_routine", class_name, feature);

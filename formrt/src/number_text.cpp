@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -25,18 +26,74 @@ bool small_number(std::string_view format, std::size_t& at) {
     return true;
 }
 
-// One conversion that starts behind its '%'; false when it is no conversion of a double.
-bool double_conversion(std::string_view format, std::size_t& at) {
+// A conversion letter with what may stand before it; behaviour the C library leaves undefined
+// (a precision on 'c', '#' on 'd', '0' on 's' ...) is refused.
+struct Conversion {
+    char letter;
+    FormatArgument argument;
+    std::string_view flags;
+    bool precision;
+    bool long_length;  // 'l' may come first, where it changes nothing
+};
+
+constexpr Conversion conversions[] = {
+    {'d', FormatArgument::integer, "-+ 0", true, false}, {'i', FormatArgument::integer, "-+ 0", true, false},
+    {'u', FormatArgument::integer, "-+ 0", true, false}, {'o', FormatArgument::integer, "-+ #0", true, false},
+    {'x', FormatArgument::integer, "-+ #0", true, false}, {'X', FormatArgument::integer, "-+ #0", true, false},
+    {'c', FormatArgument::integer, "-", false, false},   {'s', FormatArgument::text, "-", true, false},
+    {'a', FormatArgument::real, "-+ #0", true, true},    {'A', FormatArgument::real, "-+ #0", true, true},
+    {'e', FormatArgument::real, "-+ #0", true, true},    {'E', FormatArgument::real, "-+ #0", true, true},
+    {'f', FormatArgument::real, "-+ #0", true, true},    {'F', FormatArgument::real, "-+ #0", true, true},
+    {'g', FormatArgument::real, "-+ #0", true, true},    {'G', FormatArgument::real, "-+ #0", true, true},
+};
+
+// One conversion that starts behind its '%'; false when it is none of the argument.
+bool conversion_of(std::string_view format, std::size_t& at, FormatArgument argument) {
+    const std::size_t flags_start = at;
     while (at < format.size() && std::string_view("-+ #0").find(format[at]) != std::string_view::npos) ++at;
+    const std::string_view flags = format.substr(flags_start, at - flags_start);
     if (!small_number(format, at)) return false;
+    bool precision = false;
     if (at < format.size() && format[at] == '.') {
+        precision = true;
         ++at;
         if (!small_number(format, at)) return false;
     }
-    if (at < format.size() && format[at] == 'l') ++at;
-    if (at >= format.size() || std::string_view("aAeEfFgG").find(format[at]) == std::string_view::npos) return false;
-    ++at;
-    return true;
+    const bool long_length = at < format.size() && format[at] == 'l';
+    if (long_length) ++at;
+    if (at >= format.size()) return false;
+    for (const Conversion& conversion : conversions) {
+        if (conversion.letter != format[at] || conversion.argument != argument) continue;
+        ++at;
+        return (!precision || conversion.precision) && (!long_length || conversion.long_length) &&
+               flags.find_first_not_of(conversion.flags) == std::string_view::npos;
+    }
+    return false;
+}
+
+// How many conversions of the argument the format holds; nothing when one is of another kind.
+std::optional<int> count_conversions(std::string_view format, FormatArgument argument) {
+    int count = 0;
+    for (std::size_t at = 0; at < format.size();) {
+        if (format[at++] != '%') continue;
+        if (at < format.size() && format[at] == '%') {
+            ++at;
+            continue;
+        }
+        if (!conversion_of(format, at, argument)) return std::nullopt;
+        ++count;
+    }
+    return count;
+}
+
+template <typename Value>
+std::string formatted(const std::string& format, Value value) {
+    const int length = std::snprintf(nullptr, 0, format.c_str(), value);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format.c_str(), value);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }
 
 std::string_view decimal_separator() {
@@ -61,27 +118,19 @@ bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
-bool is_double_format(std::string_view format) {
-    int conversions = 0;
-    for (std::size_t at = 0; at < format.size();) {
-        if (format[at++] != '%') continue;
-        if (at < format.size() && format[at] == '%') {
-            ++at;
-            continue;
-        }
-        if (!double_conversion(format, at)) return false;
-        ++conversions;
-    }
-    return conversions == 1;
+bool is_double_format(std::string_view format) { return count_conversions(format, FormatArgument::real) == 1; }
+
+bool is_format_of(std::string_view format, FormatArgument argument) {
+    const std::optional<int> count = count_conversions(format, argument);
+    return count && *count <= 1;
 }
 
-std::string format_double(const std::string& format, double value) {
-    const int length = std::snprintf(nullptr, 0, format.c_str(), value);
-    if (length <= 0) return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format.c_str(), value);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+std::string format_double(const std::string& format, double value) { return formatted(format, value); }
+
+std::string format_int(const std::string& format, int value) { return formatted(format, value); }
+
+std::string format_text(const std::string& format, const std::string& value) {
+    return formatted(format, value.c_str());
 }
 
 std::optional<double> parse_double(std::string_view text) {

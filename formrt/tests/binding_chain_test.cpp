@@ -320,6 +320,43 @@ TEST_F(Binding, HostExceptionOfARoutineBecomesARoutineCallFailure) {
     EXPECT_FALSE(env->ExceptionCheck()) << "the host's exception is cleared";
 }
 
+// A host routine run outside the walks (a host-drawn widget's message handler, say) may leave its
+// exception pending. The next walk clears it before its first host call, strict corerun sees
+// no call made while it is pending, and the walk ends as it did: attribute links go on, a
+// routine link fails its class lookup.
+TEST_F(Binding, HostExceptionLeftPendingIsClearedBeforeTheWalksCallTheHost) {
+    base.start(1, 'V', "count");
+    ChainBase::next(base.start(2, 'V', "partner"), 'P', "note");
+    base.start(3, 'F', "double_count");
+    BaseWriting::literal_value(base.start(4, 'C'), String, "hello");
+    base.reopen();
+    customer.partner = &partner;
+    const jmethodID fail = env->GetMethodID(env->FindClass("CUSTOMER"), "fail", "()V");
+
+    const struct {
+        const char* walk;
+        std::function<void()> run;
+        const char* pending;
+    } cases[] = {
+        {"value", [&] { EXPECT_EQ(loomrun_get_integer(env, object, base.chain(1)), 42); }, ""},
+        {"assignment", [&] { loomrun_set_integer(env, object, base.chain(1), 5); }, ""},
+        {"procedure", [&] { loomrun_eif_call_proc(env, object, base.chain(2)); }, ""},
+        {"value through a routine", [&] { loomrun_get_integer(env, object, base.chain(3)); }, "Unknown class \nCUSTOMER"},
+        {"string literal", [&] { loomrun_get_string(env, object, base.chain(4)); }, "Can't get literal \n.hello"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.walk);
+        env->CallVoidMethodA(object, fail, nullptr);
+        ASSERT_TRUE(env->ExceptionCheck());
+        c.run();
+        EXPECT_EQ(pending_text(), c.pending);
+        EXPECT_FALSE(env->ExceptionCheck());
+        loomrun_clear_exception();
+    }
+    EXPECT_EQ(customer.count, 5);
+    EXPECT_EQ(partner.calls.size(), 1u);
+}
+
 TEST_F(Binding, RoutineTakesAtMostThirtyOneArguments) {
     struct Case {
         int parameters;

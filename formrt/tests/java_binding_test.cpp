@@ -1,4 +1,5 @@
 #include "chain_base.h"
+#include "java_host.h"
 
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,57 +24,6 @@
 using ::testing::IsEmpty;
 
 namespace {
-
-// One JVM for the whole test program, checking every table call.
-class JavaHost : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string class_path = "-Djava.class.path=" + qn::testing::build_path(LOOMRUN_JAVA_TEST_CLASSES);
-        JavaVMOption options[] = {{class_path.data(), nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
-        JavaVMInitArgs arguments{JNI_VERSION_10, 2, options, JNI_FALSE};
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
-    }
-
-    static inline JavaVM* vm = nullptr;
-    static inline JNIEnv* env = nullptr;
-};
-
-const auto* const java_host = ::testing::AddGlobalTestEnvironment(new JavaHost);
-
-// Catches what the JVM writes while a test runs, so its checks of the table calls can be read.
-class OutputCapture {
-public:
-    explicit OutputCapture(const std::string& file) : file_(file) {
-        std::fflush(nullptr);
-        saved_out_ = dup(1);
-        saved_err_ = dup(2);
-        FILE* target = std::fopen(file.c_str(), "w");
-        dup2(fileno(target), 1);
-        dup2(fileno(target), 2);
-        std::fclose(target);
-    }
-
-    // Restores the streams and gives back the captured lines, which are shown again.
-    std::vector<std::string> finish() {
-        std::fflush(nullptr);
-        dup2(saved_out_, 1);
-        dup2(saved_err_, 2);
-        close(saved_out_);
-        close(saved_err_);
-        std::ifstream in(file_);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            std::printf("%s\n", line.c_str());
-            lines.push_back(line);
-        }
-        return lines;
-    }
-
-private:
-    std::string file_;
-    int saved_out_;
-    int saved_err_;
-};
 
 class JavaBinding : public ::testing::Test {
 protected:
@@ -87,11 +38,7 @@ protected:
     void TearDown() override {
         loomrun_clear_exception();
         env->PopLocalFrame(nullptr);
-        std::vector<std::string> lines = capture.finish();
-        std::erase_if(lines, [](const std::string& line) {
-            return !line.starts_with("WARNING") && !line.starts_with("FATAL ERROR");
-        });
-        EXPECT_THAT(lines, IsEmpty());
+        EXPECT_THAT(jvm_complaints(capture.finish()), IsEmpty());
     }
 
     // A link of demo/Customer with its Java signature word.
@@ -115,7 +62,7 @@ protected:
 
     TempFolder folder;
     OutputCapture capture{folder.path("jvm.out")};
-    JNIEnv* env = JavaHost::env;
+    JNIEnv* env = JavaHost::env();
     ChainBase base{folder};
     jclass customer_class = nullptr;
     jobject customer = nullptr;
@@ -179,6 +126,36 @@ TEST_F(JavaBinding, HostFailuresBecomeThePendingException) {
     loomrun_get_integer(env, customer, base.chain(3));
     EXPECT_EQ(pending_text(), "field not found \ndemo/Customer.nosuch");
     EXPECT_FALSE(env->ExceptionCheck());
+}
+
+// The JVM's checks of the table calls stay silent when a host routine run outside the walks left
+// its exception pending: each walk clears it before its first call, and ends as it did (a
+// routine link fails its class lookup).
+TEST_F(JavaBinding, HostExceptionLeftPendingIsClearedBeforeTheWalksCallTheHost) {
+    link(1, 'V', "count", "int");
+    BaseWriting::literal_value(ChainBase::next(ChainBase::parameter(link(2, 'P', "bump", "void")), 'L'), Integer, "5");
+    base.reopen();
+    const jmethodID fail = env->GetMethodID(customer_class, "fail", "()V");
+
+    const struct {
+        const char* walk;
+        std::function<void()> run;
+        const char* pending;
+    } cases[] = {
+        {"value", [&] { EXPECT_EQ(loomrun_get_integer(env, customer, base.chain(1)), 42); }, ""},
+        {"assignment", [&] { loomrun_set_integer(env, customer, base.chain(1), 7); }, ""},
+        {"procedure", [&] { loomrun_eif_call_proc(env, customer, base.chain(2)); }, "Unknown class \ndemo/Customer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.walk);
+        env->CallVoidMethodA(customer, fail, nullptr);
+        ASSERT_TRUE(env->ExceptionCheck());
+        c.run();
+        EXPECT_EQ(pending_text(), c.pending);
+        EXPECT_FALSE(env->ExceptionCheck());
+        loomrun_clear_exception();
+    }
+    EXPECT_EQ(field_int("count"), 7);
 }
 
 TEST_F(JavaBinding, ResourceStringsAndCurrentObjectReachTheProgramsClasses) {

@@ -1,4 +1,5 @@
 #include "loomrun/number_text.h"
+#include "numeric_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +8,6 @@
 #include <string>
 
 namespace {
-
-// LC_NUMERIC of the test's choice while it lives; the previous one comes back after.
-class NumericLocale {
-public:
-    explicit NumericLocale(const char* name) : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
-        chosen_ = std::setlocale(LC_NUMERIC, name) != nullptr;
-    }
-    ~NumericLocale() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
-    NumericLocale(const NumericLocale&) = delete;
-    NumericLocale& operator=(const NumericLocale&) = delete;
-
-    bool chosen() const { return chosen_; }
-
-private:
-    std::string previous_;
-    bool chosen_ = false;
-};
 
 TEST(DoubleFormat, OnlyOneConversionOfADoubleCounts) {
     struct Case {
@@ -38,6 +22,40 @@ TEST(DoubleFormat, OnlyOneConversionOfADoubleCounts) {
         {"%", false},        {"%.2", false},     {"%f%n", false},    {"%hf", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_double_format(c.format), c.accepted) << c.format;
+}
+
+TEST(ValueFormat, AtMostOneConversionOfTheValuesKindCounts) {
+    struct Case {
+        const char* format;
+        FormatArgument argument;
+        bool accepted;
+    };
+    constexpr FormatArgument integer = FormatArgument::integer;
+    constexpr FormatArgument real = FormatArgument::real;
+    constexpr FormatArgument text = FormatArgument::text;
+    const Case cases[] = {
+        {"%5d", integer, true},   {"%x", integer, true},    {"no. %c", integer, true}, {"%-08.3i", integer, true},
+        {"%#o", integer, true},   {"yes", integer, true},   {"", integer, true},       {"100%%", integer, true},
+        {"%.1f", real, true},     {"%lf", real, true},      {"[%s]", text, true},      {"%-20.5s", text, true},
+        {"%s", integer, false},   {"%d", text, false},      {"%n", integer, false},    {"%d%d", integer, false},
+        {"%*d", integer, false},  {"%ld", integer, false},  {"%hd", integer, false},   {"%.2c", integer, false},
+        {"%05c", integer, false}, {"%#d", integer, false},  {"%0s", text, false},      {"%ls", text, false},
+        {"%f", integer, false},   {"%d", real, false},      {"%.1f%.2f", real, false}, {"%", integer, false},
+        {"%100d", integer, false}, {"%p", integer, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(is_format_of(c.format, c.argument), c.accepted) << c.format << " for " << static_cast<int>(c.argument);
+    }
+}
+
+TEST(ValueFormat, FormatsIntsAndTextsWhole) {
+    EXPECT_EQ(format_int("%5d", 42), "   42");
+    EXPECT_EQ(format_int("%x", 255), "ff");
+    EXPECT_EQ(format_int("no. %c", 'B'), "no. B");
+    EXPECT_EQ(format_int("yes", 0), "yes");
+    EXPECT_EQ(format_text("[%s]", "ink"), "[ink]");
+    EXPECT_EQ(format_text("%s", std::string(300, 'a')), std::string(300, 'a'));
+    EXPECT_EQ(format_text("", "ink"), "");
 }
 
 TEST(DoubleFormat, FormatsTheWholeText) {

@@ -148,8 +148,9 @@ void vlbase::SaveAs(const char* name) {
 
 void vlbase::WriteBinaryFileNamed(const char* name) const {
     files::SafeFileWriter writer(name);
-    CBinFile stream(writer.fd());
+    CBinFile stream(writer.fd(), name);
     WriteBinaryTo(stream);
+    stream.Flush();
     writer.commit();
 }
 

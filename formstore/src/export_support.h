@@ -38,7 +38,7 @@ Result guarded(Result none, Body body) {
     } catch (mexception& failure) {
         std::fprintf(stderr, "loomstore: %s\n", failure.Message());
     } catch (const file_exception& failure) {
-        std::fprintf(stderr, "loomstore: stream failure %d (errno %d)\n", failure.code, failure.error);
+        std::fprintf(stderr, "loomstore: %s\n", failure.Message().c_str());
     }
     return none;
 }

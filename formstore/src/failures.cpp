@@ -1,6 +1,7 @@
 #include "failures.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace loomstore {
 
@@ -35,6 +36,13 @@ const char* mexception::Message() {
     else
         std::snprintf(text, sizeof text, "%s,\nLine: %d", kind_text(kind), value);
     return text;
+}
+
+std::string file_exception::Message() const {
+    std::string text = file.empty() ? std::string() : file + ": ";
+    text += "stream failure " + std::to_string(code) + " (errno " + std::to_string(error);
+    if (error != 0) text += std::string(": ") + std::strerror(error);
+    return text + ")";
 }
 
 }  // namespace loomstore

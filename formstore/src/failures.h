@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace loomstore {
 
@@ -34,15 +36,22 @@ private:
     char text[76] = {};
 };
 
-// A stream failure: what failed and the errno at that moment (0 when none).
+// A stream failure: what failed, the errno at that moment (0 when none) and the file's name
+// (empty for a stream in memory).
 class file_exception {
 public:
     enum Code : int32_t { Open = 0, Read = 1, Write = 2, ShortRead = 3, StringTooLong = 4, Memory = 5 };
 
-    file_exception(int32_t code, int32_t error) : code(code), error(error) {}
+    file_exception(int32_t code, int32_t error, std::string file = {})
+        : code(code), error(error), file(std::move(file)) {}
+
+    // "stream failure <code> (errno <error>)", preceded by the file and followed by the
+    // system's text for the error when there are any.
+    std::string Message() const;
 
     int32_t code;
     int32_t error;
+    std::string file;
 };
 
 }  // namespace loomstore

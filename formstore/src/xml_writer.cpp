@@ -134,8 +134,9 @@ void save_to_file(const DOMNode* node, const char* file_name) {
     files::append_crlf_line(text, "");
     try {
         files::replace_file(file_name, text);
-    } catch (const std::system_error&) {
-        throw ResourceException("Exception: save to file failed");
+    } catch (const std::system_error& failure) {
+        throw ResourceException("Exception: save to file failed: " + std::string(file_name) + ": " +
+                                failure.code().message());
     }
 }
 

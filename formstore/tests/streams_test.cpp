@@ -280,8 +280,9 @@ TEST(BinFile, LeavesABorrowedDescriptorOpen) {
     const int fd = ::open(folder.path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     {
-        CBinFile stream(fd);
+        CBinFile stream(fd, folder.path("out"));
         stream.WriteInt(0x01020304);
+        stream.Flush();
     }
     EXPECT_EQ(::write(fd, "!", 1), 1);
     ::close(fd);

@@ -912,7 +912,7 @@ TEST(XmlWriter, SavedDocumentHasTheHeaderLinesAndEndsWithTwoLineBreaks) {
     EXPECT_EQ(failure_of([&] { loomstore::save_to_file(root.node(), nullptr); }),
               "save_to_file failed: precondition violation: fileName is null");
     EXPECT_EQ(failure_of([&] { loomstore::save_to_file(root.node(), folder.path("missing/doc.xml").c_str()); }),
-              "Exception: save to file failed");
+              "Exception: save to file failed: " + folder.path("missing/doc.xml") + ": No such file or directory");
 }
 
 TEST(XmlNumbers, DoublesTakeTheFewestDigitsThatReadBackInTheFixedOrExponentLayout) {

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -103,14 +106,15 @@ struct TempFile {
     std::string path;
 };
 
-// The same folder keeps the final rename on one file system, where it is atomic.
+// The same folder keeps the final rename on one file system, where it is atomic. Only the owner
+// may read the new content until commit gives it its final mode: the target's own mode could
+// let in a group the temporary file belongs to and the target does not.
 TempFile create_temp_file(const std::string& target)
 {
     const std::string stem = folder_prefix(target) + '.' + file_name(target).substr(0, max_kept_name) + '.';
     for (int attempt = 0; attempt < max_temp_attempts; ++attempt) {
         std::string path = stem + random_suffix();
-        // 0666 lets the kernel apply the umask (or a default ACL) as for any other new file.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
             return {fd, std::move(path)};
         if (errno != EEXIST)
@@ -119,13 +123,29 @@ TempFile create_temp_file(const std::string& target)
     throw_errno(EEXIST, "cannot find a free temporary name beside " + target);
 }
 
+// The kernel reports the mask in /proc; asking umask() itself means changing it for a moment,
+// which another thread creating a file then would feel.
+mode_t current_umask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 void take_owner_and_mode(int fd, const std::string& target)
 {
     struct stat st;
     if (::stat(target.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            return;
-        throw_errno("cannot inspect " + target);
+        if (errno != ENOENT)
+            throw_errno("cannot inspect " + target);
+        // A new file gets the mode any other new file would get.
+        if (::fchmod(fd, 0666 & ~current_umask()) != 0)
+            throw_errno("cannot give " + target + " the mode of a new file");
+        return;
     }
     require_regular(st, target);
     if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -135,19 +155,20 @@ void take_owner_and_mode(int fd, const std::string& target)
         throw_errno("cannot give the mode of " + target + " to its replacement");
 }
 
-// A rename lasts through a crash only once the folder itself is on disk.
+// A rename lasts through a crash only once the folder itself is on disk. By then the file holds
+// its new content, so a failure here is no failed write: it is told as a warning.
 void sync_folder(const std::string& target)
 {
     const std::string prefix = folder_prefix(target);
     const std::string folder = prefix.empty() ? "." : prefix;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        throw_errno("cannot open folder " + folder);
-    const int synced = ::fsync(fd);
-    const int err = errno;
-    ::close(fd);
-    if (synced != 0)
-        throw_errno(err, "cannot sync folder " + folder);
+    const int err = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (err != 0)
+        std::fprintf(stderr, "%s: warning: %s was written, but folder %s could not be synced (%s); "
+                             "a crash of the machine may lose the change\n",
+                     program_invocation_short_name, target.c_str(), folder.c_str(), std::strerror(err));
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 #include "files/safe_file_writer.h"
 #include "files/text_lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 SQL_SCRIPT::SQL_SCRIPT(DATABASE& database, char separator) : database_(database), sql_separator_(separator) {}
@@ -56,22 +62,44 @@ std::optional<std::string> SQL_SCRIPT::array_to_str(const std::vector<std::strin
     return text;
 }
 
+namespace {
+
+bool replace_with(const std::string& file_name, std::string_view text) {
+    try {
+        files::replace_file(file_name, text);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+// A failed append cuts the file back to the length it had, so it is left as it was.
+bool append_to(int fd, std::string_view text) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            ::ftruncate(fd, st.st_size);
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SQL_SCRIPT::save_array_to_file(const std::string& file_name, bool overwrite,
                                     const std::vector<std::string>& lines) {
     const std::string text = array_to_str(lines).value_or(std::string());
-    if (overwrite) {
-        try {
-            files::SafeFileWriter writer(file_name);
-            writer.write(text.data(), text.size());
-            writer.commit();
-            return true;
-        } catch (const std::system_error&) {
-            return false;
-        }
-    }
-    std::ofstream out(file_name, std::ios::binary | std::ios::app);
-    out << text;
-    return static_cast<bool>(out.flush());
+    if (overwrite) return replace_with(file_name, text);
+    const int fd = ::open(file_name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    // Appending to no file is writing a new one.
+    if (fd < 0) return errno == ENOENT && replace_with(file_name, text);
+    const bool appended = append_to(fd, text);
+    return ::close(fd) == 0 && appended;
 }
 
 void SQL_SCRIPT::allocate_handler() { TARN_SERVER::api().sql_alloc_stmt(database_.handler(), &handler_); }

@@ -33,6 +33,7 @@ int MAKER::make() {
             if (opt().fo) pm().info(MESSAGE_CODE::also_written_to, {output_file_name});
         }
     }
+    report_failed_output(MESSAGE_CODE::open_failed);
     return pm().errors_count() > 0 ? 1 : 0;
 }
 

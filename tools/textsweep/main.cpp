@@ -5,6 +5,6 @@
 int main(int argc, char** argv) {
     // The program's output goes through the C++ streams alone, so they need not stay in step with C's.
     std::ios::sync_with_stdio(false);
-    TEXTSWEEP program(argc, argv);
-    return 0;
+    const TEXTSWEEP program(argc, argv);
+    return program.exit_code();
 }

@@ -60,6 +60,11 @@ void TEXTSWEEP::process(OPTIONS_SERVER& options) {
         }
     }
     if (pm().messages_count() > pm().errors_count()) pm().display(std::string(), std::string());
+    if (report_failed_output(MESSAGE_CODE::cannot_close)) write_failed_ = true;
+}
+
+int TEXTSWEEP::exit_code() const {
+    return write_failed_ ? 1 : 0;
 }
 
 void TEXTSWEEP::report_argument_error(const OPTIONS_SERVER& options) {
@@ -248,6 +253,7 @@ void TEXTSWEEP::replace(const std::string& replacement, const Words& texts, cons
             pm().info(MESSAGE_CODE::made_replacements, {count});
         } else {
             pm().message(MESSAGE_CODE::cannot_close, {file});
+            write_failed_ = true;
         }
     }
 }

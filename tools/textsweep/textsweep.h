@@ -13,6 +13,9 @@ public:
     // Parses the command line and does the work.
     TEXTSWEEP(int argc, const char* const* argv);
 
+    // 1 when a file could not be written (a replacement or the output file), else 0.
+    int exit_code() const;
+
     void process(OPTIONS_SERVER& options);
     void show_list(const Words& files);
     void delete_files(const Words& files);
@@ -40,4 +43,5 @@ private:
 
     int files_found_ = 0;
     int files_changed_ = 0;
+    bool write_failed_ = false;
 };

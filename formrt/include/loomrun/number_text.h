@@ -11,12 +11,22 @@
 // What a double edit shows without a format of its own, or when its format is refused.
 constexpr const char* default_double_format = "%.3f";
 
+// What the one conversion of a format takes: an int (a character too), a double or a text.
+enum class FormatArgument { integer, real, text };
+
 // Whether the format, from a form base or a host, holds exactly one conversion of a double:
 // flags, a width and a precision below 100 each, an optional 'l', one of "aAeEfFgG". "%%" is
 // text; '*', 'n' and every other conversion refuse it. Only such a format reaches printf.
 bool is_double_format(std::string_view format);
-// The value through a format that passes is_double_format, whole however long.
+// Whether the format holds at most one conversion, and that one of the argument: for a double
+// as is_double_format has it; for an int one of "diouxX" or 'c', for a text 's', each with the
+// flags and precision the C library defines for it, and no length. A format without conversion
+// shows its text whatever the value.
+bool is_format_of(std::string_view format, FormatArgument argument);
+// The value through a format that passes the check for its argument, whole however long.
 std::string format_double(const std::string& format, double value);
+std::string format_int(const std::string& format, int value);
+std::string format_text(const std::string& format, const std::string& value);
 // The first number in decimal notation: characters before the first digit, sign or decimal
 // separator are passed over, an optional sign, digits with an optional fraction, an optional
 // exponent. Null when no digit follows or the value overflows; "inf", "nan" and hexadecimal

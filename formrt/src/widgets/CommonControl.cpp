@@ -16,6 +16,8 @@ CLOOMRUN_CommonControl::CLOOMRUN_CommonControl(JNIEnv* host_table) : CLOOMRUN_Ab
 
 bool CLOOMRUN_CommonControl::OnLoseFocus(HWND) { return true; }
 
+void CLOOMRUN_CommonControl::OnWindowGone() {}
+
 bool CLOOMRUN_CommonControl::ReadProperties() {
     if (!CLOOMRUN_AbstractWidget::ReadProperties()) return false;
     static_face_ = GetOwnStr(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_FACE);

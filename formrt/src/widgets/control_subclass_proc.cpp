@@ -29,6 +29,8 @@ std::optional<LRESULT> widget_answer(CLOOMRUN_CommonControl* widget, HWND window
                                      LPARAM lparam) {
     switch (message) {
     case WM_DESTROY:
+        // The property goes whatever the widget meets on its way out.
+        run_widget_step([&] { widget->OnWindowGone(); });
         RemovePropW(window, widget_property_name);
         return 1;
     case WM_SETFOCUS:

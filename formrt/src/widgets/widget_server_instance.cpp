@@ -2,6 +2,7 @@
 #include "loomrun/forms/WidgetsPanel.h"
 #include "loomrun/widgets/ButtonControl.h"
 #include "loomrun/widgets/CheckboxControl.h"
+#include "loomrun/widgets/ComboboxControl.h"
 #include "loomrun/widgets/DateTimePickerControl.h"
 #include "loomrun/widgets/DisplayableObject.h"
 #include "loomrun/widgets/EditDoubleControl.h"
@@ -11,12 +12,15 @@
 #include "loomrun/widgets/GTK_Control.h"
 #include "loomrun/widgets/GroupBoxControl.h"
 #include "loomrun/widgets/LabelControl.h"
+#include "loomrun/widgets/ListViewControl.h"
+#include "loomrun/widgets/ListboxControl.h"
 #include "loomrun/widgets/PanelControl.h"
 #include "loomrun/widgets/ProgressControl.h"
 #include "loomrun/widgets/RadioBtnControl.h"
 #include "loomrun/widgets/SubWindowControl.h"
 #include "loomrun/widgets/TabsControl.h"
 #include "loomrun/widgets/TrackbarControl.h"
+#include "loomrun/widgets/TreeViewControl.h"
 #include "loomrun/widgets/UpDownControl.h"
 #include "loomrun/widgets/WidgetServer.h"
 
@@ -37,8 +41,14 @@ void register_controls(CWidgetServer& server) {
     server.Register(9, std::make_unique<CLOOMRUN_EditStrControl>(nullptr));
     server.Register(10, std::make_unique<CLOOMRUN_CheckboxControl>(nullptr));
     server.Register(11, std::make_unique<CLOOMRUN_RadioBtnControl>(nullptr));
+    server.Register(12, std::make_unique<CLOOMRUN_TreeViewControl>(nullptr));
+    server.Register(13, std::make_unique<CLOOMRUN_ListboxControl>(nullptr));
+    server.Register(14, std::make_unique<CLOOMRUN_ComboboxControl>(nullptr));
+    server.Register(15, std::make_unique<CLOOMRUN_ListViewControl>(nullptr));
     server.Register(16, std::make_unique<CLOOMRUN_EditDoubleControl>(nullptr));
     server.Register(17, std::make_unique<CLOOMRUN_EditDoubleControl>(nullptr));
+    server.Register(18, std::make_unique<CLOOMRUN_ListboxIntControl>(nullptr));
+    server.Register(19, std::make_unique<CLOOMRUN_ComboboxIntControl>(nullptr));
     server.Register(20, std::make_unique<CLOOMRUN_TabsControl>(nullptr));
     server.Register(21, std::make_unique<CLOOMRUN_ProgressControl>(nullptr));
     server.Register(22, std::make_unique<CLOOMRUN_DisplayableObject>(nullptr));

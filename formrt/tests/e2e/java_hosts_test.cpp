@@ -1,7 +1,8 @@
 #include "order_form.h"
 #include "person_form.h"
 #include "shelf_form.h"
-#include "program_run.h"
+#include "shop_form.h"
+#include "testing/program_run.h"
 
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
@@ -23,7 +24,7 @@ std::string without_trailing_slash(std::string path) {
     return path;
 }
 
-std::vector<std::string> jvm_complaints(const ProgramRun& run) {
+std::vector<std::string> jvm_complaints(const ScriptedRun& run) {
     std::vector<std::string> complaints;
     for (const auto* lines : {&run.output, &run.errors})
         for (const std::string& line : *lines)
@@ -34,8 +35,9 @@ std::vector<std::string> jvm_complaints(const ProgramRun& run) {
 // The Java program's main class run as a user runs it, with the JVM's checks of every JNI call.
 std::string java_command(const std::string& main_class, const std::string& arguments = "") {
     using qn::testing::build_path;
-    const std::string classes = build_path(TEST_CLASSES_JAR) + ":" + build_path(ORDER_JAR) + ":" +
-                                build_path(PERSON_JAR) + ":" + build_path(SHELF_JAR);
+    const std::string classes = build_path(RUNTIME_JAR) + ":" + build_path(TEST_CLASSES_JAR) + ":" +
+                                build_path(ORDER_JAR) + ":" + build_path(PERSON_JAR) + ":" + build_path(SHOP_JAR) +
+                                ":" + build_path(SHELF_JAR);
     return std::string("'") + JAVA + "' -Xcheck:jni -Djava.library.path='" + build_path(LOOMRUN_DIR) + "' -cp '" +
            classes + "' " + main_class + " " + arguments;
 }
@@ -50,7 +52,7 @@ TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
     const std::string script = "click @100,50\nanswer_box OK\npick_menu \"File/Ready\"\nclick @100,50\n"
                                "choose_file \"" + here + "/Grüße.txt\"\nchoose_file a.txt b.txt\nchoose_folder\n"
                                "answer_box NO\nanswer_box NO\n";
-    const ProgramRun run = run_scripted(here, java_command("demo.OrderMain", "'" + here + "'"), script);
+    const ScriptedRun run = run_scripted(here, java_command("demo.OrderMain", "'" + here + "'"), script);
 
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, ElementsAre("display=true accepted=true current=yes", "title length=10 asked=order.title",
@@ -70,11 +72,31 @@ TEST(JavaPerson, PickerWritesTheCalendarAndThePageItsPartner) {
     const std::string here = without_trailing_slash(folder.path(""));
     ASSERT_TRUE(write_java_person_base(folder.path("demo.Person.vlf")));
 
-    const ProgramRun run = run_scripted(here, java_command("demo.PersonMain"),
+    const ScriptedRun run = run_scripted(here, java_command("demo.PersonMain"),
                                         "key Tab\nkey Up\nkey Tab\ntype \"Ida\"\nclick \"Close\"\n");
 
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, ElementsAre("display=false born=2004-03-16 14:30:00.000 partner=Ida"));
+    EXPECT_THAT(run.boxes, IsEmpty());
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+// The list view, list boxes and tree of a Java host: arrays count from 0, a thousand rows each
+// read in a frame of its own, a new int[] of the marks, children of another class than their
+// parent.
+TEST(JavaShop, SelectionsAndEditsReachTheJavaShop) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_shop_base(folder.path("demo.Shop.vlf"), true));
+    const std::string script =
+        "pick #100 \"ink\"\ndblclick #100 \"ink\" 1\ntype \"12\"\nkey Tab\nkey Up\nkey Tab\nkey Tab\nkey Tab\n"
+        "pick #101 \"blue\"\npick #103 \"M\"\npick #103 \"L\"\npick #102 \"Fruit\"\nkey Right\npick #102 \"Pear\"\n"
+        "pick_menu \"File/OK\"\n";
+    const ScriptedRun run = run_scripted(here, java_command("demo.ShopMain"), script);
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output,
+                ElementsAre("display=true current=1 tag=2 marks=1,2 chosen=Pear new_marks=true"));
     EXPECT_THAT(run.boxes, IsEmpty());
     EXPECT_THAT(jvm_complaints(run), IsEmpty());
 }
@@ -84,7 +106,7 @@ TEST(JavaShelf, DropHandsOverTheDraggedItemItselfAndTheCanvasLearnsItsWindow) {
     const std::string here = without_trailing_slash(folder.path(""));
     ASSERT_TRUE(write_java_shelf_base(folder.path("demo.Shelf.vlf")));
 
-    const ProgramRun run =
+    const ScriptedRun run =
         run_scripted(here, java_command("demo.ShelfMain"),
                      "mouse down @20,20\nmouse move @21,20\nmouse move @26,20\nmouse move @160,30\nmouse up\nkey Esc\n");
 

@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "testing/program_run.h"
 
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ void PrintTo(const OrderCase& order_case, std::ostream* os) { *os << order_case.
 
 class OrderHost : public ::testing::Test {
 protected:
-    ProgramRun run(const std::string& script, const std::string& arguments = "") const {
+    ScriptedRun run(const std::string& script, const std::string& arguments = "") const {
         return run_scripted(folder.path(""), std::string("'") + qn::testing::build_path(ORDERHOST) + "' " + arguments, script);
     }
 
@@ -38,7 +39,7 @@ protected:
 class OrderHostScript : public OrderHost, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(OrderHostScript, UserEndsTheFormAndTheOrderShowsIt) {
-    const ProgramRun done = run(GetParam().script);
+    const ScriptedRun done = run(GetParam().script);
     EXPECT_EQ(done.status, 0);
     EXPECT_THAT(done.output, ElementsAre(GetParam().output));
     EXPECT_THAT(corerun_reports(done), IsEmpty());
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, OrderHostScript, ::testing::ValuesIn(order_cas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrderHost, RefusedAcceptBeepsAndShowsTheValidationText) {
-    const ProgramRun done = run(order_cases[0].script);
+    const ScriptedRun done = run(order_cases[0].script);
     ASSERT_EQ(done.boxes.size(), 1u);
     EXPECT_EQ(done.boxes[0].caption, "Validation Error");
     EXPECT_EQ(done.boxes[0].text, "Not ready");
@@ -71,7 +72,7 @@ TEST_F(OrderHost, CloseBoxWritesNoAcceptFlag) {
 }
 
 TEST_F(OrderHost, AbortHotkeyEndsTheProgram) {
-    const ProgramRun done = run("key Ctrl+Alt+Shift+Break\nanswer_box YES\n");
+    const ScriptedRun done = run("key Ctrl+Alt+Shift+Break\nanswer_box YES\n");
     EXPECT_EQ(done.status, 255);
     ASSERT_EQ(done.boxes.size(), 1u);
     EXPECT_THAT(done.boxes[0].text, StartsWith("Abort application hotkey was pressed. \\n\\n(File "));
@@ -79,13 +80,23 @@ TEST_F(OrderHost, AbortHotkeyEndsTheProgram) {
 }
 
 TEST_F(OrderHost, MissingFormEndsTheProgram) {
-    const ProgramRun done = run("answer_box OK\n", "ORDER.X 3");
+    const ScriptedRun done = run("answer_box OK\n", "ORDER.X 3");
     EXPECT_EQ(done.status, 255);
     ASSERT_EQ(done.boxes.size(), 1u);
     EXPECT_EQ(done.boxes[0].caption, "Viewloom reported Error");
     EXPECT_EQ(done.boxes[0].text, "Form# 3 of the class \"ORDER/X\" is not found.");
     EXPECT_THAT(done.output, IsEmpty());
     EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+// The script is checked whole when the program starts: a bad line ends the run before the
+// program writes its form base or shows anything.
+TEST_F(OrderHost, BadScriptLineEndsTheRunBeforeTheProgramActs) {
+    const ScriptedRun done = run("click @100,50\nanswer_box OK\npick_menu \"File/Ready\"\nkey Esc\nclik \"OK\"\n");
+    EXPECT_EQ(done.status, 3);
+    EXPECT_THAT(done.errors, ElementsAre("win32: script line 5: unknown step 'clik'"));
+    EXPECT_THAT(done.output, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path("order.vlf")));
 }
 
 }  // namespace

@@ -2,28 +2,17 @@
 // into the current folder, shows the form of SHELF that the argument names (1 without one) and
 // prints "display=<low byte of the answer>".
 
+#include "form_argument.h"
 #include "shelf_form.h"
 #include "shelf_object.h"
 
 #include "loomrun/loomrun.h"
 
-#include <charconv>
 #include <cstdio>
-#include <cstring>
-
-namespace {
-
-bool read_number(const char* text, int& number) {
-    const char* end = text + std::strlen(text);
-    const auto [stop, error] = std::from_chars(text, end, number);
-    return error == std::errc() && stop == end;
-}
-
-}  // namespace
 
 int main(int argument_count, char** arguments) {
     int form = 1;
-    if (argument_count > 2 || (argument_count == 2 && !read_number(arguments[1], form))) {
+    if (!read_form_argument(argument_count, arguments, form)) {
         std::fprintf(stderr, "usage: shelfhost [form number]\n");
         return 2;
     }

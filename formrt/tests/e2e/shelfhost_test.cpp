@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "testing/program_run.h"
 
 #include "testing/png_image.h"
 #include "testing/scoped_environment.h"
@@ -27,7 +27,7 @@ constexpr COLORREF yellow = RGB(255, 255, 0);
 
 class ShelfHost : public ::testing::Test {
 protected:
-    ProgramRun run(const std::string& form, const std::string& script) const {
+    ScriptedRun run(const std::string& form, const std::string& script) const {
         return run_scripted(folder.path(""), "'" + qn::testing::build_path(SHELFHOST) + "' " + form, script);
     }
 
@@ -48,7 +48,7 @@ POINT client_origin(bool menu) {
 TEST_F(ShelfHost, DragsTheItemOverTheTargetsAndDropsItOnTheAcceptingOne) {
     ScopedEnvironment environment;
     environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
-    const ProgramRun done = run("", "mouse down @20,20\nmouse move @21,20\nmouse move @26,20\nmouse move @160,30\n"
+    const ScriptedRun done = run("", "mouse down @20,20\nmouse move @21,20\nmouse move @26,20\nmouse move @160,30\n"
                                     "mouse move @161,30\nsnapshot dragging\nmouse move @250,30\n"
                                     "mouse move @162,30\nmouse up\nsnapshot after\nclick \"Take\"\nkey Esc\n");
     EXPECT_EQ(done.status, 0);
@@ -85,7 +85,7 @@ TEST_F(ShelfHost, DragsTheItemOverTheTargetsAndDropsItOnTheAcceptingOne) {
 }
 
 TEST_F(ShelfHost, SplitterSeparatorDraggedToTheRightWidensTheFirstColumn) {
-    const ProgramRun done = run("2", "pick_menu \"Test/Report\"\nmouse down @162,60\nmouse move @211,60\nmouse up\n"
+    const ScriptedRun done = run("2", "pick_menu \"Test/Report\"\nmouse down @162,60\nmouse move @211,60\nmouse up\n"
                                      "pick_menu \"Test/Report\"\nkey Esc\n");
     EXPECT_EQ(done.status, 0);
     EXPECT_THAT(done.output, ElementsAre("#100 10,10 400x200", "#100/100 2,2 150x196", "#100/101 157,2 241x196",
@@ -98,7 +98,7 @@ TEST_F(ShelfHost, SplitterSeparatorDraggedToTheRightWidensTheFirstColumn) {
 TEST_F(ShelfHost, CanvasDrawsItselfUntilItDeclinesAndThenShowsTheDefaultPicture) {
     ScopedEnvironment environment;
     environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
-    const ProgramRun done =
+    const ScriptedRun done =
         run("3", "snapshot c1\nclick @30,30\npick_menu \"Test/Toggle\"\nsnapshot c2\nkey Esc\n");
     EXPECT_EQ(done.status, 0);
     ASSERT_GE(done.output.size(), 3u);
@@ -136,7 +136,7 @@ TEST_F(ShelfHost, CanvasDrawsItselfUntilItDeclinesAndThenShowsTheDefaultPicture)
 }
 
 TEST_F(ShelfHost, EdgeFormReportsBadCellsAndAVoidCanvasAndShowsTheRest) {
-    const ProgramRun done =
+    const ScriptedRun done =
         run("4", "answer_box NO\nanswer_box NO\nanswer_box OK\npick_menu \"Test/Report\"\nkey Esc\n");
     EXPECT_EQ(done.status, 0);
     EXPECT_THAT(done.output, ElementsAre("#100 10,10 208x100", "#100/100 2,2 199x96", "#100/101 206,2 0x96",
@@ -154,7 +154,7 @@ TEST_F(ShelfHost, EdgeFormReportsBadCellsAndAVoidCanvasAndShowsTheRest) {
 }
 
 TEST_F(ShelfHost, RefusesAFormArgumentThatIsNoNumber) {
-    const ProgramRun done = run("second", "");
+    const ScriptedRun done = run("second", "");
     EXPECT_EQ(done.status, 2);
     EXPECT_THAT(done.errors, ElementsAre("usage: shelfhost [form number]"));
     EXPECT_THAT(done.output, IsEmpty());

@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "testing/program_run.h"
 
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
@@ -22,7 +22,7 @@ namespace {
 
 class WidgetHost : public ::testing::Test {
 protected:
-    ProgramRun run(const std::string& script, const std::string& arguments = "") const {
+    ScriptedRun run(const std::string& script, const std::string& arguments = "") const {
         return run_scripted(folder.path(""), "'" + qn::testing::build_path(WIDGETHOST) + "' " + arguments, script);
     }
 
@@ -39,7 +39,7 @@ SIZE person_window_size() {
 TEST_F(WidgetHost, EditsEveryKindOfValueAndKeepsWhatNobodyTouched) {
     ScopedEnvironment environment;
     environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
-    const ProgramRun done = run("click \"Save\"\nkey Tab\ntype \"Bob\"\nadvance_clock 3400\nkey Tab\ntype \"200\"\n"
+    const ScriptedRun done = run("click \"Save\"\nkey Tab\ntype \"Bob\"\nadvance_clock 3400\nkey Tab\ntype \"200\"\n"
                                 "click \"Save\"\nanswer_box OK\ntype \"42\"\nkey Tab\nclick \"Gold\"\nclick \"VIP\"\n"
                                 "pick #109 \"high\"\nkey Tab\nkey Right\npick #111 \"More\"\nadvance_clock 3400\n"
                                 "snapshot more\nclick \"OK\"\n");
@@ -69,7 +69,7 @@ void PrintTo(const PersonCase& person_case, std::ostream* os) { *os << person_ca
 class WidgetHostKeys : public WidgetHost, public ::testing::WithParamInterface<PersonCase> {};
 
 TEST_P(WidgetHostKeys, ArgumentsSetTheStartAndEnterOrEscapePressTheButtons) {
-    const ProgramRun done = run(GetParam().script, GetParam().arguments);
+    const ScriptedRun done = run(GetParam().script, GetParam().arguments);
     EXPECT_EQ(done.status, 0);
     EXPECT_THAT(done.output, ElementsAre(GetParam().output));
     EXPECT_THAT(done.boxes, IsEmpty());
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, WidgetHostKeys, ::testing::ValuesIn(person_cases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetHost, UnknownArgumentIsRefused) {
-    const ProgramRun done = run("", "colour=red");
+    const ScriptedRun done = run("", "colour=red");
     EXPECT_EQ(done.status, 2);
     EXPECT_THAT(done.errors, ElementsAre("widgethost: no such attribute or value: colour=red"));
     EXPECT_THAT(done.output, IsEmpty());

@@ -1,6 +1,7 @@
 // The wrappers against the real runtime, with forms of an embedded form base (forms/).
+#include "test_hosts.h"
+
 #include <formhost/displayable.h>
-#include <formhost/host_classes.h>
 #include <formhost/vl_windows_system.h>
 
 #include "testing/scripted_user.h"
@@ -19,15 +20,17 @@ namespace {
 
 std::vector<std::string> trace;
 
-std::string open_or_gone(std::int32_t window) {
-    return IsWindow(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window))) ? "open" : "gone";
-}
+HWND window_of(std::int32_t handle) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)); }
 
-// A wizard page: next closes it and opens its successor's form 2 from the same callback.
+std::string open_or_gone(std::int32_t window) { return IsWindow(window_of(window)) ? "open" : "gone"; }
+
+// A wizard page: next closes it and opens its successor's form 2 from the same callback. Its
+// form 4 shows the canvas, a host-drawn widget.
 struct FLOW_PAGE : DISPLAYABLE {
     bool ready = false;
     FLOW_PAGE* successor = nullptr;
     std::int32_t predecessor_window = 0;
+    TEST_WIDGET canvas;
 
     void next() {
         trace.push_back("next");
@@ -45,16 +48,25 @@ struct FLOW_PAGE : DISPLAYABLE {
         trace.push_back("check: the form is " + open_or_gone(sys_id) + ", accepted " +
                         (data_was_accepted ? "true" : "false"));
     }
+    void repaint_canvas() {
+        const bool on_the_form = GetParent(window_of(canvas.hwnd)) == window_of(sys_id);
+        const std::size_t hooks_before = canvas.hooks.size();
+        canvas.repaint();
+        trace.push_back(std::string("repaint: the canvas window is ") + (on_the_form ? "on the form" : "elsewhere") +
+                        (canvas.hooks.size() > hooks_before ? ", painted at once" : ", not painted"));
+    }
 };
 
 void register_flow_page() {
     static const bool registered = [] {
-        register_formhost_classes();
+        register_test_hosts();
         corerun::define<FLOW_PAGE, DISPLAYABLE>("FLOW_PAGE")
             .attribute("ready", &FLOW_PAGE::ready)
+            .attribute("canvas", &FLOW_PAGE::canvas)
             .routine("next", &FLOW_PAGE::next)
             .routine("done", &FLOW_PAGE::done)
-            .routine("check", &FLOW_PAGE::check);
+            .routine("check", &FLOW_PAGE::check)
+            .routine("repaint_canvas", &FLOW_PAGE::repaint_canvas);
         return true;
     }();
     (void)registered;
@@ -120,6 +132,22 @@ TEST_F(FormsOfAPage, WithoutAFormTheRuntimeShowsItsBoxes) {
     EXPECT_THAT(boxes[0], ::testing::HasSubstr("|Nothing to close."));
     EXPECT_THAT(boxes[1], ::testing::HasSubstr("|Nothing to close."));
     for (std::size_t each = 2; each < boxes.size(); ++each) EXPECT_THAT(boxes[each], ::testing::HasSubstr("|No form active"));
+}
+
+TEST_F(FormsOfAPage, HostDrawnWidgetLearnsItsWindowAndPlaceAndGetsItsClicksAndPaints) {
+    win32::user::click("@15,12");
+    win32::user::pick_menu("Page/Repaint");
+    win32::user::pick_menu("Page/Cancel");
+    first.display(4);
+    EXPECT_THAT(trace, ::testing::ElementsAre("repaint: the canvas window is on the form, painted at once"));
+    const VL_RECT& area = first.canvas.area;
+    EXPECT_EQ(std::vector<LONG>({area.left, area.top, area.right, area.bottom}), std::vector<LONG>({10, 10, 60, 30}))
+        << "its position on the form and its client size";
+    const std::vector<std::string>& hooks = first.canvas.hooks;
+    ASSERT_GE(hooks.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(hooks.begin(), hooks.begin() + 3),
+                ::testing::ElementsAre("paint painting", "lbuttondown 5,2", "lbuttonup 5,2"))
+        << "painted when shown, then clicked in its own client coordinates";
 }
 
 using RuntimeDialogs = ScriptedUser;

@@ -142,6 +142,36 @@ TEST_F(WidgetMessages, RepaintPaintsTheWindowTheRuntimeNamed) {
     EXPECT_EQ(client_pixel(60, 40), RGB(0, 0, 255));
 }
 
+TEST(HostDrawnObject, EqualsItselfOrOneOfTheSameNameAndArea) {
+    register_test_hosts();
+    TEST_WIDGET picture;
+    picture.name = "picture";
+    picture.area = VL_RECT::make_ltrb(10, 10, 120, 80);
+    const struct {
+        const char* why;
+        const char* name;
+        VL_RECT area;
+        bool equal;
+    } cases[] = {
+        {"the same name and area", "picture", VL_RECT::make_ltrb(10, 10, 120, 80), true},
+        {"another name", "frame", VL_RECT::make_ltrb(10, 10, 120, 80), false},
+        {"another area", "picture", VL_RECT::make_ltrb(10, 10, 120, 81), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TEST_WIDGET other;
+        other.name = c.name;
+        other.area = c.area;
+        EXPECT_EQ(picture.is_equal(other), c.equal);
+        EXPECT_EQ(other.is_equal(picture), c.equal);
+    }
+    EXPECT_TRUE(picture.is_equal(picture));
+    EXPECT_TRUE(picture.has_point(VL_POINT::make(120, 80))) << "the area's numbers taken as corners, edges inside";
+    EXPECT_FALSE(picture.has_point(VL_POINT::make(121, 80)));
+    picture.set_active(true);
+    EXPECT_TRUE(picture.is_active);
+}
+
 TEST(HostClasses, FormsFindTheFeaturesOnAnHeir) {
     register_test_hosts();
     TEST_WIDGET widget;

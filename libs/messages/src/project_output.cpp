@@ -20,7 +20,7 @@ void PROJECT_OUTPUT::make(const std::optional<std::string>& file_name, char targ
     bool wrote_to_file = is_to_file();
     target_ = target;
     // A file the new target leaves alone keeps what was written so far.
-    if (output_.is_open()) output_.flush();
+    if (output_.is_open() && !output_.flush()) failed_file_ = file_name_;
     if (!is_to_file()) {
         was_file_used_ = false;
         return;
@@ -32,7 +32,9 @@ void PROJECT_OUTPUT::make(const std::optional<std::string>& file_name, char targ
     }
     if (file_name) {
         if (output_.is_open()) output_.close();
+        output_.clear();
         output_.open(*file_name, std::ios::binary | std::ios::trunc);
+        if (!output_.is_open()) failed_file_ = file_name;
     }
     if (!file_name || !output_.is_open()) {
         target_ = screen_only;
@@ -167,13 +169,30 @@ char PROJECT_OUTPUT::last_char() const {
     return last_char_;
 }
 
+std::optional<std::string> PROJECT_OUTPUT::take_failed_file() {
+    if (output_.is_open() && !output_.flush()) fail_file();
+    return std::exchange(failed_file_, std::nullopt);
+}
+
 void PROJECT_OUTPUT::write(std::string_view to_screen, std::string_view to_file) {
     if (is_to_screen()) standard_output_ << to_screen;
-    if (is_to_file() && output_.is_open()) output_ << to_file;
+    if (is_to_file() && output_.is_open() && !(output_ << to_file)) fail_file();
 }
 
 void PROJECT_OUTPUT::close_file() {
+    if (output_.is_open() && !output_.flush()) failed_file_ = file_name_;
     output_.close();
     was_file_used_ = false;
     file_name_.reset();
+}
+
+// What could not be written to the file goes to standard output from then on, so that nothing
+// more is lost and the report of the failure reaches the user.
+void PROJECT_OUTPUT::fail_file() {
+    failed_file_ = file_name_;
+    output_.close();
+    output_.clear();
+    was_file_used_ = false;
+    file_name_.reset();
+    target_ = screen_only;
 }

@@ -1,5 +1,6 @@
 #include "messages/project_output.h"
 
+#include "testing/file_size_limit.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,23 @@ TEST_F(ProjectOutput, FileThatCannotBeCreatedFallsBackToScreen) {
     EXPECT_FALSE(po.was_file_used());
     EXPECT_EQ(po.file_name(), std::nullopt);
     EXPECT_EQ(screen.str(), "x");
+}
+
+TEST_F(ProjectOutput, FileThatCannotBeWrittenIsToldOnceAndTheRestGoesToTheScreen) {
+    po.make(folder.path("o.out"), 'f');
+    EXPECT_EQ(po.take_failed_file(), std::nullopt);
+    {
+        const FileSizeLimit limit(4);
+        po.put(std::string(10000, 'x'));
+        EXPECT_EQ(po.take_failed_file(), folder.path("o.out"));
+    }
+    po.put("after");
+    EXPECT_EQ(po.target(), 's');
+    EXPECT_EQ(po.file_name(), std::nullopt);
+    EXPECT_EQ(screen.str(), "after");
+    EXPECT_EQ(po.take_failed_file(), std::nullopt) << "told once";
+    po.make(folder.path("missing/o.out"), 'f');
+    EXPECT_EQ(po.take_failed_file(), folder.path("missing/o.out")) << "a file that cannot be created";
 }
 
 TEST_F(ProjectOutput, CloseReturnsToTheScreen) {

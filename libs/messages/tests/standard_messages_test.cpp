@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,30 +190,34 @@ TEST(MessageLimit, CallsTheHookFromTheLimitOnAndGoesOn) {
 
 TEST(MessageFileFault, GivesOneWarningAndMessagesShowTheirParameters) {
     TempFolder folder;
+    // Named relative to the folder, so the warning fits its line however long the temporary
+    // folder's name is.
+    const std::filesystem::path previous_folder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path(""));
     const auto codes = tst_codes();
     const struct {
         const char* label;
         std::string content;
         std::string first_line;
     } cases[] = {
-        {"missing", "", "Cannot read message file \"" + folder.path("t.qnm") + "\"."},
+        {"missing", "", "Cannot read message file \"t.qnm\"."},
         {"foreign", "{XYZ 0001}\t\"a\"\n{XYZ 0002}\t\"b\"\n{XYZ 0003}\t\"c\"\n",
-         "Message file \"" + folder.path("t.qnm") + "\" is in invalid format."},
-        {"malformed", "garbage\n{TST 0002}\t\"b\"\n{TST 0003}\t\"c\"\n",
-         "Message file \"" + folder.path("t.qnm") + "\" is in invalid format."},
-        {"not actual", "{TST 0009}\t\"a\"\n", "Message file \"" + folder.path("t.qnm") + "\" is not actual."},
+         "Message file \"t.qnm\" is in invalid format."},
+        {"malformed", "garbage\n{TST 0002}\t\"b\"\n{TST 0003}\t\"c\"\n", "Message file \"t.qnm\" is in invalid format."},
+        {"not actual", "{TST 0009}\t\"a\"\n", "Message file \"t.qnm\" is not actual."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         if (!c.content.empty()) folder.write("t.qnm", c.content);
         std::ostringstream screen;
         PROJECT_OUTPUT po(std::nullopt, 's', screen);
-        STANDARD_MESSAGES pm(folder.path("t.qnm"), codes, po);
+        STANDARD_MESSAGES pm("t.qnm", codes, po);
         pm.error(1, {"a.txt", 7});
         pm.display(std::nullopt, std::nullopt);
         EXPECT_EQ(screen.str(), c.first_line + "\nError TST 0001: a.txt7\n");
         EXPECT_EQ(pm.errors_count(), 1);
     }
+    std::filesystem::current_path(previous_folder);
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ TEST(TstProgram, PrintsItsMessagesToScreenAndFile) {
         std::filesystem::create_directory(folder.path("qd"));
         std::filesystem::create_directory(folder.path("hives"));
         folder.write("qd/t.qnm", c.message_file);
-        const std::string data = folder.path("qd");
+        // Relative to the program's folder, so the warning fits its line however long the
+        // temporary folder's name is.
+        const std::string data = "qd";
         const std::string warning =
             c.first_line.empty() ? "" : "Message file \"" + data + "/t.qnm\" " + c.first_line + ".\n";
 

@@ -1,15 +1,22 @@
 #include "files/safe_file_writer.h"
 
 #include "testing/file_size_limit.h"
+#include "testing/folder_sync_failure.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -43,6 +50,37 @@ void write_text(SafeFileWriter& writer, const std::string& text)
 {
     writer.write(text.data(), text.size());
 }
+
+// Catches what the process writes on standard error while it lives.
+class ErrorCapture {
+public:
+    explicit ErrorCapture(std::string file) : file_(std::move(file)), saved_(::dup(2)) {
+        std::fflush(stderr);
+        const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~ErrorCapture() { restore(); }
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+    std::string finish() {
+        restore();
+        std::ifstream in(file_);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(std::exchange(saved_, -1));
+    }
+
+    std::string file_;
+    int saved_;
+};
 
 void replace(const std::string& target, const std::string& text,
              files::Durability durability = files::Durability::synced)
@@ -83,6 +121,60 @@ TEST(SafeFileWriter, NewFileModeHonoursUmask)
         EXPECT_EQ(folder.mode("new.txt"), 0666 & ~mask);
         EXPECT_EQ(folder.read("new.txt"), "data");
     }
+}
+
+TEST(SafeFileWriter, OnlyTheOwnerMayReadTheNewContentBeforeCommit)
+{
+    // Under umask 0 any mode the writer asks for at creation is the mode the file gets.
+    struct Case {
+        const char* name;
+        std::optional<mode_t> old_mode;
+        mode_t committed;
+    };
+    const Case cases[] = {
+        {"private file", 0600, 0600},
+        {"shared file", 0644, 0644},
+        {"file anyone may write", 0666, 0666},
+        {"new file", std::nullopt, 0666},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        if (c.old_mode)
+            folder.write("target.txt", "old", *c.old_mode);
+        UmaskScope scope(0);
+        SafeFileWriter writer(folder.path("target.txt"));
+        write_text(writer, "new secret");
+
+        Names entries = folder.entries();
+        std::erase(entries, "target.txt");
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(folder.mode(entries.front()), 0600u);
+
+        writer.commit();
+        EXPECT_EQ(folder.mode("target.txt"), c.committed);
+        EXPECT_EQ(folder.read("target.txt"), "new secret");
+    }
+}
+
+TEST(SafeFileWriter, FolderThatCannotBeSyncedAfterTheRenameIsAWarning)
+{
+    TempFolder folder;
+    folder.write("target.txt", "old", 0600);
+    ErrorCapture errors(folder.path("errors.txt"));
+    {
+        const FolderSyncFailure failure(EIO);
+        replace(folder.path("target.txt"), "new");
+    }
+    const std::string warning = errors.finish();
+
+    EXPECT_EQ(folder.read("target.txt"), "new");
+    EXPECT_EQ(folder.mode("target.txt"), 0600u);
+    EXPECT_EQ(folder.entries(), (Names{"errors.txt", "target.txt"}));
+    EXPECT_NE(warning.find("warning: " + folder.path("target.txt") + " was written, but folder " + folder.path("") +
+                           " could not be synced (Input/output error)"),
+              std::string::npos)
+        << warning;
 }
 
 TEST(SafeFileWriter, KeepsModeOfExistingFile)

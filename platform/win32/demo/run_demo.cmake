@@ -1,15 +1,23 @@
-# Runs dialogdemo under a script and checks its exit status and what it printed.
-# -DPROGRAM=<dialogdemo> -DSCRIPT=<file> -DSTATUS=<n> -DEXPECT=<lines separated by |>
-set(ENV{WIN32_SCRIPT} "${SCRIPT}")
-execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-set(all "${output}${errors}")
-if(NOT status STREQUAL "${STATUS}")
-  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${all}")
+# Runs dialogdemo under a script and compares its exit status and its whole output.
+# -DPROGRAM=<dialogdemo> -DSCRIPT=<file, or empty for none> -DSTATUS=<n>
+# -DOUTPUT=<lines of standard output separated by |> -DERRORS=<lines of standard error likewise>
+if(SCRIPT)
+  set(ENV{WIN32_SCRIPT} "${SCRIPT}")
+else()
+  unset(ENV{WIN32_SCRIPT})
 endif()
-string(REPLACE "|" ";" expected "${EXPECT}")
-foreach(line IN LISTS expected)
-  string(FIND "${all}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing: ${line}\n${all}")
+execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+function(lines_of text variable)
+  set(lines "")
+  if(NOT text STREQUAL "")
+    string(REPLACE "|" "\n" lines "${text}\n")
   endif()
-endforeach()
+  set(${variable} "${lines}" PARENT_SCOPE)
+endfunction()
+lines_of("${OUTPUT}" expected_output)
+lines_of("${ERRORS}" expected_errors)
+if(NOT status STREQUAL "${STATUS}" OR NOT output STREQUAL expected_output OR NOT errors STREQUAL expected_errors)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n"
+                      "standard output:\n${output}expected:\n${expected_output}"
+                      "standard error:\n${errors}expected:\n${expected_errors}")
+endif()

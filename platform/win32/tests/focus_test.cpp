@@ -178,4 +178,21 @@ TEST_F(Focus, ScriptTargetsMustNameOneEnabledWindow) {
     }
 }
 
+TEST_F(Focus, ARepeatedIdNamesTheWindowNearestTheActiveOne) {
+    const HWND page = log.create(u"page", WS_CHILD | WS_VISIBLE, second, 8, 0, {10, 50, 200, 150});
+    log.create(u"inner", WS_CHILD | WS_VISIBLE, page, 2, 0, {0, 0, 50, 20});
+    const HWND twin_page = log.create(u"twin page", WS_CHILD | WS_VISIBLE, second, 9, 0, {210, 50, 390, 150});
+    log.create(u"twin", WS_CHILD | WS_VISIBLE, page, 5, 0, {60, 0, 110, 20});
+    log.create(u"twin", WS_CHILD | WS_VISIBLE, twin_page, 5, 0, {0, 0, 50, 20});
+    log.clear();
+    win32::user::click("#2");
+    win32::user::pump();
+    EXPECT_EQ(log.entries({WM_LBUTTONDOWN}), (Entries{"button WM_LBUTTONDOWN(1,983090)"}))
+        << "the button is a child of the active window, the other #2 a grandchild";
+    EXPECT_TRUE(log.failures.empty());
+    win32::user::click("#5");
+    win32::user::pump();
+    EXPECT_EQ(log.failures, (Entries{"win32: step click: #5 names 2 windows"})) << "both are grandchildren";
+}
+
 }  // namespace

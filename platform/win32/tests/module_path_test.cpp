@@ -59,12 +59,15 @@ TEST(GetModuleHandle, NamesTheProgramByItsPathOrFileName) {
     }
 }
 
-TEST(GetModuleHandle, NamesALoadedLibraryByItsPath) {
-    const HMODULE library = GetModuleHandleA("libwin32.so");
+TEST(GetModuleHandle, NamesALoadedLibraryByItsPathOrItsLinkName) {
+    const HMODULE library = GetModuleHandleA("libwin32.so.1");
     ASSERT_NE(library, nullptr);
     const std::u16string path = module_file_name(library);
-    EXPECT_TRUE(path.ends_with(u"/libwin32.so"));
+    EXPECT_TRUE(path.ends_with(u"/libwin32.so.1"));
     EXPECT_EQ(GetModuleHandleW(path.c_str()), library);
+    EXPECT_EQ(GetModuleHandleA("LIBWIN32.SO"), library) << "the link name without the version";
+    for (const char* other : {"libwin32", "libwin32.so.1.x", "libwin32.s", "libwin32.so.2", "so"})
+        EXPECT_EQ(GetModuleHandleA(other), nullptr) << other;
 }
 
 TEST(GetModuleFileNameW, WritesThePathCutToTheBuffer) {

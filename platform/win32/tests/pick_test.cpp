@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM wparam, LPARAM
     }
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == NM_CLICK) {
         trace.push_back("click " + std::to_string(reinterpret_cast<const NMHDR*>(lparam)->idFrom));
+        return 0;
+    }
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == NM_DBLCLK) {
+        const auto* activation = reinterpret_cast<const NMITEMACTIVATE*>(lparam);
+        trace.push_back("dblclick row " + std::to_string(activation->iItem) + " column " +
+                        std::to_string(activation->iSubItem));
         return 0;
     }
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == TCN_SELCHANGE) {
@@ -172,6 +179,55 @@ TEST_F(Pick, ClicksTheRowOfAListViewScrollingItIntoView) {
     EXPECT_EQ(selected(), 7);
     EXPECT_EQ(trace, (Trace{"click 7"}));
     EXPECT_TRUE(log.failures.empty());
+}
+
+TEST_F(Pick, DoubleClicksTheCellOfAListViewRow) {
+    const HWND table = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 10,
+                                       10, 200, 70, host, reinterpret_cast<HMENU>(table_id), nullptr, nullptr);
+    for (int index = 0; index < 3; ++index) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = 60;
+        column.pszText = const_cast<LPWSTR>(u"Column");
+        SendMessageW(table, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+    }
+    const char16_t* keys[] = {u"a", u"b", u"c", u"d", u"e", u"f"};
+    for (int row = 0; row < 6; ++row) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.pszText = const_cast<LPWSTR>(keys[row]);
+        SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    struct Case {
+        const char* row;
+        int column;
+        Trace expected;
+    };
+    const Case cases[] = {
+        {"b", 1, {"click 7", "dblclick row 1 column 1"}},
+        {"a", 0, {"click 7", "dblclick row 0 column 0"}},
+        {"f", 2, {"click 7", "dblclick row 5 column 2"}},  // below the shown rows: scrolled to first
+        {"b", 3, {}},
+        {"x", 1, {}},
+    };
+    for (const Case& cell : cases) {
+        SCOPED_TRACE(std::string(cell.row) + " " + std::to_string(cell.column));
+        trace.clear();
+        log.failures.clear();
+        win32::user::dblclick_cell("#7", cell.row, cell.column);
+        win32::user::pump();
+        EXPECT_EQ(trace, cell.expected);
+        EXPECT_EQ(log.failures.empty(), !cell.expected.empty());
+    }
+    EXPECT_EQ(log.failures, (Trace{"win32: step dblclick: no item \"x\" in #7"}));
+
+    log.failures.clear();
+    create(u"ListBox", u"Colours", 0, list_id, 80, {u"red"});
+    win32::user::dblclick_cell("#5", "red", 0);
+    win32::user::pump();
+    EXPECT_EQ(log.failures, (Trace{"win32: step dblclick: #5 is no list view"}));
+    EXPECT_THROW(win32::user::dblclick_cell("#7", "b", -1), std::invalid_argument);
 }
 
 TEST_F(Pick, ClicksOnlyTreeItemsOfOpenBranches) {

@@ -175,9 +175,25 @@ TEST_F(RegistryTest, ReportsAndSkipsMalformedLines) {
         EXPECT_EQ(RegQueryValueExA(key, name, nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND) << name;
     }
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    testing::internal::CaptureStderr();
     EXPECT_EQ(look_up(HKEY_CURRENT_USER, "Newer", nullptr).opened, ERROR_FILE_NOT_FOUND);
-    testing::internal::GetCapturedStderr();
+}
+
+// The files are read for every hive opened, the broken line is told the first time only; a line
+// that breaks anew is told again.
+TEST_F(RegistryTest, ReportsABrokenLineOnceAProcess) {
+    const std::string head = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Orrelon\\Quillon]\n\"A\"=\"1\"\n"
+                             "\"B\"=\"2\"\n\"C\"=\"3\"\n\"D\"=\"4\"\n\"E\"=\"5\"\n\"F\"=\"6\"\n";
+    folder_.write("m.reg", head + "\"Broken\"=\"no end\n");
+    testing::internal::CaptureStderr();
+    for (HKEY hive : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+        EXPECT_EQ(look_up(hive, "", nullptr).opened, ERROR_SUCCESS);
+    folder_.write("m.reg", head + "\"Broken\"=dword:x\n");
+    EXPECT_EQ(look_up(HKEY_CURRENT_USER, "", nullptr).opened, ERROR_SUCCESS);
+    const std::string report = testing::internal::GetCapturedStderr();
+
+    const std::string line9 = "win32: " + folder_.path("m.reg") + ":9: ";
+    EXPECT_EQ(report, line9 + "the closing quote is missing; line skipped\n" + line9 +
+                          "dword: needs 1 to 8 hexadecimal digits; line skipped\n");
 }
 
 TEST_F(RegistryTest, AnswersSizesAsThePlatformDoes) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "memory_canvas.h"
@@ -45,6 +46,12 @@ protected:
         ASSERT_NE(frame, nullptr);
     }
     void TearDown() override { DestroyWindow(frame); }
+
+    // A window large enough for a control of 200 by 150 at its origin.
+    static HWND rows_parent() {
+        return CreateWindowExW(0, u"GradientPainter", u"Rows", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                               nullptr, nullptr);
+    }
 
     POINT client_offset() const {
         RECT outer{};
@@ -94,6 +101,97 @@ TEST_F(Snapshots, ChildrenCoverTheirParentAndTheDragImageCoversAll) {
     EXPECT_EQ(png.at(offset.x + 60, offset.y + 30), gradient(60, 30)) << "the parent beside the child";
     EXPECT_EQ(png.at(offset.x + 6, offset.y + 6), RGB(1, 2, 3));
     DestroyWindow(child);
+}
+
+// Where the thumb of the control's vertical bar starts, below the bar's up arrow; -1 when the
+// track shows no thumb. The track is plain, the thumb's raised edge is not.
+int thumb_top(const Png& png, const RECT& control_client) {
+    const int x = control_client.right + GetSystemMetrics(SM_CXVSCROLL) / 2;
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    for (int y = arrow; y < control_client.bottom - arrow; ++y) {
+        if (png.at(x, y) != GetSysColor(COLOR_SCROLLBAR)) return y - arrow;
+    }
+    return -1;
+}
+
+struct RowsCase {
+    const char* name;
+    const char16_t* window_class;
+    DWORD style;
+    int rows;
+    UINT scroll_message;  // brings a later row to the top
+    WPARAM scroll_to;
+};
+
+HWND make_rows(HWND parent, const RowsCase& rows_case) {
+    InitCommonControls();
+    const HWND control = CreateWindowExW(0, rows_case.window_class, u"", WS_CHILD | WS_VISIBLE | rows_case.style, 0, 0,
+                                         200, 150, parent, nullptr, nullptr, nullptr);
+    if (rows_case.window_class == std::u16string_view(WC_LISTVIEWW)) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH | LVCF_TEXT;
+        column.cx = 150;
+        column.pszText = const_cast<LPWSTR>(u"Row");
+        SendMessageW(control, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    }
+    for (int row = 0; row < rows_case.rows; ++row) {
+        const std::u16string text = u"row " + std::u16string(1, static_cast<char16_t>(u'0' + row % 10));
+        if (rows_case.window_class == std::u16string_view(WC_LISTVIEWW)) {
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = row;
+            item.pszText = const_cast<LPWSTR>(text.c_str());
+            SendMessageW(control, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        } else {
+            SendMessageW(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+    }
+    return control;
+}
+
+TEST_F(Snapshots, OverflowingRowsShowABarWhoseThumbFollowsTheTopRow) {
+    const RowsCase cases[] = {
+        {"list box with WS_VSCROLL", u"ListBox", WS_VSCROLL, 50, LB_SETTOPINDEX, 30},
+        {"list view of 1,000 rows", WC_LISTVIEWW, LVS_REPORT, 1000, LVM_ENSUREVISIBLE, 900},
+    };
+    const HWND parent = rows_parent();
+    for (const RowsCase& rows_case : cases) {
+        SCOPED_TRACE(rows_case.name);
+        const HWND control = make_rows(parent, rows_case);
+        ASSERT_TRUE(win32::user::snapshot(control, folder.path("top.png")));
+        RECT client{};
+        GetClientRect(control, &client);
+        EXPECT_EQ(client.right, 200 - GetSystemMetrics(SM_CXVSCROLL)) << "the bar takes its width off the rows";
+        const int at_top = thumb_top(read_png(folder.path("top.png")), client);
+        EXPECT_EQ(at_top, 0);
+
+        SendMessageW(control, rows_case.scroll_message, rows_case.scroll_to, 0);
+        ASSERT_TRUE(win32::user::snapshot(control, folder.path("scrolled.png")));
+        EXPECT_GT(thumb_top(read_png(folder.path("scrolled.png")), client), at_top + 40);
+    }
+    DestroyWindow(parent);
+}
+
+TEST_F(Snapshots, RowsThatFitShowNoBarUnlessTheStyleAsksForOne) {
+    const RowsCase cases[] = {
+        {"list view of 3 rows", WC_LISTVIEWW, LVS_REPORT, 3, 0, 0},
+        {"list box without WS_VSCROLL", u"ListBox", 0, 50, 0, 0},
+    };
+    const HWND parent = rows_parent();
+    for (const RowsCase& rows_case : cases) {
+        SCOPED_TRACE(rows_case.name);
+        const HWND control = make_rows(parent, rows_case);
+        ASSERT_TRUE(win32::user::snapshot(control, folder.path("rows.png")));
+        RECT client{};
+        GetClientRect(control, &client);
+        EXPECT_EQ(client.right, 200);
+    }
+    const HWND list = make_rows(parent, {"few items", u"ListBox", WS_VSCROLL, 2, 0, 0});
+    ASSERT_TRUE(win32::user::snapshot(list, folder.path("few.png")));
+    RECT client{};
+    GetClientRect(list, &client);
+    EXPECT_EQ(thumb_top(read_png(folder.path("few.png")), client), -1) << "a bar with nothing to scroll has no thumb";
+    DestroyWindow(parent);
 }
 
 TEST_F(Snapshots, UnwritableFileFails) {

@@ -1,5 +1,4 @@
-#include "program_run.h"
-
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 

@@ -57,6 +57,10 @@ void MESSAGE_DSC::set_text(std::string_view text) {
     }
 }
 
+void MESSAGE_DSC::set_editable_text(std::string text) {
+    editable_text_ = std::move(text);
+}
+
 std::string MESSAGE_DSC::text() const {
     std::string escaped;
     for (std::size_t i = 0; i < editable_text_.size(); ++i) {

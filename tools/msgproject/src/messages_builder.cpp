@@ -28,9 +28,16 @@ auto type_position(const std::vector<std::unique_ptr<MESSAGE_TYPE_DSC>>& types, 
                             [](const auto& type, std::string_view n) { return type->name() < n; });
 }
 
-auto message_position(const std::vector<MESSAGE_DSC>& messages, const std::string& name) {
+template <class Messages>
+auto message_position(Messages& messages, std::string_view name) {
     return std::lower_bound(messages.begin(), messages.end(), name,
-                            [](const MESSAGE_DSC& m, const std::string& n) { return m.name() < n; });
+                            [](const MESSAGE_DSC& m, std::string_view n) { return m.name() < n; });
+}
+
+template <class Messages>
+auto find_message(Messages& messages, std::string_view name) {
+    const auto at = message_position(messages, name);
+    return at != messages.end() && at->name() == name ? at : messages.end();
 }
 
 }  // namespace
@@ -85,6 +92,24 @@ bool MESSAGES_BUILDER::add_message(MESSAGE_DSC m) {
     }
     message_codes_.insert(code_at, m.code());
     messages_.insert(at, std::move(m));
+    return true;
+}
+
+bool MESSAGES_BUILDER::remove_message(std::string_view name) {
+    const auto at = find_message(messages_, name);
+    if (at == messages_.end()) return false;
+    // Codes are unique, so the message's own code is the one found.
+    const auto code_at = std::lower_bound(message_codes_.begin(), message_codes_.end(), at->code());
+    if (code_at != message_codes_.end() && *code_at == at->code()) message_codes_.erase(code_at);
+    messages_.erase(at);
+    return true;
+}
+
+bool MESSAGES_BUILDER::change_message(std::string_view name, const MESSAGE_TYPE_DSC* type, std::string editable_text) {
+    const auto at = find_message(messages_, name);
+    if (at == messages_.end() || type == nullptr || find_type(type->name()) != type) return false;
+    at->set_type(type);
+    at->set_editable_text(std::move(editable_text));
     return true;
 }
 

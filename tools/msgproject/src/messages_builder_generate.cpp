@@ -3,11 +3,23 @@
 #include <cstddef>
 #include <string>
 
+// Both files are written whole before either replaces its old version, so a failure leaves the
+// old texts beside the old codes, never new texts beside old codes.
 void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::string& texts_file_name) {
     if (!check_texts()) return;
     auto msg_text = TextFileWriter::create(texts_file_name);
     if (msg_text) write_msg_texts(*msg_text);
-    if (!msg_text || !msg_text->close()) {
+    if (!msg_text || !msg_text->store()) {
+        error("MT1", {texts_file_name});
+        return;
+    }
+    auto ex_cls = TextFileWriter::create(class_file_name);
+    if (ex_cls) print_dinamic(*ex_cls);
+    if (!ex_cls || !ex_cls->store()) {
+        error("MT1", {class_file_name});
+        return;
+    }
+    if (!msg_text->close()) {
         error("MT1", {texts_file_name});
         return;
     }
@@ -15,9 +27,7 @@ void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::s
     po().put_string(" message texts were created in message file '");
     po().put_string(texts_file_name);
     po().put_string("'.\n");
-    auto ex_cls = TextFileWriter::create(class_file_name);
-    if (ex_cls) print_dinamic(*ex_cls);
-    if (!ex_cls || !ex_cls->close()) {
+    if (!ex_cls->close()) {
         error("MT1", {class_file_name});
         return;
     }

@@ -23,9 +23,19 @@ void TextFileWriter::put_line(std::string_view line) {
     content_ += '\n';
 }
 
-bool TextFileWriter::close() {
+bool TextFileWriter::store() {
+    if (stored_) return true;
     try {
         file_->write(content_.data(), content_.size());
+        stored_ = true;
+    } catch (const std::system_error&) {
+    }
+    return stored_;
+}
+
+bool TextFileWriter::close() {
+    if (!store()) return false;
+    try {
         file_->commit();
         return true;
     } catch (const std::system_error&) {

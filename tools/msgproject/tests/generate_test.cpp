@@ -153,11 +153,10 @@ TEST_F(Generate, ReportsAFileThatCannotBeCreatedAndKeepsWhatWasThere) {
         std::string class_file;
         std::string texts_file;
         std::string report;
-        bool texts_written;
     } cases[] = {
-        {"texts file", "msg_code.e", "folder", "MT1: folder", false},
-        {"class file", "folder", "p.msg", "MT1: folder", true},
-        {"class file in a missing folder", "missing/msg_code.e", "p.msg", "MT1: missing/msg_code.e", true},
+        {"texts file", "msg_code.e", "folder", "MT1: folder"},
+        {"class file", "folder", "p.msg", "MT1: folder"},
+        {"class file in a missing folder", "missing/msg_code.e", "p.msg", "MT1: missing/msg_code.e"},
     };
     mb.load("p.mtf");
     for (const auto& c : cases) {
@@ -168,7 +167,7 @@ TEST_F(Generate, ReportsAFileThatCannotBeCreatedAndKeepsWhatWasThere) {
         mb.generate(c.class_file, c.texts_file);
         EXPECT_EQ(pm.reports, std::vector<std::string>{c.report});
         EXPECT_FALSE(std::filesystem::exists(folder.path("msg_code.e")));
-        EXPECT_EQ(std::filesystem::exists(folder.path("p.msg")), c.texts_written);
+        EXPECT_FALSE(std::filesystem::exists(folder.path("p.msg"))) << "no texts without their codes";
         EXPECT_EQ(out.str().find("Class 'MESSAGE_CODE'"), std::string::npos);
     }
 }
@@ -183,14 +182,14 @@ TEST_F(Generate, KeepsTheOldFilesWhenAWriteFails) {
         mb.generate("msg_code.e", "p.msg");
     }
     {
+        // The texts fit, the class does not: the texts must not be replaced either.
         FileSizeLimit limit(60);
-        mb.generate("msg_code.e", "new.msg");
+        mb.generate("msg_code.e", "p.msg");
     }
     EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT1: p.msg", "MT1: msg_code.e"}));
     EXPECT_EQ(folder.read("p.msg"), "old texts\n");
-    EXPECT_EQ(folder.read("new.msg"), "{X1}\t\"A%N\"\n{X3}\t\"B %1\"\n{X2}\t\"C 100%% done\"\n");
     EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"msg_code.e", "new.msg", "p.msg", "p.mtf"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"msg_code.e", "p.msg", "p.mtf"}));
 }
 
 }  // namespace

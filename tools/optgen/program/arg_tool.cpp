@@ -11,6 +11,11 @@ constexpr const char* class_file_name = "opt_ser.e";
 ARG_TOOL::ARG_TOOL(int argc, const char* const* argv) : opt_(argc, argv), server_(ms_) {}
 
 int ARG_TOOL::make() {
+    const int status = generate();
+    return ms_.report_failed_output(MESSAGE_CODE::open_failed) ? 1 : status;
+}
+
+int ARG_TOOL::generate() {
     if (!opt_.nologo) pm().info(MESSAGE_CODE::logo, {version});
     if (opt_.fo) pm().set_output_mode(output_file_name, PROJECT_OUTPUT::screen_and_file);
     if (opt_.has_error) {

@@ -14,6 +14,7 @@ public:
     int make();
 
 private:
+    int generate();
     STANDARD_MESSAGES& pm();
 
     OPTIONS_SERVER opt_;

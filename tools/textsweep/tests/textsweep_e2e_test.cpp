@@ -1,6 +1,5 @@
-#include "program_run.h"
-
 #include "testing/file_size_limit.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
@@ -208,6 +207,7 @@ TEST(Textsweep, LeavesTheFileAsItWasWhenTheWriteFails) {
     }
     EXPECT_EQ(run.output, "inf02 x yyy\ninf04 1 big.txt\n" + echoed("TOOL3", "big.txt") + "\n" +
                               listed("TOOL3", "big.txt") + "\n");
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(folder.read("big.txt"), bytes);
     EXPECT_EQ(folder.mode("big.txt"), 0600u);
     EXPECT_EQ(folder.entries(), (Names{"big.txt", "textsweep.qnm"}));

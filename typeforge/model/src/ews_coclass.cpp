@@ -38,23 +38,31 @@ void EWS_COCLASS::set_progid() {
     progid_ = prj().name() + "." + name();
 }
 
+void EWS_COCLASS::set_clsid(const GUID& clsid) {
+    clsid_ = clsid;
+}
+
 const SortedInterfaces& EWS_COCLASS::interfaces() const {
-    return interfaces_;
+    return *interfaces_;
 }
 
 void EWS_COCLASS::add_interface(InterfaceRef interface) {
-    insert_sorted(interfaces_, interface);
+    insert_sorted(*interfaces_, interface);
     prj().add_class(std::move(interface));
 }
 
 void EWS_COCLASS::change_interface(InterfaceRef interface, std::size_t position) {
     prj().change_class(interface);
-    interfaces_.at(position) = std::move(interface);
+    interfaces_->at(position) = std::move(interface);
 }
 
 void EWS_COCLASS::delete_interface(std::size_t position) {
-    prj().delete_class(interfaces_.at(position));
-    interfaces_.erase(interfaces_.begin() + static_cast<std::ptrdiff_t>(position));
+    prj().delete_class(interfaces_->at(position));
+    interfaces_->erase(interfaces_->begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+std::shared_ptr<EWS_COCLASS> EWS_COCLASS::shallow_copy() const {
+    return std::make_shared<EWS_COCLASS>(*this);
 }
 
 bool EWS_COCLASS::is_aggregated() const {
@@ -84,7 +92,7 @@ std::string EWS_COCLASS::inh_sim(const std::string& parent) const {
 
 std::string EWS_COCLASS::int_inheritance() const {
     std::string text;
-    for (const auto& interface : interfaces_) text += inh_sim(interface->name());
+    for (const auto& interface : *interfaces_) text += inh_sim(interface->name());
     return text;
 }
 
@@ -94,7 +102,7 @@ std::string EWS_COCLASS::category_inheritance() const {
 
 SortedInterfaces EWS_COCLASS::all_interfaces_to_implement() const {
     SortedInterfaces result;
-    for (const auto& interface : interfaces_)
+    for (const auto& interface : *interfaces_)
         for (auto& implemented : interface->all_implemented_interfaces()) insert_sorted(result, implemented);
     return result;
 }
@@ -111,12 +119,16 @@ std::string EWS_COCLASS::ints_iml_text() const {
 }
 
 bool EWS_COCLASS::is_valid() const {
-    return EWS_CLASS_NEW::is_valid() && !interfaces_.empty() &&
-           std::ranges::all_of(interfaces_, [](const InterfaceRef& i) { return i->is_valid(); });
+    return EWS_CLASS_NEW::is_valid() && !interfaces_->empty() &&
+           std::ranges::all_of(*interfaces_, [](const InterfaceRef& i) { return i->is_valid(); });
 }
 
 void EWS_COCLASS::on_remove() {
-    for (const auto& interface : interfaces_) prj().remove_class(interface);
+    for (const auto& interface : *interfaces_) prj().remove_class(interface);
+}
+
+void EWS_COCLASS::file_interfaces() {
+    for (const auto& interface : *interfaces_) prj().add_class(interface);
 }
 
 void EWS_COCLASS::generate_class() {

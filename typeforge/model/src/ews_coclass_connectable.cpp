@@ -1,5 +1,7 @@
 #include "model/ews_coclass_connectable.h"
 
+#include <memory>
+
 #include "model/ews_feature_new.h"
 #include "model/ews_interface_new.h"
 #include "model/ews_model_server.h"
@@ -40,6 +42,11 @@ void EWS_COCLASS_CONNECTABLE::on_remove() {
     prj().remove_class(default_outgoing_interface_);
 }
 
+void EWS_COCLASS_CONNECTABLE::file_interfaces() {
+    EWS_COCLASS_DISPATCHED::file_interfaces();
+    prj().add_class(default_outgoing_interface_);
+}
+
 const InterfaceRef& EWS_COCLASS_CONNECTABLE::default_outgoing_interface() const {
     return default_outgoing_interface_;
 }
@@ -51,4 +58,8 @@ void EWS_COCLASS_CONNECTABLE::set_default_outgoing_interface(InterfaceRef interf
 
 void EWS_COCLASS_CONNECTABLE::generate_dependencies() {
     if (default_outgoing_interface_) default_outgoing_interface_->generate();
+}
+
+std::shared_ptr<EWS_COCLASS> EWS_COCLASS_CONNECTABLE::shallow_copy() const {
+    return std::make_shared<EWS_COCLASS_CONNECTABLE>(*this);
 }

@@ -1,5 +1,7 @@
 #include "model/ews_coclass_control.h"
 
+#include <memory>
+
 #include "model/ews_entity_new.h"
 #include "model/ews_feature_new.h"
 #include "model/ews_type_new.h"
@@ -30,4 +32,8 @@ const std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>>& EWS_COCLASS_CONT
 
 void EWS_COCLASS_CONTROL::set_categories(std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>> categories) {
     categories_ = std::move(categories);
+}
+
+std::shared_ptr<EWS_COCLASS> EWS_COCLASS_CONTROL::shallow_copy() const {
+    return std::make_shared<EWS_COCLASS_CONTROL>(*this);
 }

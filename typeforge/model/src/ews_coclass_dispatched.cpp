@@ -1,5 +1,7 @@
 #include "model/ews_coclass_dispatched.h"
 
+#include <memory>
+
 #include "model/ews_feature_new.h"
 #include "model/ews_model_server.h"
 #include "model/ews_project.h"
@@ -62,4 +64,8 @@ bool EWS_COCLASS_DISPATCHED::is_tlb_inside() const {
 
 void EWS_COCLASS_DISPATCHED::set_is_tlb_inside(bool inside) {
     is_tlb_inside_ = inside;
+}
+
+std::shared_ptr<EWS_COCLASS> EWS_COCLASS_DISPATCHED::shallow_copy() const {
+    return std::make_shared<EWS_COCLASS_DISPATCHED>(*this);
 }

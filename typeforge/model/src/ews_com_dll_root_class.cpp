@@ -28,6 +28,8 @@ void EWS_COM_DLL_ROOT_CLASS::delete_coclass(std::size_t position) {
 void EWS_COM_DLL_ROOT_CLASS::change_coclass(std::shared_ptr<EWS_COCLASS> coclass, std::size_t position) {
     prj().change_class(coclass);
     delete_coclass(position);
+    // The copy shares its interfaces with the coclass it replaces, whose removal took them out.
+    coclass->file_interfaces();
     add_coclass(std::move(coclass));
 }
 

@@ -44,7 +44,7 @@ std::string EWS_COMETHOD_NEW::name() const {
 }
 
 const Entities& EWS_COMETHOD_NEW::params() const {
-    return params_;
+    return *params_;
 }
 
 TypeRef EWS_COMETHOD_NEW::type() const {
@@ -60,13 +60,13 @@ void EWS_COMETHOD_NEW::set_type(TypeRef type) {
 }
 
 void EWS_COMETHOD_NEW::add_param(EntityRef param) {
-    params_.push_back(std::move(param));
+    params_->push_back(std::move(param));
 }
 
 void EWS_COMETHOD_NEW::change_param(EntityRef param, std::size_t position) {
-    params_.at(position) = std::move(param);
+    params_->at(position) = std::move(param);
 }
 
 void EWS_COMETHOD_NEW::delete_param(std::size_t position) {
-    params_.erase(params_.begin() + static_cast<std::ptrdiff_t>(position));
+    params_->erase(params_->begin() + static_cast<std::ptrdiff_t>(position));
 }

@@ -16,6 +16,10 @@ bool EWS_ENTITY_NEW::is_valid() const {
     return true;
 }
 
+void EWS_ENTITY_NEW::set_name(std::string name) {
+    name_ = std::move(name);
+}
+
 void EWS_ENTITY_NEW::set_type(TypeRef type) {
     type_ = std::move(type);
 }

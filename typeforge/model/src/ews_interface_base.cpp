@@ -40,3 +40,8 @@ SortedInterfaces EWS_INTERFACE_BASE::all_implemented_interfaces() const {
         for (auto& interface : extended->all_implemented_interfaces()) insert_sorted(result, interface);
     return result;
 }
+
+XLNK_GUID& EWS_INTERFACE_BASE::iid_guid() const {
+    iid_shown_ = XLNK_GUID(iid());
+    return iid_shown_;
+}

@@ -23,7 +23,7 @@ GUID EWS_INTERFACE_NEW::iid() const {
 }
 
 const std::vector<FeatureRef>& EWS_INTERFACE_NEW::methods() const {
-    return methods_;
+    return *methods_;
 }
 
 InterfaceRef EWS_INTERFACE_NEW::implemented_interface() const {
@@ -42,25 +42,29 @@ void EWS_INTERFACE_NEW::set_int_name(const std::string& name) {
     set_name(XLNK_NAME_SERVER::xlnk_prefix() + name);
 }
 
+void EWS_INTERFACE_NEW::set_iid(const GUID& iid) {
+    iid_ = iid;
+}
+
 void EWS_INTERFACE_NEW::set_implemented_interface(InterfaceRef interface) {
     implemented_interface_ = std::move(interface);
 }
 
 void EWS_INTERFACE_NEW::add_method(FeatureRef method) {
-    methods_.push_back(std::move(method));
+    methods_->push_back(std::move(method));
 }
 
 void EWS_INTERFACE_NEW::change_method(FeatureRef method, std::size_t position) {
-    methods_.at(position) = std::move(method);
+    methods_->at(position) = std::move(method);
 }
 
 void EWS_INTERFACE_NEW::delete_method(std::size_t position) {
-    methods_.erase(methods_.begin() + static_cast<std::ptrdiff_t>(position));
+    methods_->erase(methods_->begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 std::string EWS_INTERFACE_NEW::methods_text() const {
     std::string text;
-    for (const auto& method : methods_) text += method->text(prj().server().tmpl()).value_or("");
+    for (const auto& method : *methods_) text += method->text(prj().server().tmpl()).value_or("");
     return text;
 }
 

@@ -47,6 +47,10 @@ const std::string& EWS_PROJECT::path() const {
 }
 
 void EWS_PROJECT::set_path(std::string path) {
+    // The project's own cluster lives in the project folder, so it moves along; otherwise the
+    // root class would still be written into the folder given first.
+    auto own = std::dynamic_pointer_cast<EWS_CLUSTER_NEW>(get_cluster(name_));
+    if (own && own->path() == EWS_MODEL_SERVER::absolute_path(path_)) own->set_path(path);
     path_ = std::move(path);
 }
 

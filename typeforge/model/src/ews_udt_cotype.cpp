@@ -15,3 +15,7 @@ int EWS_UDT_COTYPE::vt() const {
 std::string EWS_UDT_COTYPE::name() const {
     return name_;
 }
+
+void EWS_UDT_COTYPE::set_name(std::string name) {
+    name_ = std::move(name);
+}

@@ -2,6 +2,10 @@
 
 #include "builtin_interface_names.h"
 
+#include "wizard/execution_server.h"
+#include "wizard/help_server.h"
+#include "wizard/select_interface_widget.h"
+
 #include "model/ews_unique_names.h"
 #include "model/ews_xlnk_interface.h"
 
@@ -27,6 +31,28 @@ std::optional<std::vector<std::string>> read_names(const std::string& path) {
 }
 
 }  // namespace
+
+EWS_SERVER::EWS_SERVER(GuidSource guids)
+    : EWS_MODEL_SERVER(std::move(guids)), hlp_(std::make_unique<HELP_SERVER>(*this)),
+      exe_(std::make_unique<EXECUTION_SERVER>()) {}
+
+EWS_SERVER::~EWS_SERVER() = default;
+
+HELP_SERVER& EWS_SERVER::hlp() {
+    return *hlp_;
+}
+
+EXECUTION_SERVER& EWS_SERVER::exe() {
+    return *exe_;
+}
+
+int EWS_SERVER::exit_status() const {
+    return exit_status_;
+}
+
+void EWS_SERVER::set_exit_status(int status) {
+    exit_status_ = status;
+}
 
 std::optional<std::string> EWS_SERVER::int_file_path() {
     if (!qn_lib()) return std::nullopt;
@@ -123,4 +149,11 @@ std::string EWS_SERVER::unique_coclass_name(const EWS_PROJECT& prj) const {
 std::string EWS_SERVER::unique_interface_name(const EWS_PROJECT& prj, const EWS_CLASS_BASE* coclass,
                                               const std::optional<std::string>& suffix) const {
     return ::unique_interface_name(prj, coclass, suffix);
+}
+
+InterfaceRef EWS_SERVER::select_interface(const std::vector<InterfaceRef>& available, ClusterRef cluster, EWS_PROJECT& prj,
+                                          EWS_CLASS_BASE* coclass, const std::optional<std::string>& name) {
+    auto dialog = make<EWS_SELECT_INTERFACE_WIDGET>(*this, available, std::move(cluster), prj, coclass,
+                                                    name.value_or(unique_interface_name(prj, coclass, std::nullopt)));
+    return dialog->shown(1) ? dialog->selected_interface() : nullptr;
 }

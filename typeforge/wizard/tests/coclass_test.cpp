@@ -149,6 +149,20 @@ TEST_F(CoclassTest, ShallowCopySharesInterfacesAndKeepsItsOwnName) {
     ASSERT_EQ(root->coclasses().size(), 1u);
     EXPECT_EQ(root->coclasses().front(), copy);
     EXPECT_TRUE(prj.get_class("CRenamed"));
+    // The interfaces the two share are still generated.
+    EXPECT_EQ(prj.get_class(copy->interfaces().front()->name()), copy->interfaces().front());
+}
+
+TEST_F(CoclassTest, ChangedCoclassKeepsItsInterfacesInTheProject) {
+    auto coclass = add<EWS_COCLASS_CONNECTABLE>();
+    auto copy = std::make_shared<EWS_COCLASS_CONNECTABLE>(*coclass);
+    std::dynamic_pointer_cast<EWS_COM_DLL_ROOT_CLASS>(prj.root())->change_coclass(copy, 0);
+    EXPECT_EQ(prj.get_class("CDemo"), copy);
+    EXPECT_EQ(prj.get_class(copy->interfaces().front()->name()), copy->interfaces().front());
+    EXPECT_EQ(prj.get_class(copy->default_outgoing_interface()->name()), copy->default_outgoing_interface());
+    // A list the copy shares with the coclass it was made from.
+    coclass->add_interface(std::make_shared<EWS_INTERFACE_NEW>("XLNK_IMore", nullptr, prj, coclass.get()));
+    EXPECT_EQ(copy->interfaces().size(), coclass->interfaces().size());
 }
 
 }  // namespace

@@ -104,6 +104,15 @@ TEST_F(ProjectTest, RenamedProjectFilesItsNewRootInItsNewCluster) {
     EXPECT_TRUE(std::filesystem::exists(env.path("D/MAIN.e")));
 }
 
+TEST_F(ProjectTest, OwnClusterMovesWithTheProjectFolderButAMovedOneStays) {
+    prj.reset_root();
+    prj.set_path(env.path("E"));
+    EXPECT_EQ(prj.get_cluster("Demo")->path(), env.path("E"));
+    std::dynamic_pointer_cast<EWS_CLUSTER_NEW>(prj.get_cluster("Demo"))->set_path(env.path("Elsewhere"));
+    prj.set_path(env.path("F"));
+    EXPECT_EQ(prj.get_cluster("Demo")->path(), env.path("Elsewhere"));
+}
+
 TEST_F(ProjectTest, ClustersAreUniqueByExactName) {
     prj.reset_root();
     prj.add_cluster(server.xlnk_cluster());

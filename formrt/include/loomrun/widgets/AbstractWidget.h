@@ -163,6 +163,11 @@ public:
     void set_colour(COLORREF colour) { colour_ = colour; }
     HBRUSH brush() const { return brush_; }
     WNDPROC previous_window_procedure() const { return previous_window_procedure_; }
+    // Above 0 while a list widget updates its own control: storing its selection then starts no
+    // form update.
+    int change_counter() const { return change_counter_; }
+    void raise_change_counter() { ++change_counter_; }
+    void lower_change_counter() { --change_counter_; }
 
 protected:
     JNIEnv* host_table_;
@@ -193,6 +198,19 @@ protected:
     HBRUSH brush_ = nullptr;
     HFONT font_ = nullptr;
     WNDPROC previous_window_procedure_ = nullptr;
+    int change_counter_ = 0;
+};
+
+// Keeps the widget's change counter raised while it lives.
+class RaisedChangeCounter {
+public:
+    explicit RaisedChangeCounter(CLOOMRUN_AbstractWidget& widget) : widget_(widget) { widget_.raise_change_counter(); }
+    ~RaisedChangeCounter() { widget_.lower_change_counter(); }
+    RaisedChangeCounter(const RaisedChangeCounter&) = delete;
+    RaisedChangeCounter& operator=(const RaisedChangeCounter&) = delete;
+
+private:
+    CLOOMRUN_AbstractWidget& widget_;
 };
 
 // The widget of a window that carries "Resp"; null for any other window.

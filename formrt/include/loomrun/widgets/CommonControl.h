@@ -11,6 +11,10 @@ public:
 
     // Whether the focus may leave the widget for the window that gets it.
     virtual bool OnLoseFocus(HWND focus_window);
+    // The control's window is being destroyed. The control's own notices of the items that go
+    // with it never come, since control_subclass_proc keeps WM_DESTROY from it: a widget that
+    // holds host references for its items releases them here.
+    virtual void OnWindowGone();
 
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
@@ -25,6 +29,7 @@ public:
 
     const char16_t* font_face() const { return font_face_; }
     int32_t font_size() const { return font_size_; }
+    int32_t font_style() const { return font_style_; }
 
 protected:
     const char16_t* font_face_ = nullptr;

@@ -70,6 +70,45 @@ constexpr PropertySign VL_PAGES = 135;
 constexpr PropertySign VL_PAGE_VISIBLE = 95;
 constexpr PropertySign VL_FORM_NUMBER = 103;
 
+// Array widgets: the group under 44 (list boxes 110, combo boxes 115, list views 116) holds the
+// selection index, or a list box's array of selected indices (111), and the selected item (124).
+constexpr PropertySign VL_LIST_BOX = 110;
+constexpr PropertySign VL_COMBO_BOX = 115;
+constexpr PropertySign VL_LIST_VIEW = 116;
+constexpr PropertySign VL_SELECTION_INDEX = 111;
+constexpr PropertySign VL_SELECTED_ITEM = 124;
+constexpr PropertySign VL_DYNAMIC_COMBO_INDEX = 260;
+constexpr PropertySign VL_DYNAMIC_COMBO_ITEM = 261;
+constexpr PropertySign VL_DYNAMIC_LIST_MODE = 284;
+constexpr PropertySign VL_DYNAMIC_LIST_INDEX = 285;
+constexpr PropertySign VL_DYNAMIC_LIST_ITEM = 286;
+constexpr PropertySign VL_DYNAMIC_VIEW_INDEX = 303;
+constexpr PropertySign VL_DYNAMIC_VIEW_ITEM = 304;
+
+// List views (44/116): the columns (117) and the refresh mode after an in-place edit (180, or
+// the dynamic 305). A column item heads its cell chain and holds its type signature (123), width
+// (42), title (46, dynamic 211), alignment (134, dynamic 198), format (121), choice source (365)
+// and, in its dynamic group 44/183, its font (220, 221, 222); its 44 holds the edit condition
+// (97), an enumeration (114), the event after a store (60) and the validity (101, 112).
+constexpr PropertySign VL_COLUMNS = 117;
+constexpr PropertySign VL_REFRESH_MODE = 180;
+constexpr PropertySign VL_DYNAMIC_REFRESH_MODE = 305;
+constexpr PropertySign VL_COLUMN_SIGNATURE = 123;
+constexpr PropertySign VL_COLUMN_ALIGNMENT = 134;
+constexpr PropertySign VL_COLUMN_FORMAT = 121;
+constexpr PropertySign VL_CHOICE_SOURCE = 365;
+
+// Tree views: the selected item is 44/140/124, or the dynamic 309.
+constexpr PropertySign VL_TREE_VIEW = 140;
+constexpr PropertySign VL_DYNAMIC_TREE_ITEM = 309;
+
+// Grid views (44/116/318): the chains of the lower bound (319), the count (320) and the host's
+// current index (321).
+constexpr PropertySign VL_GRID_ROWS = 318;
+constexpr PropertySign VL_GRID_LOWER = 319;
+constexpr PropertySign VL_GRID_COUNT = 320;
+constexpr PropertySign VL_GRID_CURRENT = 321;
+
 // Grid splitters, read from the widget item: the column (223) and row (224) bands, each with
 // its minimum (225) and requested (226) size, and the cells (53), each with its column (227),
 // row (228) and, third, the widget item of its child.

@@ -47,6 +47,20 @@ public:
         return *pm_;
     }
 
+    // The output file is one of the files the program writes: when it could not be created or
+    // written, that is reported as an error with the program's message for a failed write, whose
+    // first parameter is the file name, and the answer is true. Called once the output is done,
+    // so the error is printed at once, also by a program that lists its messages at the end.
+    bool report_failed_output(int failed_write_message) {
+        const std::optional<std::string> failed = po().take_failed_file();
+        if (!failed) return false;
+        const bool echo = pm().echo_on();
+        pm().set_echo(true);
+        pm().error(failed_write_message, {*failed});
+        pm().set_echo(echo);
+        return true;
+    }
+
 private:
     std::string message_file_name_;
     FirstOutput first_output_;

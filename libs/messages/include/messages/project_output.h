@@ -30,6 +30,10 @@ public:
     // leaves the output on standard output. A file that the new target does not write to stays
     // open, flushed, until the next file or close.
     void make(const std::optional<std::string>& file_name, char target);
+    // Flushes the file in use. When a file could not be created or written since the last ask,
+    // the output went back to standard output at that point, and its name is the answer: the
+    // program reports it as any other failed write.
+    std::optional<std::string> take_failed_file();
 
     void put(const Parameter& x);
     void putln(const Parameter& x);
@@ -77,6 +81,7 @@ public:
 private:
     void write(std::string_view to_screen, std::string_view to_file);
     void close_file();
+    void fail_file();
 
     std::ostream& standard_output_;
     std::istream& standard_input_;
@@ -84,6 +89,7 @@ private:
     std::optional<std::string> file_name_;
     std::ofstream output_;
     bool was_file_used_ = false;
+    std::optional<std::string> failed_file_;
     std::string separator_ = default_separator();
     char last_char_ = '\0';
 };

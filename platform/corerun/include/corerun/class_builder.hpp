@@ -18,6 +18,16 @@ namespace corerun {
 
 namespace detail {
 
+// The object a feature is called on. A class reached through a virtual base cannot be
+// static_cast to, so it is found by its dynamic type.
+template <typename T>
+T& host_object(Object* target) {
+    if constexpr (requires { static_cast<T*>(target); })
+        return static_cast<T&>(*target);
+    else
+        return dynamic_cast<T&>(*target);
+}
+
 template <typename V>
 constexpr bool is_attribute_type = kind_of<V> != Kind::none&& kind_of<V> != Kind::pointer;
 
@@ -28,7 +38,7 @@ Value call_routine(F& function, Object* target, std::span<Value> arguments,
         if constexpr (std::is_void_v<T>)
             return std::invoke(function, from_value<std::remove_cvref_t<P>>(arguments[I])...);
         else
-            return std::invoke(function, static_cast<T&>(*target),
+            return std::invoke(function, host_object<T>(target),
                                from_value<std::remove_cvref_t<P>>(arguments[I])...);
     };
     if constexpr (std::is_void_v<R>) {
@@ -94,7 +104,7 @@ public:
         using V = std::remove_cvref_t<std::invoke_result_t<Get&, T&>>;
         detail::AttributeDefinition attribute = readable(name, std::move(get));
         attribute.set = [set = std::move(set)](Object* target, detail::Value& value) mutable {
-            std::invoke(set, static_cast<T&>(*target), detail::from_value<V>(value));
+            std::invoke(set, detail::host_object<T>(target), detail::from_value<V>(value));
         };
         detail::add_attribute(*class_, std::move(attribute));
         return *this;
@@ -130,14 +140,18 @@ public:
     template <typename Get, typename Set>
     ClassBuilder& static_attribute(std::string_view name, Get get, Set set) {
         using V = std::remove_cvref_t<std::invoke_result_t<Get&>>;
-        detail::AttributeDefinition attribute = declared<V>(name, true);
-        attribute.get = [get = std::move(get)](Object*) mutable {
-            return detail::to_value(std::invoke(get));
-        };
+        detail::AttributeDefinition attribute = static_readable(name, std::move(get));
         attribute.set = [set = std::move(set)](Object*, detail::Value& value) mutable {
             std::invoke(set, detail::from_value<V>(value));
         };
         detail::add_attribute(*class_, std::move(attribute));
+        return *this;
+    }
+
+    // A read-only static attribute: assignments through the table fail.
+    template <typename Get>
+    ClassBuilder& static_attribute(std::string_view name, Get get) {
+        detail::add_attribute(*class_, static_readable(name, std::move(get)));
         return *this;
     }
 
@@ -162,11 +176,21 @@ private:
     }
 
     template <typename Get>
+    static detail::AttributeDefinition static_readable(std::string_view name, Get get) {
+        using V = std::remove_cvref_t<std::invoke_result_t<Get&>>;
+        detail::AttributeDefinition attribute = declared<V>(name, true);
+        attribute.get = [get = std::move(get)](Object*) mutable {
+            return detail::to_value(std::invoke(get));
+        };
+        return attribute;
+    }
+
+    template <typename Get>
     static detail::AttributeDefinition readable(std::string_view name, Get get) {
         using V = std::remove_cvref_t<std::invoke_result_t<Get&, T&>>;
         detail::AttributeDefinition attribute = declared<V>(name, false);
         attribute.get = [get = std::move(get)](Object* target) mutable {
-            return detail::to_value(std::invoke(get, static_cast<T&>(*target)));
+            return detail::to_value(std::invoke(get, detail::host_object<T>(target)));
         };
         return attribute;
     }

@@ -23,7 +23,7 @@ class SafeFileWriter {
 public:
     // Resolves the target (a symlink is followed to its final target, which is what gets replaced;
     // a dangling link's destination is created), refuses an existing target that is not a regular
-    // file, and creates the temporary file (O_CLOEXEC) in the same folder.
+    // file, and creates the temporary file (O_CLOEXEC, mode 0600) in the same folder.
     // Throws std::system_error carrying errno on failure (EISDIR for a folder, EINVAL for another
     // non-regular target, ENOENT for a missing folder).
     explicit SafeFileWriter(const std::string& target, Durability durability = Durability::synced);
@@ -39,10 +39,11 @@ public:
     // temporary file, so nothing can be committed afterwards.
     void write(const void* data, std::size_t size);
     // Syncs the data (when synced), gives it the old file's mode (and owner when running as root;
-    // new files keep 0666 & ~umask), closes it, renames it over the target and syncs the folder
+    // a new file gets 0666 & ~umask), closes it, renames it over the target and syncs the folder
     // (when synced).
     // Throws std::system_error on failure; before the rename the temporary file is removed and the
-    // target is untouched.
+    // target is untouched. After the rename the file is replaced: a folder that cannot be synced
+    // is a warning on standard error naming the folder, and commit succeeds.
     void commit();
     // The resolved path that gets replaced.
     const std::string& target_path() const;

@@ -4,7 +4,9 @@
 
 #include <csignal>
 
-// Makes writes past `limit` bytes fail with EFBIG instead of ending the process with SIGXFSZ.
+// Makes writes of this process past `limit` bytes fail with EFBIG instead of ending it with
+// SIGXFSZ. A program run_program starts keeps the limit but gets SIGXFSZ back at its default, as
+// a user's shell starts it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t limit) : old_handler(std::signal(SIGXFSZ, SIG_IGN)) {

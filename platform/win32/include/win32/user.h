@@ -37,6 +37,9 @@ QN_WIN32_API void key(std::string_view keys);
 // Clicks the item with the text where the list box, combo box, list view, tree view or tab
 // control shows it, opening a closed drop-down list first.
 QN_WIN32_API void pick(std::string_view control, std::string_view item);
+// Double-clicks the middle of a cell of a list view: the sub-item `column` of the row whose
+// text is `row`, the row found as pick finds it. The script step is `dblclick #id "row" column`.
+QN_WIN32_API void dblclick_cell(std::string_view control, std::string_view row, int column);
 // UTF-8 text put on the clipboard and pasted into the focus window (WM_PASTE, no key strokes).
 QN_WIN32_API void paste(std::string_view text);
 // A menu entry of the active window's menu bar by its texts without '&': "File/Open...".

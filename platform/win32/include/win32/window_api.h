@@ -469,6 +469,28 @@ typedef const DLGTEMPLATE* LPCDLGTEMPLATEW;
 #define SB_RIGHT 7
 #define SB_ENDSCROLL 8
 
+// The bars of a window and what SetScrollInfo and GetScrollInfo carry.
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_BOTH 3
+#define SIF_RANGE 0x0001
+#define SIF_PAGE 0x0002
+#define SIF_POS 0x0004
+#define SIF_DISABLENOSCROLL 0x0008
+#define SIF_TRACKPOS 0x0010
+#define SIF_ALL (SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS)
+
+typedef struct tagSCROLLINFO {
+    UINT cbSize;
+    UINT fMask;
+    int nMin;
+    int nMax;
+    UINT nPage;
+    int nPos;
+    int nTrackPos;
+} SCROLLINFO, *LPSCROLLINFO;
+typedef const SCROLLINFO* LPCSCROLLINFO;
+
 // Answers to WM_GETDLGCODE.
 #define DLGC_WANTARROWS 0x0001
 #define DLGC_WANTTAB 0x0002
@@ -836,6 +858,11 @@ QN_WIN32_API LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPAR
 
 // Visibility, enabling and Z order.
 QN_WIN32_API BOOL ShowWindow(HWND window, int command);
+// A bar shows while the window has its style bit (WS_VSCROLL, WS_HSCROLL); it takes its width
+// off the client area. The position is kept within the range less the page.
+QN_WIN32_API int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw);
+QN_WIN32_API BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info);
+QN_WIN32_API BOOL ShowScrollBar(HWND window, int bar, BOOL show);
 QN_WIN32_API BOOL EnableWindow(HWND window, BOOL enable);
 QN_WIN32_API BOOL IsWindowEnabled(HWND window);
 QN_WIN32_API BOOL IsWindowVisible(HWND window);

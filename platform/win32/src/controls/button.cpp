@@ -1,6 +1,8 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "control_classes.h"
 #include "control_look.h"
@@ -160,11 +162,18 @@ void draw_checkable(HWND window, const ButtonState& state, HDC dc, RECT client) 
     draw_control_text(window, dc, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
-void draw_group(HWND window, HDC dc, RECT client) {
+// The inside belongs to the controls that the box frames, which lie below it in Z order (a
+// group box comes before its controls): only the caption gets the background.
+void draw_group(HWND window, HDC dc, RECT client, HBRUSH background) {
     RECT frame = client;
     frame.top += 6;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     RECT text{client.left + 8, client.top, client.right - 8, client.top + 14};
+    const std::u16string caption = control_text(window);
+    RECT caption_box = text;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &caption_box, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
+    caption_box.right = std::min(caption_box.right, text.right);
+    FillRect(dc, &caption_box, background);
     draw_control_text(window, dc, text, DT_LEFT | DT_SINGLELINE);
 }
 
@@ -178,12 +187,14 @@ void paint(HWND window, const ButtonState& state, HDC dc) {
     GetClientRect(window, &client);
     const HBRUSH background =
         parent_brush(window, dc, is_push(type) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_BTNFACE);
-    FillRect(dc, &client, background);
     if (state.look.font) SelectObject(dc, state.look.font);
+    if (type == BS_GROUPBOX) {
+        draw_group(window, dc, client, background);
+        return;
+    }
+    FillRect(dc, &client, background);
     if (is_push(type)) {
         draw_push(window, state, dc, client);
-    } else if (type == BS_GROUPBOX) {
-        draw_group(window, dc, client);
     } else {
         draw_checkable(window, state, dc, client);
     }

@@ -141,6 +141,8 @@ std::optional<LRESULT> hit_test(HWND window, const ComboBoxState& state, LPARAM 
 
 std::optional<LRESULT> handle(HWND window, ComboBoxState& state, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+        // The bars a combo box's style asks for belong to its list, never to the field.
+        case WM_NCCREATE: ShowScrollBar(window, SB_BOTH, FALSE); return std::nullopt;
         case WM_NCHITTEST: return hit_test(window, state, lparam);
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_LBUTTONDOWN: on_button_down(window, state, lparam); return 0;

@@ -10,6 +10,7 @@
 #include "control_paint.h"
 #include "control_states.h"
 #include "parent_notice.h"
+#include "row_scroll_bar.h"
 #include "sorted_position.h"
 
 namespace win32 {
@@ -47,7 +48,17 @@ bool valid(const ListBoxState& state, WPARAM index) {
     return static_cast<int>(index) >= 0 && static_cast<int>(index) < count(state);
 }
 
-void redraw(HWND window) { InvalidateRect(window, nullptr, TRUE); }
+int visible_rows(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return std::max(1, static_cast<int>(client.bottom / item_height));
+}
+
+// Every change of the items or the top row passes here, so the bar follows it.
+void redraw(HWND window, const ListBoxState& state) {
+    InvalidateRect(window, nullptr, TRUE);
+    if (has_style(window, WS_VSCROLL)) set_row_bar(window, {count(state), visible_rows(window), state.top});
+}
 
 std::vector<bool> selection_of(const ListBoxState& state) {
     std::vector<bool> selection;
@@ -58,7 +69,7 @@ std::vector<bool> selection_of(const ListBoxState& state) {
 LRESULT insert(HWND window, ListBoxState& state, int position, LPARAM text) {
     if (position < 0 || position > count(state)) position = count(state);
     state.items.insert(state.items.begin() + position, ListItem{text ? reinterpret_cast<LPCWSTR>(text) : u""});
-    redraw(window);
+    redraw(window, state);
     return position;
 }
 
@@ -77,7 +88,7 @@ LRESULT set_current_selection(HWND window, ListBoxState& state, WPARAM index) {
     const int wanted = valid(state, index) ? static_cast<int>(index) : -1;
     select_only(state, wanted);
     if (wanted >= 0) state.caret = state.anchor = wanted;
-    redraw(window);
+    redraw(window, state);
     return wanted >= 0 ? wanted : LB_ERR;
 }
 
@@ -91,7 +102,7 @@ LRESULT set_selected(HWND window, ListBoxState& state, WPARAM select, LPARAM ind
     } else {
         return LB_ERR;
     }
-    redraw(window);
+    redraw(window, state);
     return LB_OKAY;
 }
 
@@ -125,14 +136,8 @@ void choose(HWND window, ListBoxState& state, int index, bool extend, bool toggl
         state.anchor = index;
     }
     state.caret = index;
-    redraw(window);
+    redraw(window, state);
     if (selection_of(state) != before && has_style(window, LBS_NOTIFY)) notify_parent(window, LBN_SELCHANGE);
-}
-
-int visible_rows(HWND window) {
-    RECT client;
-    GetClientRect(window, &client);
-    return std::max(1, static_cast<int>(client.bottom / item_height));
 }
 
 void on_button_down(HWND window, ListBoxState& state, WPARAM keys, LPARAM lparam) {
@@ -161,7 +166,7 @@ void on_key(HWND window, ListBoxState& state, WPARAM key) {
     target = std::clamp(target, 0, last);
     if (has_style(window, LBS_MULTIPLESEL)) {
         state.caret = target;
-        redraw(window);
+        redraw(window, state);
         return;
     }
     choose(window, state, target, GetKeyState(VK_SHIFT) < 0, false);
@@ -212,11 +217,11 @@ std::optional<LRESULT> handle(HWND window, ListBoxState& state, UINT message, WP
             return 0;
         case WM_KEYDOWN: on_key(window, state, wparam); return 0;
         case WM_SETFOCUS:
-            redraw(window);
+            redraw(window, state);
             notify_parent(window, LBN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
-            redraw(window);
+            redraw(window, state);
             notify_parent(window, LBN_KILLFOCUS);
             return 0;
         case LB_ADDSTRING: {
@@ -228,12 +233,12 @@ std::optional<LRESULT> handle(HWND window, ListBoxState& state, UINT message, WP
         case LB_DELETESTRING:
             if (!valid(state, wparam)) return LB_ERR;
             state.items.erase(state.items.begin() + static_cast<int>(wparam));
-            redraw(window);
+            redraw(window, state);
             return count(state);
         case LB_RESETCONTENT:
             state.items.clear();
             state.caret = state.anchor = state.top = 0;
-            redraw(window);
+            redraw(window, state);
             return 0;
         case LB_GETCOUNT: return count(state);
         case LB_GETCURSEL: return current_selection(window, state);
@@ -256,7 +261,7 @@ std::optional<LRESULT> handle(HWND window, ListBoxState& state, UINT message, WP
         case LB_SETTOPINDEX:
             if (!valid(state, wparam)) return LB_ERR;
             state.top = static_cast<int>(wparam);
-            redraw(window);
+            redraw(window, state);
             return LB_OKAY;
         case LB_GETHORIZONTALEXTENT: return state.horizontal_extent;
         case LB_SETHORIZONTALEXTENT: state.horizontal_extent = static_cast<int>(wparam); return 0;

@@ -7,6 +7,7 @@
 #include "control_states.h"
 #include "item_notice.h"
 #include "list_view_items.h"
+#include "row_scroll_bar.h"
 
 namespace win32 {
 namespace {
@@ -67,7 +68,9 @@ std::optional<LRESULT> handle(HWND window, ListViewState& state, UINT message, W
         case LVM_SETBKCOLOR: return set_colour(window, state.background, lparam);
         case LVM_GETTEXTCOLOR: return shown_colour(state.text_colour, COLOR_WINDOWTEXT);
         case LVM_SETTEXTCOLOR: return set_colour(window, state.text_colour, lparam);
+        // The bar follows the rows when they show; it takes its width off the rows' room, not their number.
         case WM_PAINT:
+            show_row_bar_on_overflow(window, {row_count(state), rows_per_page(window, state), state.top});
             paint_control(window, state.look.redraw, [&](HDC dc) { paint_list_view(window, state, dc); });
             return 0;
         default: return std::nullopt;

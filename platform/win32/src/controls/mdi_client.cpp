@@ -229,7 +229,10 @@ void arrange_icons(HWND client, const MdiClientState& state) {
 std::optional<LRESULT> handle(HWND client, MdiClientState& state, UINT message, WPARAM wparam, LPARAM lparam) {
     const auto child = reinterpret_cast<HWND>(wparam);
     switch (message) {
+        // The bars of the style show only while children reach beyond the client, which the
+        // layer does not follow: the client starts without them.
         case WM_CREATE: {
+            ShowScrollBar(client, SB_BOTH, FALSE);
             const auto& creation = *reinterpret_cast<const CREATESTRUCTW*>(lparam);
             if (const auto* data = static_cast<const CLIENTCREATESTRUCT*>(creation.lpCreateParams)) {
                 state.window_menu = static_cast<HMENU>(data->hWindowMenu);

@@ -6,6 +6,7 @@
 #include "control_paint.h"
 #include "control_states.h"
 #include "item_notice.h"
+#include "row_scroll_bar.h"
 #include "tree_view_state.h"
 
 namespace win32 {
@@ -40,7 +41,10 @@ std::optional<LRESULT> handle(HWND window, TreeViewState& state, UINT message, W
         case WM_KEYDOWN: on_tree_key(window, state, wparam); return 0;
         case WM_SETFOCUS: notify_focus(window, NM_SETFOCUS); return 0;
         case WM_KILLFOCUS: notify_focus(window, NM_KILLFOCUS); return 0;
+        // The bar follows the shown lines when they are painted; counting them walks the tree.
         case WM_PAINT:
+            show_row_bar_on_overflow(window, {static_cast<int>(visible_nodes(state).size()),
+                                              visible_line_count(window, state), state.top});
             paint_control(window, state.look.redraw, [&](HDC dc) { paint_tree_view(window, state, dc); });
             return 0;
         default: return std::nullopt;

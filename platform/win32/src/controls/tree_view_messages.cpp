@@ -21,15 +21,21 @@ HTREEITEM step_from(const std::vector<HTREEITEM>& sequence, HTREEITEM item, int 
                : nullptr;
 }
 
+// Only the relations of shown lines walk the tree for them, so walking a large tree by
+// children and siblings stays linear.
 HTREEITEM next_item(TreeViewState& state, UINT relation, HTREEITEM item) {
-    const std::vector<HTREEITEM> shown = visible_nodes(state);
     switch (relation) {
         case TVGN_ROOT: return state.roots.empty() ? nullptr : state.roots.front();
         case TVGN_CARET: return state.selected;
         case TVGN_DROPHILITE: return state.drop_target;
-        case TVGN_FIRSTVISIBLE:
+        case TVGN_FIRSTVISIBLE: {
+            const std::vector<HTREEITEM> shown = visible_nodes(state);
             return state.top < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(state.top)] : nullptr;
-        case TVGN_LASTVISIBLE: return shown.empty() ? nullptr : shown.back();
+        }
+        case TVGN_LASTVISIBLE: {
+            const std::vector<HTREEITEM> shown = visible_nodes(state);
+            return shown.empty() ? nullptr : shown.back();
+        }
         default: break;
     }
     if (relation == TVGN_CHILD && (!item || item == TVI_ROOT)) return next_item(state, TVGN_ROOT, nullptr);
@@ -40,8 +46,8 @@ HTREEITEM next_item(TreeViewState& state, UINT relation, HTREEITEM item) {
         case TVGN_PREVIOUS: return step_from(siblings_of(state, item), item, -1);
         case TVGN_PARENT: return node->parent;
         case TVGN_CHILD: return node->children.empty() ? nullptr : node->children.front();
-        case TVGN_NEXTVISIBLE: return step_from(shown, item, 1);
-        case TVGN_PREVIOUSVISIBLE: return step_from(shown, item, -1);
+        case TVGN_NEXTVISIBLE: return step_from(visible_nodes(state), item, 1);
+        case TVGN_PREVIOUSVISIBLE: return step_from(visible_nodes(state), item, -1);
         default: return nullptr;
     }
 }

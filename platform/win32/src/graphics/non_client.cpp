@@ -1,7 +1,9 @@
 #include "non_client.h"
 
+#include <algorithm>
 #include <string>
 
+#include "../controls/arrow_glyph.h"
 #include "../window/geometry.h"
 #include "../window/window.h"
 
@@ -39,7 +41,71 @@ void paint_menu_bar(HDC dc, HMENU menu, RECT bar) {
     SelectObject(dc, old);
 }
 
+void raised_box(HDC dc, RECT box) {
+    fill(dc, box, COLOR_BTNFACE);
+    DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+}
+
+void arrow_button(HDC dc, RECT box, ArrowDirection direction) {
+    raised_box(dc, box);
+    draw_arrow_glyph(dc, {(box.left + box.right) / 2, (box.top + box.bottom) / 2}, direction,
+                     GetSysColorBrush(COLOR_BTNTEXT));
+}
+
+// A track between two arrow buttons along one axis; `start` and `end` bound the track, `across`
+// gives the bar's other two edges. Without anything to scroll the track shows no thumb.
+struct BarShape {
+    bool vertical;
+    int start;
+    int end;
+    int across_low;
+    int across_high;
+
+    RECT span(int from, int to) const {
+        return vertical ? RECT{across_low, from, across_high, to} : RECT{from, across_low, to, across_high};
+    }
+};
+
+void paint_bar(HDC dc, const BarShape& shape, const ScrollBarState& state) {
+    const int arrow = std::min(scroll_bar_width, (shape.end - shape.start) / 2);
+    fill(dc, shape.span(shape.start, shape.end), COLOR_SCROLLBAR);
+    arrow_button(dc, shape.span(shape.start, shape.start + arrow),
+                 shape.vertical ? ArrowDirection::up : ArrowDirection::left);
+    arrow_button(dc, shape.span(shape.end - arrow, shape.end),
+                 shape.vertical ? ArrowDirection::down : ArrowDirection::right);
+    const long long range = static_cast<long long>(state.max) - state.min + 1;
+    const long long page = state.page;
+    const int track = shape.end - shape.start - 2 * arrow;
+    if (page <= 0 || page >= range || track <= 0) return;
+    const int thumb = std::clamp(static_cast<int>(track * page / range), std::min(track, 8), track);
+    const long long moved = static_cast<long long>(state.pos) - state.min;
+    const int offset = static_cast<int>(std::clamp<long long>((track - thumb) * moved / (range - page), 0, track - thumb));
+    const int top = shape.start + arrow + offset;
+    raised_box(dc, shape.span(top, top + thumb));
+}
+
 }  // namespace
+
+void paint_scroll_bars(HWND handle) {
+    const Window* window = find_window(handle);
+    if (!window || !(window->style & (WS_VSCROLL | WS_HSCROLL))) return;
+    const RECT insets = frame_insets(window->style, window->ex_style, has_menu_bar(*window));
+    const RECT client = client_rect(*window);
+    const int right = insets.left + client.right;
+    const int bottom = insets.top + client.bottom;
+    const ScrollBarState vertical = window->vertical_bar;
+    const ScrollBarState horizontal = window->horizontal_bar;
+    const bool both = (window->style & WS_VSCROLL) && (window->style & WS_HSCROLL);
+    const HDC dc = GetWindowDC(handle);
+    if (window->style & WS_VSCROLL) {
+        paint_bar(dc, {true, insets.top, bottom, right, right + scroll_bar_width}, vertical);
+    }
+    if (window->style & WS_HSCROLL) {
+        paint_bar(dc, {false, insets.left, right, bottom, bottom + scroll_bar_width}, horizontal);
+    }
+    if (both) fill(dc, {right, bottom, right + scroll_bar_width, bottom + scroll_bar_width}, COLOR_BTNFACE);
+    ReleaseDC(handle, dc);
+}
 
 void paint_non_client(HWND handle) {
     const Window* window = find_window(handle);

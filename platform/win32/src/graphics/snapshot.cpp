@@ -25,6 +25,8 @@ void paint_tree(HWND handle) {
     paint_non_client(handle);
     InvalidateRect(handle, nullptr, TRUE);
     send_message(handle, WM_PAINT, 0, 0);
+    // A control sets its bars while it paints; they are drawn after it.
+    paint_scroll_bars(handle);
     window = find_window(handle);
     if (!window) return;
     // Children are kept top first; the bottom one is painted first so upper ones cover it.

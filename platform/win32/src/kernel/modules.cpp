@@ -46,6 +46,18 @@ std::vector<LoadedLibrary> loaded_libraries() {
     return libraries;
 }
 
+// A library is named by its file name, or by the link name without its version: libX.so
+// names libX.so.1, which is what the program loaded through that link.
+bool names_library_file(std::string_view file, std::string_view name) {
+    if (equal_ignoring_ascii_case(file, name)) return true;
+    constexpr std::string_view link_suffix = ".so";
+    if (name.size() < link_suffix.size() || file.size() <= name.size() + 1 || file[name.size()] != '.') return false;
+    const std::string_view version = file.substr(name.size() + 1);
+    return equal_ignoring_ascii_case(name.substr(name.size() - link_suffix.size()), link_suffix) &&
+           equal_ignoring_ascii_case(file.substr(0, name.size()), name) &&
+           version.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
 bool is_same_file(const std::string& path, std::string_view other) {
     std::error_code error;
     return std::filesystem::equivalent(path, other, error);
@@ -73,7 +85,7 @@ HMODULE module_named(std::string_view name) {
     if (name.empty()) return nullptr;
     const bool is_path = name.find('/') != std::string_view::npos;
     const auto names = [&](const std::string& path) {
-        return is_path ? is_same_file(path, name) : equal_ignoring_ascii_case(file_name_of(path), name);
+        return is_path ? is_same_file(path, name) : names_library_file(file_name_of(path), name);
     };
     if (names(program_path())) return main_program();
     for (const LoadedLibrary& library : loaded_libraries()) {

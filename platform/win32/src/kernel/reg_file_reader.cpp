@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -139,8 +140,15 @@ private:
     RegistryKey* key_ = nullptr;
 };
 
-void report(const std::string& file, std::size_t line_number, const char* why) {
-    std::fprintf(stderr, "win32: %s:%zu: %s; line skipped\n", file.c_str(), line_number, why);
+// The files are read again for every hive a program opens; what is wrong in them is told once
+// a process, as long as the line says the same.
+void report_once(const std::string& report, std::string_view line) {
+    static auto* told = new std::set<std::string>;
+    if (told->insert(report + '\n' + std::string(line)).second) std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+void report(const std::string& file, std::size_t line_number, std::string_view line, const char* why) {
+    report_once("win32: " + file + ":" + std::to_string(line_number) + ": " + why + "; line skipped", line);
 }
 
 std::vector<std::string_view> lines_of(std::string_view text) {
@@ -163,7 +171,8 @@ void read_reg_file(std::string_view text, const std::string& file, Registry& reg
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     const std::vector<std::string_view> lines = lines_of(text);
     if (lines.empty() || trimmed(lines.front()) != "REGEDIT4") {
-        std::fprintf(stderr, "win32: %s:1: the file does not start with REGEDIT4; file skipped\n", file.c_str());
+        report_once("win32: " + file + ":1: the file does not start with REGEDIT4; file skipped",
+                    lines.empty() ? std::string_view() : lines.front());
         return;
     }
     RegFileReader reader(registry);
@@ -171,7 +180,7 @@ void read_reg_file(std::string_view text, const std::string& file, Registry& reg
         try {
             reader.read_line(lines[index]);
         } catch (const MalformedLine& error) {
-            report(file, index + 1, error.what());
+            report(file, index + 1, lines[index], error.what());
         }
     }
 }
@@ -189,7 +198,7 @@ std::shared_ptr<const Registry> read_registry_folder(const std::string& folder) 
     for (const auto& path : files) {
         std::ifstream file(path, std::ios::binary);
         if (!file) {
-            std::fprintf(stderr, "win32: %s: cannot be read; file skipped\n", path.c_str());
+            report_once("win32: " + path.string() + ": cannot be read; file skipped", {});
             continue;
         }
         const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

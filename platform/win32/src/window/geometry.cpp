@@ -28,10 +28,14 @@ RECT frame_insets(DWORD style, DWORD ex_style, bool menu) {
 
 bool has_menu_bar(const Window& window) { return window.menu != nullptr && !(window.style & WS_CHILD); }
 
+// The scroll bars lie inside the frame, right and below the client area; AdjustWindowRectEx
+// leaves them out, as the platform does.
 RECT client_rect(const Window& window) {
     const RECT insets = frame_insets(window.style, window.ex_style, has_menu_bar(window));
-    const LONG width = window.rect.right - window.rect.left - insets.left - insets.right;
-    const LONG height = window.rect.bottom - window.rect.top - insets.top - insets.bottom;
+    const LONG bar_width = window.style & WS_VSCROLL ? scroll_bar_width : 0;
+    const LONG bar_height = window.style & WS_HSCROLL ? scroll_bar_width : 0;
+    const LONG width = window.rect.right - window.rect.left - insets.left - insets.right - bar_width;
+    const LONG height = window.rect.bottom - window.rect.top - insets.top - insets.bottom - bar_height;
     return {0, 0, std::max(width, LONG{0}), std::max(height, LONG{0})};
 }
 

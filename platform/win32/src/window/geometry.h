@@ -16,11 +16,11 @@ constexpr int sizing_frame_width = 4;
 constexpr int edge_width = 2;
 constexpr int scroll_bar_width = 17;
 
-// The widths of the non-client parts on each side. One rule serves both directions, so
-// AdjustWindowRectEx is the exact inverse of GetClientRect.
+// The widths of the frame, caption and menu bar on each side. One rule serves both directions,
+// so AdjustWindowRectEx is the exact inverse of GetClientRect for a window without scroll bars.
 RECT frame_insets(DWORD style, DWORD ex_style, bool menu);
 bool has_menu_bar(const Window& window);
-// The client area in client coordinates: (0, 0) to its size.
+// The client area in client coordinates: (0, 0) to its size, inside the frame and the bars.
 RECT client_rect(const Window& window);
 // The client area's top left corner on the screen.
 POINT client_origin(HWND window);

@@ -136,24 +136,34 @@ std::u16string list_view_text(HWND control, int index) {
     });
 }
 
-// A row is shown when a click on the middle of its label reaches it, not the header above.
-std::vector<POINT> list_view_clicks(const ItemRequest& request) {
+// The middle of the rectangle the control answers for a part of the row, in client
+// coordinates; nothing when it answers none.
+using PartOfRow = std::function<bool(int row, RECT& rect)>;
+
+// A row is shown when a click on the middle of the part reaches it, not the header above.
+POINT list_view_point(const ItemRequest& request, const PartOfRow& part) {
     const HWND control = request.control;
     const int index = only(request, matches<int>(request, indices(control, LVM_GETITEMCOUNT),
                                                  [&](int each) { return list_view_text(control, each); }));
     POINT point{};
     const auto row_shown = [&] {
-        RECT label{};
-        label.left = LVIR_LABEL;
-        if (!send(control, LVM_GETITEMRECT, static_cast<WPARAM>(index), &label)) return false;
-        point = centre(label);
+        RECT rect{};
+        if (!part(index, rect)) return false;
+        point = centre(rect);
         LVHITTESTINFO hit{};
         hit.pt = point;
         return in_client(control, point) && send(control, LVM_HITTEST, 0, &hit) == index;
     };
     if (!row_shown()) send(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), nullptr);
     if (!row_shown()) request.not_shown();
-    return {on_screen(control, point)};
+    return on_screen(control, point);
+}
+
+std::vector<POINT> list_view_clicks(const ItemRequest& request) {
+    return {list_view_point(request, [&](int row, RECT& label) {
+        label.left = LVIR_LABEL;
+        return send(request.control, LVM_GETITEMRECT, static_cast<WPARAM>(row), &label) != 0;
+    })};
 }
 
 HTREEITEM tree_item(HWND control, UINT relation, HTREEITEM item) {
@@ -242,6 +252,16 @@ bool is_class(HWND control, std::u16string_view name) {
 }
 
 }  // namespace
+
+POINT cell_point(HWND control, std::u16string_view row, int column, const std::string& shown) {
+    if (!is_class(control, WC_LISTVIEWW)) refuse(shown + " is no list view");
+    const ItemRequest request{control, row, shown};
+    return list_view_point(request, [&](int index, RECT& cell) {
+        cell.top = column;
+        cell.left = LVIR_LABEL;
+        return send(control, LVM_GETSUBITEMRECT, static_cast<WPARAM>(index), &cell) != 0;
+    });
+}
 
 std::vector<POINT> item_clicks(HWND control, std::u16string_view item, const std::string& shown) {
     const ItemRequest request{control, item, shown};

@@ -14,5 +14,10 @@ namespace win32 {
 // Throws std::runtime_error when the control is no such list, lacks the item, holds it more
 // than once or cannot show it.
 std::vector<POINT> item_clicks(HWND control, std::u16string_view item, const std::string& shown);
+// Where a person double-clicks the sub-item `column` of the list view's row with the text, in
+// screen coordinates: the middle of the cell, the row found and scrolled to as item_clicks does.
+// Throws std::runtime_error as item_clicks does, and when the control is no list view or the
+// cell does not show.
+POINT cell_point(HWND control, std::u16string_view row, int column, const std::string& shown);
 
 }  // namespace win32

@@ -19,7 +19,7 @@ struct StepShape {
 };
 
 constexpr StepShape shapes[] = {
-    {"click", true, 1, 1},           {"dblclick", true, 1, 1},       {"rclick", true, 1, 1},
+    {"click", true, 1, 1},           {"dblclick", true, 1, 3},       {"rclick", true, 1, 1},
     {"drag", true, 2, 2},            {"type", true, 1, 1},           {"key", true, 1, 1},
     {"pick_menu", true, 1, 1},       {"pick_system_menu", true, 1, 1}, {"close", true, 0, 0},
     {"advance_clock", true, 1, 1},   {"switch_away", true, 0, 0},    {"switch_back", true, 0, 0},
@@ -31,6 +31,12 @@ constexpr StepShape shapes[] = {
 const StepShape* shape_of(std::string_view name) {
     const auto found = std::ranges::find(shapes, name, &StepShape::name);
     return found == std::end(shapes) ? nullptr : &*found;
+}
+
+bool is_number(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -78,6 +84,10 @@ std::optional<std::string> check_step(const Step& step) {
         unsigned milliseconds = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
         if (error != std::errc() || end != text.data() + text.size()) return "advance_clock needs milliseconds";
+    }
+    if (step.name == "dblclick" && count == 2) return "dblclick takes a window, or a list view, a row and a column";
+    if (step.name == "dblclick" && count == 3 && !is_number(step.arguments[2].text)) {
+        return "dblclick needs a column number";
     }
     if (step.name == "key" && !parse_key_chord(step.arguments[0].text)) {
         return "no such key: " + step.arguments[0].text;

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <string>
+
 #include "message_queue.h"
 #include "user_script.h"
 #include "virtual_clock.h"
@@ -41,6 +43,10 @@ void type(std::string_view typed) { queue("type", {text(typed)}); }
 void key(std::string_view keys) { queue("key", {text(keys)}); }
 
 void pick(std::string_view control, std::string_view item) { queue("pick", {target(control), text(item)}); }
+
+void dblclick_cell(std::string_view control, std::string_view row, int column) {
+    queue("dblclick", {target(control), text(row), {std::to_string(column), false}});
+}
 
 void paste(std::string_view pasted) { queue("paste", {text(pasted)}); }
 

@@ -40,7 +40,8 @@ std::string where(const Step& step) {
                      : "win32: step " + step.name + ": ";
 }
 
-// The script file is read when the user is first asked, so a program without one never reads.
+// The script file is read and checked whole when the program starts (below), so a bad line ends
+// the run before the program did anything.
 bool read_script() {
     User& person = the_user();
     if (person.script_read) return true;
@@ -64,12 +65,21 @@ bool read_script() {
     return true;
 }
 
+[[maybe_unused]] const bool script_read_at_start = read_script();
+
+bool script_set() {
+    const char* path = std::getenv("WIN32_SCRIPT");
+    return path && *path;
+}
+
 // The next step, when there is one and it is of the kind that waits.
 const Step* next_step(bool input) {
     if (!read_script()) return nullptr;
     User& person = the_user();
     if (person.steps.empty()) {
-        fail("win32: nothing scripted: " + what_waits() + " waits for the user");
+        const bool scripted = script_set() || person.handler;
+        fail("win32: nothing scripted: " + what_waits() + " waits for the user" +
+             (scripted ? "" : "; set WIN32_SCRIPT to a file of the user's steps"));
         return nullptr;
     }
     const Step& step = person.steps.front();

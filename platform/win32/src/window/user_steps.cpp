@@ -2,7 +2,9 @@
 
 #include <text/utf.h>
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -56,7 +58,28 @@ std::string shown_target(const StepArgument& target) {
     return names_id(target) ? target.text : '"' + target.text + '"';
 }
 
-// The one shown window below the active window that the target names.
+// Parent steps from the window up to its ancestor.
+int depth_below(HWND ancestor, HWND window) {
+    int depth = 0;
+    for (const Window* found = find_window(window); found && found->handle != ancestor; found = find_window(found->parent)) {
+        ++depth;
+    }
+    return depth;
+}
+
+// The windows nearest to the active window among those given.
+std::vector<HWND> nearest(HWND active, const std::vector<HWND>& windows) {
+    int least = std::numeric_limits<int>::max();
+    for (HWND window : windows) least = std::min(least, depth_below(active, window));
+    std::vector<HWND> kept;
+    for (HWND window : windows) {
+        if (depth_below(active, window) == least) kept.push_back(window);
+    }
+    return kept;
+}
+
+// The one shown window below the active window that the target names; of several with one id,
+// the one nearest the active window when it alone is that near.
 HWND named_window(HWND active, const StepArgument& target) {
     const bool by_id = names_id(target);
     const int id = by_id ? number(std::string_view(target.text).substr(1), "control id") : 0;
@@ -71,6 +94,8 @@ HWND named_window(HWND active, const StepArgument& target) {
     }
     const std::string shown = shown_target(target);
     if (matches.empty()) refuse("no window " + shown + " in the active window");
+    // Ids repeat on the pages of tab controls, which number their controls from 100 as well.
+    if (by_id && matches.size() > 1) matches = nearest(active, matches);
     if (matches.size() > 1) refuse(shown + " names " + std::to_string(matches.size()) + " windows");
     if (!takes_input(matches.front())) refuse(shown + " is disabled");
     return matches.front();
@@ -194,13 +219,24 @@ void pick_system_menu(const Step& step) {
     send_message(active, WM_SYSCOMMAND, item.id, 0);
 }
 
-void click(const Step& step, UINT down, UINT up, bool twice) {
-    const POINT point = target_point(step, step.arguments[0]);
+void press_at(POINT point, UINT down, UINT up, bool twice) {
     mouse(down, point);
     mouse(up, point);
     if (!twice) return;
     mouse(down, point, true);
     mouse(up, point);
+}
+
+void click(const Step& step, UINT down, UINT up, bool twice) {
+    press_at(target_point(step, step.arguments[0]), down, up, twice);
+}
+
+void double_click_cell(const Step& step) {
+    const StepArgument& target = step.arguments[0];
+    const HWND control = named_window(active_or_refuse(step), target);
+    const POINT point = cell_point(control, text::utf8_to_utf16(step.arguments[1].text),
+                                   number(step.arguments[2].text, "column"), shown_target(target));
+    press_at(point, WM_LBUTTONDOWN, WM_LBUTTONUP, true);
 }
 
 void pick(const Step& step) {
@@ -243,6 +279,8 @@ void run_input_step(const Step& step) {
     const std::string& name = step.name;
     if (name == "click") {
         click(step, WM_LBUTTONDOWN, WM_LBUTTONUP, false);
+    } else if (name == "dblclick" && step.arguments.size() == 3) {
+        double_click_cell(step);
     } else if (name == "dblclick") {
         click(step, WM_LBUTTONDOWN, WM_LBUTTONUP, true);
     } else if (name == "rclick") {

@@ -16,6 +16,14 @@ struct Property {
     HANDLE value = nullptr;
 };
 
+// A scroll bar's range, page and position; it shows while the window has the bar's style bit.
+struct ScrollBarState {
+    int min = 0;
+    int max = 0;
+    UINT page = 0;
+    int pos = 0;
+};
+
 // One window. Top-level windows are children of the desktop window; their owner is separate.
 struct Window {
     HWND handle = nullptr;
@@ -40,6 +48,8 @@ struct Window {
     bool needs_paint = false;
     RECT update{};  // client coordinates; the bounding box of what is invalid
     bool destroying = false;
+    ScrollBarState vertical_bar;
+    ScrollBarState horizontal_bar;
 };
 
 Window* find_window(HWND window);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 // ODBC configuration of one test: the SQLite3 and PostgreSQL drivers and data sources in a
@@ -41,17 +42,25 @@ private:
     std::string sources_;
 };
 
-// A suite whose tests share one sandbox, since the driver manager reads its configuration once
-// per process.
-class SandboxSuite : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { sandbox_ = new OdbcSandbox; }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
+// The driver manager reads its configuration once a process, so a test program that talks to it
+// itself has one sandbox, made before its first test and shared by all its suites: a test
+// program run by hand then finds what it finds under ctest, one test a process.
+class OdbcSandboxEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { sandbox_ = std::make_unique<OdbcSandbox>(); }
+    void TearDown() override { sandbox_.reset(); }
+
     static OdbcSandbox& sandbox() { return *sandbox_; }
 
 private:
-    static inline OdbcSandbox* sandbox_ = nullptr;
+    static inline std::unique_ptr<OdbcSandbox> sandbox_;
+};
+
+inline ::testing::Environment* const odbc_sandbox_environment =
+    ::testing::AddGlobalTestEnvironment(new OdbcSandboxEnvironment);
+
+// A suite over the test program's sandbox.
+class SandboxSuite : public ::testing::Test {
+protected:
+    static OdbcSandbox& sandbox() { return OdbcSandboxEnvironment::sandbox(); }
 };

@@ -21,6 +21,8 @@ public:
     // Stores `text` with each escape sequence turned into the character it stands for; a percent
     // sign before any other character, a parameter reference for one, stays with it.
     void set_text(std::string_view text);
+    // Stores `text` as it stands, escape sequences included.
+    void set_editable_text(std::string text);
     // The escaped form of editable_text; a percent sign before a digit stays as it is.
     std::string text() const;
 

@@ -36,6 +36,11 @@ public:
     // underscore.
     static bool scan_name(std::string_view s);
     bool add_message(MESSAGE_DSC m);
+    // Removes the message of that name with its code; false when none has that name.
+    bool remove_message(std::string_view name);
+    // Gives the message of that name one of the held types and `editable_text` as it stands;
+    // false when no message has that name or the type is not one of msg_types.
+    bool change_message(std::string_view name, const MESSAGE_TYPE_DSC* type, std::string editable_text);
 
     // Writes the project: the declared types other than the predefined ones, then one line per
     // message, in code order.

@@ -10,6 +10,8 @@ class SafeFileWriter;
 
 // A text file written line by line, each line ended by LF. Nothing reaches the named file
 // before close, which replaces it whole, so a failed write leaves the old file as it was.
+// store writes the lines out beforehand, so that several files can all be written before any
+// of them replaces its old version.
 class TextFileWriter {
 public:
     // Null when the file cannot be created (a missing folder, a folder of that name, no right).
@@ -19,7 +21,9 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     void put_line(std::string_view line);
-    // Stores the lines; false when they could not all be stored.
+    // Writes the lines beside the named file; false when they could not all be written.
+    bool store();
+    // Stores the lines unless stored, then replaces the named file; false when either failed.
     bool close();
 
     const std::string& name() const;
@@ -30,4 +34,5 @@ private:
     std::string name_;
     std::unique_ptr<files::SafeFileWriter> file_;
     std::string content_;
+    bool stored_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "model/ews_class_base.h"
 
+#include <corerun/object.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ class EWS_INTERFACE_BASE;
 class EWS_TMPL_SERVER;
 
 // A cluster of a project. Order and equality go by the name as it is, unlike classes.
-class EWS_CLUSTER_BASE {
+class EWS_CLUSTER_BASE : public corerun::Object {
 public:
     virtual ~EWS_CLUSTER_BASE() = default;
 

@@ -31,12 +31,15 @@ public:
     std::optional<GUID> clsid() const override;
     std::optional<std::string> version() const override;
     void set_progid();
+    void set_clsid(const GUID& clsid);
 
     const SortedInterfaces& interfaces() const;
     void add_interface(InterfaceRef interface);
     void change_interface(InterfaceRef interface, std::size_t position);
     void delete_interface(std::size_t position);
 
+    // A copy of the coclass's own class that shares its lists and the objects it refers to.
+    virtual std::shared_ptr<EWS_COCLASS> shallow_copy() const;
     virtual bool is_aggregated() const;
     virtual std::string base_coclass_name() const;
     std::string attr_name() const;
@@ -49,13 +52,16 @@ public:
 
     bool is_valid() const override;
     void on_remove() override;
+    // Files the interfaces again that on_remove took out of the project.
+    virtual void file_interfaces();
 
 protected:
     void generate_class() override;
     std::string inh_sim(const std::string& parent) const;
 
 private:
-    SortedInterfaces interfaces_;
+    // Shared by shallow copies, as the dialogs that edit a copy expect.
+    std::shared_ptr<SortedInterfaces> interfaces_ = std::make_shared<SortedInterfaces>();
     GUID clsid_{};
     std::string progid_;
 };

@@ -6,5 +6,7 @@
 class EWS_COCLASS_AGGREGATED : public EWS_COCLASS {
 public:
     using EWS_COCLASS::EWS_COCLASS;
+
+    std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
     bool is_aggregated() const override;
 };

@@ -7,6 +7,8 @@ class EWS_COCLASS_CONNECTABLE : public EWS_COCLASS_DISPATCHED {
 public:
     using EWS_COCLASS_DISPATCHED::EWS_COCLASS_DISPATCHED;
 
+    std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
+
     // Adds the outgoing interface, named with "Events".
     void make(const std::optional<std::string>& name, ClusterRef cluster) override;
 
@@ -14,6 +16,7 @@ public:
     std::string features_text() const override;
     bool is_valid() const override;
     void on_remove() override;
+    void file_interfaces() override;
 
     const InterfaceRef& default_outgoing_interface() const;
     // Filed into the project but not among the interfaces the coclass implements.

@@ -11,6 +11,8 @@ class EWS_COCLASS_CONTROL : public EWS_COCLASS_CONNECTABLE {
 public:
     using EWS_COCLASS_CONNECTABLE::EWS_COCLASS_CONNECTABLE;
 
+    std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
+
     // Adds the function OnDraw.
     void make(const std::optional<std::string>& name, ClusterRef cluster) override;
 

@@ -8,6 +8,8 @@ class EWS_COCLASS_DISPATCHED : public EWS_COCLASS_AGGREGATED {
 public:
     using EWS_COCLASS_AGGREGATED::EWS_COCLASS_AGGREGATED;
 
+    std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
+
     // The first interface becomes the default one.
     void make(const std::optional<std::string>& name, ClusterRef cluster) override;
 

@@ -16,7 +16,8 @@ public:
     const std::vector<std::shared_ptr<EWS_COCLASS>>& coclasses() const;
     void add_coclass(std::shared_ptr<EWS_COCLASS> coclass);
     void delete_coclass(std::size_t position);
-    // The changed coclass moves to the end of the list.
+    // The changed coclass moves to the end of the list, with the interfaces it shares with the
+    // one it replaces still filed in the project.
     void change_coclass(std::shared_ptr<EWS_COCLASS> coclass, std::size_t position);
 
     // The root test and every coclass's.

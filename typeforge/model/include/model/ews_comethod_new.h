@@ -34,6 +34,7 @@ public:
 
 private:
     std::string name_;
-    Entities params_;
+    // Shared by shallow copies, as the dialogs that edit a copy expect.
+    std::shared_ptr<Entities> params_ = std::make_shared<Entities>();
     TypeRef type_;
 };

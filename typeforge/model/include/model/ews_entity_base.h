@@ -2,6 +2,8 @@
 
 #include "model/ews_type_base.h"
 
+#include <corerun/object.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 class EWS_TMPL_SERVER;
 
 // A named, typed entity: a parameter of a feature.
-class EWS_ENTITY_BASE {
+class EWS_ENTITY_BASE : public corerun::Object {
 public:
     virtual ~EWS_ENTITY_BASE() = default;
 

@@ -11,6 +11,7 @@ public:
     std::string name() const override;
     TypeRef type() const override;
     bool is_valid() const override;
+    void set_name(std::string name);
     void set_type(TypeRef type);
 
 private:

@@ -3,6 +3,8 @@
 #include "model/ews_entity_base.h"
 #include "model/ews_type_base.h"
 
+#include <corerun/object.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@ class EWS_TMPL_SERVER;
 
 // A feature of a generated class, turned into Eiffel text by one of the fragment templates.
 // Features are ordered and compared by name, case-sensitively.
-class EWS_FEATURE_BASE {
+class EWS_FEATURE_BASE : public corerun::Object {
 public:
     static constexpr const char* default_body = "      -- Place your code here";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ews_class_base.h"
+#include "model/xlnk_guid.h"
 
 #include <windows.h>
 
@@ -36,4 +37,9 @@ public:
     virtual std::string int_name() const;
     // The two registry lines of the interface, each ended by CR LF.
     std::string reg_text() const;
+    // The IID as forms show it: one object, refreshed on each call.
+    XLNK_GUID& iid_guid() const;
+
+private:
+    mutable XLNK_GUID iid_shown_;
 };

@@ -21,6 +21,7 @@ public:
 
     // "XLNK_" + the COM name.
     void set_int_name(const std::string& name);
+    void set_iid(const GUID& iid);
     void set_implemented_interface(InterfaceRef interface);
     void add_method(FeatureRef method);
     void change_method(FeatureRef method, std::size_t position);
@@ -33,5 +34,6 @@ protected:
 private:
     GUID iid_;
     InterfaceRef implemented_interface_;
-    std::vector<FeatureRef> methods_;
+    // Shared by shallow copies, as the dialogs that edit a copy expect.
+    std::shared_ptr<std::vector<FeatureRef>> methods_ = std::make_shared<std::vector<FeatureRef>>();
 };

@@ -4,6 +4,8 @@
 #include "model/ews_cluster_base.h"
 #include "model/ews_lib.h"
 
+#include <corerun/object.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ class EWS_MODEL_SERVER;
 
 // The new project: name, folder, target kind, libraries, clusters with their classes and the
 // root class, and its generation into files.
-class EWS_PROJECT {
+class EWS_PROJECT : public corerun::Object {
 public:
     static constexpr int ews_target_exe_console = 0;
     static constexpr int ews_target_exe_window = 1;
@@ -37,6 +39,7 @@ public:
     // Blanks become "_".
     void set_name(const std::string& name);
     const std::string& path() const;
+    // The project's own cluster, while it is in the project folder, moves with it.
     void set_path(std::string path);
     int target() const;
     void set_target(int target);

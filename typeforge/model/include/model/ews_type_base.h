@@ -1,11 +1,13 @@
 #pragma once
 
+#include <corerun/object.hpp>
+
 #include <memory>
 #include <string>
 
 // A class or type of the model. Order and equality go by the upper-cased name, so names that
 // differ only in case are the same class.
-class EWS_TYPE_BASE {
+class EWS_TYPE_BASE : public corerun::Object {
 public:
     virtual ~EWS_TYPE_BASE() = default;
 

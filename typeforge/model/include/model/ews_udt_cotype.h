@@ -12,6 +12,7 @@ public:
 
     int vt() const override;
     std::string name() const override;
+    void set_name(std::string name);
 
 private:
     std::string name_;

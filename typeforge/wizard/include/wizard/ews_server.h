@@ -12,9 +12,13 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class EWS_PROJECT;
+class EWS_SELECT_INTERFACE_WIDGET;
+class EXECUTION_SERVER;
+class HELP_SERVER;
 
 using InterfaceNames = std::unordered_set<GTLB_INT_NAME, GTLB_INT_NAME::Hash>;
 
@@ -22,7 +26,26 @@ using InterfaceNames = std::unordered_set<GTLB_INT_NAME, GTLB_INT_NAME::Hash>;
 // offer it (its interface names, clusters and control categories), each made on first use.
 class EWS_SERVER : public EWS_MODEL_SERVER {
 public:
-    using EWS_MODEL_SERVER::EWS_MODEL_SERVER;
+    explicit EWS_SERVER(GuidSource guids = {});
+    ~EWS_SERVER();
+
+    HELP_SERVER& hlp();
+    EXECUTION_SERVER& exe();
+
+    // Makes an object that the forms may reach and keeps it for the rest of the run: the form
+    // runtime holds references to the objects of the forms it showed until the run ends.
+    template <class T, class... Arguments>
+    std::shared_ptr<T> make(Arguments&&... arguments) {
+        auto made = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+        kept_.push_back(made);
+        return made;
+    }
+    // Keeps an object of the model that a form shows; answers it.
+    template <class T>
+    T* keep(const std::shared_ptr<T>& object) {
+        if (object) kept_.push_back(object);
+        return object.get();
+    }
 
     // The names of interfaces.lst below QN_LIB; a list that cannot be read is reported as
     // message 3 and the built-in names stand in.
@@ -47,10 +70,23 @@ public:
     std::string unique_interface_name(const EWS_PROJECT& prj, const EWS_CLASS_BASE* coclass,
                                       const std::optional<std::string>& suffix) const;
 
+    // Shows the interface selection dialog; the interface accepted, or null. A void proposed
+    // name stands for the coclass's unique interface name.
+    InterfaceRef select_interface(const std::vector<InterfaceRef>& available, ClusterRef cluster, EWS_PROJECT& prj,
+                                  EWS_CLASS_BASE* coclass, const std::optional<std::string>& name);
+
+    // The status the program ends with.
+    int exit_status() const;
+    void set_exit_status(int status);
+
     // The interface list's path; void without QN_LIB.
     std::optional<std::string> int_file_path();
 
 private:
+    std::vector<std::shared_ptr<corerun::Object>> kept_;
+    std::unique_ptr<HELP_SERVER> hlp_;
+    std::unique_ptr<EXECUTION_SERVER> exe_;
+    int exit_status_ = 0;
     std::optional<InterfaceNames> co_interface_names_;
     std::shared_ptr<EWS_EXISTING_CLUSTER> xlnk_cluster_;
     std::shared_ptr<EWS_EXISTING_CLUSTER> vl_cluster_;

@@ -1,0 +1,188 @@
+#include "dbsnap_run.h"
+
+#include "testing/png_image.h"
+#include "testing/scoped_environment.h"
+#include "testing/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+const char* const tables =
+    "create table T(A integer not null, B varchar(10)); create unique index IX on T(A); "
+    "create table T3(a int, b int, c int); create index IX3 on T3(a, b, c); create view V as select A from T;";
+const char* const run_sql = "create table U (k integer);\ninsert into U values (1);\nbogus;\n";
+
+// The staged dbsnap in a temporary folder T, on the SQLite data source "t" of T/t.db.
+class Dbsnap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("odbc.ini", "[t]\nDriver=SQLite3\nDatabase=" + folder.path("t.db") + "\n");
+        folder.write("run.sql", run_sql);
+        sqlite(tables);
+        environment.set("ODBCINI", folder.path("odbc.ini").c_str());
+        environment.set("WIN32_SNAPSHOT_DIR", folder.path("snap").c_str());
+        std::filesystem::create_directory(folder.path("snap"));
+    }
+
+    ScriptedRun run(const std::string& script) { return run_dbsnap(folder.path(""), script); }
+
+    // What the sqlite3 shell prints for the statements on T/t.db.
+    std::string sqlite(const std::string& sql) {
+        const std::string command =
+            "sqlite3 '" + folder.path("t.db") + "' '" + sql + "' >'" + folder.path("q.txt") + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return folder.read("q.txt");
+    }
+
+    bool exists(const std::string& name) const { return std::filesystem::exists(folder.path(name)); }
+
+    TempFolder folder;
+    ScopedEnvironment environment;
+};
+
+// The size of a form's window for its client size, with a menu bar or not.
+SIZE window_size(int width, int height, bool menu) {
+    RECT area{0, 0, width, height};
+    AdjustWindowRect(&area, WS_CAPTION | WS_SYSMENU, menu ? TRUE : FALSE);
+    return {area.right - area.left, area.bottom - area.top};
+}
+
+const char* const connect = "key Ctrl+O\nanswer_prompt \"DSN=t\"\n";
+
+TEST_F(Dbsnap, BrowsesWritesASchemaScriptRunsAScriptAndSavesTheReport) {
+    const ScriptedRun done = run(std::string(connect) +
+                                "pick #100 \"T\"\nsnapshot fields\npick #101 \"Indexes\"\nsnapshot indexes\n"
+                                "pick_menu \"Database/Save\"\npick #101 \"T\"\npick #103 \"Oracle\"\n"
+                                "click \"Drop Table\"\nclick \"Create Table\"\nclick \"Drop Index\"\n"
+                                "click \"Create Index\"\nclick \"Create Script\"\nchoose_file \"T/schema.sql\"\n"
+                                "snapshot save\nclick \"Cancel\"\n"
+                                "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+                                "choose_file \"T/run.sql\"\nsnapshot execute\nclick \"Execute\"\nsnapshot results\n"
+                                "click \"Save\"\nchoose_file \"T/run.rpt\"\nclick \"Cancel\"\npick #100 \"U\"\n"
+                                "pick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.output, IsEmpty());
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+    EXPECT_EQ(folder.read("schema.sql"),
+              "DROP INDEX IX;\r\nDROP TABLE T;\r\nCREATE TABLE T(A NUMBER (10) NOT NULL,B VARCHAR (10) NULL);\r\n"
+              "CREATE UNIQUE INDEX IX ON T(A ASC);\r\n");
+    EXPECT_EQ(folder.read("run.rpt"),
+              "create table U (k integer)\r\nOK\r\ninsert into U values (1)\r\nOK\r\nbogus\r\nERROR\r\n"
+              "[TARN] ODBC ERROR: S1000\r\n[SQLite]near \"bogus\": syntax error (1)\r\n\r\n");
+    EXPECT_EQ(sqlite("select k from U"), "1\n");
+
+    const struct {
+        const char* name;
+        SIZE size;
+    } shots[] = {
+        {"fields", window_size(638, 389, false)},  {"indexes", window_size(638, 389, false)},
+        {"save", window_size(289, 276, false)},    {"execute", window_size(400, 285, false)},
+        {"results", window_size(503, 287, false)},
+    };
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const Png png = read_png(folder.path(std::string("snap/") + shot.name + ".png"));
+        EXPECT_EQ(png.width, shot.size.cx);
+        EXPECT_EQ(png.height, shot.size.cy);
+    }
+}
+
+TEST_F(Dbsnap, WithoutAConnectionOnlyOpenAndExitCanBeUsed) {
+    const struct {
+        const char* before;
+        const char* entry;
+    } cases[] = {
+        {"", "Database/Save"},
+        {"key Ctrl+O\nanswer_prompt\n", "Database/Close"},
+        {"key Ctrl+O\nanswer_prompt \"DSN=t\"\npick_menu \"Database/Close\"\n", "Service/Execute SQL Script"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const ScriptedRun done = run(std::string(c.before) + "pick_menu \"" + c.entry + "\"\n");
+        const std::string last = std::string(c.entry).substr(std::string(c.entry).find('/') + 1);
+        EXPECT_THAT(done.errors, Contains(HasSubstr("menu entry \"" + last + "\" is grayed")));
+        EXPECT_THAT(done.boxes, IsEmpty());
+    }
+}
+
+TEST_F(Dbsnap, AFailedConnectionIsReportedAndLeavesTheProgramNotConnected) {
+    const ScriptedRun done = run("key Ctrl+O\nanswer_prompt \"DSN=nosuch\"\nanswer_box CANCEL\n"
+                                "pick_menu \"Database/Close\"\n");
+    EXPECT_THAT(done.errors, Contains(HasSubstr("host exception: DUMP.open: (6) ")));
+    EXPECT_THAT(done.errors, Contains(HasSubstr("IM002")));
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_THAT(done.boxes[0].text, HasSubstr("DUMP.open"));
+    EXPECT_EQ(done.boxes[0].answer, "CANCEL");
+    EXPECT_THAT(done.errors, Contains(HasSubstr("menu entry \"Close\" is grayed")));
+}
+
+TEST_F(Dbsnap, CancelledDialogsWriteNothing) {
+    const ScriptedRun done = run(std::string(connect) +
+                                "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+                                "choose_file \"T/run.sql\"\nclick \"Execute\"\nclick \"Save\"\nchoose_file\n"
+                                "click \"Close\"\nclick \"Cancel\"\npick_menu \"Database/Save\"\npick #101 \"T\"\n"
+                                "click \"Create Table\"\nclick \"Create Script\"\nchoose_file\nclick \"Cancel\"\n"
+                                "pick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.errors, Contains(HasSubstr("name: run;")))
+        << "the report's proposal is the script's name without its extension";
+    EXPECT_FALSE(exists("run")) << "a cancelled report dialog writes no report";
+    EXPECT_EQ(folder.read("run.sql"), run_sql) << "a cancelled schema dialog keeps the script just run";
+}
+
+TEST_F(Dbsnap, SchemaScriptsFollowTheChoices) {
+    const struct {
+        const char* steps;
+        const char* script;
+    } cases[] = {
+        {"", ""},
+        {"pick #101 \"T3\"\npick #101 \"T\"\nclick \"Drop Table\"\nclick \"Create Table\"\n",
+         "DROP TABLE T;\r\nCREATE TABLE T(A INTEGER NOT NULL,B VARCHAR (10) NULL);\r\n"
+         "DROP TABLE T3;\r\nCREATE TABLE T3(a INTEGER NULL,b INTEGER NULL,c INTEGER NULL);\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        std::filesystem::remove(folder.path("schema.sql"));
+        const ScriptedRun done = run(std::string(connect) + "pick_menu \"Database/Save\"\n" + c.steps +
+                                    "click \"Create Script\"\nchoose_file \"T/schema.sql\"\nclick \"Cancel\"\n"
+                                    "pick_menu \"File/Exit\"\n");
+        EXPECT_EQ(done.status, 0);
+        EXPECT_EQ(folder.read("schema.sql"), c.script);
+    }
+}
+
+TEST_F(Dbsnap, ATableNameThatSplitsStatementsIsRefused) {
+    sqlite("create table \"p;q\"(a int);");
+    const ScriptedRun done = run(std::string(connect) + "pick_menu \"Database/Save\"\npick #101 \"p;q\"\n"
+                                "click \"Create Table\"\nclick \"Create Script\"\nchoose_file \"T/schema.sql\"\n"
+                                "answer_box CANCEL\nclick \"Cancel\"\npick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.errors, Contains(HasSubstr("(12) ")));
+    EXPECT_EQ(done.boxes.size(), 1u);
+    EXPECT_FALSE(exists("schema.sql"));
+}
+
+TEST_F(Dbsnap, AnUnwritableReportLeavesTheResultsOpen) {
+    const ScriptedRun done = run(std::string(connect) +
+                                "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+                                "choose_file \"T/run.sql\"\nclick \"Execute\"\nclick \"Save\"\n"
+                                "choose_file \"T/no/such/folder/run.rpt\"\nclick \"Close\"\nclick \"Cancel\"\n"
+                                "pick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0) << "Close is still there to click";
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <loomrun/widgets/IndependentControl.h>
+
+#include <cstdint>
+
+// A control of rows that the host does not hand over as an array: it tells their count and
+// lower bound itself. The host's selection index counts from that lower bound.
+class CLOOMRUN_IndependentArrayControl : public CLOOMRUN_IndependentControl {
+public:
+    CLOOMRUN_IndependentArrayControl(JNIEnv* host_table, int32_t array_group_sign);
+
+    // Writes the current row as the host's index; a change starts a form update.
+    virtual bool StoreSelectionToHost();
+    // Reads the host's index into the stored index; true when the host has an index.
+    virtual bool ReadSelectionFromHost();
+    virtual void ReadSelectionBinding();
+    virtual int32_t GetCurSel() = 0;
+    virtual void SetCurSel(int32_t index) = 0;
+
+protected:
+    int32_t item_count_ = 0;
+    int32_t lower_bound_ = 0;
+    int32_t array_group_sign_;
+    ItemHandle selection_index_binding_ = nullptr;
+    int32_t stored_index_ = -1;
+};

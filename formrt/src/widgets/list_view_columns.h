@@ -1,0 +1,55 @@
+#pragma once
+
+#include "loomrun/widgets/CommonControl.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+struct FontDeleter {
+    void operator()(HFONT font) const { DeleteObject(font); }
+};
+using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+// One column of a list or grid view: the column item heads the chain evaluated on each row
+// object; its type letter says how the value is read and shown.
+struct ListViewColumn {
+    ItemHandle item = nullptr;
+    // The column's 44: edit condition, enumeration, event after a store, validity.
+    ItemHandle properties = nullptr;
+    char letter = 0;
+    ItemHandle format = nullptr;
+    ItemHandle choice_source = nullptr;
+    int32_t width = 0;
+    int32_t alignment = 0;
+    OwnedFont font;
+};
+
+// The columns of a list or grid view, in the order of the widget's column group 44/116/117.
+class ListViewColumns {
+public:
+    // A column without its signature or width is an error of the form base: the assertion box
+    // of the unit shows and the reading answers false. Fonts and choices are the list view's.
+    bool Read(CLOOMRUN_CommonControl& widget, const char* unit, bool with_fonts_and_choices);
+    // Inserts the columns with their titles into the control; false after the assertion box of
+    // an insertion that failed.
+    bool Insert(CLOOMRUN_CommonControl& widget, HWND control, const char* unit) const;
+    // Sets the bound titles again.
+    bool UpdateTitles(CLOOMRUN_CommonControl& widget, HWND control, const char* unit) const;
+    // Draws a row of an owner-drawn control: each cell's text, from cell_text, aligned in the
+    // cell, fitted with "..." and in the column's font. False after the assertion box of an
+    // alignment other than left, centre or right.
+    bool DrawRow(CLOOMRUN_CommonControl& widget, const DRAWITEMSTRUCT& item,
+                 const std::function<std::u16string(int column)>& cell_text, const char* unit) const;
+    // The tallest column font's text height on the device context; 0 without column fonts.
+    int FontHeight(HDC dc) const;
+
+    int count() const { return static_cast<int>(columns_.size()); }
+    const ListViewColumn& operator[](int column) const { return columns_[static_cast<std::size_t>(column)]; }
+
+private:
+    std::vector<ListViewColumn> columns_;
+};

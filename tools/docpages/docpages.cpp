@@ -1,0 +1,55 @@
+#include "docpages.h"
+
+#include "command_line_words.h"
+
+#include <environment/qn_environment.h>
+
+#include <windows.h>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t main_form = 1;
+
+// pagesmith in the folder, else found by the platform's search; the name and the index kind
+// as its arguments. Nullopt when no command line can name the program.
+std::optional<std::string> pagesmith_command_line(const std::optional<std::string>& bin_folder,
+                                                  const std::string& name, bool source_code) {
+    const auto program = program_word((bin_folder ? *bin_folder + "/" : std::string()) + "pagesmith.exe");
+    if (!program) return std::nullopt;
+    return *program + ' ' + argument_word("/prj:" + name) + ' ' + argument_word(source_code ? "/ref:source" : "/ref:short");
+}
+
+}  // namespace
+
+DOCPAGES::DOCPAGES(ProcessStart start) : start_(std::move(start)) {}
+
+bool DOCPAGES::is_selected() const {
+    return is_view_project() ? selected_project != nullptr : selected_library != nullptr;
+}
+
+void DOCPAGES::make() {
+    view_kind = 1;
+    index_kind = 1;
+    add_resource_file("docpages.vlf");
+    display(main_form);
+}
+
+void DOCPAGES::generate_html() {
+    if (!is_selected()) return;
+    const std::string name = is_view_project() ? selected_project->name() : selected_library->name();
+    const auto command_line = pagesmith_command_line(QN_ENVIRONMENT().env_item("QN_Bin"), name, index_kind == 2);
+    if (command_line) start_(*command_line);
+}
+
+void DOCPAGES::start_program(const std::string& command_line) {
+    std::string line = command_line;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return;
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+}

@@ -1,0 +1,140 @@
+#include "testing/program_run.h"
+
+#include "testing/scoped_environment.h"
+#include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> lines_of(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// The staged docpages, run by a scripted user in an empty folder, with the staged pagesmith
+// and sample repository beside it.
+class Docpages : public ::testing::Test {
+protected:
+    Docpages() {
+        fs::create_directory(folder.path("snap"));
+        environment.set("QNHOST_REPOSITORY", nullptr);
+        environment.set("QNHOST_FAIL", nullptr);
+        environment.set("QN_BIN", bin.c_str());
+        environment.set("QNHOST_LOG", folder.path("qn.log").c_str());
+        environment.set("WIN32_SNAPSHOT_DIR", folder.path("snap").c_str());
+    }
+
+    ScriptedRun run(const std::string& script) const {
+        return run_scripted(folder.path(""), "'" + bin + "/docpages'", script);
+    }
+
+    // pagesmith runs on its own: its log once it holds the count of lines and the pages are
+    // there, or after 10 s.
+    std::vector<std::string> pagesmith_log(std::size_t count, const std::vector<std::string>& pages = {}) const {
+        std::vector<std::string> lines;
+        for (int tries = 0; tries < 200; ++tries) {
+            lines = lines_of(folder.path("pagesmith.log"));
+            const bool written = std::ranges::all_of(pages, [&](const std::string& page) {
+                return fs::exists(folder.path("html/" + page + "/index.html"));
+            });
+            if (lines.size() >= count && written) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return lines;
+    }
+
+    std::vector<std::string> service_lines_of_docpages() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : lines_of(folder.path("qn.log")))
+            if (line.starts_with("docpages ")) lines.push_back(line);
+        return lines;
+    }
+
+    TempFolder folder;
+    ScopedEnvironment environment;
+    const std::string bin = qn::testing::build_path(QUILLON_BIN);
+};
+
+TEST_F(Docpages, StartsPagesmithOnAProjectAndALibrary) {
+    const ScriptedRun done = run(
+        "snapshot projects\n"
+        "pick #100 \"demo\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Options ...\"\n"
+        "snapshot options\n"
+        "click \"Source code\"\n"
+        "click \"Accept\"\n"
+        "click \"Libraries\"\n"
+        "snapshot libraries\n"
+        "pick #101 \"base\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Cancel\"\n");
+    EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+    EXPECT_THAT(pagesmith_log(2, {"demo", "base"}), UnorderedElementsAre("[/prj:demo] [/ref:short]", "[/prj:base] [/ref:source]"));
+    EXPECT_THAT(folder.read("html/demo/index.html"), AllOf(HasSubstr("APPLICATION"), HasSubstr("COUNTER")));
+    EXPECT_THAT(folder.read("html/base/index.html"), HasSubstr("LIST [G]"));
+    EXPECT_THAT(service_lines_of_docpages(), ::testing::ElementsAre("docpages CMD_QNAPI_LOAD_REPOSITORY"));
+    for (const char* snapshot : {"projects", "options", "libraries"}) {
+        SCOPED_TRACE(snapshot);
+        EXPECT_TRUE(fs::is_regular_file(folder.path(std::string("snap/") + snapshot + ".png")));
+    }
+}
+
+TEST_F(Docpages, TwoPressesStartTwoRuns) {
+    const ScriptedRun done = run(
+        "pick #100 \"hello\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Cancel\"\n");
+    EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
+    EXPECT_THAT(pagesmith_log(2), ::testing::ElementsAre("[/prj:hello] [/ref:short]", "[/prj:hello] [/ref:short]"));
+}
+
+// Without a selection of the listed kind the button stays disabled, and the scripted user,
+// who cannot press it, stops the program.
+TEST_F(Docpages, GenerateHtmlWaitsForASelectionOfTheListedKind) {
+    const struct {
+        const char* what;
+        const char* repository;  // below the test's folder, or the sample
+        const char* script;
+    } cases[] = {
+        {"nothing selected", nullptr, "click \"Generate HTML\"\n"},
+        {"a project selected, libraries listed", nullptr,
+         "pick #100 \"demo\"\nclick \"Libraries\"\nclick \"Generate HTML\"\n"},
+        {"an empty repository", "empty", "click \"Libraries\"\nclick \"Generate HTML\"\n"},
+        {"a missing repository", "missing", "click \"Generate HTML\"\n"},
+    };
+    fs::create_directory(folder.path("empty"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        environment.set("QNHOST_REPOSITORY", c.repository ? folder.path(c.repository).c_str() : nullptr);
+        const ScriptedRun done = run(c.script);
+        EXPECT_EQ(done.status, 3);
+        EXPECT_THAT(done.errors, Contains(HasSubstr("\"Generate HTML\" is disabled")));
+        EXPECT_THAT(corerun_reports(done), IsEmpty());
+    }
+    EXPECT_FALSE(fs::exists(folder.path("pagesmith.log")));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "wizard/co_class_widget.h"
+
+#include "wizard/com_category_widget.h"
+#include "wizard/com_dll_wis_widget.h"
+#include "wizard/ews_server.h"
+#include "wizard/guid_widget.h"
+#include "wizard/interface_widget.h"
+
+#include "model/ews_coclass_control.h"
+#include "model/ews_com_dll_root_class.h"
+#include "model/ews_interface_new.h"
+#include "model/ews_project.h"
+
+#include <algorithm>
+#include <utility>
+
+CO_CLASS_WIDGET::CO_CLASS_WIDGET(EWS_SERVER& server, std::shared_ptr<EWS_COCLASS> coclass, std::string title)
+    : CLASS_WIDGET(server, std::move(coclass), std::move(title)) {}
+
+EWS_COCLASS& CO_CLASS_WIDGET::coclass() const {
+    return dynamic_cast<EWS_COCLASS&>(*cls);
+}
+
+WISE_WIDGET* CO_CLASS_WIDGET::child() {
+    return srv().make<COM_DLL_WIS_WIDGET>(srv(), project().root(), this).get();
+}
+
+WISE_WIDGET* CO_CLASS_WIDGET::parent() {
+    if (parent_w_) return parent_w_;
+    return srv().make<COM_CATEGORY_WIDGET>(srv(), project(), nullptr).get();
+}
+
+void CO_CLASS_WIDGET::help() {
+    run_help(coclass().is_aggregated() ? "new aggregated coclass.htm" : "new coclass.htm");
+}
+
+void CO_CLASS_WIDGET::on_change_name() {
+    coclass().set_progid();
+}
+
+corerun::Array<EWS_INTERFACE_BASE*>* CO_CLASS_WIDGET::interfaces() {
+    interfaces_.items().clear();
+    for (const InterfaceRef& interface : coclass().interfaces()) interfaces_.items().push_back(srv().keep(interface));
+    return &interfaces_;
+}
+
+InterfaceRef CO_CLASS_WIDGET::selected_int() const {
+    const auto& list = coclass().interfaces();
+    if (selected_int_index < 1 || selected_int_index > static_cast<std::int32_t>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(selected_int_index - 1)];
+}
+
+bool CO_CLASS_WIDGET::can_change_int() const {
+    return std::dynamic_pointer_cast<EWS_INTERFACE_NEW>(selected_int()) != nullptr;
+}
+
+InterfaceRef CO_CLASS_WIDGET::select_new_interface(const std::optional<std::string>& suffix) {
+    EWS_PROJECT& prj = project();
+    return srv().select_interface(prj.avalable_interfaces(), cls->cluster(), prj, cls.get(),
+                                  srv().unique_interface_name(prj, cls.get(), suffix));
+}
+
+void CO_CLASS_WIDGET::add_interface() {
+    if (InterfaceRef chosen = select_new_interface(std::nullopt)) coclass().add_interface(chosen);
+}
+
+void CO_CLASS_WIDGET::change_interface() {
+    const auto interface = std::dynamic_pointer_cast<EWS_INTERFACE_NEW>(selected_int());
+    if (!interface) return;
+    auto copy = std::make_shared<EWS_INTERFACE_NEW>(*interface);
+    auto dialog = srv().make<INTERFACE_WIDGET>(srv(), copy, "CoClass '" + cls->name() + "' : Change Interface");
+    if (dialog->shown(1)) coclass().change_interface(copy, static_cast<std::size_t>(selected_int_index - 1));
+}
+
+void CO_CLASS_WIDGET::delete_interface() {
+    if (selected_int()) coclass().delete_interface(static_cast<std::size_t>(selected_int_index - 1));
+}
+
+XLNK_GUID* CO_CLASS_WIDGET::clsid() {
+    clsid_ = XLNK_GUID(coclass().clsid().value_or(GUID{}));
+    return &clsid_;
+}
+
+void CO_CLASS_WIDGET::set_clsid() {
+    auto dialog = srv().make<EWS_GUID_WIDGET>(srv(), coclass().clsid().value_or(GUID{}));
+    if (dialog->shown(1)) coclass().set_clsid(dialog->guid.value());
+}
+
+std::string CO_CLASS_WIDGET::reg_text() const {
+    return coclass().reg_text();
+}
+
+void CO_CLASS_DISPATCHED_WIDGET::help() {
+    run_help("new dispatched coclass.htm");
+}
+
+void CO_CLASS_DISPATCHED_WIDGET::set_default_interface() {
+    if (InterfaceRef chosen = select_new_interface(std::nullopt))
+        dynamic_cast<EWS_COCLASS_DISPATCHED&>(coclass()).set_default_interface(chosen);
+}
+
+std::string CO_CLASS_DISPATCHED_WIDGET::default_interface_name() const {
+    const auto& interface = dynamic_cast<EWS_COCLASS_DISPATCHED&>(coclass()).default_interface();
+    return interface ? interface->int_name() : "";
+}
+
+void CO_CLASS_CONNECTABLE_WIDGET::help() {
+    run_help("new connectable coclass.htm");
+}
+
+void CO_CLASS_CONNECTABLE_WIDGET::set_default_outgoing_interface() {
+    if (InterfaceRef chosen = select_new_interface("Events"))
+        dynamic_cast<EWS_COCLASS_CONNECTABLE&>(coclass()).set_default_outgoing_interface(chosen);
+}
+
+std::string CO_CLASS_CONNECTABLE_WIDGET::default_outgoing_interface_name() const {
+    const auto& interface = dynamic_cast<EWS_COCLASS_CONNECTABLE&>(coclass()).default_outgoing_interface();
+    return interface ? interface->int_name() : "";
+}
+
+CO_CLASS_CONTROL_WIDGET::CO_CLASS_CONTROL_WIDGET(EWS_SERVER& server, std::shared_ptr<EWS_COCLASS> coclass,
+                                                 std::string title)
+    : CO_CLASS_CONNECTABLE_WIDGET(server, std::move(coclass), std::move(title)) {
+    for (const auto& category : server.co_control_categories()) categories_list.items().push_back(category->cat_name());
+    for (const char* name : {"PERSISTSTORAGE", "OLECONTROL", "OLEOBJECT", "OLEINPLACEACTIVEOBJECT", "VIEWOBJECT",
+                             "OLEINPLACEOBJECTWINDOWLESS", "RUNNABLEOBJECT", "QUICKACTIVATE", "DATAOBJECT"})
+        select_category(name);
+}
+
+void CO_CLASS_CONTROL_WIDGET::help() {
+    run_help("new control.htm");
+}
+
+void CO_CLASS_CONTROL_WIDGET::select_category(const std::string& short_name) {
+    const auto& names = categories_list.items();
+    const auto found = std::find(names.begin(), names.end(), short_name);
+    if (found != names.end()) selected_items.items().push_back(static_cast<std::int32_t>(found - names.begin() + 1));
+}
+
+void CO_CLASS_CONTROL_WIDGET::select_own_categories() {
+    selected_items.items().clear();
+    for (const auto& category : dynamic_cast<EWS_COCLASS_CONTROL&>(coclass()).categories())
+        select_category(category->cat_name());
+}
+
+void CO_CLASS_CONTROL_WIDGET::accept() {
+    CO_CLASS_CONNECTABLE_WIDGET::accept();
+    const auto& categories = srv().co_control_categories();
+    std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>> chosen;
+    for (std::int32_t position : selected_items.items())
+        if (position >= 1 && position <= static_cast<std::int32_t>(categories.size()))
+            chosen.push_back(categories[static_cast<std::size_t>(position - 1)]);
+    dynamic_cast<EWS_COCLASS_CONTROL&>(coclass()).set_categories(std::move(chosen));
+}
