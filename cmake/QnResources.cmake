@@ -128,10 +128,12 @@ const win32::EmbeddedResource resource(&qn_resource_size, @type_code@, @name_cod
 ]])
 
   target_sources(${target} PRIVATE "${source}")
-  # The compiler does not see .incbin as a dependency, so the build is told.
+  # The compiler does not see .incbin as a dependency, so the build is told. The unit needs no
+  # precompiled header of a test program it may join.
   set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${file}"
-    SKIP_UNITY_BUILD_INCLUSION ON)
+    SKIP_UNITY_BUILD_INCLUSION ON
+    SKIP_PRECOMPILE_HEADERS ON)
   # The sanitizers' metadata would name the generated file by its absolute path in the build
   # folder, which a shipped library must not hold; the file has no code worth checking.
   if(QN_SANITIZE)

@@ -1,8 +1,53 @@
-# qn_add_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...> [ENVIRONMENT <name=value...>])
-# Builds one GoogleTest program and registers its cases with CTest under a label; ENVIRONMENT
-# is what a library needs before the program starts.
 include(GoogleTest)
 
+# Test code is mostly expanded assertion macros, which -O2 takes twice as long to compile for no
+# gain, and which the sanitized build compiles at -O0 in half the time again, without the fuzzers'
+# coverage counters; the code under test keeps its own flags.
+function(qn_test_compile_options target)
+  if(QN_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0 $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=fuzzer-no-link>)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  endif()
+endfunction()
+
+# qn_precompile_test_headers()
+# Parsing GoogleTest, GoogleMock and the standard headers is most of what a test unit costs clang
+# to compile, so with clang every test program reuses one precompiled header of them (g++ gains
+# less, and with one it warns inside the library's headers, whose system-header status it loses).
+# A precompiled header serves only compiles with the flags it was made with: its owner is a
+# program without tests, compiled as test code is; the macros a test adds (qn_test_*_paths) do
+# not hinder the reuse. Call it in the top directory, before the directories of the tests.
+#
+# One made by another checkout and taken from the compiler cache must not need that checkout: it
+# holds the text of the files it is made from, which live in the build folder, but not their
+# times, and names them through driver options, whose paths ccache takes relative to the checkout
+# (CMake's -Xclang -include keeps an absolute one). Its file ends in neither .pch nor .gch, so
+# clang does not read the old one into the compile that makes it anew, and ccache sees one
+# precompiled header, not two.
+function(qn_precompile_test_headers)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set(CMAKE_PCH_EXTENSION .clang-pch PARENT_SCOPE)
+  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -fmodules-embed-all-files
+    -Xclang -fno-pch-timestamp -include <PCH_HEADER> -x c++-header PARENT_SCOPE)
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE> -include <PCH_HEADER> PARENT_SCOPE)
+
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/qn_test_headers.cpp CONTENT "")
+  add_executable(qn_test_headers ${CMAKE_BINARY_DIR}/qn_test_headers.cpp)
+  target_link_libraries(qn_test_headers PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  qn_test_compile_options(qn_test_headers)
+  # Only C++ units use it; the C units of test programs compile without it.
+  set(headers gtest/gtest.h gmock/gmock.h filesystem functional memory optional string vector)
+  list(TRANSFORM headers REPLACE "^.+$" "$<$<COMPILE_LANGUAGE:CXX>:<\\0$<ANGLE-R>>")
+  target_precompile_headers(qn_test_headers PRIVATE ${headers})
+endfunction()
+
+# qn_add_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...> [ENVIRONMENT <name=value...>])
+# Builds one GoogleTest program and registers its cases with CTest under a label; ENVIRONMENT
+# is what a library needs before the program starts. A test that adds compile options of its
+# own sets DISABLE_PRECOMPILE_HEADERS (see qn_precompile_test_headers).
 function(qn_add_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_LABEL)
@@ -10,13 +55,11 @@ function(qn_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qn_testing GTest::gtest GTest::gtest_main GTest::gmock)
-  # Test code is mostly expanded assertion macros, which -O2 takes twice as long to compile for
-  # no gain, and which the sanitized build compiles at -O0 in half the time again, without the
-  # fuzzers' coverage counters; the code under test keeps its own flags.
-  if(QN_SANITIZE)
-    target_compile_options(${name} PRIVATE -O0 $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=fuzzer-no-link>)
-  else()
-    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  qn_test_compile_options(${name})
+  if(TARGET qn_test_headers)
+    target_precompile_headers(${name} REUSE_FROM qn_test_headers)
+    list(FILTER ARG_SOURCES INCLUDE REGEX "\\.c$")
+    set_source_files_properties(${ARG_SOURCES} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
