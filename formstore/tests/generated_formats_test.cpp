@@ -74,8 +74,8 @@ TEST_F(GeneratedBase, EveryFormatWritesTheBytesOfItsGoldenFile) {
 }
 
 TEST_F(GeneratedBase, EveryFormatReadsBackABaseThatSavesToTheSameBytes) {
-    // The binary file spans several blocks of the file stream's buffer.
-    OwnedBase base(generated_base(5, 20000));
+    // The binary file spans more than two blocks of the file stream's buffer.
+    OwnedBase base(generated_base(5, 10000));
     const std::string listing = base_listing(base.get());
     for (const Format& format : formats) {
         SCOPED_TRACE(format.extension);
