@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <system_error>
 
-#include "xml_markup.h"
 #include "xml_resource_exception.h"
 
 namespace loomstore {
 
 namespace {
-
-constexpr std::size_t block_size = 64 * 1024;
 
 const char* required(const char* file_name) {
     if (!file_name) throw ResourceException("save_to_file failed: precondition violation: fileName is null");
@@ -28,20 +25,19 @@ files::SafeFileWriter replacement_of(const char* file_name) {
 }  // namespace
 
 XmlStreamWriter::XmlStreamWriter(const char* name) : file_name(required(name)), file(replacement_of(name)) {
-    text.reserve(block_size + block_size / 4);
     for (const std::string_view line : xml_header_lines) {
-        text += line;
-        text += xml_line_break;
+        Put(line);
+        Put(xml_line_break);
     }
 }
 
 void XmlStreamWriter::StartElement(std::string_view name) {
     if (!open.empty()) {
-        if (start_tag_open) text += '>';
+        if (start_tag_open) Put(">");
         StartLine(open.size());
     }
-    text += '<';
-    text += name;
+    Put("<");
+    Put(name);
     open.push_back(name);
     start_tag_open = true;
 }
@@ -50,22 +46,22 @@ void XmlStreamWriter::EndElement() {
     const std::string_view name = open.back();
     open.pop_back();
     if (start_tag_open) {
-        text += "/>";
+        Put("/>");
         start_tag_open = false;
-    } else {
-        StartLine(open.size());
-        text += "</";
-        text += name;
-        text += '>';
+        return;
     }
-    if (text.size() >= block_size) WriteOut();
+    StartLine(open.size());
+    Put("</");
+    Put(name);
+    Put(">");
 }
 
 // The document's own element is followed by a line break, and the document by another.
 void XmlStreamWriter::Commit() {
-    text += xml_line_break;
-    text += xml_line_break;
-    WriteOut();
+    Put(xml_line_break);
+    Put(xml_line_break);
+    WriteOut({block.get(), static_cast<std::size_t>(at - block.get())});
+    at = block.get();
     try {
         file.commit();
     } catch (const std::system_error& failure) {
@@ -74,28 +70,39 @@ void XmlStreamWriter::Commit() {
 }
 
 void XmlStreamWriter::WriteAttribute(std::string_view name, std::string_view value) {
-    text += ' ';
-    text += name;
-    text += "=\"";
-    append_escaped(text, value, Escape::AttributeValue);
-    text += '"';
+    Put(" ");
+    Put(name);
+    Put("=\"");
+    escape_text(value, Escape::AttributeValue, [this](std::string_view piece) { Put(piece); });
+    Put("\"");
 }
 
 // A line break and one tab per level of depth, in one piece for the depths forms reach.
 void XmlStreamWriter::StartLine(std::size_t depth) {
     constexpr std::string_view line_starts = "\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
     constexpr std::size_t most_tabs = line_starts.size() - xml_line_break.size();
-    text += line_starts.substr(0, xml_line_break.size() + std::min(depth, most_tabs));
-    if (depth > most_tabs) text.append(depth - most_tabs, '\t');
+    Put(line_starts.substr(0, xml_line_break.size() + std::min(depth, most_tabs)));
+    for (std::size_t tabs = most_tabs; tabs < depth; ++tabs) Put("\t");
 }
 
-void XmlStreamWriter::WriteOut() {
+// The block goes out whole; a piece larger than a block follows it straight to the file.
+void XmlStreamWriter::PutAfterWritingOut(std::string_view piece) {
+    WriteOut({block.get(), static_cast<std::size_t>(at - block.get())});
+    at = block.get();
+    if (piece.size() > block_size) {
+        WriteOut(piece);
+        return;
+    }
+    std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+}
+
+void XmlStreamWriter::WriteOut(std::string_view bytes) {
     try {
-        file.write(text.data(), text.size());
+        file.write(bytes.data(), bytes.size());
     } catch (const std::system_error& failure) {
         throw_save_failure(file_name.c_str(), failure);
     }
-    text.clear();
 }
 
 }  // namespace loomstore

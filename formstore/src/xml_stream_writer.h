@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/safe_file_writer.h"
+#include "xml_markup.h"
 
 namespace loomstore {
 
@@ -41,14 +44,25 @@ public:
     void Commit();
 
 private:
+    static constexpr std::size_t block_size = 64 * 1024;
+
     void WriteAttribute(std::string_view name, std::string_view value);
     void StartLine(std::size_t depth);
-    void WriteOut();
+    // Adds a piece to the block; only one that does not fit leaves the inline path.
+    void Put(std::string_view piece) {
+        if (piece.size() > static_cast<std::size_t>(block_end - at)) return PutAfterWritingOut(piece);
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    }
+    void PutAfterWritingOut(std::string_view piece);
+    void WriteOut(std::string_view bytes);
 
     std::string file_name;
     files::SafeFileWriter file;
-    // What is written and not yet handed to the file.
-    std::string text;
+    // What is written and not yet handed to the file: [block, at).
+    std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(block_size);
+    char* at = block.get();
+    char* const block_end = block.get() + block_size;
     // Names of the open elements, the document's own element first.
     std::vector<std::string_view> open;
     // The start tag of the innermost open element still lacks its ">" or "/>".

@@ -21,7 +21,9 @@ using xercesc::DOMNode;
 
 void write_text(std::string& out, const XMLCh* text) { out += utf8_text(text); }
 
-void write_escaped(std::string& out, const XMLCh* text, Escape escape) { append_escaped(out, utf8_text(text), escape); }
+void write_escaped(std::string& out, const XMLCh* text, Escape escape) {
+    escape_text(utf8_text(text), escape, [&](std::string_view piece) { out += piece; });
+}
 
 void write_children(std::string& out, const DOMNode* node) {
     for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) write_node(out, child);
