@@ -118,7 +118,9 @@ void parse_dom(const std::string& path) {
 // is not timed, so it is done here rather than inside the next timed operation.
 void closed(FormBaseHandle base) {
     vlf_close_base(base);
-    std::free(std::malloc(merging_request));
+    // Through a volatile pointer, which keeps the compiler from dropping the pair.
+    void* volatile request = std::malloc(merging_request);
+    std::free(request);
 }
 
 FormBaseHandle opened(const std::string& path) {
