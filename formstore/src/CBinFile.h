@@ -40,7 +40,6 @@ private:
     int64_t Position() const;
     void StartReading();
     void StartWriting();
-    void Refill();
     std::size_t ReadSome(char* into, std::size_t size);
     void WriteOut(const char* bytes, std::size_t size);
     void CloseWindows(int64_t position);

@@ -10,13 +10,13 @@
 namespace loomstore {
 
 // The four typed attributes of a section: the fixed attribute name (as the document tree and as
-// a file spell it), the UTF-8 text a value is written as and how the DOM text reads back. Texts and reads throw ResourceException for a
-// value they refuse.
+// a written file spell it), the UTF-8 text a value is written as and how the DOM text reads
+// back. Texts and reads throw ResourceException for a value they refuse.
 struct IntAttribute {
     using Write = int32_t;
     using Read = int32_t;
     static constexpr const XMLCh* name = u"int";
-    static constexpr std::string_view file_name = "int";
+    static constexpr std::string_view written_name = "int";
     static std::string text(Write value);
     static Read read(const XMLCh* text);
 };
@@ -25,7 +25,7 @@ struct BoolAttribute {
     using Write = bool;
     using Read = bool;
     static constexpr const XMLCh* name = u"bool";
-    static constexpr std::string_view file_name = "bool";
+    static constexpr std::string_view written_name = "bool";
     static std::string text(Write value);
     static Read read(const XMLCh* text);
 };
@@ -37,7 +37,7 @@ struct StrAttribute {
     using Write = const char*;
     using Read = std::optional<std::string>;
     static constexpr const XMLCh* name = u"str";
-    static constexpr std::string_view file_name = "str";
+    static constexpr std::string_view written_name = "str";
     static std::string_view text(Write value);
     static Read read(const XMLCh* text);
 };
@@ -46,7 +46,7 @@ struct DblAttribute {
     using Write = double;
     using Read = double;
     static constexpr const XMLCh* name = u"dbl";
-    static constexpr std::string_view file_name = "dbl";
+    static constexpr std::string_view written_name = "dbl";
     static std::string text(Write value);
     static Read read(const XMLCh* text);
 };

@@ -37,7 +37,7 @@ public:
     template <class Type>
     void Section(std::string_view name, typename Type::Write value) {
         StartElement(name);
-        Attribute<Type>(Type::file_name, value);
+        Attribute<Type>(Type::written_name, value);
         EndElement();
     }
     // Ends the document and replaces the file with it.
