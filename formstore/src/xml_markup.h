@@ -54,18 +54,18 @@ constexpr std::string_view reference_of(char special) {
 }  // namespace markup
 
 // Hands `put` the UTF-8 text escaped, in pieces: the runs that stay as they are and the
-// references that stand for the others, in order.
+// references that stand for the others, in order, and never an empty piece.
 template <class Put>
 void escape_text(std::string_view text, Escape escape, Put&& put) {
     const bool* special = escape == Escape::AttributeValue ? markup::specials.attribute : markup::specials.text;
     std::size_t plain_from = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (!special[static_cast<unsigned char>(text[at])]) continue;
-        put(text.substr(plain_from, at - plain_from));
+        if (at > plain_from) put(text.substr(plain_from, at - plain_from));
         put(markup::reference_of(text[at]));
         plain_from = at + 1;
     }
-    put(text.substr(plain_from));
+    if (plain_from < text.size()) put(text.substr(plain_from));
 }
 
 // The ResourceException of a document that could not replace its file.
