@@ -2,12 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace loomstore {
 
 // A binary stream of the form-base format; every operation either succeeds whole or throws
 // file_exception. Numbers are little-endian, as the format was laid down.
+//
+// A stream with a buffer of its own may lend the typed fields a window of it: bytes to read
+// next in [get_next, get_end), room to write next in [put_next, put_end). A field that fits
+// is copied straight through the window; any other, and every field of a stream that lends
+// none, goes through the virtual Read and Write, which move or refill the window.
 class CAbstrFile {
 public:
     CAbstrFile();
@@ -22,19 +28,51 @@ public:
     // Bytes left after the current position; lets a reader refuse a length before allocating.
     virtual int64_t Remaining() = 0;
 
-    int32_t ReadInt();
-    void WriteInt(int32_t value);
-    char ReadChar();
-    void WriteChar(char value);
-    int32_t ReadByteFlag();
-    void WriteByteFlag(int32_t value);
-    double ReadDouble();
-    void WriteDouble(double value);
+    int32_t ReadInt() { return ReadField<int32_t>(); }
+    void WriteInt(int32_t value) { WriteBytes(&value, sizeof value); }
+    char ReadChar() { return ReadField<char>(); }
+    void WriteChar(char value) { WriteBytes(&value, 1); }
+    int32_t ReadByteFlag() { return ReadField<int8_t>(); }
+    void WriteByteFlag(int32_t value) {
+        const auto low = static_cast<uint8_t>(value & 0xFF);
+        WriteBytes(&low, 1);
+    }
+    double ReadDouble() { return ReadField<double>(); }
+    void WriteDouble(double value) { WriteBytes(&value, sizeof value); }
     // Absent texts travel as length -1; the result of ReadString lives until the next string read.
     const char* ReadString();
     void WriteString(const char* text);
 
+protected:
+    const char* get_next = nullptr;
+    const char* get_end = nullptr;
+    char* put_next = nullptr;
+    char* put_end = nullptr;
+
 private:
+    void ReadBytes(void* out, std::size_t size) {
+        if (size <= static_cast<std::size_t>(get_end - get_next)) {
+            std::memcpy(out, get_next, size);
+            get_next += size;
+        } else {
+            Read(out, size);
+        }
+    }
+    void WriteBytes(const void* bytes, std::size_t size) {
+        if (size <= static_cast<std::size_t>(put_end - put_next)) {
+            std::memcpy(put_next, bytes, size);
+            put_next += size;
+        } else {
+            Write(bytes, size);
+        }
+    }
+    template <class Field>
+    Field ReadField() {
+        Field value;
+        ReadBytes(&value, sizeof value);
+        return value;
+    }
+
     std::vector<char> scratch;
 };
 

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "CAbstrFile.h"
 
 namespace loomstore {
 
 // A stream over a file descriptor: opened here by name for reading, or handed in by a writer
-// (a safe writer's temporary file) and then left open. Writes gather in the stream's buffer and
-// reach the descriptor in large blocks; the writer calls Flush before it keeps the file.
+// (a safe writer's temporary file) and then left open. Fields pass through one block-sized
+// buffer, lent to the typed fields as their window, so the descriptor sees a few large reads
+// or writes instead of one per field: read ahead while reading, gathered while writing. The
+// file's size is taken when the stream is made and followed through the writes, so Remaining
+// and IsEof ask the system nothing. The writer calls Flush before it keeps the file.
 // Failures carry the file's name.
 class CBinFile : public CAbstrFile {
 public:
@@ -27,14 +30,31 @@ public:
     void Flush();
 
 private:
-    void WriteOut(const char* bytes, std::size_t size);
+    // Reading: the get window holds the block read last, which starts at `block_start` in the
+    // file; the descriptor stands at its end. Writing: the put window is the room left in the
+    // block that starts at `block_start`, where the descriptor stands. Idle: no window, and
+    // the descriptor stands at `block_start`.
+    enum class Mode { idle, reading, writing };
 
+    void LearnPositionAndSize();
+    int64_t Position() const;
+    void StartReading();
+    void StartWriting();
+    std::size_t ReadSome(char* into, std::size_t size);
+    void WriteOut(const char* bytes, std::size_t size);
+    void CloseWindows(int64_t position);
+
+    static constexpr std::size_t buffer_size = 64 * 1024;
+
+    // Made before the descriptor is opened, so that a failure to make them leaves nothing open.
+    std::string name;
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(buffer_size);
     int fd;
     bool owns_handle;
-    std::string name;
-    // Bytes between the descriptor and the stream's fields, in blocks far larger than a field.
-    std::vector<char> buffer;
-    std::size_t buffered = 0;
+    Mode mode = Mode::idle;
+    int64_t block_start = 0;
+    // The file's size as this stream knows it: taken when made, grown by what is written out.
+    int64_t size = 0;
 };
 
 }  // namespace loomstore

@@ -14,7 +14,7 @@ bool is_empty(const XMLCh* text) { return !text || *text == 0; }
 
 }  // namespace
 
-std::u16string IntAttribute::text(Write value) { return to_dom_string(std::to_string(value).c_str()); }
+std::string IntAttribute::text(Write value) { return std::to_string(value); }
 
 IntAttribute::Read IntAttribute::read(const XMLCh* text) {
     if (is_empty(text)) throw ResourceException("Section not found or has no integer attribute");
@@ -23,7 +23,7 @@ IntAttribute::Read IntAttribute::read(const XMLCh* text) {
     return *value;
 }
 
-std::u16string BoolAttribute::text(Write value) { return value ? u"True" : u"False"; }
+std::string BoolAttribute::text(Write value) { return value ? "True" : "False"; }
 
 BoolAttribute::Read BoolAttribute::read(const XMLCh* text) {
     if (is_empty(text)) throw ResourceException("Section not found or has no boolean attribute");
@@ -33,14 +33,18 @@ BoolAttribute::Read BoolAttribute::read(const XMLCh* text) {
     throw ResourceException("Section contains data of invalid type in boolean attribute");
 }
 
-std::u16string StrAttribute::text(Write value) { return to_dom_value(value); }
+std::string_view StrAttribute::text(Write value) {
+    if (!value) return {};
+    check_xml_value(value);
+    return value;
+}
 
 StrAttribute::Read StrAttribute::read(const XMLCh* text) {
     if (is_empty(text)) return std::nullopt;
     return utf8_text(text);
 }
 
-std::u16string DblAttribute::text(Write value) { return to_dom_string(format_xml_double(value).c_str()); }
+std::string DblAttribute::text(Write value) { return format_xml_double(value); }
 
 DblAttribute::Read DblAttribute::read(const XMLCh* text) {
     if (is_empty(text)) throw ResourceException("Section not found or has no double attribute");

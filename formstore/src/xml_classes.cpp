@@ -10,23 +10,26 @@
 #include "xml_items.h"
 #include "xml_resource_exception.h"
 #include "xml_section.h"
+#include "xml_stream_writer.h"
 
 namespace loomstore {
 
-void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_root, XmlSection& root) {
+void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_root, XmlStreamWriter& writer) {
     for (int32_t c = classes.FirstClass(); c; c = classes.NextClass(c)) {
         const class_forms* entry = classes.ClassAt(c);
-        XmlSection class_element = root.add_section(u"class");
-        class_element.new_attr<StrAttribute>(entry->Name(), u"name");
+        writer.StartElement("class");
+        writer.Attribute<StrAttribute>("name", entry->Name());
         for (int32_t f = entry->FirstForm(); f; f = entry->NextForm(f)) {
             const IdSign* form = entry->FormAt(f);
             const stobject* item = form_root.ChildBySign(form->Sign());
             if (!item) throw ResourceException("Form has no item");
-            XmlSection form_element = class_element.add_section(u"form");
-            form_element.new_attr<IntAttribute>(form->Id(), u"formID");
-            form_element.new_attr<StrAttribute>(form->Alias(), u"alias");
-            write_xml_item_content(*item, form_element);
+            writer.StartElement("form");
+            writer.Attribute<StrAttribute>("alias", form->Alias());
+            writer.Attribute<IntAttribute>("formID", form->Id());
+            write_xml_item_content(*item, writer);
+            writer.EndElement();
         }
+        writer.EndElement();
     }
 }
 

@@ -6,11 +6,12 @@ namespace loomstore {
 
 class ClassServer;
 class XmlSection;
+class XmlStreamWriter;
 class sorted_stobjects;
 
 // One "class" element per class entry, holding one "form" element per form with its items.
 // Throws ResourceException for a form entry whose form item is missing.
-void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_root, XmlSection& root);
+void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_root, XmlStreamWriter& writer);
 
 // Registers the forms of the "class" elements in document order, each under the class
 // server's next sign, and reads their items into new forms of the form root. A form number

@@ -8,7 +8,7 @@
 #include "xml_classes.h"
 #include "xml_resource_exception.h"
 #include "xml_section.h"
-#include "xml_writer.h"
+#include "xml_stream_writer.h"
 
 namespace loomstore {
 
@@ -21,16 +21,17 @@ constexpr int32_t unnamed_project = 0xCAFE;
 }  // namespace
 
 void vlbase::SaveAsXml(const char* name) {
-    XmlSection root = XmlSection::new_document(u"VL");
-    root.add_section<IntAttribute>(xml_version, u"xml_version");
-    root.add_section<IntAttribute>(static_cast<int32_t>((static_cast<uint32_t>(project_type) << 16) + written_revision),
-                                   u"project_type");
-    root.add_section<StrAttribute>(project_type == unnamed_project ? ".\\" : project_name.Text(), u"project_name");
-    root.add_section<IntAttribute>(custom_flags, u"custom_data");
-    root.add_section<IntAttribute>(form_root.Count() > 0 ? form_root.ItemAt(1)->Sign() : 0, u"first_form_signature");
-    write_xml_classes(class_server, form_root, root);
-    indent_tree(root.node(), 0);
-    save_to_file(root.node()->getOwnerDocument(), name);
+    XmlStreamWriter writer(name);
+    writer.StartElement("VL");
+    writer.Section<IntAttribute>("xml_version", xml_version);
+    writer.Section<IntAttribute>("project_type",
+                                 static_cast<int32_t>((static_cast<uint32_t>(project_type) << 16) + written_revision));
+    writer.Section<StrAttribute>("project_name", project_type == unnamed_project ? ".\\" : project_name.Text());
+    writer.Section<IntAttribute>("custom_data", custom_flags);
+    writer.Section<IntAttribute>("first_form_signature", form_root.Count() > 0 ? form_root.ItemAt(1)->Sign() : 0);
+    write_xml_classes(class_server, form_root, writer);
+    writer.EndElement();
+    writer.Commit();
     file_name.Assign(name);
     base_kind = XmlBase;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "failures.h"
 #include "known_objects.h"
@@ -12,6 +13,7 @@
 #include "xml_attribute_types.h"
 #include "xml_resource_exception.h"
 #include "xml_section.h"
+#include "xml_stream_writer.h"
 #include "xml_text.h"
 
 namespace loomstore {
@@ -20,14 +22,14 @@ namespace {
 
 constexpr int32_t widgets_sign = 51;
 
-const XMLCh* element_name(const stobject& item) {
+std::string_view element_name(const stobject& item) {
     switch (item.Tag()) {
-        case KindInteger: return u"iObj";
-        case KindString: return u"sObj";
-        case KindBoolean: return u"bObj";
-        case KindCharacter: return u"cObj";
-        case KindDouble: return u"dObj";
-        default: return item.Sign() == widgets_sign ? u"widget" : u"gadget";
+        case KindInteger: return "iObj";
+        case KindString: return "sObj";
+        case KindBoolean: return "bObj";
+        case KindCharacter: return "cObj";
+        case KindDouble: return "dObj";
+        default: return item.Sign() == widgets_sign ? "widget" : "gadget";
     }
 }
 
@@ -45,31 +47,31 @@ char character_of(const std::optional<std::string>& text) {
     return first <= 0xFF ? static_cast<char>(first) : text->front();
 }
 
-// Appends the item's element, named by its kind, to the parent element and writes the item
-// into it.
-void write_item(const stobject& item, XmlSection& parent) {
-    XmlSection element = parent.add_section(element_name(item));
-    write_xml_item_content(item, element);
+// The item's element, named by its kind, with the item written into it.
+void write_item(const stobject& item, XmlStreamWriter& writer) {
+    writer.StartElement(element_name(item));
+    write_xml_item_content(item, writer);
+    writer.EndElement();
 }
 
-void write_value(const stobject& item, XmlSection& element) {
+void write_value(const stobject& item, XmlStreamWriter& writer) {
     switch (item.Tag()) {
         case KindInteger:
-            element.add_section<IntAttribute>(static_cast<const integer_stobject&>(item).Value(), u"value");
+            writer.Section<IntAttribute>("value", static_cast<const integer_stobject&>(item).Value());
             break;
         case KindString:
-            element.add_section<StrAttribute>(static_cast<const string_stobject&>(item).Value(), u"value");
+            writer.Section<StrAttribute>("value", static_cast<const string_stobject&>(item).Value());
             break;
         case KindBoolean:
-            element.add_section<BoolAttribute>(static_cast<const boolean_stobject&>(item).Value() != 0, u"value");
+            writer.Section<BoolAttribute>("value", static_cast<const boolean_stobject&>(item).Value() != 0);
             break;
         case KindCharacter: {
             const char value = static_cast<const character_stobject&>(item).Value();
-            element.add_section<StrAttribute>(value ? character_text(value).c_str() : nullptr, u"value");
+            writer.Section<StrAttribute>("value", value ? character_text(value).c_str() : nullptr);
             break;
         }
         case KindDouble:
-            element.add_section<DblAttribute>(static_cast<const double_stobject&>(item).Value(), u"value");
+            writer.Section<DblAttribute>("value", static_cast<const double_stobject&>(item).Value());
             break;
     }
 }
@@ -112,16 +114,16 @@ void read_children(compound_stobject& container, const XmlSection& element, int3
 
 }  // namespace
 
-void write_xml_item_content(const stobject& item, XmlSection& element) {
-    element.new_attr<IntAttribute>(item.Tag(), u"tag");
-    element.new_attr<IntAttribute>(item.Sign(), u"type");
+void write_xml_item_content(const stobject& item, XmlStreamWriter& writer) {
+    writer.Attribute<IntAttribute>("tag", item.Tag());
+    writer.Attribute<IntAttribute>("type", item.Sign());
     if (!item.IsContainer()) {
-        write_value(item, element);
+        write_value(item, writer);
         return;
     }
     const auto& container = static_cast<const compound_stobject&>(item);
     for (int32_t position = container.FirstPosition(); position; position = container.NextPosition(position))
-        write_item(*container.ItemAt(position), element);
+        write_item(*container.ItemAt(position), writer);
 }
 
 void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version) {

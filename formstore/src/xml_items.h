@@ -5,12 +5,13 @@
 namespace loomstore {
 
 class XmlSection;
+class XmlStreamWriter;
 class compound_stobject;
 class stobject;
 
-// Sets "tag" (the kind) and "type" (the sign) on the element and writes the item's content:
-// an element per child of a container, a "value" element for a value.
-void write_xml_item_content(const stobject& item, XmlSection& element);
+// Writes "tag" (the kind) and "type" (the sign) on the element started last and the item's
+// content into it: an element per child of a container, a "value" element for a value.
+void write_xml_item_content(const stobject& item, XmlStreamWriter& writer);
 
 // Adds to the container one item per child element, whatever its name, the kind taken from
 // "tag" and the sign from "type"; other nodes are skipped. Anchors and references read are

@@ -17,6 +17,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "text/utf.h"
 #include "xml_parse_error_reporter.h"
 #include "xml_platform.h"
 #include "xml_resource_exception.h"
@@ -153,15 +154,15 @@ const XMLCh* XmlSection::section_attr_value(const XMLCh* section, const XMLCh* a
     return found.attr_value(attribute);
 }
 
-void XmlSection::put_attr(const std::u16string& text, const XMLCh* name) {
-    as_element(dom_node)->setAttribute(name, text.c_str());
+void XmlSection::put_attr(std::string_view text, const XMLCh* name) {
+    as_element(dom_node)->setAttribute(name, text::utf8_to_utf16(text).c_str());
 }
 
-void XmlSection::replace_attr(const std::u16string& text, const XMLCh* name) {
-    attribute_of(dom_node, name, "Node has no attribute")->setNodeValue(text.c_str());
+void XmlSection::replace_attr(std::string_view text, const XMLCh* name) {
+    attribute_of(dom_node, name, "Node has no attribute")->setNodeValue(text::utf8_to_utf16(text).c_str());
 }
 
-void XmlSection::set_section_attr(const std::u16string& text, const XMLCh* section, const XMLCh* attribute) {
+void XmlSection::set_section_attr(std::string_view text, const XMLCh* section, const XMLCh* attribute) {
     XmlSection found = child(section);
     if (found.empty()) throw ResourceException("Section not found");
     found.replace_attr(text, attribute);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -46,7 +47,7 @@ public:
     // Appends a new element holding the type's attribute with the value.
     template <class Type>
     XmlSection add_section(typename Type::Write value, const XMLCh* section) {
-        const std::u16string text = Type::text(value);
+        const auto text = Type::text(value);
         XmlSection added = add_section(section);
         added.put_attr(text, Type::name);
         return added;
@@ -71,9 +72,10 @@ private:
     void parse(const char* file_name);
     const XMLCh* attr_value(const XMLCh* name) const;
     const XMLCh* section_attr_value(const XMLCh* section, const XMLCh* attribute) const;
-    void put_attr(const std::u16string& text, const XMLCh* name);
-    void replace_attr(const std::u16string& text, const XMLCh* name);
-    void set_section_attr(const std::u16string& text, const XMLCh* section, const XMLCh* attribute);
+    // The text is UTF-8.
+    void put_attr(std::string_view text, const XMLCh* name);
+    void replace_attr(std::string_view text, const XMLCh* name);
+    void set_section_attr(std::string_view text, const XMLCh* section, const XMLCh* attribute);
 
     std::shared_ptr<xercesc::DOMDocument> document;
     xercesc::DOMNode* dom_node = nullptr;

@@ -1,6 +1,7 @@
 #include "xml_text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "text/utf.h"
@@ -10,12 +11,12 @@ namespace loomstore {
 
 namespace {
 
-// TAB, LF and CR survive as character references; no other control character, and neither
-// of the two non-characters U+FFFE and U+FFFF, is allowed in an XML 1.0 document.
-bool is_xml_character(char16_t unit) {
-    if (unit < 0x20) return unit == u'\t' || unit == u'\n' || unit == u'\r';
-    return unit != 0xFFFE && unit != 0xFFFF;
-}
+// TAB, LF and CR survive as character references; no other control character is allowed in
+// an XML 1.0 document. In UTF-8 these are single bytes.
+bool is_excluded_control(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+// Neither of the two non-characters U+FFFE and U+FFFF is allowed either.
+constexpr std::string_view excluded_sequences[] = {"\xEF\xBF\xBE", "\xEF\xBF\xBF"};
 
 }  // namespace
 
@@ -23,14 +24,13 @@ std::u16string to_dom_string(const char* text) { return text ? text::utf8_to_utf
 
 std::string utf8_text(const XMLCh* text) { return text ? text::utf16_to_utf8(text) : std::string(); }
 
-std::u16string to_dom_value(const char* text) {
-    std::u16string value = to_dom_string(text);
-    // The converter replaces what is not UTF-8, so only a valid text converts back unchanged.
-    if (text && text::utf16_to_utf8(value) != std::string_view(text))
-        throw ResourceException("Text is not valid UTF-8");
-    if (!std::all_of(value.begin(), value.end(), is_xml_character))
+void check_xml_value(const char* text) {
+    const std::string_view bytes(text);
+    if (!text::is_utf8(bytes)) throw ResourceException("Text is not valid UTF-8");
+    if (std::any_of(bytes.begin(), bytes.end(), is_excluded_control) ||
+        std::any_of(std::begin(excluded_sequences), std::end(excluded_sequences),
+                    [&](std::string_view sequence) { return bytes.find(sequence) != std::string_view::npos; }))
         throw ResourceException("Text holds a character that XML cannot carry");
-    return value;
 }
 
 }  // namespace loomstore

@@ -12,8 +12,8 @@ std::u16string to_dom_string(const char* text);
 // The UTF-8 text of a DOM string of any length; no text gives the empty text.
 std::string utf8_text(const XMLCh* text);
 
-// As to_dom_string, for a value that goes into a file: throws ResourceException for a text
-// that is not UTF-8 or holds a character an XML document cannot carry.
-std::u16string to_dom_value(const char* text);
+// For a value that goes into a file: throws ResourceException for a text that is not UTF-8 or
+// holds a character an XML document cannot carry.
+void check_xml_value(const char* text);
 
 }  // namespace loomstore

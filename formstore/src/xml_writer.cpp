@@ -9,7 +9,7 @@
 #include <xercesc/dom/DOMText.hpp>
 
 #include "files/safe_file_writer.h"
-#include "files/text_lines.h"
+#include "xml_markup.h"
 #include "xml_resource_exception.h"
 #include "xml_text.h"
 
@@ -19,34 +19,10 @@ namespace {
 
 using xercesc::DOMNode;
 
-constexpr std::string_view header_lines[] = {
-    "<?xml version='1.0' encoding='UTF-8' ?>",
-    "<?cocoon-process  type=\"xslt\"?>",
-    "<?xml-stylesheet href=\"vl_web.xsl\" type=\"text/xsl\"?>",
-};
-
-enum class Escape { Text, AttributeValue };
-
 void write_text(std::string& out, const XMLCh* text) { out += utf8_text(text); }
 
 void write_escaped(std::string& out, const XMLCh* text, Escape escape) {
-    for (const char c : utf8_text(text)) {
-        switch (c) {
-            case '"': out += "&quot;"; break;
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '\t':
-            case '\n':
-            case '\r':
-                if (escape == Escape::AttributeValue) {
-                    out += "&#" + std::to_string(static_cast<int>(c)) + ';';
-                    break;
-                }
-                [[fallthrough]];
-            default: out += c;
-        }
-    }
+    escape_text(utf8_text(text), escape, [&](std::string_view piece) { out += piece; });
 }
 
 void write_children(std::string& out, const DOMNode* node) {
@@ -77,10 +53,13 @@ void write_element(std::string& out, const DOMNode* element) {
 }
 
 void write_document(std::string& out, const DOMNode* document) {
-    for (const std::string_view line : header_lines) files::append_crlf_line(out, line);
+    for (const std::string_view line : xml_header_lines) {
+        out += line;
+        out += xml_line_break;
+    }
     for (const DOMNode* child = document->getFirstChild(); child; child = child->getNextSibling()) {
         write_node(out, child);
-        files::append_crlf_line(out, "");
+        out += xml_line_break;
     }
 }
 
@@ -131,12 +110,11 @@ void save_to_file(const DOMNode* node, const char* file_name) {
     if (!file_name) throw ResourceException("save_to_file failed: precondition violation: fileName is null");
     std::string text;
     write_node(text, node);
-    files::append_crlf_line(text, "");
+    text += xml_line_break;
     try {
         files::replace_file(file_name, text);
     } catch (const std::system_error& failure) {
-        throw ResourceException("Exception: save to file failed: " + std::string(file_name) + ": " +
-                                failure.code().message());
+        throw_save_failure(file_name, failure);
     }
 }
 

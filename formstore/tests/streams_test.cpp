@@ -7,15 +7,18 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CBinFile.h"
 #include "CMemoryFile.h"
 #include "CResourceFile.h"
 #include "failures.h"
+#include "testing/file_size_limit.h"
 #include "testing/temp_folder.h"
 
 namespace {
 
+using loomstore::CAbstrFile;
 using loomstore::CBinFile;
 using loomstore::CMemoryFile;
 using loomstore::CResourceFile;
@@ -287,6 +290,134 @@ TEST(BinFile, LeavesABorrowedDescriptorOpen) {
     EXPECT_EQ(::write(fd, "!", 1), 1);
     ::close(fd);
     EXPECT_EQ(folder.read("out"), std::string("\x04\x03\x02\x01!", 5));
+}
+
+// A stream writing a new file of that name, over a descriptor the test holds.
+class WrittenFile {
+public:
+    WrittenFile(const TempFolder& folder, const std::string& name, int flags = O_WRONLY)
+        : path(folder.path(name)), fd(::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0644)) {}
+    ~WrittenFile() { ::close(fd); }
+
+    const std::string path;
+    const int fd;
+};
+
+// 13 bytes a record, so that records straddle the 64 KiB blocks the stream reads and writes
+// in, then a string larger than a block, which bypasses the buffer both ways.
+TEST(BinFile, FieldsAcrossBlocksReadBackAsWritten) {
+    constexpr int32_t records = 40000;
+    const std::string large(150 * 1024, 'L');
+    TempFolder folder;
+    {
+        WrittenFile file(folder, "data");
+        CBinFile out(file.fd, file.path);
+        for (int32_t i = 0; i < records; ++i) {
+            out.WriteInt(i);
+            out.WriteByteFlag(i);
+            out.WriteDouble(i / 4.0);
+        }
+        out.WriteString(large.c_str());
+        out.WriteString("end");
+        out.Flush();
+    }
+    ASSERT_EQ(folder.read("data").size(), records * 13u + 4 + large.size() + 4 + 3);
+
+    CBinFile in(folder.path("data"));
+    for (int32_t i = 0; i < records; ++i) {
+        ASSERT_EQ(in.ReadInt(), i);
+        ASSERT_EQ(in.ReadByteFlag(), static_cast<int8_t>(i));
+        ASSERT_EQ(in.ReadDouble(), i / 4.0);
+    }
+    EXPECT_EQ(in.ReadString(), large);
+    EXPECT_EQ(in.Remaining(), 4 + 3);
+    EXPECT_STREQ(in.ReadString(), "end");
+    EXPECT_TRUE(in.IsEof());
+}
+
+// Each file holds `before` bytes read field by field, then a tail the next field does not fit.
+TEST(BinFile, ReadsOfACutFileFailAtTheCut) {
+    const struct {
+        const char* why;
+        std::size_t before;
+        std::string tail;
+        void (*read)(CAbstrFile&);
+        int32_t code;
+    } cases[] = {
+        {"int cut after some blocks", 70000 * 4, "\x01\x02", [](CAbstrFile& s) { s.ReadInt(); }, file_exception::ShortRead},
+        {"double cut across the end of a block", 65530, "123456", [](CAbstrFile& s) { s.ReadDouble(); },
+         file_exception::ShortRead},
+        {"string longer than the rest of the file", 65534, std::string("\x64\0\0\0", 4) + "short",
+         [](CAbstrFile& s) { s.ReadString(); }, file_exception::StringTooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder folder;
+        folder.write("data", std::string(c.before, '\0') + c.tail);
+        CBinFile in(folder.path("data"));
+        for (std::size_t read = 0; read < c.before; read += 2) ASSERT_EQ(in.ReadByteFlag() + in.ReadByteFlag(), 0);
+        const auto failure = failure_of([&] { c.read(in); });
+        EXPECT_EQ(code_of(failure), c.code);
+    }
+}
+
+// The size is known from the opening, but the end is where a read finds it: a file cut
+// meanwhile fails where it now ends, and no byte past it comes from the buffer.
+TEST(BinFile, FileCutAfterOpeningFailsWhereItNowEnds) {
+    TempFolder folder;
+    std::string ints;
+    for (int32_t i = 0; i < 100000; ++i) ints.append(reinterpret_cast<const char*>(&i), sizeof i);
+    folder.write("data", ints);
+    CBinFile in(folder.path("data"));
+    ASSERT_EQ(in.ReadInt(), 0);
+    ASSERT_EQ(::truncate(folder.path("data").c_str(), 50000 * 4), 0);
+    EXPECT_EQ(in.Remaining(), 99999 * 4);
+    for (int32_t i = 1; i < 50000; ++i) ASSERT_EQ(in.ReadInt(), i);
+    EXPECT_EQ(code_of(failure_of([&] { in.ReadInt(); })), file_exception::ShortRead);
+}
+
+// Fields gather in the buffer, so a failed write shows when the buffer goes out: at Flush, or
+// at a field too large to gather, which goes out at once.
+TEST(BinFile, WriteFailureSurfacesWhenTheBufferGoesOut) {
+    TempFolder folder;
+    WrittenFile file(folder, "out");
+    const FileSizeLimit limit(1000);
+    CBinFile out(file.fd, file.path);
+    for (int32_t i = 0; i < 1000; ++i) out.WriteInt(i);
+    EXPECT_EQ(folder.read("out").size(), 0u);
+
+    const auto flushed = failure_of([&] { out.Flush(); });
+    ASSERT_TRUE(flushed);
+    EXPECT_EQ(flushed->code, file_exception::Write);
+    EXPECT_EQ(flushed->error, EFBIG);
+    EXPECT_EQ(flushed->file, file.path);
+    EXPECT_EQ(folder.read("out").size(), 1000u);
+
+    const std::string large(100000, 'L');
+    const auto written = failure_of([&] { out.Write(large.data(), large.size()); });
+    EXPECT_EQ(code_of(written), file_exception::Write);
+    EXPECT_EQ(written ? written->error : 0, EFBIG);
+}
+
+TEST(BinFile, WritesAfterReadsLandWhereTheReadsEnded) {
+    TempFolder folder;
+    folder.write("data", "abcdefgh");
+    WrittenFile file(folder, "data", O_RDWR);
+    CBinFile stream(file.fd, file.path);
+    char read[10];
+    stream.Read(read, 3);
+    EXPECT_EQ(std::string(read, 3), "abc");
+    stream.Write("XY", 2);
+    EXPECT_EQ(stream.Remaining(), 3);
+    stream.Read(read, 3);
+    EXPECT_EQ(std::string(read, 3), "fgh");
+    stream.Write("ij", 2);
+    EXPECT_TRUE(stream.IsEof());
+    stream.Seek(0);
+    EXPECT_EQ(stream.Remaining(), 10);
+    stream.Read(read, 10);
+    EXPECT_EQ(std::string(read, 10), "abcXYfghij");
+    EXPECT_EQ(folder.read("data"), "abcXYfghij");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "xml_numbers.h"
 #include "xml_resource_exception.h"
 #include "xml_section.h"
+#include "xml_stream_writer.h"
 #include "xml_writer.h"
 
 namespace {
@@ -913,6 +914,57 @@ TEST(XmlWriter, SavedDocumentHasTheHeaderLinesAndEndsWithTwoLineBreaks) {
               "save_to_file failed: precondition violation: fileName is null");
     EXPECT_EQ(failure_of([&] { loomstore::save_to_file(root.node(), folder.path("missing/doc.xml").c_str()); }),
               "Exception: save to file failed: " + folder.path("missing/doc.xml") + ": No such file or directory");
+}
+
+// The same tree, made in a document and written by save_to_file, and written as it is made:
+// attributes of every type with what they escape, empty elements, and nesting deeper than the
+// stream writer's run of tabs.
+TEST(XmlStreamWriter, WritesWhatSaveToFileWritesForTheSameTree) {
+    constexpr int depth = 40;
+    TempFolder folder;
+    XmlSection root = XmlSection::new_document(u"VL");
+    root.add_section<StrAttribute>("say \"hi\" & <bye>\ttab\n\xC3\xA9", u"text");
+    root.add_section<DblAttribute>(0.05, u"ratio");
+    XmlSection item = root.add_section(u"item");
+    item.new_attr<BoolAttribute>(true, u"flag");
+    item.new_attr<IntAttribute>(-7, u"tag");
+    XmlSection inner = item;
+    for (int level = 0; level < depth; ++level) inner = inner.add_section(u"nest");
+    inner.add_section<IntAttribute>(1, u"leaf");
+    root.add_section(u"empty");
+    loomstore::indent_tree(root.node(), 0);
+    loomstore::save_to_file(root.node()->getOwnerDocument(), folder.path("tree.xml").c_str());
+
+    loomstore::XmlStreamWriter writer(folder.path("stream.xml").c_str());
+    writer.StartElement("VL");
+    writer.Section<StrAttribute>("text", "say \"hi\" & <bye>\ttab\n\xC3\xA9");
+    writer.Section<DblAttribute>("ratio", 0.05);
+    writer.StartElement("item");
+    writer.Attribute<BoolAttribute>("flag", true);
+    writer.Attribute<IntAttribute>("tag", -7);
+    for (int level = 0; level < depth; ++level) writer.StartElement("nest");
+    writer.Section<IntAttribute>("leaf", 1);
+    for (int level = 0; level <= depth; ++level) writer.EndElement();
+    writer.StartElement("empty");
+    writer.EndElement();
+    writer.EndElement();
+    EXPECT_TRUE(folder.entries().size() == 2 && folder.entries().front().starts_with(".stream.xml."));
+    writer.Commit();
+    EXPECT_EQ(folder.read("stream.xml"), folder.read("tree.xml"));
+}
+
+TEST(XmlStreamWriter, FailsWithTheTextsOfSaveToFile) {
+    TempFolder folder;
+    EXPECT_EQ(failure_of([&] { loomstore::XmlStreamWriter writer(nullptr); }),
+              "save_to_file failed: precondition violation: fileName is null");
+    EXPECT_EQ(failure_of([&] { loomstore::XmlStreamWriter writer(folder.path("missing/doc.xml").c_str()); }),
+              "Exception: save to file failed: " + folder.path("missing/doc.xml") + ": No such file or directory");
+    {
+        loomstore::XmlStreamWriter dropped(folder.path("dropped.xml").c_str());
+        dropped.StartElement("VL");
+        dropped.EndElement();
+    }
+    EXPECT_TRUE(folder.entries().empty());
 }
 
 TEST(XmlNumbers, DoublesTakeTheFewestDigitsThatReadBackInTheFixedOrExponentLayout) {

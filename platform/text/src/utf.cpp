@@ -10,6 +10,7 @@ constexpr char32_t replacement_character = 0xFFFD;
 struct Decoded {
     char32_t code_point;
     std::size_t length;
+    bool valid = true;
 };
 
 // The well-formed UTF-8 sequences: the lead byte fixes the length and the range of the
@@ -37,15 +38,15 @@ Decoded decode_next(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x80) return {lead, 1};
     const SequenceShape shape = shape_of(lead);
-    if (shape.length == 0) return {replacement_character, 1};
+    if (shape.length == 0) return {replacement_character, 1, false};
 
     char32_t code_point = lead & (0x7F >> shape.length);
     unsigned char low = shape.second_low;
     unsigned char high = shape.second_high;
     for (std::size_t index = 1; index < shape.length; ++index) {
-        if (index == bytes.size()) return {replacement_character, index};
+        if (index == bytes.size()) return {replacement_character, index, false};
         const auto byte = static_cast<unsigned char>(bytes[index]);
-        if (byte < low || byte > high) return {replacement_character, index};
+        if (byte < low || byte > high) return {replacement_character, index, false};
         code_point = (code_point << 6) | (byte & 0x3F);
         low = 0x80;
         high = 0xBF;
@@ -112,6 +113,19 @@ std::string utf16_to_utf8(std::u16string_view utf16) {
         }
     }
     return out;
+}
+
+bool is_utf8(std::string_view utf8) {
+    while (!utf8.empty()) {
+        if (static_cast<unsigned char>(utf8.front()) < 0x80) {
+            utf8.remove_prefix(1);
+            continue;
+        }
+        const Decoded decoded = decode_next(utf8);
+        if (!decoded.valid) return false;
+        utf8.remove_prefix(decoded.length);
+    }
+    return true;
 }
 
 }  // namespace text

@@ -36,27 +36,29 @@ TEST(Utf, ConvertsValidTextBothWays) {
     }
 }
 
+// Each holds one invalid subsequence or more, and the UTF-16 it decodes to.
+const struct {
+    const char* why;
+    std::string utf8;
+    std::u16string utf16;
+} invalid_text[] = {
+    {"stray continuation bytes", "\x80\xBF", u"\xFFFD\xFFFD"},
+    {"overlong two-byte NUL", "\xC0\x80", u"\xFFFD\xFFFD"},
+    {"overlong two-byte letter", "\xC1\xBF", u"\xFFFD\xFFFD"},
+    {"overlong three-byte form", "\xE0\x80\xAF", u"\xFFFD\xFFFD\xFFFD"},
+    {"overlong four-byte form", "\xF0\x80\x80\xAF", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
+    {"encoded surrogate", "\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},
+    {"above U+10FFFF", "\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
+    {"lead byte past F4", "\xF5\x80", u"\xFFFD\xFFFD"},
+    {"byte FF", "a\xFF" "b", u"a\xFFFD" u"b"},
+    {"two-byte sequence cut by a letter", "\xC3" "A", u"\xFFFD" u"A"},
+    {"three-byte sequence cut by a letter", "\xE2\x82" "A", u"\xFFFD" u"A"},
+    {"four-byte sequence cut by the end", "a\xF0\x9F\x98", u"a\xFFFD"},
+    {"cut sequence before a valid one", "\xF0\x9F\xF0\x9F\x98\x80", u"\xFFFD\xD83D\xDE00"},
+};
+
 TEST(Utf8ToUtf16, ReplacesEachMaximalInvalidSubsequence) {
-    const struct {
-        const char* why;
-        std::string utf8;
-        std::u16string utf16;
-    } cases[] = {
-        {"stray continuation bytes", "\x80\xBF", u"\xFFFD\xFFFD"},
-        {"overlong two-byte NUL", "\xC0\x80", u"\xFFFD\xFFFD"},
-        {"overlong two-byte letter", "\xC1\xBF", u"\xFFFD\xFFFD"},
-        {"overlong three-byte form", "\xE0\x80\xAF", u"\xFFFD\xFFFD\xFFFD"},
-        {"overlong four-byte form", "\xF0\x80\x80\xAF", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
-        {"encoded surrogate", "\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},
-        {"above U+10FFFF", "\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
-        {"lead byte past F4", "\xF5\x80", u"\xFFFD\xFFFD"},
-        {"byte FF", "a\xFF" "b", u"a\xFFFD" u"b"},
-        {"two-byte sequence cut by a letter", "\xC3" "A", u"\xFFFD" u"A"},
-        {"three-byte sequence cut by a letter", "\xE2\x82" "A", u"\xFFFD" u"A"},
-        {"four-byte sequence cut by the end", "a\xF0\x9F\x98", u"a\xFFFD"},
-        {"cut sequence before a valid one", "\xF0\x9F\xF0\x9F\x98\x80", u"\xFFFD\xD83D\xDE00"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : invalid_text) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(text::utf8_to_utf16(c.utf8), c.utf16);
     }
@@ -77,6 +79,19 @@ TEST(Utf16ToUtf8, ReplacesUnpairedSurrogates) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(text::utf16_to_utf8(c.utf16), c.utf8);
+    }
+}
+
+TEST(IsUtf8, HoldsForValidTextOnly) {
+    for (const Encoded& text : valid_text) {
+        SCOPED_TRACE(testing::PrintToString(text.utf8));
+        EXPECT_TRUE(text::is_utf8(text.utf8));
+    }
+    // A replacement character written out is valid, unlike what decodes to one.
+    EXPECT_TRUE(text::is_utf8("\xEF\xBF\xBD"));
+    for (const auto& c : invalid_text) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FALSE(text::is_utf8(c.utf8));
     }
 }
 

@@ -12,4 +12,7 @@ std::u16string utf8_to_utf16(std::string_view utf8);
 // Each unpaired surrogate becomes U+FFFD.
 std::string utf16_to_utf8(std::u16string_view utf16);
 
+// True when the bytes hold no invalid subsequence, so that utf8_to_utf16 replaces nothing.
+bool is_utf8(std::string_view utf8);
+
 }  // namespace text

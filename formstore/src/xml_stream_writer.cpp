@@ -1,0 +1,108 @@
+#include "xml_stream_writer.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "xml_resource_exception.h"
+
+namespace loomstore {
+
+namespace {
+
+const char* required(const char* file_name) {
+    if (!file_name) throw ResourceException("save_to_file failed: precondition violation: fileName is null");
+    return file_name;
+}
+
+files::SafeFileWriter replacement_of(const char* file_name) {
+    try {
+        return files::SafeFileWriter(file_name);
+    } catch (const std::system_error& failure) {
+        throw_save_failure(file_name, failure);
+    }
+}
+
+}  // namespace
+
+XmlStreamWriter::XmlStreamWriter(const char* name) : file_name(required(name)), file(replacement_of(name)) {
+    for (const std::string_view line : xml_header_lines) {
+        Put(line);
+        Put(xml_line_break);
+    }
+}
+
+void XmlStreamWriter::StartElement(std::string_view name) {
+    if (!open.empty()) {
+        if (start_tag_open) Put(">");
+        StartLine(open.size());
+    }
+    Put("<");
+    Put(name);
+    open.push_back(name);
+    start_tag_open = true;
+}
+
+void XmlStreamWriter::EndElement() {
+    const std::string_view name = open.back();
+    open.pop_back();
+    if (start_tag_open) {
+        Put("/>");
+        start_tag_open = false;
+        return;
+    }
+    StartLine(open.size());
+    Put("</");
+    Put(name);
+    Put(">");
+}
+
+// The document's own element is followed by a line break, and the document by another.
+void XmlStreamWriter::Commit() {
+    Put(xml_line_break);
+    Put(xml_line_break);
+    WriteOut({block.get(), static_cast<std::size_t>(at - block.get())});
+    at = block.get();
+    try {
+        file.commit();
+    } catch (const std::system_error& failure) {
+        throw_save_failure(file_name.c_str(), failure);
+    }
+}
+
+void XmlStreamWriter::WriteAttribute(std::string_view name, std::string_view value) {
+    Put(" ");
+    Put(name);
+    Put("=\"");
+    escape_text(value, Escape::AttributeValue, [this](std::string_view piece) { Put(piece); });
+    Put("\"");
+}
+
+// A line break and one tab per level of depth, in one piece for the depths forms reach.
+void XmlStreamWriter::StartLine(std::size_t depth) {
+    constexpr std::string_view line_starts = "\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    constexpr std::size_t most_tabs = line_starts.size() - xml_line_break.size();
+    Put(line_starts.substr(0, xml_line_break.size() + std::min(depth, most_tabs)));
+    for (std::size_t tabs = most_tabs; tabs < depth; ++tabs) Put("\t");
+}
+
+// The block goes out whole; a piece larger than a block follows it straight to the file.
+void XmlStreamWriter::PutAfterWritingOut(std::string_view piece) {
+    WriteOut({block.get(), static_cast<std::size_t>(at - block.get())});
+    at = block.get();
+    if (piece.size() > block_size) {
+        WriteOut(piece);
+        return;
+    }
+    std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+}
+
+void XmlStreamWriter::WriteOut(std::string_view bytes) {
+    try {
+        file.write(bytes.data(), bytes.size());
+    } catch (const std::system_error& failure) {
+        throw_save_failure(file_name.c_str(), failure);
+    }
+}
+
+}  // namespace loomstore
