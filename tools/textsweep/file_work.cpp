@@ -1,0 +1,184 @@
+#include "file_work.h"
+
+#include "candidate_lines.h"
+#include "input_file.h"
+#include "line_matcher.h"
+#include "message_code.h"
+
+#include "files/safe_file_writer.h"
+#include "messages/message.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <exception>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// The file a replacement changes is the one a link leads to; a deletion removes the link itself.
+std::optional<FileIdentity> identity_of(const std::string& name, bool follow_links) {
+    struct stat st {};
+    const int status = follow_links ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st);
+    if (status != 0) return std::nullopt;
+    return FileIdentity::of(st);
+}
+
+Note error(int id, const std::string& file) {
+    return {Note::Kind::error, id, file};
+}
+
+}  // namespace
+
+FileWork::FileWork(const MESSAGE_HANDLER& handler) : handler_(handler) {}
+
+Note FileWork::info(int id, Parameters parameters) const {
+    return {Note::Kind::text, id, INFORMATION(id, std::move(parameters), handler_).out()};
+}
+
+void FileWork::list(const std::string& file, std::size_t number, OrderedPool::Item& item) const {
+    item.add(info(MESSAGE_CODE::numbered_file, {number, file}));
+}
+
+void FileWork::remove(const std::string& file, OrderedPool::Item& item) const {
+    item.claim([&] { return identity_of(file, false); });
+    item.add(info(MESSAGE_CODE::to_delete, {file}));
+    if (delete_file(file)) {
+        item.add(info(MESSAGE_CODE::one_file_deleted, {}));
+    } else {
+        item.add(error(MESSAGE_CODE::cannot_delete, file));
+    }
+}
+
+bool FileWork::delete_file(const std::string& name) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0) return false;
+    // A file without a write bit is kept, as on the system whose tools this follows.
+    if (!S_ISLNK(st.st_mode) &&
+        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0))
+        return false;
+    return ::unlink(name.c_str()) == 0;
+}
+
+void FileWork::find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
+                    OrderedPool::Item& item) const {
+    const std::optional<std::string> bytes = open_file(file, false, item);
+    if (!bytes) return;
+    LineMatcher matcher(search.texts, search.whole_words);
+    const bool several = search.texts.size() > 1;
+    bool matched = false;
+    CandidateLines lines(*bytes, search.texts);
+    while (lines.next()) {
+        const std::string_view line = lines.line();
+        if (line.empty()) continue;
+        std::size_t p = matcher.substrings_index(line, 1);
+        if (p == 0) continue;
+        if (!matched) {
+            matched = true;
+            if (!print_line) item.add({Note::Kind::numbered_file, MESSAGE_CODE::numbered_file, file});
+        }
+        if (print_line) {
+            if (several) {
+                item.add(info(MESSAGE_CODE::print_file_line, {file, std::string(line)}));
+            } else {
+                item.add(info(MESSAGE_CODE::print_line, {std::string(line)}));
+            }
+        }
+        if (first) {
+            if (!print_line) item.add(info(MESSAGE_CODE::position_found, {lines.number(), p}));
+            return;
+        }
+        if (print_line) continue;
+        while (p > 0) {
+            item.add(info(MESSAGE_CODE::position_found, {lines.number(), p}));
+            p += matcher.found_text().size();
+            p = p > line.size() ? 0 : matcher.substrings_index(line, p);
+        }
+    }
+}
+
+void FileWork::replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
+                       OrderedPool::Item& item) const {
+    item.claim([&] { return identity_of(file, true); });
+    std::optional<std::string> bytes = open_file(file, true, item);
+    if (!bytes) return;
+    const int count = replace_in(file, *bytes, search, replacement, item);
+    if (count == 0) return;
+    if (write_back(file, *bytes)) {
+        item.add(info(MESSAGE_CODE::made_replacements, {count}));
+    } else {
+        item.add({Note::Kind::failed_write, MESSAGE_CODE::cannot_close, file});
+    }
+}
+
+std::optional<std::string> FileWork::open_file(const std::string& name, bool write, OrderedPool::Item& item) {
+    std::optional<InputFile> input;
+    try {
+        input.emplace(name);
+    } catch (const std::system_error&) {
+        item.add(error(MESSAGE_CODE::cannot_open, name));
+        return std::nullopt;
+    }
+    if (write && !input->is_writable()) {
+        item.add(error(MESSAGE_CODE::cannot_open, name));
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = input->read_all();
+    } catch (const std::system_error&) {
+        bytes.reset();
+    }
+    // A file that cannot be read and one that is not text both fail the work on it.
+    if (!bytes || is_binary(*bytes)) {
+        item.add(error(MESSAGE_CODE::cannot_work_on, name));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+int FileWork::replace_in(const std::string& file, std::string& bytes, const SearchTexts& search,
+                         const std::string& replacement, OrderedPool::Item& item) {
+    LineMatcher matcher(search.texts, search.whole_words);
+    int count = 0;
+    std::string result;
+    std::size_t copied = 0;
+    CandidateLines lines(bytes, search.texts);
+    while (lines.next()) {
+        const std::string_view original = lines.line();
+        if (original.empty()) continue;
+        std::size_t p = matcher.substrings_index(original, 1);
+        if (p == 0) continue;
+        if (count == 0) item.add({Note::Kind::numbered_file, MESSAGE_CODE::replaced_in_file, file});
+        std::string line(original);
+        while (p > 0) {
+            const std::string& found = matcher.found_text();
+            const std::string inserted = LineMatcher::evaluate_replacement(found, replacement);
+            line.replace(p - 1, found.size(), inserted);
+            ++count;
+            p += inserted.size();
+            p = p > line.size() ? 0 : matcher.substrings_index(line, p);
+        }
+        result.append(bytes, copied, lines.offset() - copied);
+        result += line;
+        copied = lines.offset() + original.size();
+    }
+    if (count > 0) {
+        result.append(bytes, copied);
+        bytes = std::move(result);
+    }
+    return count;
+}
+
+bool FileWork::write_back(const std::string& file, const std::string& bytes) {
+    try {
+        // Like other tools that edit in place, a sweep over many files is not synced file by file.
+        files::SafeFileWriter writer(file, files::Durability::unsynced);
+        writer.write(bytes.data(), bytes.size());
+        writer.commit();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "file_identity.h"
+#include "note.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Works on a stream of names on several threads, while the notes of the work are printed in the
+// order of the names, exactly as one thread working through them in turn prints them. The
+// work begins with the first names, while the calling thread goes on giving more; once it has
+// given them all, it works too. Whichever thread finds the next notes ready prints them, one
+// thread at a time.
+//
+// Memory stays bounded however many names there are: at most `window` names are waiting, in
+// work or not yet printed, and the work on a name whose notes pile up waits, once the notes of
+// all names together pass `budget` bytes, until it is the first not yet printed; that one prints
+// as it goes.
+class OrderedPool {
+public:
+    class Item;
+    using Take = std::function<void(std::string name)>;
+    // Gives the names to work on to `take`, in order.
+    using Names = std::function<void(const Take& take)>;
+    using Work = std::function<void(Item& item)>;
+    // Called by one thread at a time, in the order of the names.
+    using Print = std::function<void(const Note& note)>;
+
+    struct Limits {
+        // One thread does all the work on the calling thread, as names come.
+        unsigned threads;
+        std::size_t window;
+        std::size_t budget;
+        // The work on a name hands its notes over for printing each time they reach this many bytes.
+        std::size_t batch;
+    };
+    // As many threads as the process may use processors, so a run pinned to one processor works
+    // on a single thread.
+    static Limits default_limits();
+
+    explicit OrderedPool(Print print, Limits limits = default_limits());
+
+    // Returns the number of names given, once the work on each is done and printed.
+    std::size_t run(const Names& names, const Work& work);
+
+private:
+    struct Slot {
+        std::string name;
+        // Handed over and not yet printed.
+        std::vector<Note> notes;
+        std::size_t bytes = 0;
+        bool done = false;
+        bool claimed = false;
+        std::optional<FileIdentity> file;
+    };
+
+    void give(std::vector<std::string>& names);
+    // Without `wait`, returns as soon as no given name waits for work.
+    void work_through(bool wait) noexcept;
+    void print_ready(std::unique_lock<std::mutex>& lock);
+    void settle();
+    // The earlier item, still in work, that changes `file`.
+    std::optional<std::size_t> changing(FileIdentity file, std::size_t before);
+    Slot& slot(std::size_t index);
+
+    Print print_;
+    Limits limits_;
+    const Work* work_ = nullptr;
+
+    std::mutex mutex_;
+    // Names were given, or the last of them.
+    std::condition_variable given_;
+    // A slot of the window came free.
+    std::condition_variable slot_freed_;
+    // An item claimed its file or was done.
+    std::condition_variable claimed_;
+    // Notes were printed.
+    std::condition_variable printed_;
+    std::vector<Slot> slots_;
+    // Names given so far, the next one to work on, and the first one not yet printed.
+    std::size_t given_count_ = 0;
+    std::size_t next_ = 0;
+    std::size_t head_ = 0;
+    bool all_given_ = false;
+    // The first item that has neither claimed its file nor is done.
+    std::size_t unsettled_ = 0;
+    std::size_t waiting_bytes_ = 0;
+    bool printing_ = false;
+};
+
+// The work on one name: the notes it adds, and the file it changes.
+class OrderedPool::Item {
+public:
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+
+    // The name's place among the names, from 0.
+    std::size_t index() const;
+    const std::string& name() const;
+    void add(Note note);
+    // Work that changes a file calls it before it looks at the file; `identify` tells which file
+    // that is, none when there is none. Returns once every earlier item that changes the same
+    // file is done, so the work finds the file as they left it.
+    void claim(const std::function<std::optional<FileIdentity>()>& identify);
+
+private:
+    friend class OrderedPool;
+    Item(OrderedPool& pool, std::size_t index, std::string name);
+    void hand_over(bool done);
+
+    OrderedPool& pool_;
+    std::size_t index_;
+    std::string name_;
+    std::vector<Note> notes_;
+    std::size_t bytes_ = 0;
+};
