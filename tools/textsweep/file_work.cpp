@@ -17,16 +17,14 @@
 
 namespace {
 
-// The file a replacement changes is the one a link leads to; a deletion removes the link itself.
-std::optional<FileIdentity> identity_of(const std::string& name, bool follow_links) {
-    struct stat st {};
-    const int status = follow_links ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st);
-    if (status != 0) return std::nullopt;
-    return FileIdentity::of(st);
-}
-
 Note error(int id, const std::string& file) {
     return {Note::Kind::error, id, file};
+}
+
+// Each thread reads its files into one buffer, so that reading a small file allocates nothing.
+std::string& read_buffer() {
+    thread_local std::string buffer;
+    return buffer;
 }
 
 }  // namespace
@@ -42,13 +40,24 @@ void FileWork::list(const std::string& file, std::size_t number, OrderedPool::It
 }
 
 void FileWork::remove(const std::string& file, OrderedPool::Item& item) const {
-    item.claim([&] { return identity_of(file, false); });
     item.add(info(MESSAGE_CODE::to_delete, {file}));
     if (delete_file(file)) {
         item.add(info(MESSAGE_CODE::one_file_deleted, {}));
     } else {
         item.add(error(MESSAGE_CODE::cannot_delete, file));
     }
+}
+
+OrderedPool::Change FileWork::deleting(const std::string& file, EntryKeys& keys) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return {};
+    OrderedPool::Change change{keys.of(file)};
+    // Names beyond a link to a folder lead nowhere once it is deleted.
+    if (S_ISLNK(st.st_mode) && ::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        change.moves_names = true;
+        keys = EntryKeys();
+    }
+    return change;
 }
 
 bool FileWork::delete_file(const std::string& name) {
@@ -63,7 +72,7 @@ bool FileWork::delete_file(const std::string& name) {
 
 void FileWork::find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
                     OrderedPool::Item& item) const {
-    const std::optional<std::string> bytes = open_file(file, false, item);
+    const std::optional<std::string_view> bytes = open_file(file, false, item);
     if (!bytes) return;
     LineMatcher matcher(search.texts, search.whole_words);
     const bool several = search.texts.size() > 1;
@@ -98,21 +107,30 @@ void FileWork::find(const std::string& file, const SearchTexts& search, bool fir
     }
 }
 
+// Replacing through a link replaces the file it leads to; links and folders stay as they are.
+OrderedPool::Change FileWork::replacing(const std::string& file, EntryKeys& keys) {
+    try {
+        return {keys.of(files::replaced_path(file))};
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 void FileWork::replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
                        OrderedPool::Item& item) const {
-    item.claim([&] { return identity_of(file, true); });
-    std::optional<std::string> bytes = open_file(file, true, item);
+    const std::optional<std::string_view> bytes = open_file(file, true, item);
     if (!bytes) return;
-    const int count = replace_in(file, *bytes, search, replacement, item);
+    std::string changed;
+    const int count = replace_in(file, *bytes, changed, search, replacement, item);
     if (count == 0) return;
-    if (write_back(file, *bytes)) {
+    if (write_back(file, changed)) {
         item.add(info(MESSAGE_CODE::made_replacements, {count}));
     } else {
         item.add({Note::Kind::failed_write, MESSAGE_CODE::cannot_close, file});
     }
 }
 
-std::optional<std::string> FileWork::open_file(const std::string& name, bool write, OrderedPool::Item& item) {
+std::optional<std::string_view> FileWork::open_file(const std::string& name, bool write, OrderedPool::Item& item) {
     std::optional<InputFile> input;
     try {
         input.emplace(name);
@@ -124,9 +142,9 @@ std::optional<std::string> FileWork::open_file(const std::string& name, bool wri
         item.add(error(MESSAGE_CODE::cannot_open, name));
         return std::nullopt;
     }
-    std::optional<std::string> bytes;
+    std::optional<std::string_view> bytes;
     try {
-        bytes = input->read_all();
+        bytes = input->read_into(read_buffer());
     } catch (const std::system_error&) {
         bytes.reset();
     }
@@ -138,11 +156,10 @@ std::optional<std::string> FileWork::open_file(const std::string& name, bool wri
     return bytes;
 }
 
-int FileWork::replace_in(const std::string& file, std::string& bytes, const SearchTexts& search,
-                         const std::string& replacement, OrderedPool::Item& item) {
+int FileWork::replace_in(const std::string& file, std::string_view bytes, std::string& changed,
+                         const SearchTexts& search, const std::string& replacement, OrderedPool::Item& item) {
     LineMatcher matcher(search.texts, search.whole_words);
     int count = 0;
-    std::string result;
     std::size_t copied = 0;
     CandidateLines lines(bytes, search.texts);
     while (lines.next()) {
@@ -160,14 +177,11 @@ int FileWork::replace_in(const std::string& file, std::string& bytes, const Sear
             p += inserted.size();
             p = p > line.size() ? 0 : matcher.substrings_index(line, p);
         }
-        result.append(bytes, copied, lines.offset() - copied);
-        result += line;
+        changed.append(bytes.substr(copied, lines.offset() - copied));
+        changed += line;
         copied = lines.offset() + original.size();
     }
-    if (count > 0) {
-        result.append(bytes, copied);
-        bytes = std::move(result);
-    }
+    if (count > 0) changed.append(bytes.substr(copied));
     return count;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_key.h"
 #include "ordered_pool.h"
 
 #include "messages/message_handler.h"
@@ -35,14 +36,20 @@ public:
 
     // False when the file may not or cannot be removed; a link is removed, never its target.
     static bool delete_file(const std::string& name);
+    // What remove and replace change, found in the order of the names; `keys` serves the names
+    // of one run.
+    static OrderedPool::Change deleting(const std::string& file, EntryKeys& keys);
+    static OrderedPool::Change replacing(const std::string& file, EntryKeys& keys);
 
 private:
-    // The file's bytes; none, with its note, when it cannot be opened, may not be written though
-    // `write` asks for it, cannot be read or is not text.
-    static std::optional<std::string> open_file(const std::string& name, bool write, OrderedPool::Item& item);
-    // Replacements made in `bytes`, which become the new contents; unchanged lines keep their bytes.
-    static int replace_in(const std::string& file, std::string& bytes, const SearchTexts& search,
-                          const std::string& replacement, OrderedPool::Item& item);
+    // The file's bytes, valid until the thread opens the next file; none, with its note, when it
+    // cannot be opened, may not be written though `write` asks for it, cannot be read or is not
+    // text.
+    static std::optional<std::string_view> open_file(const std::string& name, bool write, OrderedPool::Item& item);
+    // The replacements made in `bytes`; with any, `changed` holds the new contents, in which
+    // unchanged lines keep their bytes.
+    static int replace_in(const std::string& file, std::string_view bytes, std::string& changed,
+                          const SearchTexts& search, const std::string& replacement, OrderedPool::Item& item);
     // Goes through a temporary file beside the target, so a failure leaves the file as it was.
     static bool write_back(const std::string& file, const std::string& bytes);
 

@@ -33,19 +33,26 @@ OrderedPool::OrderedPool(Print print, Limits limits) : print_(std::move(print)),
     limits_.window = std::max(limits_.window, names_per_give);
 }
 
-std::size_t OrderedPool::run(const Names& names, const Work& work) {
+std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes& changes) {
     work_ = &work;
     slots_.assign(limits_.window, Slot{});
-    given_count_ = next_ = head_ = unsettled_ = waiting_bytes_ = 0;
+    given_count_ = next_ = head_ = waiting_bytes_ = 0;
+    idle_threads_ = 0;
     all_given_ = false;
     std::vector<std::jthread> helpers;
     if (limits_.threads > 1) {
         for (unsigned i = 0; i < limits_.threads; ++i) helpers.emplace_back([this] { work_through(true); });
     }
-    std::vector<std::string> group;
+    std::vector<Given> group;
     names([&](std::string name) {
-        group.push_back(std::move(name));
-        if (group.size() == names_per_give) give(group);
+        // A single thread works on the names in turn anyway.
+        const Change change = changes && limits_.threads > 1 ? changes(name) : Change{};
+        group.push_back({std::move(name), change.entry});
+        if (group.size() < names_per_give && !change.moves_names) return;
+        give(group);
+        if (!change.moves_names) return;
+        std::unique_lock lock(mutex_);
+        wait_until_done(lock, given_count_ - 1);
     });
     give(group);
     {
@@ -58,24 +65,30 @@ std::size_t OrderedPool::run(const Names& names, const Work& work) {
     return given_count_;
 }
 
-void OrderedPool::give(std::vector<std::string>& names) {
+void OrderedPool::give(std::vector<Given>& names) {
     std::unique_lock lock(mutex_);
-    for (std::string& name : names) {
+    for (Given& given : names) {
         if (given_count_ - head_ == slots_.size()) {
-            given_.notify_all();
+            given_.notify_one();
             slot_freed_.wait(lock, [this] { return given_count_ - head_ < slots_.size(); });
         }
         Slot& free = slot(given_count_++);
         free = Slot{};
-        free.name = std::move(name);
+        free.name = std::move(given.name);
+        free.entry = std::move(given.entry);
     }
     names.clear();
-    given_.notify_all();
+    given_.notify_one();
     // On a single thread the work keeps pace with the names.
     if (limits_.threads == 1) {
         lock.unlock();
         work_through(false);
     }
+}
+
+void OrderedPool::wait_until_done(std::unique_lock<std::mutex>& lock, std::size_t index) {
+    // Once printed, the item's slot may serve a later item.
+    done_.wait(lock, [&] { return index < head_ || slot(index).done; });
 }
 
 // Work that throws ends the program, as it would on a single thread: waiting for an item that
@@ -85,15 +98,21 @@ void OrderedPool::work_through(bool wait) noexcept {
     for (;;) {
         if (next_ == given_count_) {
             if (all_given_ || !wait) return;
+            ++idle_threads_;
             given_.wait(lock, [this] { return next_ < given_count_ || all_given_; });
+            --idle_threads_;
             continue;
         }
         const std::size_t index = next_++;
+        // Names are handed out with one wake-up each time, so each thread that takes one wakes
+        // the next while names are left.
+        if (next_ < given_count_ && idle_threads_ > 0) given_.notify_one();
         Item item(*this, index, std::move(slot(index).name));
+        done_.wait(lock, [&] { return !entry_busy(index); });
         lock.unlock();
         (*work_)(item);
-        item.hand_over(true);
         lock.lock();
+        item.hand_over(lock, true);
     }
 }
 
@@ -121,18 +140,16 @@ void OrderedPool::print_ready(std::unique_lock<std::mutex>& lock) {
     printing_ = false;
 }
 
-void OrderedPool::settle() {
-    unsettled_ = std::max(unsettled_, head_);
-    while (unsettled_ < next_ && (slot(unsettled_).claimed || slot(unsettled_).done)) ++unsettled_;
-    claimed_.notify_all();
-}
-
-std::optional<std::size_t> OrderedPool::changing(FileIdentity file, std::size_t before) {
-    for (std::size_t i = head_; i < before; ++i) {
+// Items are taken in order, so an earlier item that changes the same entry is in work or
+// waiting for another one before it: none of them waits for a later item.
+bool OrderedPool::entry_busy(std::size_t index) {
+    const std::optional<EntryKey>& entry = slot(index).entry;
+    if (!entry) return false;
+    for (std::size_t i = head_; i < index; ++i) {
         const Slot& earlier = slot(i);
-        if (!earlier.done && earlier.file == file) return i;
+        if (!earlier.done && earlier.entry == entry) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 OrderedPool::Slot& OrderedPool::slot(std::size_t index) {
@@ -153,11 +170,12 @@ const std::string& OrderedPool::Item::name() const {
 void OrderedPool::Item::add(Note note) {
     bytes_ += note.text.size() + note_overhead;
     notes_.push_back(std::move(note));
-    if (bytes_ >= pool_.limits_.batch) hand_over(false);
+    if (bytes_ < pool_.limits_.batch) return;
+    std::unique_lock lock(pool_.mutex_);
+    hand_over(lock, false);
 }
 
-void OrderedPool::Item::hand_over(bool done) {
-    std::unique_lock lock(pool_.mutex_);
+void OrderedPool::Item::hand_over(std::unique_lock<std::mutex>& lock, bool done) {
     Slot& own = pool_.slot(index_);
     std::ranges::move(notes_, std::back_inserter(own.notes));
     own.bytes += bytes_;
@@ -166,32 +184,9 @@ void OrderedPool::Item::hand_over(bool done) {
     bytes_ = 0;
     if (done) {
         own.done = true;
-        pool_.settle();
+        pool_.done_.notify_all();
     }
     pool_.print_ready(lock);
     if (done) return;
     pool_.printed_.wait(lock, [&] { return own.notes.empty() || pool_.waiting_bytes_ <= pool_.limits_.budget; });
-}
-
-// Which file a name leads to changes when an earlier item replaces or deletes it. Looking only
-// once every earlier item has claimed its file, an item finds each earlier one that works on the
-// same file still holding the identity it claimed, or done with it.
-void OrderedPool::Item::claim(const std::function<std::optional<FileIdentity>()>& identify) {
-    std::unique_lock lock(pool_.mutex_);
-    pool_.claimed_.wait(lock, [&] { return std::max(pool_.unsettled_, pool_.head_) >= index_; });
-    for (;;) {
-        lock.unlock();
-        const std::optional<FileIdentity> file = identify();
-        lock.lock();
-        const std::optional<std::size_t> earlier = file ? pool_.changing(*file, index_) : std::nullopt;
-        if (!earlier) {
-            Slot& own = pool_.slot(index_);
-            own.claimed = true;
-            own.file = file;
-            pool_.settle();
-            return;
-        }
-        // Once printed, the item's slot may serve a later item.
-        pool_.claimed_.wait(lock, [&] { return *earlier < pool_.head_ || pool_.slot(*earlier).done; });
-    }
 }

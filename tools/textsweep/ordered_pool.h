@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_identity.h"
+#include "entry_key.h"
 #include "note.h"
 
 #include <condition_variable>
@@ -31,6 +31,15 @@ public:
     // Called by one thread at a time, in the order of the names.
     using Print = std::function<void(const Note& note)>;
 
+    // What the work on a name changes, as the thread giving the names finds it, in turn.
+    struct Change {
+        // The folder entry the work replaces or deletes; none when it changes none.
+        std::optional<EntryKey> entry;
+        // Later names may lead elsewhere once the work is done (it deletes a link to a folder).
+        bool moves_names = false;
+    };
+    using Changes = std::function<Change(const std::string& name)>;
+
     struct Limits {
         // One thread does all the work on the calling thread, as names come.
         unsigned threads;
@@ -45,8 +54,10 @@ public:
 
     explicit OrderedPool(Print print, Limits limits = default_limits());
 
-    // Returns the number of names given, once the work on each is done and printed.
-    std::size_t run(const Names& names, const Work& work);
+    // Returns the number of names given, once the work on each is done and printed. With
+    // `changes`, the work on a name begins only when the work on each earlier name that changes
+    // the same entry is done, so it finds the entry as the earlier work left it.
+    std::size_t run(const Names& names, const Work& work, const Changes& changes = nullptr);
 
 private:
     struct Slot {
@@ -54,18 +65,22 @@ private:
         // Handed over and not yet printed.
         std::vector<Note> notes;
         std::size_t bytes = 0;
+        std::optional<EntryKey> entry;
         bool done = false;
-        bool claimed = false;
-        std::optional<FileIdentity> file;
+    };
+    struct Given {
+        std::string name;
+        std::optional<EntryKey> entry;
     };
 
-    void give(std::vector<std::string>& names);
+    void give(std::vector<Given>& names);
+    // Called by the giving thread with the lock held.
+    void wait_until_done(std::unique_lock<std::mutex>& lock, std::size_t index);
     // Without `wait`, returns as soon as no given name waits for work.
     void work_through(bool wait) noexcept;
     void print_ready(std::unique_lock<std::mutex>& lock);
-    void settle();
-    // The earlier item, still in work, that changes `file`.
-    std::optional<std::size_t> changing(FileIdentity file, std::size_t before);
+    // An item before `index`, not yet done, that changes the same entry.
+    bool entry_busy(std::size_t index);
     Slot& slot(std::size_t index);
 
     Print print_;
@@ -77,8 +92,8 @@ private:
     std::condition_variable given_;
     // A slot of the window came free.
     std::condition_variable slot_freed_;
-    // An item claimed its file or was done.
-    std::condition_variable claimed_;
+    // An item was done.
+    std::condition_variable done_;
     // Notes were printed.
     std::condition_variable printed_;
     std::vector<Slot> slots_;
@@ -87,13 +102,12 @@ private:
     std::size_t next_ = 0;
     std::size_t head_ = 0;
     bool all_given_ = false;
-    // The first item that has neither claimed its file nor is done.
-    std::size_t unsettled_ = 0;
+    unsigned idle_threads_ = 0;
     std::size_t waiting_bytes_ = 0;
     bool printing_ = false;
 };
 
-// The work on one name: the notes it adds, and the file it changes.
+// The work on one name and the notes it adds.
 class OrderedPool::Item {
 public:
     Item(const Item&) = delete;
@@ -103,15 +117,12 @@ public:
     std::size_t index() const;
     const std::string& name() const;
     void add(Note note);
-    // Work that changes a file calls it before it looks at the file; `identify` tells which file
-    // that is, none when there is none. Returns once every earlier item that changes the same
-    // file is done, so the work finds the file as they left it.
-    void claim(const std::function<std::optional<FileIdentity>()>& identify);
 
 private:
     friend class OrderedPool;
     Item(OrderedPool& pool, std::size_t index, std::string name);
-    void hand_over(bool done);
+    // Called with the pool's lock held.
+    void hand_over(std::unique_lock<std::mutex>& lock, bool done);
 
     OrderedPool& pool_;
     std::size_t index_;

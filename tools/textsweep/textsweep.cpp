@@ -139,14 +139,22 @@ void TEXTSWEEP::search(const OPTIONS_SERVER& options, const Words& texts, const 
     find(texts, files, options.find_first, options.whole_words, options.print_line);
 }
 
+// A list reads no file: its names are printed as they are found, which more threads only slow.
 void TEXTSWEEP::show_list(const OrderedPool::Names& files) {
     const FileWork work(pm().handler());
-    sweep(files, [&](OrderedPool::Item& item) { work.list(item.name(), item.index() + 1, item); });
+    OrderedPool::Limits one_thread = OrderedPool::default_limits();
+    one_thread.threads = 1;
+    sweep(
+        files, [&](OrderedPool::Item& item) { work.list(item.name(), item.index() + 1, item); }, nullptr,
+        one_thread);
 }
 
 void TEXTSWEEP::delete_files(const OrderedPool::Names& files) {
     const FileWork work(pm().handler());
-    sweep(files, [&](OrderedPool::Item& item) { work.remove(item.name(), item); });
+    EntryKeys keys;
+    sweep(
+        files, [&](OrderedPool::Item& item) { work.remove(item.name(), item); },
+        [&keys](const std::string& file) { return FileWork::deleting(file, keys); });
 }
 
 void TEXTSWEEP::find(const Words& texts, const OrderedPool::Names& files, bool first, bool whole_words,
@@ -160,12 +168,16 @@ void TEXTSWEEP::replace(const std::string& replacement, const Words& texts, cons
                         bool whole_words) {
     const FileWork work(pm().handler());
     const SearchTexts search{texts, whole_words};
-    sweep(files, [&](OrderedPool::Item& item) { work.replace(item.name(), search, replacement, item); });
+    EntryKeys keys;
+    sweep(
+        files, [&](OrderedPool::Item& item) { work.replace(item.name(), search, replacement, item); },
+        [&keys](const std::string& file) { return FileWork::replacing(file, keys); });
 }
 
-void TEXTSWEEP::sweep(const OrderedPool::Names& files, const OrderedPool::Work& work) {
-    OrderedPool pool([this](const Note& note) { print(note); });
-    if (pool.run(files, work) == 0) pm().info(MESSAGE_CODE::no_files, {});
+void TEXTSWEEP::sweep(const OrderedPool::Names& files, const OrderedPool::Work& work,
+                      const OrderedPool::Changes& changes, const OrderedPool::Limits& limits) {
+    OrderedPool pool([this](const Note& note) { print(note); }, limits);
+    if (pool.run(files, work, changes) == 0) pm().info(MESSAGE_CODE::no_files, {});
 }
 
 void TEXTSWEEP::print(const Note& note) {

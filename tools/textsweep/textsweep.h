@@ -33,8 +33,10 @@ private:
     void act(const OPTIONS_SERVER& options, const OrderedPool::Names& files);
     void search(const OPTIONS_SERVER& options, const Words& texts, const OrderedPool::Names& files);
     // Works on the files on the processors the program may use, printing what the work notes in
-    // the order of the files.
-    void sweep(const OrderedPool::Names& files, const OrderedPool::Work& work);
+    // the order of the files; with `changes`, the work on the names of one file goes in turn.
+    void sweep(const OrderedPool::Names& files, const OrderedPool::Work& work,
+               const OrderedPool::Changes& changes = nullptr,
+               const OrderedPool::Limits& limits = OrderedPool::default_limits());
     void print(const Note& note);
 
     // Counts the files that a search or a replacement numbers as it prints them.

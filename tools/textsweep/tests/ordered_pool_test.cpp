@@ -6,8 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,41 +77,58 @@ TEST(OrderedPool, GivesNothingToWorkOnForNoNames) {
     EXPECT_FALSE(worked);
 }
 
-// Names of five files, some named twice in a row; replacing a file gives it a new identity, as
-// a rename over it does, and a name without a file has none.
-TEST(OrderedPool, WorksOnEachFileInTheOrderOfTheNamesThatChangeIt) {
+// Names of five entries, each named twice in a row and again further on, and names that change
+// none; only the pool keeps the threads apart on the log of each entry.
+TEST(OrderedPool, WorksOnTheNamesOfOneEntryInTurn) {
     constexpr std::size_t count = 300;
-    std::mutex files_mutex;
-    std::map<std::size_t, std::size_t> inode_of_file;
-    std::size_t last_inode = 0;
-    for (std::size_t file = 0; file < 5; ++file) inode_of_file[file] = ++last_inode;
-    // Each file's log of the names that changed it; only the claims keep the threads apart here.
+    const auto entry_of = [](std::size_t index) { return (index / 2) % 6; };
     std::vector<std::vector<std::size_t>> changed_by(5);
 
     OrderedPool pool([](const Note&) {}, {4, 32, 512, 128});
-    pool.run(numbered_names(count), [&](OrderedPool::Item& item) {
-        const std::size_t i = item.index();
-        const std::size_t file = (i / 2) % 6;
-        item.claim([&]() -> std::optional<FileIdentity> {
-            if (file == 5) return std::nullopt;
-            const std::lock_guard lock(files_mutex);
-            return FileIdentity{1, inode_of_file[file]};
+    pool.run(
+        numbered_names(count),
+        [&](OrderedPool::Item& item) {
+            const std::size_t entry = entry_of(item.index());
+            if (entry == 5) return;
+            if (item.index() % 3 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+            changed_by[entry].push_back(item.index());
+        },
+        [&](const std::string& name) {
+            const std::size_t entry = entry_of(std::stoul(name.substr(1)));
+            if (entry == 5) return OrderedPool::Change{};
+            return OrderedPool::Change{EntryKey{1, 2, std::to_string(entry)}};
         });
-        if (file == 5) return;
-        if (i % 3 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-        changed_by[file].push_back(i);
-        const std::lock_guard lock(files_mutex);
-        inode_of_file[file] = ++last_inode;
-    });
 
-    for (std::size_t file = 0; file < 5; ++file) {
-        SCOPED_TRACE(file);
+    for (std::size_t entry = 0; entry < 5; ++entry) {
+        SCOPED_TRACE(entry);
         std::vector<std::size_t> expected;
         for (std::size_t i = 0; i < count; ++i) {
-            if ((i / 2) % 6 == file) expected.push_back(i);
+            if (entry_of(i) == entry) expected.push_back(i);
         }
-        EXPECT_EQ(changed_by[file], expected);
+        EXPECT_EQ(changed_by[entry], expected);
     }
+}
+
+TEST(OrderedPool, LooksAtLaterNamesOnlyOnceWorkThatMovesNamesIsDone) {
+    std::atomic<bool> moved{false};
+    std::size_t looked_too_early = 0;
+
+    OrderedPool pool([](const Note&) {}, {4, 32, 512, 128});
+    pool.run(
+        numbered_names(100),
+        [&](OrderedPool::Item& item) {
+            if (item.name() != "n40") return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            moved = true;
+        },
+        [&](const std::string& name) {
+            const std::size_t index = std::stoul(name.substr(1));
+            if (index > 40 && !moved) ++looked_too_early;
+            return OrderedPool::Change{std::nullopt, index == 40};
+        });
+
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(looked_too_early, 0u);
 }
 
 }  // namespace

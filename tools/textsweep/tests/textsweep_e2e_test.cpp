@@ -295,6 +295,7 @@ void write_sweep_tree(const TempFolder& folder) {
     std::filesystem::create_symlink("f1.txt", folder.path("d0/link_to_f1.txt"));
     std::filesystem::create_symlink("none.txt", folder.path("d1/dangling.txt"));
     std::filesystem::create_symlink("loop.txt", folder.path("d2/loop.txt"));
+    std::filesystem::create_directory_symlink("deep", folder.path("d0/to_deep"));
 }
 
 // Every entry below `folder`: a link as its destination, a file as its bytes.
@@ -335,6 +336,8 @@ TEST(Textsweep, PrintsAndChangesOnAllProcessorsWhatItDoesOnOne) {
          {"inf05", "TOOL3", "TOOL4", "TOOL5"}},
         {{"-rf", "-l", "*.txt"}, {"inf06"}},
         {{"-rf", "-d", "*.txt", "f2*.txt"}, {"inf10", "TOOL6"}},
+        // Once the link to a folder is deleted, the names through it lead nowhere.
+        {{"-d", "d0/to_deep", "d0/to_deep/f0.txt", "d0/to_deep/f4.txt", "d0/deep/f0.txt"}, {"inf10", "TOOL6"}},
         {{"-rf", "-l", "-d", "-s:ab", "*.txt"}, {"inf06", "inf10", "TOOL4"}},
     };
     for (const auto& c : cases) {
