@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +15,13 @@ struct EntryKey {
     std::string name;
 
     bool operator==(const EntryKey&) const = default;
+};
+
+struct EntryKeyHash {
+    std::size_t operator()(const EntryKey& key) const {
+        const std::size_t folder = std::hash<dev_t>{}(key.device) * 31 + std::hash<ino_t>{}(key.folder);
+        return folder * 31 + std::hash<std::string>{}(key.name);
+    }
 };
 
 // The keys of the paths a run gives, in turn: paths in one folder come together, so the folder

@@ -21,10 +21,61 @@ Note error(int id, const std::string& file) {
     return {Note::Kind::error, id, file};
 }
 
+// Files larger than this are worked on one at a time, each once every file before it is printed,
+// so that the threads do not hold several of them in memory together.
+constexpr std::size_t large_file_size = 64 << 20;
+
 // Each thread reads its files into one buffer, so that reading a small file allocates nothing.
 std::string& read_buffer() {
     thread_local std::string buffer;
     return buffer;
+}
+
+// The bytes of a file in the thread's buffer, which keeps its memory for the next file unless the
+// file was large.
+class FileBytes {
+public:
+    explicit FileBytes(std::string_view bytes) : bytes_(bytes) {}
+    ~FileBytes() {
+        if (read_buffer().size() > large_file_size) std::string().swap(read_buffer());
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    std::string_view view() const { return bytes_; }
+
+private:
+    std::string_view bytes_;
+};
+
+// The file's bytes; none, with its note, when it cannot be opened, may not be written though
+// `write` asks for it, cannot be read or is not text.
+std::optional<FileBytes> open_file(const std::string& name, bool write, OrderedPool::Item& item) {
+    std::optional<InputFile> input;
+    try {
+        input.emplace(name);
+    } catch (const std::system_error&) {
+        item.add(error(MESSAGE_CODE::cannot_open, name));
+        return std::nullopt;
+    }
+    if (write && !input->is_writable()) {
+        item.add(error(MESSAGE_CODE::cannot_open, name));
+        return std::nullopt;
+    }
+    std::optional<std::string_view> bytes;
+    try {
+        bytes = input->read_into(read_buffer(), [&item](std::size_t size) {
+            if (size > large_file_size) item.wait_until_first();
+        });
+    } catch (const std::system_error&) {
+        bytes.reset();
+    }
+    // A file that cannot be read and one that is not text both fail the work on it.
+    if (!bytes || is_binary(*bytes)) {
+        item.add(error(MESSAGE_CODE::cannot_work_on, name));
+        return std::nullopt;
+    }
+    return std::optional<FileBytes>(std::in_place, *bytes);
 }
 
 }  // namespace
@@ -72,12 +123,12 @@ bool FileWork::delete_file(const std::string& name) {
 
 void FileWork::find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
                     OrderedPool::Item& item) const {
-    const std::optional<std::string_view> bytes = open_file(file, false, item);
+    const std::optional<FileBytes> bytes = open_file(file, false, item);
     if (!bytes) return;
     LineMatcher matcher(search.texts, search.whole_words);
     const bool several = search.texts.size() > 1;
     bool matched = false;
-    CandidateLines lines(*bytes, search.texts);
+    CandidateLines lines(bytes->view(), search.texts);
     while (lines.next()) {
         const std::string_view line = lines.line();
         if (line.empty()) continue;
@@ -118,42 +169,16 @@ OrderedPool::Change FileWork::replacing(const std::string& file, EntryKeys& keys
 
 void FileWork::replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
                        OrderedPool::Item& item) const {
-    const std::optional<std::string_view> bytes = open_file(file, true, item);
+    const std::optional<FileBytes> bytes = open_file(file, true, item);
     if (!bytes) return;
     std::string changed;
-    const int count = replace_in(file, *bytes, changed, search, replacement, item);
+    const int count = replace_in(file, bytes->view(), changed, search, replacement, item);
     if (count == 0) return;
     if (write_back(file, changed)) {
         item.add(info(MESSAGE_CODE::made_replacements, {count}));
     } else {
         item.add({Note::Kind::failed_write, MESSAGE_CODE::cannot_close, file});
     }
-}
-
-std::optional<std::string_view> FileWork::open_file(const std::string& name, bool write, OrderedPool::Item& item) {
-    std::optional<InputFile> input;
-    try {
-        input.emplace(name);
-    } catch (const std::system_error&) {
-        item.add(error(MESSAGE_CODE::cannot_open, name));
-        return std::nullopt;
-    }
-    if (write && !input->is_writable()) {
-        item.add(error(MESSAGE_CODE::cannot_open, name));
-        return std::nullopt;
-    }
-    std::optional<std::string_view> bytes;
-    try {
-        bytes = input->read_into(read_buffer());
-    } catch (const std::system_error&) {
-        bytes.reset();
-    }
-    // A file that cannot be read and one that is not text both fail the work on it.
-    if (!bytes || is_binary(*bytes)) {
-        item.add(error(MESSAGE_CODE::cannot_work_on, name));
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 int FileWork::replace_in(const std::string& file, std::string_view bytes, std::string& changed,

@@ -42,10 +42,6 @@ public:
     static OrderedPool::Change replacing(const std::string& file, EntryKeys& keys);
 
 private:
-    // The file's bytes, valid until the thread opens the next file; none, with its note, when it
-    // cannot be opened, may not be written though `write` asks for it, cannot be read or is not
-    // text.
-    static std::optional<std::string_view> open_file(const std::string& name, bool write, OrderedPool::Item& item);
     // The replacements made in `bytes`; with any, `changed` holds the new contents, in which
     // unchanged lines keep their bytes.
     static int replace_in(const std::string& file, std::string_view bytes, std::string& changed,

@@ -25,11 +25,15 @@ InputFile::~InputFile() {
     ::close(fd_);
 }
 
-std::string_view InputFile::read_into(std::string& buffer) {
+std::string_view InputFile::read_into(std::string& buffer, const std::function<void(std::size_t size)>& growing) {
     if (buffer.size() < block_size) buffer.resize(block_size);
     std::size_t used = 0;
     for (;;) {
-        if (used == buffer.size()) buffer.resize(grown_size(used));
+        if (used == buffer.size()) {
+            const std::size_t size = grown_size(used);
+            if (growing) growing(size);
+            buffer.resize(size);
+        }
         const ssize_t n = ::read(fd_, buffer.data() + used, buffer.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw std::system_error(errno, std::generic_category(), name_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ public:
 
     // Everything from the current position, read into `buffer`, which keeps its size for the
     // next file: a file smaller than the buffer is read without asking its size or allocating.
-    // Throws std::system_error.
-    std::string_view read_into(std::string& buffer);
+    // `growing`, when given, is told the size the buffer is to grow to before it grows. Throws
+    // std::system_error.
+    std::string_view read_into(std::string& buffer, const std::function<void(std::size_t size)>& growing = {});
     // Its mode has a write bit and the user may write it; the bit matters for root too.
     bool is_writable() const;
 

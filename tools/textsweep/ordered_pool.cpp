@@ -25,7 +25,9 @@ unsigned usable_processors() {
 
 OrderedPool::Limits OrderedPool::default_limits() {
     const unsigned threads = usable_processors();
-    return {threads, 32 * std::size_t{threads}, 8 << 20, 64 << 10};
+    // A wide window lets the threads go on while the first file not yet printed waits for a
+    // processor: on a busy machine, a window of a few names per thread stalls them all.
+    return {threads, 4096, 8 << 20, 64 << 10};
 }
 
 OrderedPool::OrderedPool(Print print, Limits limits) : print_(std::move(print)), limits_(limits) {
@@ -37,6 +39,7 @@ std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes
     work_ = &work;
     slots_.assign(limits_.window, Slot{});
     given_count_ = next_ = head_ = waiting_bytes_ = 0;
+    latest_change_.clear();
     idle_threads_ = 0;
     all_given_ = false;
     std::vector<std::jthread> helpers;
@@ -76,6 +79,10 @@ void OrderedPool::give(std::vector<Given>& names) {
         free = Slot{};
         free.name = std::move(given.name);
         free.entry = std::move(given.entry);
+        if (free.entry) {
+            const auto [latest, first] = latest_change_.try_emplace(*free.entry, given_count_ - 1);
+            if (!first) free.previous = std::exchange(latest->second, given_count_ - 1);
+        }
     }
     names.clear();
     given_.notify_one();
@@ -87,8 +94,7 @@ void OrderedPool::give(std::vector<Given>& names) {
 }
 
 void OrderedPool::wait_until_done(std::unique_lock<std::mutex>& lock, std::size_t index) {
-    // Once printed, the item's slot may serve a later item.
-    done_.wait(lock, [&] { return index < head_ || slot(index).done; });
+    done_.wait(lock, [&] { return is_done(index); });
 }
 
 // Work that throws ends the program, as it would on a single thread: waiting for an item that
@@ -108,7 +114,8 @@ void OrderedPool::work_through(bool wait) noexcept {
         // the next while names are left.
         if (next_ < given_count_ && idle_threads_ > 0) given_.notify_one();
         Item item(*this, index, std::move(slot(index).name));
-        done_.wait(lock, [&] { return !entry_busy(index); });
+        if (const std::optional<std::size_t> previous = slot(index).previous)
+            done_.wait(lock, [&] { return is_done(*previous); });
         lock.unlock();
         (*work_)(item);
         lock.lock();
@@ -136,20 +143,14 @@ void OrderedPool::print_ready(std::unique_lock<std::mutex>& lock) {
         if (!first.done) break;
         ++head_;
         slot_freed_.notify_one();
+        printed_.notify_all();
     }
     printing_ = false;
 }
 
-// Items are taken in order, so an earlier item that changes the same entry is in work or
-// waiting for another one before it: none of them waits for a later item.
-bool OrderedPool::entry_busy(std::size_t index) {
-    const std::optional<EntryKey>& entry = slot(index).entry;
-    if (!entry) return false;
-    for (std::size_t i = head_; i < index; ++i) {
-        const Slot& earlier = slot(i);
-        if (!earlier.done && earlier.entry == entry) return true;
-    }
-    return false;
+// Once printed, an item's slot may serve a later item.
+bool OrderedPool::is_done(std::size_t index) {
+    return index < head_ || slot(index).done;
 }
 
 OrderedPool::Slot& OrderedPool::slot(std::size_t index) {
@@ -165,6 +166,11 @@ std::size_t OrderedPool::Item::index() const {
 
 const std::string& OrderedPool::Item::name() const {
     return name_;
+}
+
+void OrderedPool::Item::wait_until_first() {
+    std::unique_lock lock(pool_.mutex_);
+    pool_.printed_.wait(lock, [&] { return pool_.head_ == index_; });
 }
 
 void OrderedPool::Item::add(Note note) {
@@ -184,9 +190,12 @@ void OrderedPool::Item::hand_over(std::unique_lock<std::mutex>& lock, bool done)
     bytes_ = 0;
     if (done) {
         own.done = true;
+        if (own.entry) {
+            const auto latest = pool_.latest_change_.find(*own.entry);
+            if (latest->second == index_) pool_.latest_change_.erase(latest);
+        }
         pool_.done_.notify_all();
     }
     pool_.print_ready(lock);
-    if (done) return;
     pool_.printed_.wait(lock, [&] { return own.notes.empty() || pool_.waiting_bytes_ <= pool_.limits_.budget; });
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Works on a stream of names on several threads, while the notes of the work are printed in the
@@ -18,9 +19,9 @@
 // thread at a time.
 //
 // Memory stays bounded however many names there are: at most `window` names are waiting, in
-// work or not yet printed, and the work on a name whose notes pile up waits, once the notes of
-// all names together pass `budget` bytes, until it is the first not yet printed; that one prints
-// as it goes.
+// work or not yet printed, and a thread that hands over notes waits, while the notes of all names
+// together pass `budget` bytes, until its notes are printed; the first name not yet printed
+// prints as it goes.
 class OrderedPool {
 public:
     class Item;
@@ -66,6 +67,8 @@ private:
         std::vector<Note> notes;
         std::size_t bytes = 0;
         std::optional<EntryKey> entry;
+        // The latest earlier item that changes the same entry.
+        std::optional<std::size_t> previous;
         bool done = false;
     };
     struct Given {
@@ -79,8 +82,7 @@ private:
     // Without `wait`, returns as soon as no given name waits for work.
     void work_through(bool wait) noexcept;
     void print_ready(std::unique_lock<std::mutex>& lock);
-    // An item before `index`, not yet done, that changes the same entry.
-    bool entry_busy(std::size_t index);
+    bool is_done(std::size_t index);
     Slot& slot(std::size_t index);
 
     Print print_;
@@ -104,6 +106,8 @@ private:
     bool all_given_ = false;
     unsigned idle_threads_ = 0;
     std::size_t waiting_bytes_ = 0;
+    // For each entry that items in the window change, the latest of them.
+    std::unordered_map<EntryKey, std::size_t, EntryKeyHash> latest_change_;
     bool printing_ = false;
 };
 
@@ -117,6 +121,9 @@ public:
     std::size_t index() const;
     const std::string& name() const;
     void add(Note note);
+    // Returns once every earlier name is printed. Work that needs much memory waits for it, so
+    // that one such work at a time holds memory; the first name never waits for another.
+    void wait_until_first();
 
 private:
     friend class OrderedPool;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,10 +22,11 @@ OrderedPool::Names numbered_names(std::size_t count) {
 }
 
 // Uneven work, so that the threads finish out of order: now and then a pause, a name with no
-// notes, and one name with far more notes than the pool may keep.
+// notes, one with many, and one with far more notes than the pool may keep.
 std::size_t notes_for(std::size_t index) {
     if (index == 37) return 20000;
-    return index % 7 == 3 ? 0 : index % 13;
+    if (index == 5) return 30;
+    return index % 7 == 3 ? 0 : 1;
 }
 
 Texts expected_texts(std::size_t count) {
@@ -40,7 +42,7 @@ TEST(OrderedPool, PrintsInTheOrderOfTheNamesAndKeepsFewNotesWaiting) {
     const struct {
         unsigned threads;
         std::size_t window;
-    } cases[] = {{1, 16}, {2, 16}, {4, 16}, {8, 64}};
+    } cases[] = {{1, 16}, {2, 16}, {4, 16}, {8, 4096}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.threads);
         std::atomic<std::size_t> added{0};
@@ -65,9 +67,34 @@ TEST(OrderedPool, PrintsInTheOrderOfTheNamesAndKeepsFewNotesWaiting) {
 
         EXPECT_EQ(given, count);
         EXPECT_EQ(texts, expected_texts(count));
-        // The name with many notes prints as it goes, however many names are in work beside it.
-        EXPECT_LT(most_waiting, 2000u);
+        // The name with many notes prints as it goes, and the notes of names done after it wait
+        // with their threads, however wide the window.
+        EXPECT_LT(most_waiting, 100u);
     }
+}
+
+TEST(OrderedPool, LetsWorkWaitUntilEveryEarlierNameIsPrinted) {
+    std::atomic<std::size_t> printed{0};
+    std::vector<std::size_t> printed_before;
+    std::mutex waited_mutex;
+    std::vector<std::size_t> waited;
+
+    OrderedPool pool([&](const Note&) { ++printed; }, {4, 64, 512, 128});
+    pool.run(numbered_names(200), [&](OrderedPool::Item& item) {
+        if (item.index() % 20 == 7) {
+            item.wait_until_first();
+            const std::lock_guard lock(waited_mutex);
+            waited.push_back(item.index());
+            printed_before.push_back(printed);
+        } else if (item.index() % 3 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        item.add({Note::Kind::text, 0, item.name()});
+    });
+
+    // One note per name: as many notes printed as names before.
+    EXPECT_EQ(printed_before, waited);
+    EXPECT_EQ(waited.size(), 10u);
 }
 
 TEST(OrderedPool, GivesNothingToWorkOnForNoNames) {
