@@ -35,7 +35,8 @@ OrderedPool::OrderedPool(Print print, Limits limits) : print_(std::move(print)),
     limits_.window = std::max(limits_.window, names_per_give);
 }
 
-std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes& changes) {
+// An exception would leave the threads waiting for names forever.
+std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes& changes) noexcept {
     work_ = &work;
     slots_.assign(limits_.window, Slot{});
     given_count_ = next_ = head_ = waiting_bytes_ = 0;
@@ -97,8 +98,7 @@ void OrderedPool::wait_until_done(std::unique_lock<std::mutex>& lock, std::size_
     done_.wait(lock, [&] { return is_done(index); });
 }
 
-// Work that throws ends the program, as it would on a single thread: waiting for an item that
-// never ends would hang it instead.
+// An exception would leave the other threads waiting for an item that never ends.
 void OrderedPool::work_through(bool wait) noexcept {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -197,5 +197,8 @@ void OrderedPool::Item::hand_over(std::unique_lock<std::mutex>& lock, bool done)
         pool_.done_.notify_all();
     }
     pool_.print_ready(lock);
-    pool_.printed_.wait(lock, [&] { return own.notes.empty() || pool_.waiting_bytes_ <= pool_.limits_.budget; });
+    // Once printed, the item's slot may serve a later item.
+    pool_.printed_.wait(lock, [&] {
+        return index_ < pool_.head_ || own.notes.empty() || pool_.waiting_bytes_ <= pool_.limits_.budget;
+    });
 }

@@ -57,8 +57,9 @@ public:
 
     // Returns the number of names given, once the work on each is done and printed. With
     // `changes`, the work on a name begins only when the work on each earlier name that changes
-    // the same entry is done, so it finds the entry as the earlier work left it.
-    std::size_t run(const Names& names, const Work& work, const Changes& changes = nullptr);
+    // the same entry is done, so it finds the entry as the earlier work left it. Names, work or
+    // changes that throw end the program.
+    std::size_t run(const Names& names, const Work& work, const Changes& changes = nullptr) noexcept;
 
 private:
     struct Slot {
