@@ -17,8 +17,9 @@
 
 namespace {
 
-Note error(int id, const std::string& file) {
-    return {Note::Kind::error, id, file};
+// A message about a file that the printing thread makes.
+Note about(const std::string& file, int id, Note::Kind kind = Note::Kind::error) {
+    return {kind, id, file, {}};
 }
 
 // Files larger than this are worked on one at a time, each once every file before it is printed,
@@ -55,11 +56,11 @@ std::optional<FileBytes> open_file(const std::string& name, bool write, OrderedP
     try {
         input.emplace(name);
     } catch (const std::system_error&) {
-        item.add(error(MESSAGE_CODE::cannot_open, name));
+        item.add(about(name, MESSAGE_CODE::cannot_open));
         return std::nullopt;
     }
     if (write && !input->is_writable()) {
-        item.add(error(MESSAGE_CODE::cannot_open, name));
+        item.add(about(name, MESSAGE_CODE::cannot_open));
         return std::nullopt;
     }
     std::optional<std::string_view> bytes;
@@ -72,7 +73,7 @@ std::optional<FileBytes> open_file(const std::string& name, bool write, OrderedP
     }
     // A file that cannot be read and one that is not text both fail the work on it.
     if (!bytes || is_binary(*bytes)) {
-        item.add(error(MESSAGE_CODE::cannot_work_on, name));
+        item.add(about(name, MESSAGE_CODE::cannot_work_on));
         return std::nullopt;
     }
     return std::optional<FileBytes>(std::in_place, *bytes);
@@ -82,20 +83,20 @@ std::optional<FileBytes> open_file(const std::string& name, bool write, OrderedP
 
 FileWork::FileWork(const MESSAGE_HANDLER& handler) : handler_(handler) {}
 
-Note FileWork::info(int id, Parameters parameters) const {
-    return {Note::Kind::text, id, INFORMATION(id, std::move(parameters), handler_).out()};
+std::string FileWork::info(int id, Parameters parameters) const {
+    return INFORMATION(id, std::move(parameters), handler_).out();
 }
 
 void FileWork::list(const std::string& file, std::size_t number, OrderedPool::Item& item) const {
-    item.add(info(MESSAGE_CODE::numbered_file, {number, file}));
+    item.add_text(info(MESSAGE_CODE::numbered_file, {number, file}));
 }
 
 void FileWork::remove(const std::string& file, OrderedPool::Item& item) const {
-    item.add(info(MESSAGE_CODE::to_delete, {file}));
+    item.add_text(info(MESSAGE_CODE::to_delete, {file}));
     if (delete_file(file)) {
-        item.add(info(MESSAGE_CODE::one_file_deleted, {}));
+        item.add_text(info(MESSAGE_CODE::one_file_deleted, {}));
     } else {
-        item.add(error(MESSAGE_CODE::cannot_delete, file));
+        item.add(about(file, MESSAGE_CODE::cannot_delete));
     }
 }
 
@@ -136,22 +137,22 @@ void FileWork::find(const std::string& file, const SearchTexts& search, bool fir
         if (p == 0) continue;
         if (!matched) {
             matched = true;
-            if (!print_line) item.add({Note::Kind::numbered_file, MESSAGE_CODE::numbered_file, file});
+            if (!print_line) item.add(about(file, MESSAGE_CODE::numbered_file, Note::Kind::numbered_file));
         }
         if (print_line) {
             if (several) {
-                item.add(info(MESSAGE_CODE::print_file_line, {file, std::string(line)}));
+                item.add_text(info(MESSAGE_CODE::print_file_line, {file, std::string(line)}));
             } else {
-                item.add(info(MESSAGE_CODE::print_line, {std::string(line)}));
+                item.add_text(info(MESSAGE_CODE::print_line, {std::string(line)}));
             }
         }
         if (first) {
-            if (!print_line) item.add(info(MESSAGE_CODE::position_found, {lines.number(), p}));
+            if (!print_line) item.add_text(info(MESSAGE_CODE::position_found, {lines.number(), p}));
             return;
         }
         if (print_line) continue;
         while (p > 0) {
-            item.add(info(MESSAGE_CODE::position_found, {lines.number(), p}));
+            item.add_text(info(MESSAGE_CODE::position_found, {lines.number(), p}));
             p += matcher.found_text().size();
             p = p > line.size() ? 0 : matcher.substrings_index(line, p);
         }
@@ -175,9 +176,9 @@ void FileWork::replace(const std::string& file, const SearchTexts& search, const
     const int count = replace_in(file, bytes->view(), changed, search, replacement, item);
     if (count == 0) return;
     if (write_back(file, changed)) {
-        item.add(info(MESSAGE_CODE::made_replacements, {count}));
+        item.add_text(info(MESSAGE_CODE::made_replacements, {count}));
     } else {
-        item.add({Note::Kind::failed_write, MESSAGE_CODE::cannot_close, file});
+        item.add(about(file, MESSAGE_CODE::cannot_close, Note::Kind::failed_write));
     }
 }
 
@@ -192,7 +193,7 @@ int FileWork::replace_in(const std::string& file, std::string_view bytes, std::s
         if (original.empty()) continue;
         std::size_t p = matcher.substrings_index(original, 1);
         if (p == 0) continue;
-        if (count == 0) item.add({Note::Kind::numbered_file, MESSAGE_CODE::replaced_in_file, file});
+        if (count == 0) item.add(about(file, MESSAGE_CODE::replaced_in_file, Note::Kind::numbered_file));
         std::string line(original);
         while (p > 0) {
             const std::string& found = matcher.found_text();

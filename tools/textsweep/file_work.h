@@ -25,7 +25,7 @@ public:
     explicit FileWork(const MESSAGE_HANDLER& handler);
 
     // The text of an information message, as the program prints it.
-    Note info(int id, Parameters parameters) const;
+    std::string info(int id, Parameters parameters) const;
 
     void list(const std::string& file, std::size_t number, OrderedPool::Item& item) const;
     void remove(const std::string& file, OrderedPool::Item& item) const;

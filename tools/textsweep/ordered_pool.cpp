@@ -173,9 +173,27 @@ void OrderedPool::Item::wait_until_first() {
     pool_.printed_.wait(lock, [&] { return pool_.head_ == index_; });
 }
 
+// Messages' texts in a row make one note, which costs the printing thread far less than a note
+// each; they are still printed one by one, as they were made.
+void OrderedPool::Item::add_text(std::string_view text) {
+    if (notes_.empty() || notes_.back().kind != Note::Kind::text) {
+        notes_.emplace_back();
+        bytes_ += note_overhead;
+    }
+    Note& texts = notes_.back();
+    texts.text += text;
+    texts.ends.push_back(texts.text.size());
+    bytes_ += text.size() + sizeof(std::size_t);
+    hand_over_when_full();
+}
+
 void OrderedPool::Item::add(Note note) {
     bytes_ += note.text.size() + note_overhead;
     notes_.push_back(std::move(note));
+    hand_over_when_full();
+}
+
+void OrderedPool::Item::hand_over_when_full() {
     if (bytes_ < pool_.limits_.batch) return;
     std::unique_lock lock(pool_.mutex_);
     hand_over(lock, false);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -121,6 +122,9 @@ public:
     // The name's place among the names, from 0.
     std::size_t index() const;
     const std::string& name() const;
+    // A message's text, printed as it stands.
+    void add_text(std::string_view text);
+    // Any other note.
     void add(Note note);
     // Returns once every earlier name is printed. Work that needs much memory waits for it, so
     // that one such work at a time holds memory; the first name never waits for another.
@@ -129,6 +133,7 @@ public:
 private:
     friend class OrderedPool;
     Item(OrderedPool& pool, std::size_t index, std::string name);
+    void hand_over_when_full();
     // Called with the pool's lock held.
     void hand_over(std::unique_lock<std::mutex>& lock, bool done);
 

@@ -182,9 +182,15 @@ void TEXTSWEEP::sweep(const OrderedPool::Names& files, const OrderedPool::Work& 
 
 void TEXTSWEEP::print(const Note& note) {
     switch (note.kind) {
-        case Note::Kind::text:
-            po().put_string(note.text);
+        case Note::Kind::text: {
+            const std::string_view texts = note.text;
+            std::size_t start = 0;
+            for (const std::size_t end : note.ends) {
+                po().put_text(texts.substr(start, end - start));
+                start = end;
+            }
             return;
+        }
         case Note::Kind::numbered_file:
             pm().info(note.message, {++files_numbered_, note.text});
             return;

@@ -29,6 +29,17 @@ std::size_t notes_for(std::size_t index) {
     return index % 7 == 3 ? 0 : 1;
 }
 
+// The messages of a note, one by one.
+Texts messages_of(const Note& note) {
+    Texts messages;
+    std::size_t start = 0;
+    for (const std::size_t end : note.ends) {
+        messages.push_back(note.text.substr(start, end - start));
+        start = end;
+    }
+    return messages;
+}
+
 Texts expected_texts(std::size_t count) {
     Texts texts;
     for (std::size_t i = 0; i < count; ++i) {
@@ -51,9 +62,11 @@ TEST(OrderedPool, PrintsInTheOrderOfTheNamesAndKeepsFewNotesWaiting) {
         Texts texts;
         OrderedPool pool(
             [&](const Note& note) {
-                texts.push_back(note.text);
-                ++printed;
-                most_waiting = std::max(most_waiting, added.load() - printed);
+                for (const std::string& message : messages_of(note)) {
+                    texts.push_back(message);
+                    ++printed;
+                    most_waiting = std::max(most_waiting, added.load() - printed);
+                }
             },
             {c.threads, c.window, 512, 128});
 
@@ -61,14 +74,14 @@ TEST(OrderedPool, PrintsInTheOrderOfTheNamesAndKeepsFewNotesWaiting) {
             if (item.index() % 5 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
             for (std::size_t n = 0; n < notes_for(item.index()); ++n) {
                 ++added;
-                item.add({Note::Kind::text, 0, item.name() + "." + std::to_string(n)});
+                item.add_text(item.name() + "." + std::to_string(n));
             }
         });
 
         EXPECT_EQ(given, count);
         EXPECT_EQ(texts, expected_texts(count));
-        // The name with many notes prints as it goes, and the notes of names done after it wait
-        // with their threads, however wide the window.
+        // The name with many messages prints as it goes, and the messages of names done after it
+        // wait with their threads, however wide the window.
         EXPECT_LT(most_waiting, 100u);
     }
 }
@@ -79,7 +92,7 @@ TEST(OrderedPool, LetsWorkWaitUntilEveryEarlierNameIsPrinted) {
     std::mutex waited_mutex;
     std::vector<std::size_t> waited;
 
-    OrderedPool pool([&](const Note&) { ++printed; }, {4, 64, 512, 128});
+    OrderedPool pool([&](const Note& note) { printed += note.ends.size(); }, {4, 64, 512, 128});
     pool.run(numbered_names(200), [&](OrderedPool::Item& item) {
         if (item.index() % 20 == 7) {
             item.wait_until_first();
@@ -89,7 +102,7 @@ TEST(OrderedPool, LetsWorkWaitUntilEveryEarlierNameIsPrinted) {
         } else if (item.index() % 3 == 0) {
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
-        item.add({Note::Kind::text, 0, item.name()});
+        item.add_text(item.name());
     });
 
     // One note per name: as many notes printed as names before.

@@ -356,6 +356,7 @@ TEST(Textsweep, PrintsAndChangesOnAllProcessorsWhatItDoesOnOne) {
             on_all = run_textsweep(all, c.arguments);
         }
         ASSERT_EQ(on_one.errors, "");
+        ASSERT_EQ(on_all.errors, "");
         for (const auto& code : c.codes) EXPECT_NE(on_one.output.find(code), std::string::npos) << code;
         EXPECT_EQ(on_all.exit_code, on_one.exit_code);
         EXPECT_EQ(on_all.output, on_one.output);
