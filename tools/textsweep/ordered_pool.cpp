@@ -50,11 +50,12 @@ std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes
     std::vector<Given> group;
     names([&](std::string name) {
         // A single thread works on the names in turn anyway.
-        const Change change = changes && limits_.threads > 1 ? changes(name) : Change{};
-        group.push_back({std::move(name), change.entry});
-        if (group.size() < names_per_give && !change.moves_names) return;
+        Change change = changes && limits_.threads > 1 ? changes(name) : Change{};
+        const bool moves_names = change.moves_names;
+        group.push_back({std::move(name), std::move(change)});
+        if (group.size() < names_per_give && !moves_names) return;
         give(group);
-        if (!change.moves_names) return;
+        if (!moves_names) return;
         std::unique_lock lock(mutex_);
         wait_until_done(lock, given_count_ - 1);
     });
@@ -79,7 +80,8 @@ void OrderedPool::give(std::vector<Given>& names) {
         Slot& free = slot(given_count_++);
         free = Slot{};
         free.name = std::move(given.name);
-        free.entry = std::move(given.entry);
+        free.entry = std::move(given.change.entry);
+        free.moves_names = given.change.moves_names;
         if (free.entry) {
             const auto [latest, first] = latest_change_.try_emplace(*free.entry, given_count_ - 1);
             if (!first) free.previous = std::exchange(latest->second, given_count_ - 1);
@@ -116,6 +118,7 @@ void OrderedPool::work_through(bool wait) noexcept {
         Item item(*this, index, std::move(slot(index).name));
         if (const std::optional<std::size_t> previous = slot(index).previous)
             done_.wait(lock, [&] { return is_done(*previous); });
+        if (slot(index).moves_names) printed_.wait(lock, [&] { return head_ == index; });
         lock.unlock();
         (*work_)(item);
         lock.lock();

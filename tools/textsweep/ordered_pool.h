@@ -37,7 +37,9 @@ public:
     struct Change {
         // The folder entry the work replaces or deletes; none when it changes none.
         std::optional<EntryKey> entry;
-        // Later names may lead elsewhere once the work is done (it deletes a link to a folder).
+        // Names may lead elsewhere once the work is done (it deletes a link to a folder): the work
+        // begins once the work on every earlier name is done, and later names are looked at once
+        // it is done itself.
         bool moves_names = false;
     };
     using Changes = std::function<Change(const std::string& name)>;
@@ -71,11 +73,12 @@ private:
         std::optional<EntryKey> entry;
         // The latest earlier item that changes the same entry.
         std::optional<std::size_t> previous;
+        bool moves_names = false;
         bool done = false;
     };
     struct Given {
         std::string name;
-        std::optional<EntryKey> entry;
+        Change change;
     };
 
     void give(std::vector<Given>& names);

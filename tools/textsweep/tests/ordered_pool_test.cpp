@@ -149,17 +149,24 @@ TEST(OrderedPool, WorksOnTheNamesOfOneEntryInTurn) {
     }
 }
 
-TEST(OrderedPool, LooksAtLaterNamesOnlyOnceWorkThatMovesNamesIsDone) {
+TEST(OrderedPool, WorksAloneOnANameThatMovesNames) {
+    std::atomic<std::size_t> finished{0};
     std::atomic<bool> moved{false};
+    std::size_t finished_before_moving = 0;
     std::size_t looked_too_early = 0;
 
     OrderedPool pool([](const Note&) {}, {4, 32, 512, 128});
     pool.run(
         numbered_names(100),
         [&](OrderedPool::Item& item) {
-            if (item.name() != "n40") return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            moved = true;
+            if (item.name() == "n40") {
+                finished_before_moving = finished;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                moved = true;
+            } else if (item.index() % 3 == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
+            ++finished;
         },
         [&](const std::string& name) {
             const std::size_t index = std::stoul(name.substr(1));
@@ -167,7 +174,7 @@ TEST(OrderedPool, LooksAtLaterNamesOnlyOnceWorkThatMovesNamesIsDone) {
             return OrderedPool::Change{std::nullopt, index == 40};
         });
 
-    EXPECT_TRUE(moved);
+    EXPECT_EQ(finished_before_moving, 40u);
     EXPECT_EQ(looked_too_early, 0u);
 }
 

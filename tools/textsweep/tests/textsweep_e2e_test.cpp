@@ -332,12 +332,14 @@ TEST(Textsweep, PrintsAndChangesOnAllProcessorsWhatItDoesOnOne) {
     } cases[] = {
         {{"-rf", "-s:ab", "*.txt", "d0/f1.txt"}, {"inf07", "TOOL4", "TOOL5"}},
         {{"-rf", "-p", "-w", "-s:ab,cd", "*.txt"}, {"inf14", "TOOL4", "TOOL5"}},
+        {{"-rf", "-fo", "-s:cd", "*.txt"}, {"inf07", "TOOL4"}},
         {{"-rf", "-s:ab", "-r:[&]", "d0/f1.txt", "d0/link_to_f1.txt", "d0/f1.txt", "*.txt"},
          {"inf05", "TOOL3", "TOOL4", "TOOL5"}},
         {{"-rf", "-l", "*.txt"}, {"inf06"}},
         {{"-rf", "-d", "*.txt", "f2*.txt"}, {"inf10", "TOOL6"}},
-        // Once the link to a folder is deleted, the names through it lead nowhere.
-        {{"-d", "d0/to_deep", "d0/to_deep/f0.txt", "d0/to_deep/f4.txt", "d0/deep/f0.txt"}, {"inf10", "TOOL6"}},
+        // Names through a link to a folder lead to its files until the link is deleted.
+        {{"-d", "d0/to_deep/f8.txt", "d0/to_deep", "d0/to_deep/f0.txt", "d0/to_deep/f4.txt", "d0/deep/f0.txt"},
+         {"inf10", "TOOL6"}},
         {{"-rf", "-l", "-d", "-s:ab", "*.txt"}, {"inf06", "inf10", "TOOL4"}},
     };
     for (const auto& c : cases) {
