@@ -248,6 +248,11 @@ void SafeFileWriter::discard() noexcept
         ::unlink(std::exchange(temp_path_, std::string()).c_str());
 }
 
+std::string replaced_path(const std::string& target)
+{
+    return resolve_target(target);
+}
+
 void replace_file(const std::string& target, std::string_view content)
 {
     SafeFileWriter writer(target);

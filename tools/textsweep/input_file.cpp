@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::size_t block_size = 1 << 20;
+// A buffer that most source files fit in, small enough that each thread fills it in fresh pages quickly.
+constexpr std::size_t block_size = 64 * 1024;
 constexpr std::size_t binary_probe_size = 64 * 1024;
 
 }  // namespace
@@ -24,25 +25,30 @@ InputFile::~InputFile() {
     ::close(fd_);
 }
 
-std::string InputFile::read_all() {
-    struct stat st {};
-    // A byte past the expected size lets the read that meets the end go without a new block;
-    // a block is only added, and zero-filled, when the file turns out longer.
-    const std::size_t expected = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)
-                                     ? static_cast<std::size_t>(st.st_size) + 1
-                                     : block_size;
-    std::string bytes(expected, '\0');
+std::string_view InputFile::read_into(std::string& buffer, const std::function<void(std::size_t size)>& growing) {
+    if (buffer.size() < block_size) buffer.resize(block_size);
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) bytes.resize(used + block_size);
-        const ssize_t n = ::read(fd_, bytes.data() + used, bytes.size() - used);
+        if (used == buffer.size()) {
+            const std::size_t size = grown_size(used);
+            if (growing) growing(size);
+            buffer.resize(size);
+        }
+        const ssize_t n = ::read(fd_, buffer.data() + used, buffer.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw std::system_error(errno, std::generic_category(), name_);
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
-    bytes.resize(used);
-    return bytes;
+    return {buffer.data(), used};
+}
+
+// A byte past the file's size lets the read that meets the end go without growing again.
+std::size_t InputFile::grown_size(std::size_t used) const {
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) >= used)
+        return static_cast<std::size_t>(st.st_size) + 1;
+    return 2 * used;
 }
 
 bool InputFile::is_writable() const {

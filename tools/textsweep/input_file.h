@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,12 +14,18 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // Everything from the current position, read in large blocks. Throws std::system_error.
-    std::string read_all();
+    // Everything from the current position, read into `buffer`, which keeps its size for the
+    // next file: a file smaller than the buffer is read without asking its size or allocating.
+    // `growing`, when given, is told the size the buffer is to grow to before it grows. Throws
+    // std::system_error.
+    std::string_view read_into(std::string& buffer, const std::function<void(std::size_t size)>& growing = {});
     // Its mode has a write bit and the user may write it; the bit matters for root too.
     bool is_writable() const;
 
 private:
+    // The size of a buffer that `used` bytes filled up.
+    std::size_t grown_size(std::size_t used) const;
+
     std::string name_;
     int fd_;
 };

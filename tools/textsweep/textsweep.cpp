@@ -1,15 +1,5 @@
 #include "textsweep.h"
 
-#include "input_file.h"
-#include "candidate_lines.h"
-
-#include "files/safe_file_writer.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <exception>
-#include <system_error>
 #include <optional>
 
 namespace {
@@ -49,18 +39,35 @@ void TEXTSWEEP::process(OPTIONS_SERVER& options) {
         report_argument_error(options);
         pm().error(MESSAGE_CODE::command_line_error, {});
         disp_description();
+    } else if (options.arguments.empty()) {
+        disp_description();
     } else {
-        // Names found through a pattern keep their folder, so the file worked on is the one found.
-        const Words files = options.files(true, options.recurs_find, false, true, true).value_or(Words{});
-        if (options.arguments.empty()) {
-            disp_description();
-        } else {
-            set_output(options);
-            act(options, files);
-        }
+        find_and_act(options);
     }
     if (pm().messages_count() > pm().errors_count()) pm().display(std::string(), std::string());
     if (report_failed_output(MESSAGE_CODE::cannot_close)) write_failed_ = true;
+}
+
+// Names found through a pattern keep their folder, so the file worked on is the one found. A run
+// that only reads the files, once, to print to the screen begins the work on the first files
+// while the folders are still read. Any other run finds all files first, before it makes its
+// output file or changes a folder, so that the names it works on are those the folders held.
+void TEXTSWEEP::find_and_act(OPTIONS_SERVER& options) {
+    const bool searching = options.search_for.has_value();
+    const bool reads_once = int{options.show_list} + int{options.del_files} + int{searching} == 1 &&
+                            !options.del_files && !(searching && options.replace_with);
+    if (reads_once && !options.file_output) {
+        set_output(options);
+        act(options, [&options](const OrderedPool::Take& take) {
+            options.for_each_file(true, options.recurs_find, false, true, true, take);
+        });
+        return;
+    }
+    const Words files = options.files(true, options.recurs_find, false, true, true).value_or(Words{});
+    set_output(options);
+    act(options, [&files](const OrderedPool::Take& take) {
+        for (const auto& file : files) take(file);
+    });
 }
 
 int TEXTSWEEP::exit_code() const {
@@ -97,15 +104,11 @@ void TEXTSWEEP::set_output(const OPTIONS_SERVER& options) {
     }
 }
 
-void TEXTSWEEP::act(const OPTIONS_SERVER& options, const Words& files) {
+void TEXTSWEEP::act(const OPTIONS_SERVER& options, const OrderedPool::Names& files) {
     if (options.show_list) show_list(files);
     if (options.del_files) {
         pm().info(MESSAGE_CODE::deleting, {});
-        if (files.empty()) {
-            show_list(files);
-        } else {
-            delete_files(files);
-        }
+        delete_files(files);
     }
     if (options.search_for) {
         search(options, *options.search_for, files);
@@ -115,7 +118,7 @@ void TEXTSWEEP::act(const OPTIONS_SERVER& options, const Words& files) {
     }
 }
 
-void TEXTSWEEP::search(const OPTIONS_SERVER& options, const Words& texts, const Words& files) {
+void TEXTSWEEP::search(const OPTIONS_SERVER& options, const Words& texts, const OrderedPool::Names& files) {
     const bool several = texts.size() > 1;
     if (options.replace_with) {
         if (several) {
@@ -123,11 +126,7 @@ void TEXTSWEEP::search(const OPTIONS_SERVER& options, const Words& texts, const 
         } else {
             pm().info(MESSAGE_CODE::to_replace_text, {texts.empty() ? "" : texts.front(), *options.replace_with});
         }
-        if (files.empty()) {
-            show_list(files);
-        } else {
-            replace(*options.replace_with, texts, files, options.whole_words);
-        }
+        replace(*options.replace_with, texts, files, options.whole_words);
         return;
     }
     if (!options.print_line) {
@@ -137,168 +136,70 @@ void TEXTSWEEP::search(const OPTIONS_SERVER& options, const Words& texts, const 
             pm().info(MESSAGE_CODE::finding_text, Parameters(texts.begin(), texts.end()));
         }
     }
-    if (files.empty()) {
-        show_list(files);
-    } else {
-        find(texts, files, options.find_first, options.whole_words, options.print_line);
-    }
+    find(texts, files, options.find_first, options.whole_words, options.print_line);
 }
 
-void TEXTSWEEP::show_list(const Words& files) {
-    if (files.empty()) {
-        pm().info(MESSAGE_CODE::no_files, {});
-        return;
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) pm().info(MESSAGE_CODE::numbered_file, {i + 1, files[i]});
+// A list reads no file: its names are printed as they are found, which more threads only slow.
+void TEXTSWEEP::show_list(const OrderedPool::Names& files) {
+    const FileWork work(pm().handler());
+    OrderedPool::Limits one_thread = OrderedPool::default_limits();
+    one_thread.threads = 1;
+    sweep(
+        files, [&](OrderedPool::Item& item) { work.list(item.name(), item.index() + 1, item); }, nullptr,
+        one_thread);
 }
 
-void TEXTSWEEP::delete_files(const Words& files) {
-    for (const auto& file : files) {
-        pm().info(MESSAGE_CODE::to_delete, {file});
-        if (delete_file(file)) {
-            pm().info(MESSAGE_CODE::one_file_deleted, {});
-        } else {
-            pm().message(MESSAGE_CODE::cannot_delete, {file});
-        }
-    }
+void TEXTSWEEP::delete_files(const OrderedPool::Names& files) {
+    const FileWork work(pm().handler());
+    EntryKeys keys;
+    sweep(
+        files, [&](OrderedPool::Item& item) { work.remove(item.name(), item); },
+        [&keys](const std::string& file) { return FileWork::deleting(file, keys); });
 }
 
-bool TEXTSWEEP::delete_file(const std::string& name) {
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0) return false;
-    // A file without a write bit is kept, as on the system whose tools this follows.
-    if (!S_ISLNK(st.st_mode) &&
-        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0))
-        return false;
-    return ::unlink(name.c_str()) == 0;
+void TEXTSWEEP::find(const Words& texts, const OrderedPool::Names& files, bool first, bool whole_words,
+                     bool print_line) {
+    const FileWork work(pm().handler());
+    const SearchTexts search{texts, whole_words};
+    sweep(files, [&](OrderedPool::Item& item) { work.find(item.name(), search, first, print_line, item); });
 }
 
-void TEXTSWEEP::find(const Words& texts, const Words& files, bool first, bool whole_words, bool print_line) {
-    LineMatcher matcher(texts, whole_words);
-    for (const auto& file : files) {
-        const std::optional<std::string> bytes = open_file(file, false);
-        if (bytes) find_in(file, *bytes, texts, matcher, first, print_line);
-    }
+void TEXTSWEEP::replace(const std::string& replacement, const Words& texts, const OrderedPool::Names& files,
+                        bool whole_words) {
+    const FileWork work(pm().handler());
+    const SearchTexts search{texts, whole_words};
+    EntryKeys keys;
+    sweep(
+        files, [&](OrderedPool::Item& item) { work.replace(item.name(), search, replacement, item); },
+        [&keys](const std::string& file) { return FileWork::replacing(file, keys); });
 }
 
-std::optional<std::string> TEXTSWEEP::open_file(const std::string& name, bool write) {
-    std::optional<InputFile> input;
-    try {
-        input.emplace(name);
-    } catch (const std::system_error&) {
-        pm().message(MESSAGE_CODE::cannot_open, {name});
-        return std::nullopt;
-    }
-    if (write && !input->is_writable()) {
-        pm().message(MESSAGE_CODE::cannot_open, {name});
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes;
-    try {
-        bytes = input->read_all();
-    } catch (const std::system_error&) {
-        bytes.reset();
-    }
-    // A file that cannot be read and one that is not text both fail the work on it.
-    if (!bytes || is_binary(*bytes)) {
-        pm().message(MESSAGE_CODE::cannot_work_on, {name});
-        return std::nullopt;
-    }
-    return bytes;
+void TEXTSWEEP::sweep(const OrderedPool::Names& files, const OrderedPool::Work& work,
+                      const OrderedPool::Changes& changes, const OrderedPool::Limits& limits) {
+    OrderedPool pool([this](const Note& note) { print(note); }, limits);
+    if (pool.run(files, work, changes) == 0) pm().info(MESSAGE_CODE::no_files, {});
 }
 
-void TEXTSWEEP::find_in(const std::string& file, std::string_view bytes, const Words& texts, LineMatcher& matcher,
-                        bool first, bool print_line) {
-    const bool several = texts.size() > 1;
-    bool matched = false;
-    CandidateLines lines(bytes, texts);
-    while (lines.next()) {
-        const std::string_view line = lines.line();
-        if (line.empty()) continue;
-        std::size_t p = matcher.substrings_index(line, 1);
-        if (p == 0) continue;
-        if (!matched) {
-            matched = true;
-            ++files_found_;
-            if (!print_line) pm().info(MESSAGE_CODE::numbered_file, {files_found_, file});
-        }
-        if (print_line) {
-            if (several) {
-                pm().info(MESSAGE_CODE::print_file_line, {file, std::string(line)});
-            } else {
-                pm().info(MESSAGE_CODE::print_line, {std::string(line)});
+void TEXTSWEEP::print(const Note& note) {
+    switch (note.kind) {
+        case Note::Kind::text: {
+            const std::string_view texts = note.text;
+            std::size_t start = 0;
+            for (const std::size_t end : note.ends) {
+                po().put_text(texts.substr(start, end - start));
+                start = end;
             }
-        }
-        if (first) {
-            if (!print_line) pm().info(MESSAGE_CODE::position_found, {lines.number(), p});
             return;
         }
-        if (print_line) continue;
-        while (p > 0) {
-            pm().info(MESSAGE_CODE::position_found, {lines.number(), p});
-            p += matcher.found_text().size();
-            p = p > line.size() ? 0 : matcher.substrings_index(line, p);
-        }
-    }
-}
-
-void TEXTSWEEP::replace(const std::string& replacement, const Words& texts, const Words& files, bool whole_words) {
-    LineMatcher matcher(texts, whole_words);
-    for (const auto& file : files) {
-        std::optional<std::string> bytes = open_file(file, true);
-        if (!bytes) continue;
-        const int count = replace_in(file, *bytes, texts, matcher, replacement);
-        if (count == 0) continue;
-        if (write_back(file, *bytes)) {
-            pm().info(MESSAGE_CODE::made_replacements, {count});
-        } else {
-            pm().message(MESSAGE_CODE::cannot_close, {file});
+        case Note::Kind::numbered_file:
+            pm().info(note.message, {++files_numbered_, note.text});
+            return;
+        case Note::Kind::failed_write:
             write_failed_ = true;
-        }
-    }
-}
-
-int TEXTSWEEP::replace_in(const std::string& file, std::string& bytes, const Words& texts, LineMatcher& matcher,
-                          const std::string& replacement) {
-    int count = 0;
-    std::string result;
-    std::size_t copied = 0;
-    CandidateLines lines(bytes, texts);
-    while (lines.next()) {
-        const std::string_view original = lines.line();
-        if (original.empty()) continue;
-        std::size_t p = matcher.substrings_index(original, 1);
-        if (p == 0) continue;
-        if (count == 0) pm().info(MESSAGE_CODE::replaced_in_file, {++files_changed_, file});
-        std::string line(original);
-        while (p > 0) {
-            const std::string& found = matcher.found_text();
-            const std::string inserted = LineMatcher::evaluate_replacement(found, replacement);
-            line.replace(p - 1, found.size(), inserted);
-            ++count;
-            p += inserted.size();
-            p = p > line.size() ? 0 : matcher.substrings_index(line, p);
-        }
-        result.append(bytes, copied, lines.offset() - copied);
-        result += line;
-        copied = lines.offset() + original.size();
-    }
-    if (count > 0) {
-        result.append(bytes, copied);
-        bytes = std::move(result);
-    }
-    return count;
-}
-
-bool TEXTSWEEP::write_back(const std::string& file, const std::string& bytes) {
-    try {
-        // Like other tools that edit in place, a sweep over many files is not synced file by file.
-        files::SafeFileWriter writer(file, files::Durability::unsynced);
-        writer.write(bytes.data(), bytes.size());
-        writer.commit();
-        return true;
-    } catch (const std::exception&) {
-        return false;
+            [[fallthrough]];
+        case Note::Kind::error:
+            pm().message(note.message, {note.text});
+            return;
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "line_matcher.h"
+#include "file_work.h"
 #include "message_server.h"
+#include "note.h"
 #include "options_server.h"
+#include "ordered_pool.h"
 
-#include <optional>
 #include <string>
 
 // The textsweep program: lists, deletes, searches or replaces in the files of its command line.
@@ -17,31 +18,28 @@ public:
     int exit_code() const;
 
     void process(OPTIONS_SERVER& options);
-    void show_list(const Words& files);
-    void delete_files(const Words& files);
-    // False when the file may not or cannot be removed; a link is removed, never its target.
-    bool delete_file(const std::string& name);
-    void find(const Words& texts, const Words& files, bool first, bool whole_words, bool print_line);
-    void replace(const std::string& replacement, const Words& texts, const Words& files, bool whole_words);
+    // Each of these prints "No files found." when there are no files.
+    void show_list(const OrderedPool::Names& files);
+    void delete_files(const OrderedPool::Names& files);
+    void find(const Words& texts, const OrderedPool::Names& files, bool first, bool whole_words, bool print_line);
+    void replace(const std::string& replacement, const Words& texts, const OrderedPool::Names& files,
+                 bool whole_words);
     void disp_description();
-    // The file's bytes; none, with its message, when it cannot be opened, may not be written
-    // though `write` asks for it, cannot be read or is not text.
-    std::optional<std::string> open_file(const std::string& name, bool write);
 
 private:
     void report_argument_error(const OPTIONS_SERVER& options);
     void set_output(const OPTIONS_SERVER& options);
-    void act(const OPTIONS_SERVER& options, const Words& files);
-    void search(const OPTIONS_SERVER& options, const Words& texts, const Words& files);
-    void find_in(const std::string& file, std::string_view bytes, const Words& texts, LineMatcher& matcher,
-                 bool first, bool print_line);
-    // Replacements made in `bytes`, which become the new contents; unchanged lines keep their bytes.
-    int replace_in(const std::string& file, std::string& bytes, const Words& texts, LineMatcher& matcher,
-                   const std::string& replacement);
-    // Goes through a temporary file beside the target, so a failure leaves the file as it was.
-    static bool write_back(const std::string& file, const std::string& bytes);
+    void find_and_act(OPTIONS_SERVER& options);
+    void act(const OPTIONS_SERVER& options, const OrderedPool::Names& files);
+    void search(const OPTIONS_SERVER& options, const Words& texts, const OrderedPool::Names& files);
+    // Works on the files on the processors the program may use, printing what the work notes in
+    // the order of the files; with `changes`, the work on the names of one file goes in turn.
+    void sweep(const OrderedPool::Names& files, const OrderedPool::Work& work,
+               const OrderedPool::Changes& changes = nullptr,
+               const OrderedPool::Limits& limits = OrderedPool::default_limits());
+    void print(const Note& note);
 
-    int files_found_ = 0;
-    int files_changed_ = 0;
+    // Counts the files that a search or a replacement numbers as it prints them.
+    int files_numbered_ = 0;
     bool write_failed_ = false;
 };

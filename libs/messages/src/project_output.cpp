@@ -69,7 +69,10 @@ void PROJECT_OUTPUT::xputln(const std::optional<Parameters>& items) {
 }
 
 void PROJECT_OUTPUT::put_string(const std::optional<std::string>& s) {
-    const std::string& text = s ? *s : void_str();
+    put_text(s ? *s : void_str());
+}
+
+void PROJECT_OUTPUT::put_text(std::string_view text) {
     write(text, text);
 }
 

@@ -136,6 +136,7 @@ TEST_F(ProjectOutput, PutsValuesArraysAndVoid) {
         {"void", [](PROJECT_OUTPUT& o) { o.put(Parameter()); }, "Void"},
         {"void array", [](PROJECT_OUTPUT& o) { o.xput(std::nullopt); }, "Void"},
         {"void string", [](PROJECT_OUTPUT& o) { o.put_string(std::nullopt); }, "Void"},
+        {"part of a text", [](PROJECT_OUTPUT& o) { o.put_text(std::string_view("abc").substr(1)); }, "bc"},
         {"with line end", [](PROJECT_OUTPUT& o) { o.putln(1); o.xputln(Parameters{2, 3}); }, "1\n23\n"},
         {"own separator",
          [](PROJECT_OUTPUT& o) {

@@ -239,10 +239,12 @@ TEST(SafeFileWriter, ReplacesWhatSymlinkPointsTo)
         for (const auto& [link, to] : c.links)
             fs::create_symlink(destination(to), folder.path(link));
 
+        const std::string replaced = files::replaced_path(folder.path(c.written));
         SafeFileWriter writer(folder.path(c.written));
         write_text(writer, "new");
         writer.commit();
 
+        EXPECT_EQ(writer.target_path(), replaced);
         EXPECT_TRUE(fs::equivalent(writer.target_path(), folder.path(c.replaced)));
         EXPECT_EQ(folder.read(c.replaced), "new");
         for (const auto& [link, to] : c.links) {

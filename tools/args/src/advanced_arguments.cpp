@@ -195,16 +195,20 @@ bool ADVANCED_ARGUMENTS::has_in_array(const std::optional<Words>& a, const std::
 
 std::optional<Words> ADVANCED_ARGUMENTS::files() const {
     Words found;
+    for_each_file([&found](std::string name) { found.push_back(std::move(name)); });
+    if (found.empty()) return std::nullopt;
+    return found;
+}
+
+void ADVANCED_ARGUMENTS::for_each_file(const FIND_FILES::Take& take) const {
     for (const auto& word : arguments_) {
         if (is_switch_word(word)) continue;
         if ((is_wildcards_ && has_wildcards(word)) || is_recursive_find_) {
-            concatenate_arrays(found, expand(word));
+            finder(word).for_each_file(take);
         } else if (!is_file_access_ || FILE_SYSTEM::file_exists(word)) {
-            found.push_back(word);
+            take(word);
         }
     }
-    if (found.empty()) return std::nullopt;
-    return found;
 }
 
 std::optional<Words> ADVANCED_ARGUMENTS::expand_files(const std::optional<Words>& names) const {
@@ -294,5 +298,9 @@ bool ADVANCED_ARGUMENTS::is_switch_word(std::string_view word) {
 }
 
 Words ADVANCED_ARGUMENTS::expand(const std::string& word) const {
-    return FIND_FILES(word, is_recursive_find_, is_include_directories_, is_file_access_, name_with_directory_).files();
+    return finder(word).files();
+}
+
+FIND_FILES ADVANCED_ARGUMENTS::finder(const std::string& word) const {
+    return FIND_FILES(word, is_recursive_find_, is_include_directories_, is_file_access_, name_with_directory_);
 }

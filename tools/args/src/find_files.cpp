@@ -47,23 +47,31 @@ std::vector<std::string> FIND_FILES::files() const {
 }
 
 std::vector<std::string> FIND_FILES::find_files(const std::string& pattern) const {
+    std::vector<std::string> result;
+    visit(pattern, [&result](std::string name) { result.push_back(std::move(name)); });
+    return result;
+}
+
+void FIND_FILES::for_each_file(const Take& take) const {
+    visit(file_name_, take);
+}
+
+void FIND_FILES::visit(const std::string& pattern, const Take& take) const {
     const FILE_NAME parts(pattern);
     std::string folder = parts.drive().value_or("") + parts.directory().value_or("");
     std::ranges::replace(folder, '\\', '/');
     const std::string name_pattern = parts.filename().value_or("") + parts.extension().value_or("");
 
     const auto entries = directory_entries(folder.empty() ? "." : folder);
-    std::vector<std::string> result;
     for (const auto& e : entries) {
         const bool taken = e.kind == DirectoryEntry::Kind::file || is_include_directories_;
-        if (taken && matches(name_pattern, e.name)) result.push_back(name_with_directory_ ? folder + e.name : e.name);
+        if (taken && matches(name_pattern, e.name)) take(name_with_directory_ ? folder + e.name : e.name);
     }
-    if (!is_recursive_find_) return result;
+    if (!is_recursive_find_) return;
     for (const auto& e : entries) {
         if (e.kind != DirectoryEntry::Kind::folder) continue;
-        std::ranges::move(find_files(folder + e.name + "/" + name_pattern), std::back_inserter(result));
+        visit(folder + e.name + "/" + name_pattern, take);
     }
-    return result;
 }
 
 bool FIND_FILES::matches(std::string_view pattern, std::string_view name) {

@@ -16,8 +16,12 @@ TEST(InputFile, ReadsEveryByteOfAFileLargerThanOneBlock) {
     std::string bytes;
     for (int i = 0; bytes.size() < 3 * 1024 * 1024; ++i) bytes += std::to_string(i) + (i % 7 ? "\n" : "\r\n");
     folder.write("big.txt", bytes);
+    std::string buffer;
     InputFile input(folder.path("big.txt"));
-    EXPECT_EQ(input.read_all(), bytes);
+    EXPECT_EQ(input.read_into(buffer), bytes);
+    // The grown buffer serves the next file, whatever it held before.
+    folder.write("small.txt", "small\n");
+    EXPECT_EQ(InputFile(folder.path("small.txt")).read_into(buffer), "small\n");
 }
 
 TEST(InputFile, ThrowsWhenTheFileCannotBeOpened) {

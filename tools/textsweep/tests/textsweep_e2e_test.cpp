@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +51,24 @@ std::string listed(const std::string& code, const std::string& file) {
 
 ProgramRun run_textsweep(const TempFolder& folder, const Names& arguments) {
     return run_program(qn::testing::build_path(TEXTSWEEP), arguments, folder.path(""));
+}
+
+// The first processor this process may run on.
+std::string one_processor() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &set)) return std::to_string(cpu);
+    }
+    return "0";
+}
+
+// As a user pins a program to one processor.
+ProgramRun run_textsweep_on_one_processor(const TempFolder& folder, const Names& arguments) {
+    Names words{"-c", one_processor(), qn::testing::build_path(TEXTSWEEP)};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return run_program("/usr/bin/taskset", words, folder.path(""));
 }
 
 struct stat status_of(const TempFolder& folder, const std::string& name) {
@@ -246,6 +269,101 @@ TEST(Textsweep, ListsRecursivelyWithoutEnteringFolderLinks) {
     const ProgramRun run = run_textsweep(folder, {"-rf", "-l", "*.e"});
 
     EXPECT_EQ(run.output, "inf06 1 top.e\ninf06 2 sub/deep/low.e\n");
+}
+
+// Files of many sizes, so the work on them ends out of order, with hits of "ab" and "cd":
+// d0 .. d2 hold f0.txt .. f39.txt, one of each large enough that its notes are printed in parts
+// and its replacement passes the file-size limit of the test below.
+void write_sweep_tree(const TempFolder& folder) {
+    write_message_file(folder);
+    for (int d = 0; d < 3; ++d) {
+        std::filesystem::create_directories(folder.path("d" + std::to_string(d) + "/deep"));
+        for (int f = 0; f < 40; ++f) {
+            const int lines = f == 11 + d * 7 ? 2000 : (f * 31 + d) % 200;
+            std::ostringstream text;
+            for (int i = 0; i < lines; ++i) {
+                text << (i % 3 == 0 ? "xab ab" : "plain") << (i % 5 == 0 ? " cd_ab\r\n" : " text\n");
+                if ((i + f) % 17 == 0) text << "\n";
+            }
+            const std::string folder_name = "d" + std::to_string(d) + (f % 4 == 0 ? "/deep/" : "/");
+            folder.write(folder_name + "f" + std::to_string(f) + ".txt", text.str());
+        }
+    }
+    folder.write("d0/read_only.txt", "ab\n", 0444);
+    folder.write("d0/closed.txt", "ab\n", 0);
+    folder.write("d1/binary.txt", std::string("ab\0ab\n", 6));
+    std::filesystem::create_symlink("f1.txt", folder.path("d0/link_to_f1.txt"));
+    std::filesystem::create_symlink("none.txt", folder.path("d1/dangling.txt"));
+    std::filesystem::create_symlink("loop.txt", folder.path("d2/loop.txt"));
+    std::filesystem::create_directory_symlink("deep", folder.path("d0/to_deep"));
+}
+
+// Every entry below `folder`: a link as its destination, a file as its bytes.
+void add_tree(const std::filesystem::path& root, const std::filesystem::path& folder,
+              std::map<std::string, std::string>& tree) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        const auto type = std::filesystem::symlink_status(entry.path()).type();
+        if (type == std::filesystem::file_type::symlink) {
+            tree[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (type == std::filesystem::file_type::directory) {
+            tree[name] = "folder";
+            add_tree(root, entry.path(), tree);
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+}
+
+std::map<std::string, std::string> tree_of(const TempFolder& folder) {
+    std::map<std::string, std::string> tree;
+    add_tree(folder.path(""), folder.path(""), tree);
+    return tree;
+}
+
+TEST(Textsweep, PrintsAndChangesOnAllProcessorsWhatItDoesOnOne) {
+    // A name given twice, and a link beside its target, are worked on twice, in turn. Each run
+    // shows the messages of its faults: files it cannot open, binary or unreadable files, and
+    // replacements that pass the file-size limit.
+    const struct {
+        Names arguments;
+        Names codes;
+    } cases[] = {
+        {{"-rf", "-s:ab", "*.txt", "d0/f1.txt"}, {"inf07", "TOOL4", "TOOL5"}},
+        {{"-rf", "-p", "-w", "-s:ab,cd", "*.txt"}, {"inf14", "TOOL4", "TOOL5"}},
+        {{"-rf", "-fo", "-s:cd", "*.txt"}, {"inf07", "TOOL4"}},
+        {{"-rf", "-s:ab", "-r:[&]", "d0/f1.txt", "d0/link_to_f1.txt", "d0/f1.txt", "*.txt"},
+         {"inf05", "TOOL3", "TOOL4", "TOOL5"}},
+        {{"-rf", "-l", "*.txt"}, {"inf06"}},
+        {{"-rf", "-d", "*.txt", "f2*.txt"}, {"inf10", "TOOL6"}},
+        // Names through a link to a folder lead to its files until the link is deleted.
+        {{"-d", "d0/to_deep/f8.txt", "d0/to_deep", "d0/to_deep/f0.txt", "d0/to_deep/f4.txt", "d0/deep/f0.txt"},
+         {"inf10", "TOOL6"}},
+        {{"-rf", "-l", "-d", "-s:ab", "*.txt"}, {"inf06", "inf10", "TOOL4"}},
+    };
+    for (const auto& c : cases) {
+        std::string label;
+        for (const auto& a : c.arguments) label += a + " ";
+        SCOPED_TRACE(label);
+        TempFolder one;
+        TempFolder all;
+        write_sweep_tree(one);
+        write_sweep_tree(all);
+        ProgramRun on_one{};
+        ProgramRun on_all{};
+        {
+            const FileSizeLimit limit(25000);
+            on_one = run_textsweep_on_one_processor(one, c.arguments);
+            on_all = run_textsweep(all, c.arguments);
+        }
+        ASSERT_EQ(on_one.errors, "");
+        ASSERT_EQ(on_all.errors, "");
+        for (const auto& code : c.codes) EXPECT_NE(on_one.output.find(code), std::string::npos) << code;
+        EXPECT_EQ(on_all.exit_code, on_one.exit_code);
+        EXPECT_EQ(on_all.output, on_one.output);
+        EXPECT_EQ(tree_of(all), tree_of(one));
+    }
 }
 
 }  // namespace

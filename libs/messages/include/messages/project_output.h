@@ -42,6 +42,8 @@ public:
     void xputln(const std::optional<Parameters>& items);
     // A void string as "Void".
     void put_string(const std::optional<std::string>& s);
+    // As put_string, without a copy of the text.
+    void put_text(std::string_view text);
     void put_newline();
     // Returns to the start of the screen line; the file gets a line end instead.
     void reset_line();

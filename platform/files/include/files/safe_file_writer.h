@@ -57,6 +57,10 @@ private:
     int fd_ = -1;
 };
 
+// The path a SafeFileWriter for `target` replaces, as target_path() gives it; throws
+// std::system_error as the constructor does before it creates the temporary file.
+std::string replaced_path(const std::string& target);
+
 // Replaces a file with the given content through a SafeFileWriter; throws std::system_error.
 void replace_file(const std::string& target, std::string_view content);
 

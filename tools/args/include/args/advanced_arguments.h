@@ -1,5 +1,7 @@
 #pragma once
 
+#include "args/find_files.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +59,8 @@ public:
 
     // The file words, expanded; void when there is none.
     std::optional<Words> files() const;
+    // Hands each name files() lists to `take`, in the same order, as the folders are read.
+    void for_each_file(const FIND_FILES::Take& take) const;
     // `names` with wildcard patterns expanded; void when nothing is left.
     std::optional<Words> expand_files(const std::optional<Words>& names) const;
     static void concatenate_arrays(Words& a, const std::optional<Words>& b);
@@ -82,6 +86,7 @@ private:
     std::vector<Switch> switches();
     static bool is_switch_word(std::string_view word);
     Words expand(const std::string& word) const;
+    FIND_FILES finder(const std::string& word) const;
 
     Words arguments_;
     std::string value_delimiters_{default_value_delimiters};

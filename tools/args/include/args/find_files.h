@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,12 @@ public:
     FIND_FILES(std::string file_name, bool recursive_find, bool include_directories, bool file_access,
                bool name_with_directory);
 
+    using Take = std::function<void(std::string name)>;
+
     std::vector<std::string> files() const;
     std::vector<std::string> find_files(const std::string& pattern) const;
+    // Hands each name that files() lists to `take`, in the same order, as the folders are read.
+    void for_each_file(const Take& take) const;
     // "*.*" matches every name.
     static bool matches(std::string_view pattern, std::string_view name);
 
@@ -27,6 +32,8 @@ public:
     bool name_with_directory() const;
 
 private:
+    void visit(const std::string& pattern, const Take& take) const;
+
     std::string file_name_;
     bool is_recursive_find_;
     bool is_include_directories_;

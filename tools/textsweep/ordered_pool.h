@@ -1,0 +1,148 @@
+#pragma once
+
+#include "entry_key.h"
+#include "note.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Works on a stream of names on several threads, while the notes of the work are printed in the
+// order of the names, exactly as one thread working through them in turn prints them. The
+// work begins with the first names, while the calling thread goes on giving more; once it has
+// given them all, it works too. Whichever thread finds the next notes ready prints them, one
+// thread at a time.
+//
+// Memory stays bounded however many names there are: at most `window` names are waiting, in
+// work or not yet printed, and a thread that hands over notes waits, while the notes of all names
+// together pass `budget` bytes, until its notes are printed; the first name not yet printed
+// prints as it goes.
+class OrderedPool {
+public:
+    class Item;
+    using Take = std::function<void(std::string name)>;
+    // Gives the names to work on to `take`, in order.
+    using Names = std::function<void(const Take& take)>;
+    using Work = std::function<void(Item& item)>;
+    // Called by one thread at a time, in the order of the names.
+    using Print = std::function<void(const Note& note)>;
+
+    // What the work on a name changes, as the thread giving the names finds it, in turn.
+    struct Change {
+        // The folder entry the work replaces or deletes; none when it changes none.
+        std::optional<EntryKey> entry;
+        // Names may lead elsewhere once the work is done (it deletes a link to a folder): the work
+        // begins once the work on every earlier name is done, and later names are looked at once
+        // it is done itself.
+        bool moves_names = false;
+    };
+    using Changes = std::function<Change(const std::string& name)>;
+
+    struct Limits {
+        // One thread does all the work on the calling thread, as names come.
+        unsigned threads;
+        std::size_t window;
+        std::size_t budget;
+        // The work on a name hands its notes over for printing each time they reach this many bytes.
+        std::size_t batch;
+    };
+    // As many threads as the process may use processors, so a run pinned to one processor works
+    // on a single thread.
+    static Limits default_limits();
+
+    explicit OrderedPool(Print print, Limits limits = default_limits());
+
+    // Returns the number of names given, once the work on each is done and printed. With
+    // `changes`, the work on a name begins only when the work on each earlier name that changes
+    // the same entry is done, so it finds the entry as the earlier work left it. Names, work or
+    // changes that throw end the program.
+    std::size_t run(const Names& names, const Work& work, const Changes& changes = nullptr) noexcept;
+
+private:
+    struct Slot {
+        std::string name;
+        // Handed over and not yet printed.
+        std::vector<Note> notes;
+        std::size_t bytes = 0;
+        std::optional<EntryKey> entry;
+        // The latest earlier item that changes the same entry.
+        std::optional<std::size_t> previous;
+        bool moves_names = false;
+        bool done = false;
+    };
+    struct Given {
+        std::string name;
+        Change change;
+    };
+
+    void give(std::vector<Given>& names);
+    // Called by the giving thread with the lock held.
+    void wait_until_done(std::unique_lock<std::mutex>& lock, std::size_t index);
+    // Without `wait`, returns as soon as no given name waits for work.
+    void work_through(bool wait) noexcept;
+    void print_ready(std::unique_lock<std::mutex>& lock);
+    bool is_done(std::size_t index);
+    Slot& slot(std::size_t index);
+
+    Print print_;
+    Limits limits_;
+    const Work* work_ = nullptr;
+
+    std::mutex mutex_;
+    // Names were given, or the last of them.
+    std::condition_variable given_;
+    // A slot of the window came free.
+    std::condition_variable slot_freed_;
+    // An item was done.
+    std::condition_variable done_;
+    // Notes were printed.
+    std::condition_variable printed_;
+    std::vector<Slot> slots_;
+    // Names given so far, the next one to work on, and the first one not yet printed.
+    std::size_t given_count_ = 0;
+    std::size_t next_ = 0;
+    std::size_t head_ = 0;
+    bool all_given_ = false;
+    unsigned idle_threads_ = 0;
+    std::size_t waiting_bytes_ = 0;
+    // For each entry that items in the window change, the latest of them.
+    std::unordered_map<EntryKey, std::size_t, EntryKeyHash> latest_change_;
+    bool printing_ = false;
+};
+
+// The work on one name and the notes it adds.
+class OrderedPool::Item {
+public:
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+
+    // The name's place among the names, from 0.
+    std::size_t index() const;
+    const std::string& name() const;
+    // A message's text, printed as it stands.
+    void add_text(std::string_view text);
+    // Any other note.
+    void add(Note note);
+    // Returns once every earlier name is printed. Work that needs much memory waits for it, so
+    // that one such work at a time holds memory; the first name never waits for another.
+    void wait_until_first();
+
+private:
+    friend class OrderedPool;
+    Item(OrderedPool& pool, std::size_t index, std::string name);
+    void hand_over_when_full();
+    // Called with the pool's lock held.
+    void hand_over(std::unique_lock<std::mutex>& lock, bool done);
+
+    OrderedPool& pool_;
+    std::size_t index_;
+    std::string name_;
+    std::vector<Note> notes_;
+    std::size_t bytes_ = 0;
+};
