@@ -1,4 +1,4 @@
-#include "qnhost/qnhost.h"
+#include "qnapi/dispatch_call.h"
 
 #include "host_service.h"
 #include "qnapi/status.h"

@@ -2,10 +2,10 @@
 
 #include "qnapi/block_format.h"
 #include "qnapi/commands.h"
+#include "qnapi/dispatch_call.h"
 #include "qnapi/qnapi_context.h"
 #include "qnapi/qnapi_dll_transport.h"
 #include "qnapi/status.h"
-#include "qnhost/qnhost.h"
 #include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
