@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../window/user_script.h"
+#include "../user/user_script.h"
 
 namespace win32 {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../window/user_script.h"
+#include "../user/user_script.h"
 
 namespace win32 {
 
