@@ -10,19 +10,18 @@
 #include "assertion.h"
 #include "failures.h"
 #include "registrations.h"
+#include "text_syntax.h"
 
 namespace loomstore {
 
 namespace {
-
-constexpr const char* text_header = "Viewloom text resource file";
 
 enum class FileFormat { Binary, Text, Xml };
 
 // The format is told from the first bytes: a quoted text header from the second byte on, or
 // '<' first; anything shorter than the quoted header is binary.
 FileFormat detect_format(const char* name) {
-    const std::size_t probe_size = std::strlen(text_header) + 2;
+    const std::size_t probe_size = text_form::header_text.size() + 2;
     char probe[64];
     std::size_t got = 0;
     try {
@@ -34,7 +33,7 @@ FileFormat detect_format(const char* name) {
         throw mexception(mexception::BadPropertyPath, -1);
     }
     if (got < probe_size) return FileFormat::Binary;
-    if (std::memcmp(probe + 1, text_header, probe_size - 2) == 0) return FileFormat::Text;
+    if (std::memcmp(probe + 1, text_form::header_text.data(), probe_size - 2) == 0) return FileFormat::Text;
     if (probe[0] == '<') return FileFormat::Xml;
     return FileFormat::Binary;
 }
