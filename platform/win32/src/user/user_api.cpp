@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "message_queue.h"
+#include "../window/message_queue.h"
+#include "../window/virtual_clock.h"
 #include "user_script.h"
-#include "virtual_clock.h"
 #include "win32/user.h"
 
 namespace win32::user {

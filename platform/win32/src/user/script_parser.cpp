@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "box_answers.h"
+#include "../window/box_answers.h"
 #include "key_names.h"
 
 namespace win32 {

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "../ascii_case.h"
-#include "geometry.h"
-#include "message_queue.h"
-#include "window.h"
+#include "../window/geometry.h"
+#include "../window/message_queue.h"
+#include "../window/window.h"
 
 namespace win32 {
 namespace {

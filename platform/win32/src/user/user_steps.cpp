@@ -8,21 +8,21 @@
 #include <optional>
 #include <stdexcept>
 
-#include "../graphics/snapshot.h"
-#include "activation.h"
-#include "clipboard.h"
-#include "geometry.h"
-#include "input.h"
+#include "../window/activation.h"
+#include "../window/clipboard.h"
+#include "../window/geometry.h"
+#include "../window/input.h"
+#include "../window/keyboard.h"
+#include "../window/menus.h"
+#include "../window/message_queue.h"
+#include "../window/text_buffer.h"
+#include "../window/timers.h"
+#include "../window/virtual_clock.h"
+#include "../window/window.h"
 #include "item_clicks.h"
 #include "key_names.h"
-#include "keyboard.h"
-#include "menus.h"
 #include "script_parser.h"
-#include "message_queue.h"
-#include "text_buffer.h"
-#include "timers.h"
-#include "virtual_clock.h"
-#include "window.h"
+#include "scripted_snapshot.h"
 
 namespace win32 {
 namespace {

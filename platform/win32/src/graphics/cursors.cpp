@@ -7,8 +7,8 @@
 #include <text/utf.h>
 
 #include "../exported_call.h"
-#include "../graphics/image_resources.h"
-#include "handle_table.h"
+#include "../window/handle_table.h"
+#include "image_resources.h"
 
 namespace win32 {
 namespace {
