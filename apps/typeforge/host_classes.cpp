@@ -1,4 +1,4 @@
-#include "wizard/typeforge_classes.h"
+#include "host_classes.h"
 
 #include "wizard/bmp_widget.h"
 #include "wizard/class_widget.h"
@@ -253,7 +253,7 @@ void register_dialogs() {
 
 }  // namespace
 
-void register_typeforge_classes() {
+void register_host_classes() {
     static const bool registered = [] {
         register_formhost_classes();
         register_model();

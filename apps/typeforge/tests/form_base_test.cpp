@@ -1,4 +1,4 @@
-#include "wizard/typeforge_classes.h"
+#include "host_classes.h"
 
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
@@ -84,7 +84,7 @@ TEST_F(FormBase, EveryFormTheWizardShowsIsThere) {
 }
 
 TEST_F(FormBase, EveryChainResolvesInTheRegistry) {
-    register_typeforge_classes();
+    register_host_classes();
     JNIEnv* table = get_jni_table(0);
     int links = 0;
     for (const auto& [class_name, form] : forms()) {

@@ -1,6 +1,6 @@
 #include "generator/ews_tmpl_server.h"
 
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include "files/safe_file_writer.h"
 #include "files/text_lines.h"

@@ -1,6 +1,6 @@
 #include "generator/ews_tmpl_server.h"
 
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include "testing/file_size_limit.h"
 #include "typeforge_tree.h"

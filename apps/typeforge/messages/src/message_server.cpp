@@ -1,4 +1,4 @@
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include <utility>
 

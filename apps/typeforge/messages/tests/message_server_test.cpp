@@ -1,4 +1,4 @@
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"

@@ -4,7 +4,7 @@
 #include "model/ews_type_new.h"
 
 #include "generator/ews_tmpl_server.h"
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include "typeforge_tree.h"
 

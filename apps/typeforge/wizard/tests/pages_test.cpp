@@ -12,7 +12,8 @@
 #include "wizard/interface_widget.h"
 #include "wizard/project_widget.h"
 #include "wizard/select_interface_widget.h"
-#include "wizard/typeforge_classes.h"
+
+#include "host_classes.h"
 
 #include "counting_guids.h"
 #include "recorded_messages.h"
@@ -42,7 +43,7 @@ namespace {
 class PagesTest : public ::testing::Test {
 protected:
     PagesTest() {
-        register_typeforge_classes();
+        register_host_classes();
         prj.set_name("Demo");
         prj.set_path(tree.path("Demo"));
         prj.reset_root();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include <ostream>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator/ews_tmpl_server.h"
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include <windows.h>
 
