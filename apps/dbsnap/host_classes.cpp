@@ -1,4 +1,4 @@
-#include "dbsnap_classes.h"
+#include "host_classes.h"
 
 #include "dump.h"
 
@@ -68,7 +68,7 @@ void register_dump() {
 
 }  // namespace
 
-void register_dbsnap_classes() {
+void register_host_classes() {
     static const bool registered = [] {
         register_formhost_classes();
         register_rows();

@@ -1,4 +1,4 @@
 #pragma once
 
 // Registers DUMP and the host classes of the rows its forms show, once per process.
-void register_dbsnap_classes();
+void register_host_classes();
