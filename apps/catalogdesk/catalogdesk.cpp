@@ -2,7 +2,6 @@
 
 #include "msgproject/message_sorters.h"
 
-#include <formhost/host_classes.h>
 #include <formhost/vl_windows_system.h>
 
 #include <array>

@@ -21,9 +21,6 @@ public:
     static constexpr std::int32_t sort_by_mode_first = sort_by_code;
     static constexpr std::int32_t sort_by_mode_last = sort_by_text;
 
-    // The classes the forms reach, registered once per process.
-    static void register_classes();
-
     CATALOGDESK(int argc, const char* const* argv);
 
     // Loads the project of the command line and shows the main form until it is closed.

@@ -1,3 +1,5 @@
+#include "host_classes.h"
+
 #include "catalogdesk.h"
 
 #include <formhost/host_classes.h>
@@ -90,7 +92,7 @@ void define_catalogdesk() {
 
 }  // namespace
 
-void CATALOGDESK::register_classes() {
+void register_host_classes() {
     static const bool registered = [] {
         register_formhost_classes();
         register_project_adapters();

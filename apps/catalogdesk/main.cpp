@@ -1,7 +1,8 @@
 #include "catalogdesk.h"
+#include "host_classes.h"
 
 int main(int argc, char** argv) {
-    CATALOGDESK::register_classes();
+    register_host_classes();
     CATALOGDESK desk(argc, argv);
     desk.make();
     return 0;

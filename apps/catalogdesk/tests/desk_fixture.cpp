@@ -1,5 +1,6 @@
 #include "desk_fixture.h"
 
+#include "host_classes.h"
 #include "testing/tree_paths.h"
 
 #include <commctrl.h>
@@ -25,7 +26,7 @@ std::string window_text(HWND window) {
 }  // namespace
 
 DeskTest::DeskTest() {
-    CATALOGDESK::register_classes();
+    register_host_classes();
     environment.unset_prefixed("QN_");
     previous_folder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder.path(""));
