@@ -41,6 +41,3 @@ public:
 private:
     ProcessStart start_;
 };
-
-// Registers DOCPAGES, the repository's hosts and QNAPI_SERVER with corerun, once per process.
-void register_docpages_classes();

@@ -1,3 +1,5 @@
+#include "host_classes.h"
+
 #include "docpages.h"
 
 #include <formhost/host_classes.h>
@@ -13,7 +15,7 @@ void define_universe(const char* name) {
 
 }  // namespace
 
-void register_docpages_classes() {
+void register_host_classes() {
     static const bool registered = [] {
         register_formhost_classes();
         define_universe<ProjectHost>("QNAPI_PROJECT");

@@ -1,7 +1,8 @@
 #include "docpages.h"
+#include "host_classes.h"
 
 int main() {
-    register_docpages_classes();
+    register_host_classes();
     DOCPAGES docpages;
     docpages.make();
     return 0;

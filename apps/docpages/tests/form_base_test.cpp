@@ -1,4 +1,4 @@
-#include "docpages.h"
+#include "host_classes.h"
 
 #include <corerun/corerun.hpp>
 #include <loomrun/link_signs.h>
@@ -54,7 +54,7 @@ bool registered(JNIEnv* env, const NamedFeature& named) {
 }
 
 TEST(FormNames, EveryFeatureTheFormsBindIsRegistered) {
-    register_docpages_classes();
+    register_host_classes();
     const FormBaseHandle base = vlf_open_base("DOCPAGES.VLF");
     ASSERT_NE(base, nullptr);
     std::vector<NamedFeature> features;
