@@ -1,6 +1,7 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace win32 {
 
@@ -79,7 +80,11 @@ void fill_fixed(PixelBuffer& buffer, const RECT& area, const FixedBrushOperation
     const int width = area.right - area.left;
     if (operation.ignores_destination()) {
         const std::uint32_t pixel = buffer.monochrome ? nearest_mono(operation.zeros) : operation.zeros & white_pixel;
-        for (int y = area.top; y < area.bottom; ++y) std::fill_n(buffer.row(y) + area.left, width, pixel);
+        // Pixels are as wide as wchar_t here, so each row goes to the C library's vector fill.
+        static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::wmemset(reinterpret_cast<wchar_t*>(buffer.row(y) + area.left), static_cast<wchar_t>(pixel), width);
+        }
         return;
     }
     for (int y = area.top; y < area.bottom; ++y) {
