@@ -2,23 +2,17 @@
 // bmp_folder.bmp, bmp_trash_empty.bmp and bmp_trash_full.bmp (48 by 48, 16 colours, magenta
 // where nothing is drawn) and the cursors cur_nodrop.cur (a colour and a monochrome image) and
 // cur_okdrop.cur (a monochrome image), 32 by 32 with the arrow's tip, the hot spot, at 8, 4.
+#include "resources/image_encoders.h"
+#include "resources/resource_folder.h"
+
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <vector>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using resources::standard_colours;
 
-// The 16 standard colours as 0xRRGGBB; pictures name them by index.
-constexpr std::array<std::uint32_t, 16> colours = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                                   0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                                   0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 enum Colour : int {
     black = 0,
     olive = 3,
@@ -40,102 +34,24 @@ constexpr int cursor_side = 32;
 constexpr int hot_x = 8;
 constexpr int hot_y = 4;
 
-void put16(Bytes& bytes, unsigned value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+constexpr std::array<std::uint32_t, 2> black_and_white = {standard_colours[black], standard_colours[white]};
+
+resources::Bytes bitmap_file(const Picture& picture) {
+    return resources::bmp_file({bitmap_side, bitmap_side, 4, standard_colours,
+                                [&](int x, int y) { return static_cast<unsigned>(picture(x, y)); }});
 }
 
-void put32(Bytes& bytes, std::uint32_t value) {
-    put16(bytes, value & 0xFFFF);
-    put16(bytes, value >> 16);
-}
-
-std::uint32_t stride(int width, int bits) { return (static_cast<std::uint32_t>(width) * bits + 31) / 32 * 4; }
-
-void put_info_header(Bytes& bytes, int width, int height, int bits, std::uint32_t colour_count) {
-    put32(bytes, 40);
-    put32(bytes, static_cast<std::uint32_t>(width));
-    put32(bytes, static_cast<std::uint32_t>(height));
-    put16(bytes, 1);
-    put16(bytes, static_cast<unsigned>(bits));
-    put32(bytes, 0);
-    put32(bytes, stride(width, bits) * static_cast<std::uint32_t>(height));
-    put32(bytes, 0);
-    put32(bytes, 0);
-    put32(bytes, colour_count);
-    put32(bytes, 0);
-}
-
-void put_palette(Bytes& bytes, int entries) {
-    for (int index = 0; index < entries; ++index) {
-        // A two-colour palette is black and white.
-        const std::uint32_t colour = entries == 2 ? colours[index == 0 ? black : white] : colours[index];
-        put32(bytes, colour & 0xFFFFFF);
-    }
-}
-
-// Bottom row first, each padded to 4 bytes; bits gives the index of each pixel.
-void put_rows(Bytes& bytes, int side, int bits, const std::function<unsigned(int x, int y)>& index_of) {
-    for (int y = side - 1; y >= 0; --y) {
-        Bytes row(stride(side, bits), 0);
-        for (int x = 0; x < side; ++x) {
-            const unsigned index = index_of(x, y);
-            const int bit = x * bits;
-            row[bit / 8] |= static_cast<std::uint8_t>(index << (8 - bits - bit % 8));
-        }
-        bytes.insert(bytes.end(), row.begin(), row.end());
-    }
-}
-
-Bytes bitmap_file(const Picture& picture) {
-    Bytes image;
-    put_info_header(image, bitmap_side, bitmap_side, 4, 16);
-    put_palette(image, 16);
-    put_rows(image, bitmap_side, 4, [&](int x, int y) { return static_cast<unsigned>(picture(x, y)); });
-    Bytes bytes;
-    put16(bytes, 0x4D42);
-    put32(bytes, static_cast<std::uint32_t>(14 + image.size()));
-    put32(bytes, 0);
-    put32(bytes, 14 + 40 + 16 * 4);
-    bytes.insert(bytes.end(), image.begin(), image.end());
-    return bytes;
-}
-
-// One image of a cursor file: the colours (4 bits, or 1 bit of black and white), then the
-// mask, set where the screen shows through.
-Bytes cursor_image(const Picture& picture, bool monochrome) {
-    const int bits = monochrome ? 1 : 4;
-    Bytes bytes;
-    put_info_header(bytes, cursor_side, cursor_side * 2, bits, 0);
-    put_palette(bytes, 1 << bits);
-    put_rows(bytes, cursor_side, bits, [&](int x, int y) {
+// One image of a cursor file: the colours in 4 bits, or in 1 bit of black and white.
+resources::MaskedImage cursor_image(const Picture& picture, bool monochrome) {
+    const auto colour_of = [&](int x, int y) {
         const int colour = picture(x, y);
         if (colour == clear) return 0u;
         return monochrome ? (colour == black ? 0u : 1u) : static_cast<unsigned>(colour);
-    });
-    put_rows(bytes, cursor_side, 1, [&](int x, int y) { return picture(x, y) == clear ? 1u : 0u; });
-    return bytes;
-}
-
-Bytes cursor_file(const std::vector<Bytes>& images) {
-    Bytes bytes;
-    put16(bytes, 0);
-    put16(bytes, 2);
-    put16(bytes, static_cast<unsigned>(images.size()));
-    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
-    for (const Bytes& image : images) {
-        bytes.push_back(cursor_side);
-        bytes.push_back(cursor_side);
-        bytes.push_back(0);
-        bytes.push_back(0);
-        put16(bytes, hot_x);
-        put16(bytes, hot_y);
-        put32(bytes, static_cast<std::uint32_t>(image.size()));
-        put32(bytes, offset);
-        offset += static_cast<std::uint32_t>(image.size());
-    }
-    for (const Bytes& image : images) bytes.insert(bytes.end(), image.begin(), image.end());
-    return bytes;
+    };
+    const resources::IndexedPicture colours =
+        monochrome ? resources::IndexedPicture{cursor_side, cursor_side, 1, black_and_white, colour_of}
+                   : resources::IndexedPicture{cursor_side, cursor_side, 4, standard_colours, colour_of};
+    return resources::indexed_image(colours, [&](int x, int y) { return picture(x, y) == clear ? 1u : 0u; });
 }
 
 bool inside(int x, int y, int left, int top, int right, int bottom) {
@@ -201,31 +117,15 @@ int ok_drop(int x, int y) {
     return arrow(x, y);
 }
 
-bool write_file(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: loomkit_resource_writer <folder>\n", stderr);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    const bool written =
-        write_file(folder / "bmp_folder.bmp", bitmap_file(folder_picture)) &&
-        write_file(folder / "bmp_trash_empty.bmp", bitmap_file(bin)) &&
-        write_file(folder / "bmp_trash_full.bmp", bitmap_file(trash_full)) &&
-        write_file(folder / "cur_nodrop.cur",
-                   cursor_file({cursor_image(no_drop(red), false), cursor_image(no_drop(black), true)})) &&
-        write_file(folder / "cur_okdrop.cur", cursor_file({cursor_image(ok_drop, true)}));
-    if (!written) {
-        std::fprintf(stderr, "loomkit_resource_writer: cannot write into %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return resources::write_resource_folder(
+        argc, argv, "loomkit_resource_writer",
+        {{"bmp_folder.bmp", bitmap_file(folder_picture)},
+         {"bmp_trash_empty.bmp", bitmap_file(bin)},
+         {"bmp_trash_full.bmp", bitmap_file(trash_full)},
+         {"cur_nodrop.cur", resources::cursor_file({cursor_image(no_drop(red), false), cursor_image(no_drop(black), true)},
+                                                   hot_x, hot_y)},
+         {"cur_okdrop.cur", resources::cursor_file({cursor_image(ok_drop, true)}, hot_x, hot_y)}});
 }
