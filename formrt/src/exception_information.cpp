@@ -3,13 +3,13 @@
 #include "loomrun/drawing.h"
 #include "loomrun/loomrun.h"
 #include "loomrun/runtime_state.h"
+#include "loomrun/string_conversions.h"
 
 #include "text/utf.h"
 
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -22,11 +22,10 @@ constexpr int longest_read = line_buffer_size - 1;
 constexpr DWORD open_flags = 0x804;
 
 void list_exception_file(HWND dialog) {
-    char* path = loomrun_get_open_fname_with_dir(0, "Exception files (*.xcp)\0*.xcp\0", "Open xcp file", "xcp",
-                                                 nullptr, open_flags);
+    const Utf8Text path(loomrun_get_open_fname_with_dir(0, "Exception files (*.xcp)\0*.xcp\0", "Open xcp file", "xcp",
+                                                        nullptr, open_flags));
     if (path == nullptr) return;
-    std::FILE* file = std::fopen(path, "r");
-    std::free(path);
+    std::FILE* file = std::fopen(path.get(), "r");
     if (file == nullptr) return;
     const HWND list = GetDlgItem(dialog, file_list_id);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);

@@ -40,7 +40,7 @@ WideText read_host_string(JNIEnv* env, jstring string) {
 }
 
 jstring make_host_string(JNIEnv* env, const char16_t* text, const char* failure) {
-    std::unique_ptr<char, FreeDeleter> utf8(wide_to_utf8(text));
+    const Utf8Text utf8(wide_to_utf8(text));
     // A host exception left pending fails the string, as it would after the call.
     if (take_host_exception(env)) throw new CFeatureException(failure, utf8.get());
     jstring made = is_eiffel_host(env)

@@ -10,7 +10,6 @@
 
 #include "loomrun/string_conversions.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -50,7 +49,7 @@ LRESULT CLOOMRUN_AbstractContainer::WindowProc(UINT message, WPARAM wparam, LPAR
         RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK);
         return 0;
     case WM_LBUTTONDBLCLK: RunEvent(VL_MOUSE_EVENTS, VL_ON_DOUBLE_CLICK); return 0;
-    case WM_VL_INVALID_WIDGET: HandleInvalidNotice(reinterpret_cast<char16_t*>(wparam), lparam != 0); return 0;
+    case WM_VL_INVALID_WIDGET: HandleInvalidNotice(WideText(reinterpret_cast<char16_t*>(wparam)), lparam != 0); return 0;
     default:
         if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
             return ControlColours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
@@ -168,24 +167,24 @@ const char* CLOOMRUN_AbstractContainer::HostClassName() const { return nullptr; 
 
 void CLOOMRUN_AbstractContainer::PostInvalidNotice(CLOOMRUN_AbstractWidget* widget, const char16_t* text, bool beep) {
     invalid_widget_ = widget;
-    char16_t* copy = dup_wide_string(text);
-    if (!PostMessageW(window_, WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy), beep ? 1 : 0)) {
-        std::free(copy);
+    // The notice owns the copy from a successful post until HandleInvalidNotice takes it back.
+    WideText copy(dup_wide_string(text));
+    if (PostMessageW(window_, WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy.get()), beep ? 1 : 0))
+        copy.release();
+    else
         invalid_widget_ = nullptr;
-    }
 }
 
-void CLOOMRUN_AbstractContainer::HandleInvalidNotice(char16_t* text, bool beep) {
+void CLOOMRUN_AbstractContainer::HandleInvalidNotice(WideText text, bool beep) {
     CLOOMRUN_AbstractWidget* widget = invalid_widget_;
     if (widget == nullptr) {
         form_assertion(host_table_, "Invalid widget lost");
     } else {
         if (beep) MessageBeep(MB_OK);
-        if (validation_messages) widget->ShowValidationError(text);
+        if (validation_messages) widget->ShowValidationError(text.get());
         SetFocus(widget->window());
         invalid_widget_ = nullptr;
     }
-    std::free(text);
 }
 
 bool CLOOMRUN_AbstractContainer::RefreshChildrenForObject(bool shows_object, jobject object, bool force,

@@ -13,7 +13,6 @@
 #include "form_assertions.h"
 #include "item_children.h"
 
-#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -47,14 +46,14 @@ ItemHandle CVLMenu::OpenSubList(ItemHandle entry) const {
     return list != nullptr && vlf_get_children_count(list) > 0 ? list : nullptr;
 }
 
-char16_t* CVLMenu::Caption(ItemHandle entry) {
+WideText CVLMenu::Caption(ItemHandle entry) {
     ItemHandle dynamic_title = GetProp(entry, VL_DYNAMIC_PROPERTIES, VL_DYNAMIC_TITLE);
     ItemHandle title = GetProp(dynamic_title, VL_DYNAMIC) != nullptr ? dynamic_title : GetProp(entry, VL_TITLE);
     if (title == nullptr) form_assertion(host_table_, "Menu entry without title");
     ItemHandle chain = GetProp(title, VL_NEXT);
-    if (chain == nullptr) return dup_wide_string(u"");
+    if (chain == nullptr) return WideText(dup_wide_string(u""));
     const char16_t* value = loomrun_get_string(host_table_, form_->host_object(), chain);
-    char16_t* caption = dup_wide_string(value == nullptr ? u"" : value);
+    WideText caption(dup_wide_string(value == nullptr ? u"" : value));
     check_widget_exception(nullptr, u"Menu", u"Menu Exception (get item caption - Title)");
     return caption;
 }
@@ -63,10 +62,10 @@ void CVLMenu::Fill(HMENU menu, ItemHandle list) {
     int position = 0;
     for (ItemHandle entry : children_of(list)) {
         if (IsHidden(entry)) continue;
-        char16_t* caption = Caption(entry);
-        if (std::u16string_view(caption) == window_entry) window_position_ = position;
+        const WideText caption = Caption(entry);
+        if (std::u16string_view(caption.get()) == window_entry) window_position_ = position;
         const auto flags = static_cast<UINT>(GetPropInt(GetProp(entry, VL_STYLE)));
-        const char16_t* text = std::u16string_view(caption) == window_entry ? loomrun_window_menu_text() : caption;
+        const char16_t* text = std::u16string_view(caption.get()) == window_entry ? loomrun_window_menu_text() : caption.get();
         if (ItemHandle sub_list = OpenSubList(entry)) {
             const HMENU popup = CreatePopupMenu();
             Fill(popup, sub_list);
@@ -74,7 +73,6 @@ void CVLMenu::Fill(HMENU menu, ItemHandle list) {
         } else {
             AppendMenuW(menu, flags, next_command_++, text);
         }
-        std::free(caption);
         ++position;
     }
 }
@@ -104,8 +102,8 @@ void CVLMenu::Walk(HMENU menu, ItemHandle list) {
     UINT position = 0;
     for (ItemHandle entry : children_of(list)) {
         if (IsHidden(entry)) continue;
-        char16_t* caption = Caption(entry);
-        const char16_t* text = std::u16string_view(caption) == window_entry ? loomrun_window_menu_text() : caption;
+        const WideText caption = Caption(entry);
+        const char16_t* text = std::u16string_view(caption.get()) == window_entry ? loomrun_window_menu_text() : caption.get();
         UINT flags = MF_BYPOSITION | (static_cast<UINT>(GetPropInt(GetProp(entry, VL_STYLE))) & MF_SEPARATOR);
         if (!Condition(GetProp(entry, VL_ENABLED), true)) flags |= MF_GRAYED | MF_DISABLED;
         if (Condition(GetProp(entry, VL_MENU_CHECKED), false)) flags |= MF_CHECKED;
@@ -116,7 +114,6 @@ void CVLMenu::Walk(HMENU menu, ItemHandle list) {
         } else {
             ModifyMenuW(menu, position, flags, next_command_++, text);
         }
-        std::free(caption);
         ++position;
     }
 }

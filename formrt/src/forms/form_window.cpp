@@ -17,7 +17,6 @@
 
 #include "win32/dialog_template_writer.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -115,10 +114,8 @@ LRESULT CALLBACK mdi_client_procedure(HWND window, UINT message, WPARAM wparam, 
 }
 
 std::string utf8_of(const char16_t* text) {
-    char* converted = wide_to_utf8(text);
-    std::string result = converted == nullptr ? std::string() : converted;
-    std::free(converted);
-    return result;
+    const Utf8Text converted(wide_to_utf8(text));
+    return converted == nullptr ? std::string() : std::string(converted.get());
 }
 
 }  // namespace

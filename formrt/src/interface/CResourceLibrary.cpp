@@ -45,9 +45,7 @@ CResourceLibrary::CResourceLibrary(const std::vector<std::string>& arguments, st
     Add(named != nullptr ? named : default_base, true);
 }
 
-CResourceLibrary::~CResourceLibrary() {
-    for (CResourceLibraryEntry* entry : entries_) delete entry;
-}
+CResourceLibrary::~CResourceLibrary() = default;
 
 void CResourceLibrary::Add(const char* name, bool is_default) {
     if (Find(name) != nullptr) return;
@@ -77,7 +75,7 @@ void CResourceLibrary::Add(const char* name, bool is_default) {
         return;
     }
     vlf_remove_anchors_references(base);
-    entries_.push_back(new CResourceLibraryEntry(base, wide.get(), !is_default));
+    entries_.push_back(std::make_unique<CResourceLibraryEntry>(base, wide.get(), !is_default));
 }
 
 void CResourceLibrary::Remove(const char* name) {
@@ -94,16 +92,15 @@ void CResourceLibrary::Remove(const char* name) {
         assertion_failed_text("You cannot remove default resource file!", "ResourceLibrary", __LINE__);
         return;
     }
-    std::erase(entries_, entry);
-    delete entry;
+    std::erase_if(entries_, [&](const std::unique_ptr<CResourceLibraryEntry>& each) { return each.get() == entry; });
 }
 
 CResourceLibraryEntry* CResourceLibrary::Find(const char* name) const {
     if (name == nullptr) return nullptr;
     const std::u16string key = upper(name);
     const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const CResourceLibraryEntry* entry) { return key == entry->name(); });
-    return found == entries_.end() ? nullptr : *found;
+                                    [&](const std::unique_ptr<CResourceLibraryEntry>& entry) { return key == entry->name(); });
+    return found == entries_.end() ? nullptr : found->get();
 }
 
 ItemHandle CResourceLibrary::Lookup(const char* class_name, int form_number) const {

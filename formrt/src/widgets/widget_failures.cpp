@@ -3,23 +3,20 @@
 #include "loomrun/binding.h"
 #include "loomrun/error_boxes.h"
 #include "loomrun/runtime_state.h"
+#include "loomrun/string_conversions.h"
 #include "loomrun/string_table.h"
 #include "loomrun/widgets/AbstractWidget.h"
 
 #include "form_window.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
 std::u16string pending_text() {
-    char16_t* text = loomrun_exception_text();
-    if (text == nullptr) return {};
-    std::u16string copy(text);
-    std::free(text);
-    return copy;
+    const WideText text(loomrun_exception_text());
+    return text == nullptr ? std::u16string() : std::u16string(text.get());
 }
 
 // Answers the box's button; ending the program is done here.

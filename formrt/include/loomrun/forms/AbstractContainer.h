@@ -1,5 +1,6 @@
 #pragma once
 
+#include <loomrun/string_conversions.h>
 #include <loomrun/widgets/AbstractWidget.h>
 
 #include <memory>
@@ -62,7 +63,7 @@ protected:
     LRESULT ControlColours(HDC device_context, HWND control);
     COLORREF BackgroundColour();
     // Frees the text.
-    void HandleInvalidNotice(char16_t* text, bool beep);
+    void HandleInvalidNotice(WideText text, bool beep);
 
     std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children_;
     CLOOMRUN_AbstractWidget* invalid_widget_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <loomrun/PropertyServer.h>
+#include <loomrun/string_conversions.h>
 
 #include <jni.h>
 #include <windows.h>
@@ -35,7 +36,7 @@ private:
     void Walk(HMENU menu, ItemHandle list);
     bool Condition(ItemHandle list, bool default_value);
     // A new text that the caller frees.
-    char16_t* Caption(ItemHandle entry);
+    WideText Caption(ItemHandle entry);
     bool IsHidden(ItemHandle entry) const;
     // The sub-list when it has entries, else null.
     ItemHandle OpenSubList(ItemHandle entry) const;

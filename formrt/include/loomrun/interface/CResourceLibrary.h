@@ -4,6 +4,7 @@
 
 #include <loomstore.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,10 @@ public:
 
     int count() const { return static_cast<int>(entries_.size()); }
     // 0-based, in the order of registration.
-    CResourceLibraryEntry* entry(int index) const { return entries_[index]; }
+    CResourceLibraryEntry* entry(int index) const { return entries_[index].get(); }
 
 private:
-    std::vector<CResourceLibraryEntry*> entries_;
+    std::vector<std::unique_ptr<CResourceLibraryEntry>> entries_;
     std::string program_path_;
 };
 

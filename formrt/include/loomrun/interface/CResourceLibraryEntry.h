@@ -1,5 +1,7 @@
 #pragma once
 
+#include <loomrun/string_conversions.h>
+
 #include <loomstore.h>
 
 // One open form base, known by the name a host registered it under.
@@ -13,11 +15,11 @@ public:
     CResourceLibraryEntry& operator=(const CResourceLibraryEntry&) = delete;
 
     FormBaseHandle base() const { return base_; }
-    const char16_t* name() const { return name_; }
+    const char16_t* name() const { return name_.get(); }
     bool removable() const { return removable_; }
 
 private:
     FormBaseHandle base_;
-    char16_t* name_;
+    WideText name_;
     bool removable_;
 };
