@@ -157,21 +157,29 @@ TEST_F(InstalledTree, ToolsWork) {
                                 "\nDisconnected.\nPress any key to exit ...\n");
 }
 
-// The way a user of unixODBC adds a data source: odbcinst, here into the file ODBCINI names
-// rather than the user's own.
-TEST_F(InstalledTree, DefaultDataSourceJoinsTheUsersDataSourcesThroughOdbcinst) {
-    const std::string installed = folder.path("installed");
-    ASSERT_EQ(install(installed).exit_code, 0);
+// The default data source opens the tree's own file; a data source of its name that the user
+// registers with odbcinst, here into the file ODBCINI names rather than the user's own, wins.
+TEST_F(InstalledTree, DefaultDataSourceIsTheTreesFileUnlessRegistered) {
     std::ofstream(work + "/s.sql") << script;
     ScopedEnvironment environment;
     environment.set("ODBCINI", (work + "/user.ini").c_str());
-    const ProgramRun added = run("/usr/bin/odbcinst", {"-i", "-s", "-h", "-f", installed + "/bin/odbc.ini"}, work);
-    ASSERT_EQ(added.exit_code, 0) << added.output << added.errors;
+    const std::string own = prefix + "/data/quillon.db";
+    ASSERT_TRUE(fs::exists(own));
+    const Names batch = {"-DSN:quillon", "-Script:s.sql", "-Echo"};
+    ProgramRun done = run(bin("sqlbatch"), batch, work);
+    EXPECT_THAT(done.output, HasSubstr("Connected to DSN=;Database=" + own + ";"));
+    EXPECT_THAT(done.output, HasSubstr(script_run));
 
-    const ProgramRun batch = run(installed + "/bin/sqlbatch", {"-DSN:quillon", "-Script:s.sql", "-Echo"}, work);
-    EXPECT_EQ(batch.output, "Connecting to ODBC ...\nConnected to DSN=quillon;UID=;\n" + script_run +
-                                "\nDisconnected.\nPress any key to exit ...\n");
-    EXPECT_TRUE(fs::exists(installed + "/data/quillon.db"));
+    const std::string registered = work + "/registered.db";
+    const ProgramRun added = run(
+        "/bin/sh",
+        {"-c", "printf '[quillon]\\nDriver=SQLite3\\nDatabase=%s\\n' '" + registered + "' | odbcinst -i -s -h -r"},
+        work);
+    ASSERT_EQ(added.exit_code, 0) << added.output << added.errors;
+    done = run(bin("sqlbatch"), batch, work);
+    EXPECT_EQ(done.output, "Connecting to ODBC ...\nConnected to DSN=quillon;UID=;\n" + script_run +
+                               "\nDisconnected.\nPress any key to exit ...\n");
+    EXPECT_TRUE(fs::exists(registered));
 }
 
 TEST_F(InstalledTree, HostProgramBuildsAgainstThePackage) {
