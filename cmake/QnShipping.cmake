@@ -47,6 +47,8 @@ function(qn_ship_library target)
     set_target_properties(${target} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${QN_STAGED_DIR}/lib)
   endif()
   if(ARG_FOR_HOSTS)
+    # The headers hosts include are C++20.
+    target_compile_features(${target} INTERFACE cxx_std_20)
     install(TARGETS ${target} EXPORT QuillonTargets LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)
   else()
     install(TARGETS ${target} LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)

@@ -8,6 +8,6 @@
 int main() {
     register_host_classes();
     EWS_SERVER server;
-    server.make<MAIN>(server)->make();
+    if (server.has_templates()) server.make<MAIN>(server)->make();
     return server.exit_status();
 }

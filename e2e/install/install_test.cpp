@@ -1,18 +1,22 @@
-// The installed tool set as a user gets it: `cmake --install` into a prefix, the prefix moved
-// to another folder, and everything run from there.
+// The installed tool set as a user gets it: `cmake --install` into a prefix, the prefix copied
+// to another folder with `cp -a` and the first deleted, and everything run there from a shell in
+// a third folder whose environment holds nothing but PATH and HOME.
 #include "testing/program_run.h"
-#include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -38,41 +42,82 @@ ProgramRun run(const std::string& program, const Names& arguments, const std::st
     return done;
 }
 
-// Installs the build into a prefix, then moves the prefix to another folder, where the tests
-// find it.
 class InstalledTree : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ProgramRun installed = install(folder.path("installed"));
+        const ProgramRun installed = run(CMAKE, {"--install", qn::testing::build_path("."), "--prefix", first}, ".");
         ASSERT_EQ(installed.exit_code, 0) << installed.output << installed.errors;
         fs::create_directory(folder.path("elsewhere"));
-        fs::rename(folder.path("installed"), prefix);
+        const ProgramRun copied = run("/bin/cp", {"-a", first, prefix}, ".");
+        ASSERT_EQ(copied.exit_code, 0) << copied.errors;
+        fs::remove_all(first);
         fs::create_directory(work);
+        fs::create_directory(home);
+        std::ofstream(home + "/.odbc.ini") << "[mine]\nDriver=SQLite3\nDatabase=" << work << "/mine.db\n";
+        odbc_files_before = odbc_files();
+        ASSERT_TRUE(odbc_files_before.contains(home + "/.odbc.ini"));
     }
 
-    static ProgramRun install(const std::string& prefix) {
-        return run(CMAKE, {"--install", qn::testing::build_path("."), "--prefix", prefix}, ".");
+    // Whatever ran, the copy names no folder it came from, and the user's ODBC files and the
+    // system's are as they were.
+    void TearDown() override {
+        const std::string build = fs::canonical(qn::testing::build_path(".")).string();
+        const std::string source = fs::canonical(qn::testing::source_path(".")).string();
+        const ProgramRun found = run("/bin/grep", {"-rlF", "-e", build, "-e", source, "-e", first, prefix}, ".");
+        EXPECT_EQ(found.exit_code, 1) << found.errors;
+        EXPECT_EQ(found.output, "");
+        for (const auto& [file, bytes] : odbc_files_before) EXPECT_EQ(file_text(file), bytes) << file;
+    }
+
+    // Runs the program in the third folder as a user's shell would with nothing of the tool set
+    // set up: an environment of PATH, HOME and the variables given. unixODBC takes the user's
+    // folder from the password database, not from HOME, so ODBCINI names the data sources of
+    // HOME, and the machine's user is never read or written. The sanitized build keeps the
+    // sanitizers' settings, which belong to the build, not to the tool set.
+    ProgramRun run_clean(const std::string& program, const Names& arguments, const Names& variables = {}) const {
+        Names command{"-i", "PATH=" + std::string(std::getenv("PATH")), "HOME=" + home, "ODBCINI=" + home + "/.odbc.ini"};
+        if (SANITIZED_BUILD) {
+            for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "LD_PRELOAD"})
+                if (const char* value = std::getenv(name)) command.push_back(std::string(name) + "=" + value);
+        }
+        command.insert(command.end(), variables.begin(), variables.end());
+        command.push_back(program);
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return run("/usr/bin/env", command, work);
+    }
+
+    // The user's and the system's files of the driver manager, as `odbcinst -j` names them, with
+    // their bytes ("" when absent).
+    std::map<std::string, std::string> odbc_files() const {
+        std::map<std::string, std::string> files;
+        std::istringstream lines(run_clean("odbcinst", {"-j"}).output);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t path = line.find(": /");
+            if (path != std::string::npos && line.ends_with(".ini")) files[line.substr(path + 2)] = file_text(line.substr(path + 2));
+        }
+        return files;
+    }
+
+    // A script for the scripted user in the third folder; the variable that hands it over.
+    std::string user_script(const std::string& steps) const {
+        std::ofstream(work + "/user.script") << steps;
+        return "WIN32_SCRIPT=" + work + "/user.script";
     }
 
     std::string bin(const std::string& program) const { return prefix + "/bin/" + program; }
 
     TempFolder folder;
+    const std::string first = folder.path("first");
     const std::string prefix = folder.path("elsewhere/quillon");
-    // The folder the programs run in.
     const std::string work = folder.path("work");
+    std::string home = folder.path("home");
+    std::map<std::string, std::string> odbc_files_before;
 };
 
-TEST_F(InstalledTree, NamesNoPathOfTheBuildAndFindsItsLibrariesRelativeToItself) {
-    const std::string build = fs::canonical(qn::testing::build_path(".")).string();
-    const std::string source = fs::canonical(qn::testing::source_path(".")).string();
+TEST_F(InstalledTree, FindsItsLibrariesRelativeToItself) {
     Names binaries;
-    for (const auto& entry : fs::recursive_directory_iterator(prefix)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string text = file_text(entry.path());
-        EXPECT_EQ(text.find(build), std::string::npos) << entry.path();
-        EXPECT_EQ(text.find(source), std::string::npos) << entry.path();
-        if (text.starts_with("\x7F" "ELF")) binaries.push_back(entry.path().string());
-    }
+    for (const auto& entry : fs::recursive_directory_iterator(prefix))
+        if (entry.is_regular_file() && file_text(entry.path()).starts_with("\x7F" "ELF")) binaries.push_back(entry.path().string());
     EXPECT_GE(binaries.size(), 10u) << "programs and libraries";
     for (const std::string& binary : binaries) {
         const ProgramRun dynamic = run("/usr/bin/readelf", {"-d", binary}, ".");
@@ -120,87 +165,117 @@ TEST_F(InstalledTree, ProgramsShowTheirUsage) {
     for (const auto& c : cases) with_case.push_back(c.program);
     EXPECT_THAT(programs, UnorderedElementsAreArray(with_case));
 
-    ScopedEnvironment environment;
-    environment.set("WIN32_SCRIPT", nullptr);
-
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
-        const ProgramRun shown = run(bin(c.program), c.arguments, work);
+        const ProgramRun shown = run_clean(bin(c.program), c.arguments);
         EXPECT_EQ(shown.exit_code, c.exit_code);
         EXPECT_TRUE(shown.output.starts_with(c.usage)) << shown.output;
         EXPECT_EQ(shown.errors, c.errors);
     }
 }
 
+// sqlbatch reaches the user's own data source of ~/.odbc.ini.
 TEST_F(InstalledTree, ToolsWork) {
     const auto write = [&](const std::string& name, const std::string& text) { std::ofstream(work + "/" + name) << text; };
     write("tool.opt", "arguments\nverbose_key : simple_switch \"Verbose\"\n");
-    const ProgramRun generated = run(bin("optgen"), {"-nologo", "tool.opt"}, work);
+    const ProgramRun generated = run_clean(bin("optgen"), {"-nologo", "tool.opt"});
     EXPECT_EQ(generated.exit_code, 0) << generated.output;
     EXPECT_THAT(file_text(work + "/opt_ser.e"), HasSubstr("verbose_key"));
 
     fs::create_directories(work + "/tree/sub");
     write("tree/a.txt", "one apple\n");
     write("tree/sub/b.txt", "no fruit\r\ntwo apples\r\n");
-    const ProgramRun swept = run(bin("textsweep"), {"-rf", "-s:apple", "-r:pear", "tree/*.txt"}, work);
+    const ProgramRun swept = run_clean(bin("textsweep"), {"-rf", "-s:apple", "-r:pear", "tree/*.txt"});
     EXPECT_EQ(swept.exit_code, 0) << swept.output;
     EXPECT_EQ(file_text(work + "/tree/a.txt"), "one pear\n");
     EXPECT_EQ(file_text(work + "/tree/sub/b.txt"), "no fruit\r\ntwo pears\r\n");
 
-    write("odbc.ini", "[mine]\nDriver=SQLite3\nDatabase=" + work + "/mine.db\n");
     write("s.sql", script);
-    ScopedEnvironment environment;
-    environment.set("ODBCINI", (work + "/odbc.ini").c_str());
-    const ProgramRun batch = run(bin("sqlbatch"), {"-DSN:mine", "-Script:s.sql", "-Echo"}, work);
+    const ProgramRun batch = run_clean(bin("sqlbatch"), {"-DSN:mine", "-Script:s.sql", "-Echo"});
     EXPECT_EQ(batch.exit_code, 0) << batch.errors;
     EXPECT_EQ(batch.output, "Connecting to ODBC ...\nConnected to DSN=mine;UID=;\n" + script_run +
                                 "\nDisconnected.\nPress any key to exit ...\n");
+    EXPECT_TRUE(fs::exists(work + "/mine.db"));
 }
 
-// The way a user of unixODBC adds a data source: odbcinst, here into the file ODBCINI names
-// rather than the user's own.
-TEST_F(InstalledTree, DefaultDataSourceJoinsTheUsersDataSourcesThroughOdbcinst) {
-    const std::string installed = folder.path("installed");
-    ASSERT_EQ(install(installed).exit_code, 0);
+// Unregistered, the default data source is the database file of the copy.
+TEST_F(InstalledTree, DefaultDataSourceIsTheTreesOwnFile) {
+    const std::string own = prefix + "/data/quillon.db";
     std::ofstream(work + "/s.sql") << script;
-    ScopedEnvironment environment;
-    environment.set("ODBCINI", (work + "/user.ini").c_str());
-    const ProgramRun added = run("/usr/bin/odbcinst", {"-i", "-s", "-h", "-f", installed + "/bin/odbc.ini"}, work);
-    ASSERT_EQ(added.exit_code, 0) << added.output << added.errors;
+    const ProgramRun batch = run_clean(bin("sqlbatch"), {"-DSN:quillon", "-Script:s.sql", "-Echo"});
+    EXPECT_EQ(batch.exit_code, 0) << batch.errors;
+    EXPECT_THAT(batch.output, HasSubstr("Connected to DSN=;Database=" + own + ";"));
+    EXPECT_THAT(batch.output, HasSubstr(script_run));
+    EXPECT_EQ(run_clean("sqlite3", {own, "select n from t"}).output, "7\n");
+}
 
-    const ProgramRun batch = run(installed + "/bin/sqlbatch", {"-DSN:quillon", "-Script:s.sql", "-Echo"}, work);
+// The README's line registers it in the user's data sources (here of a user of their own), where
+// the driver manager finds it by name.
+TEST_F(InstalledTree, DefaultDataSourceRegisteredAsTheReadmeSays) {
+    home = folder.path("registering");
+    fs::create_directory(home);
+    const ProgramRun added = run_clean(
+        "/bin/sh", {"-c", "printf '[quillon]\\nDriver=SQLite3\\nDatabase=%s/data/quillon.db\\n' '" + prefix +
+                              "' | odbcinst -i -s -h -r"});
+    ASSERT_EQ(added.exit_code, 0) << added.output << added.errors;
+    std::ofstream(work + "/s.sql") << script;
+    const ProgramRun batch = run_clean(bin("sqlbatch"), {"-DSN:quillon", "-Script:s.sql", "-Echo"});
     EXPECT_EQ(batch.output, "Connecting to ODBC ...\nConnected to DSN=quillon;UID=;\n" + script_run +
                                 "\nDisconnected.\nPress any key to exit ...\n");
-    EXPECT_TRUE(fs::exists(installed + "/data/quillon.db"));
+    EXPECT_EQ(run_clean("sqlite3", {prefix + "/data/quillon.db", "select n from t"}).output, "7\n");
 }
 
-TEST_F(InstalledTree, HostProgramBuildsAgainstThePackage) {
+// The wizard finds its templates, interface list and help in the copy.
+TEST_F(InstalledTree, TypeforgeGeneratesTheDemoProject) {
+    const ProgramRun done = run_clean(bin("typeforge"), {}, {user_script(file_text(qn::testing::source_path(DEMO_SCRIPT)))});
+    EXPECT_EQ(done.exit_code, 0) << done.errors;
+    EXPECT_THAT(done.errors, HasSubstr("box \"Project Wisard\" 0x12040: The project temlate was successfuly generated. -> OK"));
+    Names generated;
+    for (const auto& entry : fs::directory_iterator(work + "/Demo")) generated.push_back(entry.path().filename().string());
+    EXPECT_THAT(generated, UnorderedElementsAreArray(Names{"CDemo.e", "Demo.reg", "MAIN.e", "XLNK_IDemo.e", "cluster.bat",
+                                                           "debug.esd", "final.esd"}));
+    EXPECT_THAT(file_text(work + "/Demo/XLNK_IDemo.e"), HasSubstr("get_Color (Color_:"));
+}
+
+// docpages starts the copy's pagesmith on the copy's sample repository; pagesmith runs on its
+// own, so its page is awaited.
+TEST_F(InstalledTree, DocpagesStartsPagesmith) {
+    const ProgramRun done = run_clean(bin("docpages"), {},
+                                      {user_script("pick #100 \"demo\"\nclick \"Generate HTML\"\nclick \"Cancel\"\n")});
+    EXPECT_EQ(done.exit_code, 0) << done.errors;
+    const std::string page = work + "/html/demo/index.html";
+    for (int tries = 0; tries < 200 && !fs::exists(page); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_THAT(file_text(page), HasSubstr("APPLICATION"));
+}
+
+// A host of the user's own, built against the copy's package with the compiler's default flags
+// (the sanitized build adds the sanitizers, without which its libraries do not link).
+TEST_F(InstalledTree, HostProgramShowsAFormThroughThePackage) {
     const std::string host = work + "/host";
-    const ProgramRun configured =
-        run(CMAKE,
-            {"-S", qn::testing::source_path(HOST_SOURCE), "-B", host, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix,
-             "-DCMAKE_CXX_COMPILER=" + std::string(CXX_COMPILER), "-DCMAKE_CXX_FLAGS=" + std::string(CXX_FLAGS)},
-            work);
+    Names configure{"-S", qn::testing::source_path(HOST_SOURCE), "-B", host, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix};
+    if (SANITIZED_BUILD) {
+        configure.push_back("-DCMAKE_CXX_COMPILER=" + std::string(CXX_COMPILER));
+        configure.push_back("-DCMAKE_CXX_FLAGS=" + std::string(CXX_FLAGS));
+    }
+    const ProgramRun configured = run_clean(CMAKE, configure);
     ASSERT_EQ(configured.exit_code, 0) << configured.output << configured.errors;
-    const ProgramRun built = run(CMAKE, {"--build", host}, work);
+    const ProgramRun built = run_clean(CMAKE, {"--build", host});
     ASSERT_EQ(built.exit_code, 0) << built.output << built.errors;
 
-    const ProgramRun hosted = run(host + "/greeting_host", {"greetings.vlf"}, work);
-    EXPECT_EQ(hosted.exit_code, 0) << hosted.errors;
-    EXPECT_EQ(hosted.output, "class GREETING form 1 alias Hello\nhost table 0xeffe, count 3\n");
-    EXPECT_EQ(hosted.errors, "");
+    const ProgramRun shown = run_clean(host + "/greeting_host", {work}, {user_script("click \"OK\"\n")});
+    EXPECT_EQ(shown.exit_code, 0) << shown.errors;
+    EXPECT_EQ(shown.output, "accepted=true\n");
+    EXPECT_EQ(shown.errors, "");
+    EXPECT_TRUE(fs::exists(work + "/greetings.vlf"));
 }
 
 TEST_F(InstalledTree, JavaProgramUsesTheRuntimesJar) {
     if (SANITIZED_BUILD) GTEST_SKIP() << "a JVM cannot load the sanitized libraries";
-    std::ofstream(work + "/user.script") << "answer_box OK\n";
-    ScopedEnvironment environment;
-    environment.set("WIN32_SCRIPT", (work + "/user.script").c_str());
-    const ProgramRun shown = run(JAVA,
-                                 {"-Xcheck:jni", "-Djava.library.path=" + prefix + "/lib", "-cp",
-                                  prefix + "/lib/loomrun.jar:" + qn::testing::build_path(PROGRAM_JAR),
-                                  "InstalledRuntime"},
-                                 work);
+    const ProgramRun shown = run_clean(JAVA,
+                                       {"-Xcheck:jni", "-Djava.library.path=" + prefix + "/lib", "-cp",
+                                        prefix + "/lib/loomrun.jar:" + qn::testing::build_path(PROGRAM_JAR),
+                                        "InstalledRuntime"},
+                                       {user_script("answer_box OK\n")});
     EXPECT_EQ(shown.exit_code, 0);
     EXPECT_EQ(shown.output, "answer=1\n");
     EXPECT_EQ(shown.errors, "box \"Quillon\" 0x1: Installed -> OK\n");

@@ -1,6 +1,8 @@
 #include "odbc/database.h"
 
 #include "catalogs/types.h"
+#include "files/program_tree.h"
+#include "odbc/default_data_source.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "odbc/session.h"
@@ -45,6 +47,14 @@ void DATABASE::before_connecting() {
 }
 
 void DATABASE::connect(const std::string& data_source, const std::string& user, const std::string& password) {
+    if (default_data_source::is_named(data_source)) {
+        const auto own = default_data_source::tree_connection(SESSION::default_session().data_sources(),
+                                                              files::program_tree(files::running_program()));
+        if (own) {
+            driver_connect(nullptr, *own + "UID=" + user + ";PWD=" + password + ";", SQL_DRIVER_NOPROMPT);
+            return;
+        }
+    }
     before_connecting();
     TARN_SERVER::api().sql_connect(handler_, data_source, user, password);
     if (status_->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "connect", "sql_connect", status_.get());

@@ -31,7 +31,8 @@ public:
 
     // Attaches to the default session.
     void make();
-    // Failure 6 when SQLConnect fails.
+    // Failure 6 when SQLConnect fails. The default data source, when the driver manager lists
+    // none of its name, is the database file of the program's own tree (default_data_source.h).
     void connect(const std::string& data_source, const std::string& user, const std::string& password);
     // Failure 6 when SQLDriverConnect fails; a cancelled prompt leaves the database unconnected.
     void driver_connect(SQLHWND window, const std::optional<std::string>& connection, SQLUSMALLINT completion);

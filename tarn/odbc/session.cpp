@@ -3,6 +3,8 @@
 #include "odbc/tarn_server.h"
 #include "odbc/transaction.h"
 
+#include <array>
+
 SESSION::SESSION() { attach_to(nullptr); }
 
 SESSION::~SESSION() { dispose(); }
@@ -24,4 +26,20 @@ void SESSION::on_attach() {
     status_->attach_to_session(handler_);
     transact_ = std::make_unique<TRANSACTION>();
     transact_->attach_to_session(*this);
+}
+
+std::vector<std::string> SESSION::data_sources() const {
+    std::vector<std::string> names;
+    ODBC_API& api = TARN_SERVER::api();
+    std::array<char, SQL_MAX_DSN_LENGTH + 1> name{};
+    std::array<char, 256> description{};
+    SQLSMALLINT name_length = 0;
+    SQLSMALLINT description_length = 0;
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST;; direction = SQL_FETCH_NEXT) {
+        api.sql_data_sources(handler_, direction, name.data(), name.size(), &name_length, description.data(),
+                             description.size(), &description_length);
+        if (api.retcode() != SQL_SUCCESS && api.retcode() != SQL_SUCCESS_WITH_INFO) break;
+        names.emplace_back(name.data());
+    }
+    return names;
 }

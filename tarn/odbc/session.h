@@ -2,6 +2,9 @@
 
 #include "odbc/odbc_element.h"
 
+#include <string>
+#include <vector>
+
 class TRANSACTION;
 
 // The ODBC environment all connections of the program live in.
@@ -15,6 +18,8 @@ public:
     const std::vector<ODBC_ELEMENT*>& databases() const { return children(); }
     TRANSACTION& transact() const { return *transact_; }
     bool is_active() const { return is_attached(); }
+    // The names of the data sources the driver manager lists, user and system ones alike.
+    std::vector<std::string> data_sources() const;
 
     // Made on first use and never closed by the library.
     static SESSION& default_session();

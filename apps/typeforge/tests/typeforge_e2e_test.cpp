@@ -82,6 +82,20 @@ protected:
     TempFolder folder;
 };
 
+// Without its templates the wizard could generate nothing: it says so once and does not start.
+TEST_F(Typeforge, MissingTemplateFolderIsShownOnceBeforeTheWizard) {
+    std::filesystem::create_directories(folder.path("bin"));
+    ScopedEnvironment environment;
+    environment.set("QN_BIN", folder.path("bin").c_str());
+    const ScriptedRun done = run("answer_box OK\n");
+    EXPECT_EQ(done.status, 1);
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_EQ(done.boxes[0].caption, "Project Wisard");
+    EXPECT_EQ(done.boxes[0].text, "The wizard's templates are not found: there is no folder '" + folder.path("bin") +
+                                      "/template/platform/win32/com'. Set QN_BIN to the bin folder of the tool set.");
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
 // The staged environment with the bundled script, as scripts/run starts it.
 class TypeforgeDemo : public Typeforge {
 protected:

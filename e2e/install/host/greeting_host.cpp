@@ -1,48 +1,93 @@
-// Saves a form base with one form of its host class GREETING into the file its argument names,
-// opens it again through libloomstore and lists it, registers it with libloomrun, and reads its
-// greeting's count through corerun's host table.
-#include <corerun/corerun.hpp>
-#include <loomrun/loomrun.h>
+// Writes a form base of its own into the folder its argument names: form 1 of its class
+// GREETING, captioned "Hello", with a button "OK" that accepts the form. Then shows the form for
+// a greeting through the host side of the form runtime and prints whether it was accepted.
+#include <formhost/displayable.h>
+#include <formhost/host_classes.h>
+#include <loomrun/signs.h>
 #include <loomstore.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
-struct Greeting : corerun::Object {
-    std::int32_t count = 3;
-};
+namespace {
+
+constexpr ValueKind ordered = 1;
+constexpr ValueKind integer = 10;
+constexpr ValueKind text = 11;
+constexpr ValueKind character = 13;
+constexpr std::int32_t default_colour = 0x40000000;
+constexpr std::int32_t popup_form = 2;
+constexpr std::int32_t captioned = 0xC80000;  // WS_CAPTION | WS_SYSMENU
+constexpr std::int32_t tab_stop = 0x30000;    // WS_GROUP | WS_TABSTOP
+
+ItemHandle add(ItemHandle holder, PropertySign sign) { return vlf_add_property(holder, ordered, sign, nullptr); }
+
+void add_number(ItemHandle holder, PropertySign sign, std::int32_t value) {
+    vlf_set_prop_int(vlf_add_property(holder, integer, sign, nullptr), value);
+}
+
+// A link of the chain under the sign: a literal or a feature of GREETING.
+void add_link(ItemHandle holder, PropertySign sign, const char* kind, PropertySign what, const char* value) {
+    ItemHandle link = add(holder, sign);
+    vlf_add_property(link, character, VL_KIND, kind);
+    vlf_add_property(link, text, what, value);
+    if (what == VL_FEATURE_NAME) vlf_add_property(link, text, VL_CLASS_NAME, "GREETING");
+}
+
+// Geometry, style, font and title, which every window of a form has.
+ItemHandle add_window(ItemHandle item, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                      std::int32_t style, const char* title) {
+    ItemHandle geometry = add(item, VL_GEOMETRY);
+    add_number(geometry, VL_X, x);
+    add_number(geometry, VL_Y, y);
+    add_number(geometry, VL_WIDTH, width);
+    add_number(geometry, VL_HEIGHT, height);
+    ItemHandle properties = add(item, VL_PROPERTIES);
+    ItemHandle common = add(properties, VL_COMMON);
+    add_number(common, VL_FLAGS, style);
+    add_number(common, VL_EX_STYLE, 0);
+    add_number(common, VL_COLOUR, default_colour);
+    ItemHandle font = add(common, VL_FONT);
+    vlf_add_property(font, text, VL_FONT_FACE, "Sans");
+    add_number(font, VL_FLAGS, 0);
+    add_number(font, VL_GEOMETRY, 10);
+    add_number(font, VL_COLOUR, default_colour);
+    add_link(add(common, VL_TITLE), VL_NEXT, "L", VL_LITERAL, title);
+    return properties;
+}
+
+bool write_base(const std::string& file) {
+    FormBaseHandle base = vlf_new_base("Greetings", 0);
+    ItemHandle form = vlf_add_form(base, "GREETING", 1, "Hello");
+    add_number(add(add_window(form, 20, 20, 160, 80, captioned, "Hello"), VL_SETTINGS), VL_TYPE, popup_form);
+    ItemHandle button = add(add(form, VL_WIDGETS), VL_WIDGET_BUTTON);
+    add_window(button, 40, 30, 80, 26, tab_stop, "OK");
+    add_link(add(button, VL_VALUE), VL_LINK, "P", VL_FEATURE_NAME, "ok");
+    const bool saved = vlf_saveas_base(base, file.c_str()) != 0;
+    vlf_close_base(base);
+    return saved;
+}
+
+struct GREETING : DISPLAYABLE {};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: greeting_host <form base>\n");
+        std::fprintf(stderr, "usage: greeting_host <folder>\n");
         return 2;
     }
-    FormBaseHandle made = vlf_new_base("Greetings", 0xEFFE);
-    vlf_add_form(made, "GREETING", 1, "Hello");
-    const bool saved = vlf_saveas_base(made, argv[1]) != 0;
-    vlf_close_base(made);
-    FormBaseHandle base = saved ? vlf_open_base(argv[1]) : nullptr;
-    if (!base) {
-        std::fprintf(stderr, "greeting_host: cannot save and open %s\n", argv[1]);
+    const std::string file = std::string(argv[1]) + "/greetings.vlf";
+    if (!write_base(file)) {
+        std::fprintf(stderr, "greeting_host: cannot write %s\n", file.c_str());
         return 1;
     }
-    for (ItemPosition c = vlf_get_first_class(base); c; c = vlf_get_next_class(base, c)) {
-        ClassEntryHandle entry = vlf_class_item(base, c);
-        for (ItemPosition f = vlf_get_first_class_form(entry); f; f = vlf_get_next_class_form(entry, f)) {
-            FormEntryHandle form = vlf_class_form_item(entry, f);
-            std::printf("class %s form %d alias %s\n", vlf_class_item_name(entry), vlf_class_form_item_id(form),
-                        vlf_class_form_item_alias(form));
-        }
-    }
-    vlf_close_base(base);
-
-    corerun::define<Greeting>("GREETING").attribute("count", &Greeting::count);
-    Greeting greeting;
-    JNIEnv* table = get_jni_table(0);
-    loomrun_add_res_file(table, argv[1]);
-    const jfieldID count = table->GetFieldID(table->FindClass("GREETING"), "count", "I");
-    std::printf("host table 0x%x, count %d\n", static_cast<unsigned>(table->GetVersion()),
-                static_cast<int>(table->GetIntField(corerun::handle_of(greeting), count)));
-    loomrun_remove_res_file(table, argv[1]);
+    register_formhost_classes();
+    corerun::define<GREETING, DISPLAYABLE>("GREETING").routine("ok", &DISPLAYABLE::accept);
+    GREETING greeting;
+    greeting.add_resource_file(file);
+    greeting.display(1);
+    std::printf("accepted=%s\n", greeting.data_was_accepted ? "true" : "false");
     return 0;
 }

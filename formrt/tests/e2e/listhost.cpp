@@ -1,10 +1,11 @@
-// A C++ host program with one shop form: writes shop.vlf into the current folder, shows form 1
+// A C++ host program with one shop form: writes shop.vlf into a temporary folder, shows form 1
 // of SHOP for a shop whose current, tag, marks and chosen the arguments "name=value" set, and
 // prints what the shop holds afterwards, with the number of global references the runtime
 // still holds.
 
 #include "shop_form.h"
 #include "shop_object.h"
+#include "temporary_base.h"
 
 #include "loomrun/loomrun.h"
 
@@ -34,12 +35,9 @@ int main(int argument_count, char** arguments) {
             return 2;
         }
     }
-    if (!write_shop_base("shop.vlf", false)) {
-        std::fprintf(stderr, "listhost: cannot write shop.vlf\n");
-        return 1;
-    }
     JNIEnv* host_table = get_jni_table(0);
-    loomrun_add_res_file(host_table, "shop.vlf");
+    const auto write = [](const std::string& path) { return write_shop_base(path, false); };
+    if (!add_temporary_base(host_table, "listhost", "shop.vlf", write)) return 1;
     const BOOL display = loomrun_display_form(host_table, corerun::handle_of(shop), "SHOP", 1);
     std::printf("%s\n", shop_line(shop, display & 0xFF, held_references()).c_str());
     return 0;

@@ -1,5 +1,6 @@
 #include "testing/program_run.h"
 
+#include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
@@ -87,6 +88,29 @@ TEST_F(OrderHost, MissingFormEndsTheProgram) {
     EXPECT_EQ(done.boxes[0].text, "Form# 3 of the class \"ORDER/X\" is not found.");
     EXPECT_THAT(done.output, IsEmpty());
     EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+// The form base goes into a folder of the program's own in TMPDIR, removed however the program
+// ends; the folder it starts in keeps only what the test put there.
+TEST_F(OrderHost, FormBaseGoesToATemporaryFolderThatIsRemoved) {
+    std::filesystem::create_directory(folder.path("tmp"));
+    ScopedEnvironment environment;
+    environment.set("TMPDIR", folder.path("tmp").c_str());
+    const struct {
+        const char* how;
+        const char* script;
+        const char* arguments;
+        int status;
+    } cases[] = {
+        {"returning", "key Esc\n", "", 0},
+        {"ended by the runtime", "answer_box OK\n", "ORDER.X 3", 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        EXPECT_EQ(run(c.script, c.arguments).status, c.status);
+        EXPECT_THAT(folder.entries(), ElementsAre("corerun.log", "tmp", "user.script"));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path("tmp")));
+    }
 }
 
 // The script is checked whole when the program starts: a bad line ends the run before the

@@ -1,14 +1,16 @@
 // A C++ host program of drag and drop, host-drawn widgets and grid splitters: writes shelf.vlf
-// into the current folder, shows the form of SHELF that the argument names (1 without one) and
+// into a temporary folder, shows the form of SHELF that the argument names (1 without one) and
 // prints "display=<low byte of the answer>".
 
 #include "form_argument.h"
 #include "shelf_form.h"
 #include "shelf_object.h"
+#include "temporary_base.h"
 
 #include "loomrun/loomrun.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argument_count, char** arguments) {
     int form = 1;
@@ -18,14 +20,11 @@ int main(int argument_count, char** arguments) {
     }
     corerun::set_strict(true);
     register_shelf_classes();
-    if (!write_shelf_base("shelf.vlf")) {
-        std::fprintf(stderr, "shelfhost: cannot write shelf.vlf\n");
-        return 1;
-    }
     probe_window();
     Shelf shelf;
     JNIEnv* host_table = get_jni_table(0);
-    loomrun_add_res_file(host_table, "shelf.vlf");
+    const auto write = [](const std::string& path) { return write_shelf_base(path); };
+    if (!add_temporary_base(host_table, "shelfhost", "shelf.vlf", write)) return 1;
     const BOOL display = loomrun_display_form(host_table, corerun::handle_of(shelf), "SHELF", form);
     std::printf("display=%d\n", display & 0xFF);
     return 0;

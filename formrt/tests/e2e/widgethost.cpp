@@ -1,10 +1,11 @@
-// A C++ host program with one person form: writes person.vlf into the current folder, shows
+// A C++ host program with one person form: writes person.vlf into a temporary folder, shows
 // form 1 of PERSON for a person whose attributes the arguments "name=value" set, and prints
 // what the person holds afterwards, also into person.txt. The beeps it heard go to the error
 // stream.
 
 #include "person_form.h"
 #include "person_object.h"
+#include "temporary_base.h"
 
 #include "loomrun/loomrun.h"
 #include "win32/user.h"
@@ -23,12 +24,9 @@ int main(int argument_count, char** arguments) {
             return 2;
         }
     }
-    if (!write_person_base("person.vlf")) {
-        std::fprintf(stderr, "widgethost: cannot write person.vlf\n");
-        return 1;
-    }
     JNIEnv* host_table = get_jni_table(0);
-    loomrun_add_res_file(host_table, "person.vlf");
+    const auto write = [](const std::string& path) { return write_person_base(path); };
+    if (!add_temporary_base(host_table, "widgethost", "person.vlf", write)) return 1;
     const BOOL display = loomrun_display_form(host_table, corerun::handle_of(person), "PERSON", 1);
     const std::string line = person_line(person, display & 0xFF);
     std::printf("%s\n", line.c_str());

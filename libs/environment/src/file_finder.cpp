@@ -1,15 +1,11 @@
 #include "environment/file_finder.h"
 
+#include "files/program_tree.h"
+
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-std::string running_program_path() {
-    std::error_code failed;
-    auto path = std::filesystem::read_symlink("/proc/self/exe", failed);
-    return failed ? std::string() : path.string();
-}
 
 std::string folder_of(const std::string& program_path) {
     auto last = program_path.find_last_of("/\\");
@@ -29,7 +25,7 @@ bool file_exists(const std::string& name) {
 
 }  // namespace
 
-FILE_FINDER::FILE_FINDER() : FILE_FINDER(running_program_path()) {}
+FILE_FINDER::FILE_FINDER() : FILE_FINDER(files::running_program().string()) {}
 
 FILE_FINDER::FILE_FINDER(std::string program_path) : startup_folder_(folder_of(program_path)) {}
 

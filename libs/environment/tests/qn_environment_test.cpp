@@ -51,6 +51,33 @@ TEST_F(QnEnvironment, ReadsVariableThenUserThenMachineValue) {
     }
 }
 
+TEST_F(QnEnvironment, FoldersOfTheProgramsTreeComeLast) {
+    const QN_ENVIRONMENT in_tree("/opt/qn/bin/typeforge");
+    const struct {
+        const char* name;
+        Variables environment;
+        std::string machine_hive;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"QN_Bin", {}, "", "/opt/qn/bin"},
+        {"QN_BIN", {}, "", "/opt/qn/bin"},
+        {"qn_lib", {}, "", "/opt/qn/lib"},
+        {"QN_Data", {}, "", "/opt/qn/data"},
+        {"QN_Other", {}, "", std::nullopt},
+        {"QN_LIB", {{"QN_LIB", "/env"}}, machine_key + "\"QN_LIB\"=\"/machine\"\n", "/env"},
+        {"QN_LIB", {{"QN_LIB", ""}}, machine_key + "\"QN_LIB\"=\"/machine\"\n", "/machine"},
+        {"QN_LIB", {{"QN_LIB", ""}}, "", "/opt/qn/lib"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.machine_hive);
+        write_hive("machine.reg", c.machine_hive);
+        ScopedEnvironment variables;
+        set_variables(variables, c.environment);
+        EXPECT_EQ(in_tree.env_item(c.name), c.expected);
+    }
+    EXPECT_EQ(QN_ENVIRONMENT("/opt/qn/tests/typeforge").env_item("QN_Bin"), std::nullopt);
+}
+
 TEST_F(QnEnvironment, RegistryReadsOnlyTheEnvironmentsKey) {
     write_hive("other.reg", "[HKEY_CURRENT_USER\\Software\\Orrelon]\n\"QN_Data\"=\"/parent\"\n"
                             "[HKEY_LOCAL_MACHINE\\Software\\Orrelon\\Quillon\\Sub]\n\"QN_Data\"=\"/child\"\n");

@@ -59,6 +59,16 @@ TEST_F(QnFileFinder, SearchesCurrentDataBinAndProgramFolderInOrder) {
     }
 }
 
+TEST_F(QnFileFinder, ProgramOfATreeSearchesTheTreesDataThenBinFolder) {
+    const std::string tree = make_folder("tree");
+    make_folder("tree/bin");
+    make_folder("tree/data");
+    place("n", {"tree/data", "tree/bin"});
+    QN_FILE_FINDER search(QN_ENVIRONMENT(tree + "/bin/tool"), tree + "/bin/tool");
+    EXPECT_EQ(search.existing_file("n"), tree + "/data/n");
+    EXPECT_EQ(search.qn_existing_search_paths(), (SearchPaths{".", tree + "/data", tree + "/bin", ""}));
+}
+
 TEST_F(QnFileFinder, TriesAbsoluteNamesOnlyAsTheyStand) {
     place("x", {"qd"});
     place("C:x", {"qd", "program"});

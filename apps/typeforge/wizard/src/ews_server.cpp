@@ -11,7 +11,12 @@
 
 #include "files/text_lines.h"
 
+#include <formhost/displayable.h>
+#include <formhost/vl_windows_system.h>
+
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace {
 
@@ -37,6 +42,16 @@ EWS_SERVER::EWS_SERVER(GuidSource guids)
       exe_(std::make_unique<EXECUTION_SERVER>()) {}
 
 EWS_SERVER::~EWS_SERVER() = default;
+
+bool EWS_SERVER::has_templates() {
+    const std::string& folder = tmpl().templ_dir();
+    std::error_code failed;
+    if (std::filesystem::is_directory(folder, failed)) return true;
+    DISPLAYABLE::sys().message_error(caption, "The wizard's templates are not found: there is no folder '" + folder +
+                                                  "'. Set QN_BIN to the bin folder of the tool set.");
+    set_exit_status(1);
+    return false;
+}
 
 HELP_SERVER& EWS_SERVER::hlp() {
     return *hlp_;

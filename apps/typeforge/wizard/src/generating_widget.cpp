@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* caption = "Project Wisard";
-
 std::set<const MESSAGE*> listed(MESSAGE_SERVER& messages) {
     std::set<const MESSAGE*> shown;
     if (!messages.has_list()) return shown;
@@ -30,7 +28,7 @@ void GENERATING_WIDGET::next() {
     const int errors = prj.generate();
     accept();
     if (errors == 0) {
-        sys().message_info(caption, "The project temlate was successfuly generated.");
+        sys().message_info(EWS_SERVER::caption, "The project temlate was successfuly generated.");
         return;
     }
     std::string text;
@@ -39,7 +37,7 @@ void GENERATING_WIDGET::next() {
         if (!text.empty()) text += "\n";
         text += message->out();
     }
-    sys().message_error(caption, text);
+    sys().message_error(EWS_SERVER::caption, text);
     srv().set_exit_status(1);
 }
 

@@ -29,6 +29,13 @@ public:
     explicit EWS_SERVER(GuidSource guids = {});
     ~EWS_SERVER();
 
+    // The caption of the wizard's boxes.
+    static constexpr const char* caption = "Project Wisard";
+
+    // Whether the template folder exists. Without it the wizard could generate nothing, so it
+    // says so once, in a box naming the folder, and sets exit status 1.
+    bool has_templates();
+
     HELP_SERVER& hlp();
     EXECUTION_SERVER& exe();
 
