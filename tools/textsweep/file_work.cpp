@@ -212,8 +212,8 @@ void FileWork::find(const std::string& file, const SearchTexts& search, bool fir
                 p = p > line.size() ? 0 : matcher.substrings_index(line, p);
             }
         }
-        // Printed lines show no number, so they need no count.
-        if (!print_line) numbers.pass(window);
+        // Printed lines show no number, so they need no count, nor does a file's last window.
+        if (!print_line && !windows.is_last()) numbers.pass(window);
         return true;
     });
 }

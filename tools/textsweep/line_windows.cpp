@@ -50,6 +50,10 @@ std::uint64_t LineWindows::offset() const {
     return offset_;
 }
 
+bool LineWindows::is_last() const {
+    return at_end_ && taken_ == filled_;
+}
+
 void LineWindows::fill() {
     const std::size_t wanted = buffer_.size() - filled_;
     const std::size_t got = input_.read(buffer_.data() + filled_, wanted);

@@ -30,6 +30,8 @@ public:
     std::string_view window() const;
     // The offset in the file of the window's first byte.
     std::uint64_t offset() const;
+    // No window follows this one.
+    bool is_last() const;
 
 private:
     void fill();

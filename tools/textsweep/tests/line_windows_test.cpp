@@ -53,6 +53,7 @@ TEST(LineWindows, CutsTheFileIntoWholeLinesInAKeptBuffer) {
                     EXPECT_EQ(window.back(), '\n');
                 }
                 joined += window;
+                EXPECT_EQ(windows.is_last(), joined.size() == c.bytes.size());
             }
             EXPECT_FALSE(windows.next());
         }
