@@ -273,6 +273,19 @@ TEST(Textsweep, ListsRecursivelyWithoutEnteringFolderLinks) {
     EXPECT_EQ(run.output, "inf06 1 top.e\ninf06 2 sub/deep/low.e\n");
 }
 
+TEST(Textsweep, SearchesLinksToFilesWhereverItFindsThem) {
+    TempFolder folder;
+    write_message_file(folder);
+    std::filesystem::create_directories(folder.path("sub"));
+    folder.write("top.txt", "x\n");
+    std::filesystem::create_symlink("../top.txt", folder.path("sub/link.txt"));
+    std::filesystem::create_directory_symlink("..", folder.path("sub/loop"));
+
+    const ProgramRun run = run_textsweep(folder, {"-rf", "-s:x", "*.txt"});
+
+    EXPECT_EQ(run.output, "inf03 x \ninf06 1 top.txt\ninf07 1 1\ninf06 2 sub/link.txt\ninf07 1 1\n");
+}
+
 // Larger than the buffer textsweep reads files through: lines of many lengths, with CR LF and LF
 // ends and some empty, each other line holding "needle" once or twice, so that matching lines
 // cross the boundaries of its windows wherever they fall.
