@@ -79,6 +79,85 @@ bool read_windows(const std::string& name, InputFile& input, OrderedPool::Item& 
     }
 }
 
+// A line that holds a search text: where it begins in its window and the first position found.
+struct MatchingLine {
+    std::string_view text;
+    std::size_t offset;
+    std::size_t position;
+};
+
+// Hands the lines of `window` that hold a search text to `each` in turn, until it returns false;
+// an empty line is never searched. False when `each` stopped.
+bool for_each_match(std::string_view window, const std::vector<std::string>& texts, LineMatcher& matcher,
+                    const std::function<bool(const MatchingLine& line)>& each) {
+    CandidateLines lines(window, texts);
+    while (lines.next()) {
+        const std::string_view line = lines.line();
+        if (line.empty()) continue;
+        const std::size_t position = matcher.substrings_index(line, 1);
+        if (position > 0 && !each({line, lines.offset(), position})) return false;
+    }
+    return true;
+}
+
+// The search of one file, window by window, told as notes.
+class FileSearch {
+public:
+    FileSearch(const FileWork& work, const std::string& file, const SearchTexts& search, bool first, bool print_line,
+               OrderedPool::Item& item)
+        : work_(work), file_(file), search_(search), first_(first), print_line_(print_line), item_(item),
+          matcher_(search.texts, search.whole_words) {}
+
+    // False once the search of the file is done.
+    bool find_in(const LineWindows& windows) {
+        const std::string_view window = windows.window();
+        if (!for_each_match(window, search_.texts, matcher_,
+                            [&](const MatchingLine& line) { return report(line, window); }))
+            return false;
+        // Printed lines show no number, so they need no count, nor does a file's last window.
+        if (!print_line_ && !windows.is_last()) numbers_.pass(window);
+        return true;
+    }
+
+private:
+    // False when the search of the file ends with this line.
+    bool report(const MatchingLine& line, std::string_view window) {
+        if (!matched_) {
+            matched_ = true;
+            if (!print_line_) item_.add(about(file_, MESSAGE_CODE::numbered_file, Note::Kind::numbered_file));
+        }
+        if (print_line_) {
+            if (search_.texts.size() > 1) {
+                item_.add_text(work_.info(MESSAGE_CODE::print_file_line, {file_, std::string(line.text)}));
+            } else {
+                item_.add_text(work_.info(MESSAGE_CODE::print_line, {std::string(line.text)}));
+            }
+            return !first_;
+        }
+        const std::uint64_t number = numbers_.at(window, line.offset);
+        if (first_) {
+            item_.add_text(work_.info(MESSAGE_CODE::position_found, {number, line.position}));
+            return false;
+        }
+        for (std::size_t p = line.position; p > 0;) {
+            item_.add_text(work_.info(MESSAGE_CODE::position_found, {number, p}));
+            p += matcher_.found_text().size();
+            p = p > line.text.size() ? 0 : matcher_.substrings_index(line.text, p);
+        }
+        return true;
+    }
+
+    const FileWork& work_;
+    const std::string& file_;
+    const SearchTexts& search_;
+    const bool first_;
+    const bool print_line_;
+    OrderedPool::Item& item_;
+    LineMatcher matcher_;
+    LineNumbers numbers_;
+    bool matched_ = false;
+};
+
 // The replacements in one file, made window by window into its new content.
 class Replacement {
 public:
@@ -91,27 +170,14 @@ public:
     bool replace_in(const LineWindows& windows) {
         const std::string_view bytes = windows.window();
         std::size_t copied = 0;
-        CandidateLines lines(bytes, search_.texts);
-        while (lines.next()) {
-            const std::string_view original = lines.line();
-            if (original.empty()) continue;
-            std::size_t p = matcher_.substrings_index(original, 1);
-            if (p == 0) continue;
+        for_each_match(bytes, search_.texts, matcher_, [&](const MatchingLine& line) {
             if (count_ == 0) item_.add(about(file_, MESSAGE_CODE::replaced_in_file, Note::Kind::numbered_file));
             if (!rewrite_.started()) rewrite_.start(windows.offset());
-            std::string line(original);
-            while (p > 0) {
-                const std::string& found = matcher_.found_text();
-                const std::string inserted = LineMatcher::evaluate_replacement(found, replacement_);
-                line.replace(p - 1, found.size(), inserted);
-                ++count_;
-                p += inserted.size();
-                p = p > line.size() ? 0 : matcher_.substrings_index(line, p);
-            }
-            rewrite_.write(bytes.substr(copied, lines.offset() - copied));
-            rewrite_.write(line);
-            copied = lines.offset() + original.size();
-        }
+            rewrite_.write(bytes.substr(copied, line.offset - copied));
+            rewrite_.write(replaced(line));
+            copied = line.offset + line.text.size();
+            return true;
+        });
         if (rewrite_.started()) rewrite_.write(bytes.substr(copied));
         return !rewrite_.failed();
     }
@@ -120,6 +186,20 @@ public:
     bool commit() { return rewrite_.commit(); }
 
 private:
+    // The search goes on after each inserted text, so a replacement is never searched again.
+    std::string replaced(const MatchingLine& original) {
+        std::string line(original.text);
+        for (std::size_t p = original.position; p > 0;) {
+            const std::string& found = matcher_.found_text();
+            const std::string inserted = LineMatcher::evaluate_replacement(found, replacement_);
+            line.replace(p - 1, found.size(), inserted);
+            ++count_;
+            p += inserted.size();
+            p = p > line.size() ? 0 : matcher_.substrings_index(line, p);
+        }
+        return line;
+    }
+
     const std::string& file_;
     const SearchTexts& search_;
     const std::string& replacement_;
@@ -176,46 +256,8 @@ void FileWork::find(const std::string& file, const SearchTexts& search, bool fir
                     OrderedPool::Item& item) const {
     std::optional<InputFile> input = open_file(file, false, item);
     if (!input) return;
-    LineMatcher matcher(search.texts, search.whole_words);
-    const bool several = search.texts.size() > 1;
-    bool matched = false;
-    LineNumbers numbers;
-    read_windows(file, *input, item, [&](const LineWindows& windows) {
-        const std::string_view window = windows.window();
-        CandidateLines lines(window, search.texts);
-        while (lines.next()) {
-            const std::string_view line = lines.line();
-            if (line.empty()) continue;
-            std::size_t p = matcher.substrings_index(line, 1);
-            if (p == 0) continue;
-            if (!matched) {
-                matched = true;
-                if (!print_line) item.add(about(file, MESSAGE_CODE::numbered_file, Note::Kind::numbered_file));
-            }
-            if (print_line) {
-                if (several) {
-                    item.add_text(info(MESSAGE_CODE::print_file_line, {file, std::string(line)}));
-                } else {
-                    item.add_text(info(MESSAGE_CODE::print_line, {std::string(line)}));
-                }
-                if (first) return false;
-                continue;
-            }
-            const std::uint64_t number = numbers.at(window, lines.offset());
-            if (first) {
-                item.add_text(info(MESSAGE_CODE::position_found, {number, p}));
-                return false;
-            }
-            while (p > 0) {
-                item.add_text(info(MESSAGE_CODE::position_found, {number, p}));
-                p += matcher.found_text().size();
-                p = p > line.size() ? 0 : matcher.substrings_index(line, p);
-            }
-        }
-        // Printed lines show no number, so they need no count, nor does a file's last window.
-        if (!print_line && !windows.is_last()) numbers.pass(window);
-        return true;
-    });
+    FileSearch searching(*this, file, search, first, print_line, item);
+    read_windows(file, *input, item, [&](const LineWindows& windows) { return searching.find_in(windows); });
 }
 
 // Replacing through a link replaces the file it leads to; links and folders stay as they are.
