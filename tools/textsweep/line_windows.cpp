@@ -10,7 +10,7 @@ LineWindows::LineWindows(InputFile& input, ReadBuffer& buffer, std::function<voi
 }
 
 LineWindows::~LineWindows() {
-    if (buffer_.size() > first_size_) buffer_.resize(first_size_, 0);
+    if (buffer_.size() > first_size_) buffer_.shrink(first_size_, 0);
 }
 
 bool LineWindows::is_binary() const {
@@ -25,7 +25,7 @@ bool LineWindows::next() {
     offset_ += taken_;
     filled_ = carried;
     taken_ = 0;
-    if (buffer_.size() > first_size_ && carried <= first_size_) buffer_.resize(first_size_, carried);
+    if (buffer_.size() > first_size_ && carried <= first_size_) buffer_.shrink(first_size_, carried);
     for (;;) {
         const void* end = ::memrchr(buffer_.data() + searched_, '\n', filled_ - searched_);
         if (end) {
@@ -64,5 +64,5 @@ void LineWindows::fill() {
 void LineWindows::grow() {
     const std::size_t size = 2 * buffer_.size();
     if (growing_) growing_(size);
-    buffer_.resize(size, filled_);
+    buffer_.grow(size, filled_);
 }

@@ -11,10 +11,16 @@ public:
 
     char* data();
     std::size_t size() const;
-    // Moves to memory of `size` bytes, keeping the first `kept` bytes.
-    void resize(std::size_t size, std::size_t kept);
+    // Moves to larger memory of `size` bytes, keeping the first `kept` bytes. Throws
+    // std::bad_alloc.
+    void grow(std::size_t size, std::size_t kept);
+    // Moves to smaller memory of `size` bytes, keeping the first `kept` bytes; stays as it is
+    // when there is no memory for the move.
+    void shrink(std::size_t size, std::size_t kept) noexcept;
 
 private:
+    void move_to(std::unique_ptr<char[]> memory, std::size_t size, std::size_t kept) noexcept;
+
     std::unique_ptr<char[]> data_;
     std::size_t size_;
 };
