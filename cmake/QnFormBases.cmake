@@ -2,9 +2,10 @@
 # Embeds the form base kept as the text form base FILE into the program or shared library as
 # resource (TYPE, 1), which vlf_open_base(TYPE) reads. The build converts the text to the
 # binary format whenever the text, the name files or the converter change. Items are named by
-# the name files vl_const and vllib_const in the NAMES folder; without NAMES no name file is
-# read, so every item must carry an "Unknown signature" or "Unknown widget" title. Relative
-# paths are taken from the current source folder. Call it in the folder that defines the target.
+# the name files vl_const and vllib_const in the NAMES folder, for the runtime's forms the sign
+# vocabulary's ${QN_SIGN_NAMES}; without NAMES no name file is read, so every item must carry an
+# "Unknown signature" or "Unknown widget" title. Relative paths are taken from the current
+# source folder. Call it in the folder that defines the target.
 function(qn_embed_form_base target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TYPE;TEXT;NAMES" "")
   if(ARG_UNPARSED_ARGUMENTS)
@@ -27,8 +28,10 @@ function(qn_embed_form_base target)
       message(FATAL_ERROR "qn_embed_form_base: NAMES ${ARG_NAMES} is no folder")
     endif()
     list(APPEND environment "windir=${names}")
+    # A folder of the source tree may hold one of the two; the build's vocabulary makes both.
     foreach(name_file vl_const vllib_const)
-      if(EXISTS "${names}/${name_file}")
+      get_source_file_property(generated "${names}/${name_file}" GENERATED)
+      if(generated OR EXISTS "${names}/${name_file}")
         list(APPEND name_files "${names}/${name_file}")
       endif()
     endforeach()

@@ -4,7 +4,7 @@
 #include "msgproject/error_reporter.h"
 #include "msgproject/messages_builder.h"
 #include "script_saves.h"
-#include "wizard/message_server.h"
+#include "typeforge_messages/message_server.h"
 
 #include "testing/file_size_limit.h"
 #include "testing/folder_sync_failure.h"

@@ -1,9 +1,4 @@
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-
-#include <windows.h>
 
 #include "CBinFile.h"
 #include "CResourceFile.h"
@@ -17,78 +12,11 @@ namespace loomstore {
 namespace {
 
 constexpr const char* binary_header = "Viewloom resource file\n";
-constexpr const char* text_header = "Viewloom text resource file";
 constexpr int32_t written_revision = 30;
 
 bool hides_project_name(int32_t type) { return type == 0xCAFE || type == 0xFEFE; }
 
-enum class FileFormat { Binary, Text, Xml };
-
-// The format is told from the first bytes: a quoted text header from the second byte on, or
-// '<' first; anything shorter than the quoted header is binary.
-FileFormat detect_format(const char* name) {
-    const std::size_t probe_size = std::strlen(text_header) + 2;
-    char probe[64];
-    std::size_t got = 0;
-    try {
-        CBinFile file(name);
-        const int64_t size = file.Remaining();
-        got = size < static_cast<int64_t>(probe_size) ? static_cast<std::size_t>(size) : probe_size;
-        file.Read(probe, got);
-    } catch (const file_exception&) {
-        throw mexception(mexception::BadPropertyPath, -1);
-    }
-    if (got < probe_size) return FileFormat::Binary;
-    if (std::memcmp(probe + 1, text_header, probe_size - 2) == 0) return FileFormat::Text;
-    if (probe[0] == '<') return FileFormat::Xml;
-    return FileFormat::Binary;
-}
-
-// A program resource of that type with id 1, if the program has one that is not empty.
-bool find_program_resource(const char* name, const void*& data, std::size_t& size) {
-    HRSRC resource = FindResourceA(nullptr, MAKEINTRESOURCEA(1), name);
-    if (!resource) return false;
-    HGLOBAL loaded = LoadResource(nullptr, resource);
-    data = loaded ? LockResource(loaded) : nullptr;
-    size = SizeofResource(nullptr, resource);
-    return data && size != 0;
-}
-
 }  // namespace
-
-void vlbase::Open(const char* name) {
-    const void* data = nullptr;
-    std::size_t size = 0;
-    if (find_program_resource(name, data, size)) {
-        ReadResource(name, data, size);
-        base_kind = BinaryBase;
-        return;
-    }
-    const FileFormat format = detect_format(name);
-    try {
-        switch (format) {
-            case FileFormat::Text:
-                ReadTextFile(name);
-                base_kind = TextBase;
-                break;
-            case FileFormat::Xml:
-                ReadXmlFile(name);
-                base_kind = XmlBase;
-                break;
-            case FileFormat::Binary:
-                ReadBinaryFile(name);
-                base_kind = BinaryBase;
-                break;
-        }
-    } catch (const file_exception& failure) {
-        std::fprintf(stderr, "loomstore: %s: stream failure %d\n", name, failure.code);
-        throw mexception(mexception::ReadFailure, failure.error);
-    } catch (mexception& failure) {
-        // The reader's failure says where the file went wrong; the open reports the error code.
-        std::fprintf(stderr, "loomstore: %s: %s\n", name, failure.Message());
-        throw mexception(mexception::ReadFailure, errno);
-    }
-}
 
 void vlbase::ReadResource(const char* name, const void* data, std::size_t size) {
     file_name.Assign(name);

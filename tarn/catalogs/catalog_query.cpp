@@ -7,6 +7,12 @@ void CATALOG_QUERY::reattach() {
     if (!is_attached()) attach(*database_);
 }
 
+bool CATALOG_QUERY::run_for_reading() {
+    reattach();
+    execute();
+    return !status()->error();
+}
+
 void CATALOG_QUERY::on_attach() {
     SIMPLE_QUERY::on_attach();
     init_parameters();

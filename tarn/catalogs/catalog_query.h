@@ -12,6 +12,7 @@ public:
     void reattach();
     // Runs the catalog function; the return code is the caller's to read.
     virtual void execute() = 0;
+    bool run_for_reading() override;
     // Lets go of the cells a reading of the rows bound, so no later fetch writes into them.
     void unbind_columns();
     // Unbinds when the reading ends, also when it fails: its cells live on its stack.

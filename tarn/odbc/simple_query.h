@@ -4,6 +4,7 @@
 #include "odbc/query_options.h"
 
 #include <memory>
+#include <optional>
 
 class DATABASE;
 class RECORDSET;
@@ -39,6 +40,15 @@ public:
     // The record set reading the statement, made over it on first use; failure 12 while the
     // statement is not attached.
     RECORDSET& recordset();
+
+    // What a record set reading the rows asks of each kind of statement. A plain statement is
+    // run by its owner and keeps no record of its runs.
+    // Runs the statement for the reading; false when the driver refused the run.
+    virtual bool run_for_reading() { return true; }
+    // Whether the last run's rows are open for reading; nothing when no record of runs is kept.
+    virtual std::optional<bool> has_open_run() const { return std::nullopt; }
+    // The next reading runs the statement again.
+    virtual void forget_run() {}
 
 protected:
     void allocate_handler() override;

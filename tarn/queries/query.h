@@ -73,6 +73,13 @@ public:
     bool is_prepared() const { return is_prepared_; }
     bool is_active() const { return is_active_; }
     void set_active(bool flag) { is_active_ = flag; }
+    // Runs through execute, which fails itself.
+    bool run_for_reading() override {
+        execute();
+        return true;
+    }
+    std::optional<bool> has_open_run() const override { return is_active_ && is_attached(); }
+    void forget_run() override { set_active(false); }
     void remember_contents() { shadow_ = text_; }
     bool is_contents_changed() const { return !shadow_ || *shadow_ != text_; }
     bool is_ready_for_execution() const { return !text_.empty(); }

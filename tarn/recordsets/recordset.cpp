@@ -1,6 +1,5 @@
 #include "recordsets/recordset.h"
 
-#include "catalogs/catalog_query.h"
 #include "fields/blob_field.h"
 #include "fields/data_type_constants.h"
 #include "fields/database_type_catalog.h"
@@ -82,21 +81,18 @@ void RECORDSET::reset_query_options() {
 }
 
 bool RECORDSET::statement_active() const {
-    if (const auto* q = dynamic_cast<const QUERY*>(query_)) return q->is_active() && q->is_attached();
+    if (const auto open = query_->has_open_run()) return *open;
     return executed_here_ && query_->is_attached();
 }
 
 void RECORDSET::run_statement() {
-    if (!query_->is_attached()) is_bound_ = false;
-    if (auto* q = dynamic_cast<QUERY*>(query_)) {
-        const bool reattaching = !q->is_attached();
-        q->execute();
-        if (reattaching) set_proper_query_options();
-    } else if (auto* c = dynamic_cast<CATALOG_QUERY*>(query_)) {
-        c->reattach();
-        c->execute();
-        if (c->status()->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "cursor", "can't open", c->status());
+    const bool reattaching = !query_->is_attached();
+    if (reattaching) is_bound_ = false;
+    if (!query_->run_for_reading()) {
+        TARN_ERROR_HANDLER::fail_op(class_name(), "cursor", "can't open", query_->status());
     }
+    // A statement attached again starts with the options every attach asks for.
+    if (reattaching && query_->is_attached()) set_proper_query_options();
     executed_here_ = true;
 }
 
@@ -247,8 +243,10 @@ void RECORDSET::stop_all_cursors() {
 void RECORDSET::refresh() {
     track_.reset();
     stop_all_cursors();
-    if (query_ && query_->is_attached()) query_->relax();
-    if (auto* q = dynamic_cast<QUERY*>(query_)) q->set_active(false);
+    if (query_) {
+        if (query_->is_attached()) query_->relax();
+        query_->forget_run();
+    }
     executed_here_ = false;
 }
 

@@ -137,4 +137,14 @@ TEST_F(QueryOnSqlite, RecordSetLetsGoOfAQueryThatEnds) {
     EXPECT_EQ(rows.database(), nullptr);
 }
 
+TEST_F(QueryOnSqlite, ClosedRecordSetRefreshesAndOpensAgain) {
+    RECORDSET rows;
+    rows.refresh();
+    rows.open(db, "select 6");
+    rows.close();
+    rows.refresh();
+    rows.open(db, "select 7");
+    EXPECT_EQ(rows.field_no(*rows.cursor(), 1).to_integer(), 7);
+}
+
 }  // namespace

@@ -120,7 +120,7 @@ int CLOOMRUN_Form::OnActivate() {
         }
     }
     if (CTracer* tracer = loomrun_tracer()) {
-        tracer->SetTracing((GetPropInt(GetProp(widget_item_, VL_TRACE_FLAGS), 0) & 1) != 0);
+        tracer->SetTracing((GetPropInt(GetProp(widget_item_, VL_TRACE), 0) & 1) != 0);
     }
     return result;
 }

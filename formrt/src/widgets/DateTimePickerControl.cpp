@@ -18,6 +18,8 @@
 namespace {
 
 struct Part {
+    PropertySign sign;          // under the widget item's 114
+    PropertySign dynamic_sign;  // in the dynamic item
     WORD SYSTEMTIME::*field;
     jint CalendarFields::*calendar_field;
     const char16_t* update_failure;  // null for the day of week, which is never read
@@ -25,21 +27,23 @@ struct Part {
 };
 
 const Part parts[CLOOMRUN_DateTimePickerControl::part_count] = {
-    {&SYSTEMTIME::wYear, &CalendarFields::year, u"Date Time Picker Control Exception (update - Year)",
-     u"Date Time Picker Control Exception (OnNotify - Year)"},
-    {&SYSTEMTIME::wMonth, &CalendarFields::month, u"Date Time Picker Control Exception (update - Month)",
-     u"Date Time Picker Control Exception (OnNotify - Month)"},
-    {&SYSTEMTIME::wDayOfWeek, &CalendarFields::day_of_week, nullptr,
+    {VL_DATE_YEAR, VL_DYNAMIC_DATE_YEAR, &SYSTEMTIME::wYear, &CalendarFields::year,
+     u"Date Time Picker Control Exception (update - Year)", u"Date Time Picker Control Exception (OnNotify - Year)"},
+    {VL_DATE_MONTH, VL_DYNAMIC_DATE_MONTH, &SYSTEMTIME::wMonth, &CalendarFields::month,
+     u"Date Time Picker Control Exception (update - Month)", u"Date Time Picker Control Exception (OnNotify - Month)"},
+    {VL_DATE_DAY_OF_WEEK, VL_DYNAMIC_DATE_DAY_OF_WEEK, &SYSTEMTIME::wDayOfWeek, &CalendarFields::day_of_week, nullptr,
      u"Date Time Picker Control Exception (OnNotify - Day Of Week)"},
-    {&SYSTEMTIME::wDay, &CalendarFields::day_of_month, u"Date Time Picker Control Exception (update - Day)",
-     u"Date Time Picker Control Exception (OnNotify - Day)"},
-    {&SYSTEMTIME::wHour, &CalendarFields::hour_of_day, u"Date Time Picker Control Exception (update - Hour)",
-     u"Date Time Picker Control Exception (OnNotify - Hour)"},
-    {&SYSTEMTIME::wMinute, &CalendarFields::minute, u"Date Time Picker Control Exception (update - Minute)",
+    {VL_DATE_DAY, VL_DYNAMIC_DATE_DAY, &SYSTEMTIME::wDay, &CalendarFields::day_of_month,
+     u"Date Time Picker Control Exception (update - Day)", u"Date Time Picker Control Exception (OnNotify - Day)"},
+    {VL_DATE_HOUR, VL_DYNAMIC_DATE_HOUR, &SYSTEMTIME::wHour, &CalendarFields::hour_of_day,
+     u"Date Time Picker Control Exception (update - Hour)", u"Date Time Picker Control Exception (OnNotify - Hour)"},
+    {VL_DATE_MINUTE, VL_DYNAMIC_DATE_MINUTE, &SYSTEMTIME::wMinute, &CalendarFields::minute,
+     u"Date Time Picker Control Exception (update - Minute)",
      u"Date Time Picker Control Exception (OnNotify - Minute)"},
-    {&SYSTEMTIME::wSecond, &CalendarFields::second, u"Date Time Picker Control Exception (update - Second)",
+    {VL_DATE_SECOND, VL_DYNAMIC_DATE_SECOND, &SYSTEMTIME::wSecond, &CalendarFields::second,
+     u"Date Time Picker Control Exception (update - Second)",
      u"Date Time Picker Control Exception (OnNotify - Second)"},
-    {&SYSTEMTIME::wMilliseconds, &CalendarFields::millisecond,
+    {VL_DATE_MILLISECOND, VL_DYNAMIC_DATE_MILLISECOND, &SYSTEMTIME::wMilliseconds, &CalendarFields::millisecond,
      u"Date Time Picker Control Exception (update - Milliseconds)",
      u"Date Time Picker Control Exception (OnNotify - Milliseconds)"},
 };
@@ -75,10 +79,9 @@ bool CLOOMRUN_DateTimePickerControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
     calendar_binding_ = GetProp(dynamic_item_, VL_DYNAMIC_CALENDAR, VL_NEXT);
     for (std::size_t index = 0; index < part_count; ++index) {
-        const auto offset = static_cast<PropertySign>(index);
-        part_bindings_[index] = GetProp(SelectProp(GetProp(widget_item_, VL_VALUE), dynamic_item_,
-                                                   VL_DATE_YEAR + offset, VL_DYNAMIC_DATE_YEAR + offset),
-                                        VL_NEXT);
+        part_bindings_[index] = GetProp(
+            SelectProp(GetProp(widget_item_, VL_VALUE), dynamic_item_, parts[index].sign, parts[index].dynamic_sign),
+            VL_NEXT);
     }
     return true;
 }

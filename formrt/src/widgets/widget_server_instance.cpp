@@ -1,5 +1,6 @@
 #include "loomrun/forms/Form.h"
 #include "loomrun/forms/WidgetsPanel.h"
+#include "loomrun/signs.h"
 #include "loomrun/widgets/ButtonControl.h"
 #include "loomrun/widgets/CheckboxControl.h"
 #include "loomrun/widgets/ComboboxControl.h"
@@ -28,36 +29,37 @@
 
 namespace {
 
-// One prototype per sign; 8 and 9, 16 and 17 are two prototypes of one class each.
+// One prototype per sign; the two signs of the string edit and of the double edit are two
+// prototypes of one class each.
 void register_controls(CWidgetServer& server) {
-    server.Register(1, std::make_unique<CLOOMRUN_ButtonControl>(nullptr));
-    server.Register(2, std::make_unique<CLOOMRUN_LabelControl>(nullptr));
-    server.Register(3, std::make_unique<CLOOMRUN_GroupBoxControl>(nullptr));
-    server.Register(4, std::make_unique<CLOOMRUN_PanelControl>(nullptr));
-    server.Register(5, std::make_unique<CLOOMRUN_EditIntControl>(nullptr));
-    server.Register(6, std::make_unique<CLOOMRUN_TrackbarControl>(nullptr));
-    server.Register(7, std::make_unique<CLOOMRUN_UpDownControl>(nullptr));
-    server.Register(8, std::make_unique<CLOOMRUN_EditStrControl>(nullptr));
-    server.Register(9, std::make_unique<CLOOMRUN_EditStrControl>(nullptr));
-    server.Register(10, std::make_unique<CLOOMRUN_CheckboxControl>(nullptr));
-    server.Register(11, std::make_unique<CLOOMRUN_RadioBtnControl>(nullptr));
-    server.Register(12, std::make_unique<CLOOMRUN_TreeViewControl>(nullptr));
-    server.Register(13, std::make_unique<CLOOMRUN_ListboxControl>(nullptr));
-    server.Register(14, std::make_unique<CLOOMRUN_ComboboxControl>(nullptr));
-    server.Register(15, std::make_unique<CLOOMRUN_ListViewControl>(nullptr));
-    server.Register(16, std::make_unique<CLOOMRUN_EditDoubleControl>(nullptr));
-    server.Register(17, std::make_unique<CLOOMRUN_EditDoubleControl>(nullptr));
-    server.Register(18, std::make_unique<CLOOMRUN_ListboxIntControl>(nullptr));
-    server.Register(19, std::make_unique<CLOOMRUN_ComboboxIntControl>(nullptr));
-    server.Register(20, std::make_unique<CLOOMRUN_TabsControl>(nullptr));
-    server.Register(21, std::make_unique<CLOOMRUN_ProgressControl>(nullptr));
-    server.Register(22, std::make_unique<CLOOMRUN_DisplayableObject>(nullptr));
-    server.Register(23, std::make_unique<CLOOMRUN_DateTimePickerControl>(nullptr));
-    server.Register(24, std::make_unique<CLOOMRUN_SubWindowControl>(nullptr));
-    server.Register(25, std::make_unique<CLOOMRUN_GTK_Control>(nullptr));
-    server.Register(26, std::make_unique<CLOOMRUN_IntegerCheckboxControl>(nullptr));
-    server.Register(27, std::make_unique<CLOOMRUN_EnumComboboxControl>(nullptr));
-    server.Register(28, std::make_unique<CLOOMRUN_WidgetsPanel>(nullptr));
+    server.Register(VL_WIDGET_BUTTON, std::make_unique<CLOOMRUN_ButtonControl>(nullptr));
+    server.Register(VL_WIDGET_LABEL, std::make_unique<CLOOMRUN_LabelControl>(nullptr));
+    server.Register(VL_WIDGET_GROUP_BOX, std::make_unique<CLOOMRUN_GroupBoxControl>(nullptr));
+    server.Register(VL_WIDGET_PANEL, std::make_unique<CLOOMRUN_PanelControl>(nullptr));
+    server.Register(VL_WIDGET_INTEGER_EDIT, std::make_unique<CLOOMRUN_EditIntControl>(nullptr));
+    server.Register(VL_WIDGET_TRACKBAR, std::make_unique<CLOOMRUN_TrackbarControl>(nullptr));
+    server.Register(VL_WIDGET_UP_DOWN, std::make_unique<CLOOMRUN_UpDownControl>(nullptr));
+    server.Register(VL_WIDGET_STRING_EDIT, std::make_unique<CLOOMRUN_EditStrControl>(nullptr));
+    server.Register(VL_WIDGET_TEXT_EDIT, std::make_unique<CLOOMRUN_EditStrControl>(nullptr));
+    server.Register(VL_WIDGET_CHECK_BOX, std::make_unique<CLOOMRUN_CheckboxControl>(nullptr));
+    server.Register(VL_WIDGET_RADIO_BUTTON, std::make_unique<CLOOMRUN_RadioBtnControl>(nullptr));
+    server.Register(VL_WIDGET_TREE_VIEW, std::make_unique<CLOOMRUN_TreeViewControl>(nullptr));
+    server.Register(VL_WIDGET_LIST_BOX, std::make_unique<CLOOMRUN_ListboxControl>(nullptr));
+    server.Register(VL_WIDGET_COMBO_BOX, std::make_unique<CLOOMRUN_ComboboxControl>(nullptr));
+    server.Register(VL_WIDGET_LIST_VIEW, std::make_unique<CLOOMRUN_ListViewControl>(nullptr));
+    server.Register(VL_WIDGET_DOUBLE_EDIT, std::make_unique<CLOOMRUN_EditDoubleControl>(nullptr));
+    server.Register(VL_WIDGET_REAL_EDIT, std::make_unique<CLOOMRUN_EditDoubleControl>(nullptr));
+    server.Register(VL_WIDGET_INTEGER_LIST_BOX, std::make_unique<CLOOMRUN_ListboxIntControl>(nullptr));
+    server.Register(VL_WIDGET_INTEGER_COMBO_BOX, std::make_unique<CLOOMRUN_ComboboxIntControl>(nullptr));
+    server.Register(VL_WIDGET_TABS, std::make_unique<CLOOMRUN_TabsControl>(nullptr));
+    server.Register(VL_WIDGET_PROGRESS_BAR, std::make_unique<CLOOMRUN_ProgressControl>(nullptr));
+    server.Register(VL_WIDGET_DISPLAYABLE_OBJECT, std::make_unique<CLOOMRUN_DisplayableObject>(nullptr));
+    server.Register(VL_WIDGET_DATE_TIME_PICKER, std::make_unique<CLOOMRUN_DateTimePickerControl>(nullptr));
+    server.Register(VL_WIDGET_SUB_WINDOW, std::make_unique<CLOOMRUN_SubWindowControl>(nullptr));
+    server.Register(VL_WIDGET_SPLITTER, std::make_unique<CLOOMRUN_GTK_Control>(nullptr));
+    server.Register(VL_WIDGET_INTEGER_CHECK_BOX, std::make_unique<CLOOMRUN_IntegerCheckboxControl>(nullptr));
+    server.Register(VL_WIDGET_ENUM_COMBO_BOX, std::make_unique<CLOOMRUN_EnumComboboxControl>(nullptr));
+    server.Register(VL_WIDGET_PAGE, std::make_unique<CLOOMRUN_WidgetsPanel>(nullptr));
 }
 
 }  // namespace

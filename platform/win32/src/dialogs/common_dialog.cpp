@@ -7,6 +7,7 @@
 
 #include "../window/dialog_state.h"
 #include "../window/message_queue.h"
+#include "../window/user_record.h"
 #include "../window/window.h"
 #include "win32/user.h"
 
@@ -25,7 +26,7 @@ DialogRecord::DialogRecord(std::string kind, std::string title,
 
 void DialogRecord::answer(INT_PTR result, const std::string& chosen) {
     set_box_answer(box_, static_cast<int>(result));
-    if (echo_boxes()) {
+    if (!in_test()) {
         std::fprintf(stderr, "%s 0x%x: %s -> %s\n", what_.c_str(), flags_, fields_.c_str(),
                      result == IDOK ? chosen.c_str() : "CANCEL");
     }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../window/user_script.h"
+#include "../window/step_source.h"
 
 namespace win32 {
 

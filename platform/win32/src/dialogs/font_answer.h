@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../window/user_script.h"
+#include "../window/step_source.h"
 
 namespace win32 {
 

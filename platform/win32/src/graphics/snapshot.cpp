@@ -1,10 +1,6 @@
 #include "snapshot.h"
 
-#include <cstdio>
-#include <stdexcept>
-
 #include "../exported_call.h"
-#include "../kernel/environment.h"
 #include "../window/geometry.h"
 #include "../window/message_queue.h"
 #include "../window/window.h"
@@ -46,16 +42,6 @@ void paint_drag_image(PixelBuffer& buffer, POINT origin) {
     draw_masked(canvas, drag->image, drag->position.x - drag->hotspot.x, drag->position.y - drag->hotspot.y);
 }
 
-std::string snapshot_folder() {
-    const auto folder = environment_value("WIN32_SNAPSHOT_DIR");
-    return folder ? *folder + "/" : std::string();
-}
-
-int& step_number() {
-    static int number = 0;
-    return number;
-}
-
 }  // namespace
 
 PixelBuffer render_window(HWND window) {
@@ -68,22 +54,6 @@ PixelBuffer render_window(HWND window) {
     }
     paint_drag_image(buffer, {on_screen.left, on_screen.top});
     return buffer;
-}
-
-void take_scripted_snapshot(const std::string& name) {
-    const HWND active = GetActiveWindow();
-    if (!active) throw std::runtime_error("snapshot " + name + ": no active window");
-    const std::string path = snapshot_folder() + name + ".png";
-    if (!write_png(render_window(active), path)) throw std::runtime_error("snapshot: cannot write " + path);
-}
-
-void snapshot_before_step() {
-    const auto folder = environment_value("WIN32_SNAPSHOT_DIR");
-    const HWND active = GetActiveWindow();
-    if (!folder || !active) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "step-%04d", ++step_number());
-    take_scripted_snapshot(name);
 }
 
 }  // namespace win32

@@ -11,7 +11,7 @@
 #include "dialog_template.h"
 #include "geometry.h"
 #include "message_queue.h"
-#include "user_script.h"
+#include "user_record.h"
 #include "visibility.h"
 #include "window.h"
 #include "window_class.h"

@@ -8,7 +8,8 @@
 #include "activation.h"
 #include "box_answers.h"
 #include "message_queue.h"
-#include "user_script.h"
+#include "step_source.h"
+#include "user_record.h"
 #include "window.h"
 #include "win32/user.h"
 
@@ -77,7 +78,7 @@ int message_box(HWND owner, const std::string& text, const std::string& caption,
     for (auto window = disabled.rbegin(); window != disabled.rend(); ++window) EnableWindow(*window, TRUE);
     if (IsWindow(active) && !active_window()) set_active(active, WA_ACTIVE);
     set_box_answer(box, answer);
-    if (answer && echo_boxes()) {
+    if (answer && !in_test()) {
         std::fprintf(stderr, "box \"%s\" 0x%x: %s -> %s\n", caption.c_str(), type, one_line(text).c_str(),
                      box_answer_name(answer).c_str());
     }

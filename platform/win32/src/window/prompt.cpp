@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "user_script.h"
+#include "step_source.h"
+#include "user_record.h"
 #include "win32/user.h"
 
 namespace win32 {

@@ -1,0 +1,151 @@
+#include "host_classes.h"
+
+#include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
+
+#include <corerun/corerun.hpp>
+
+#include <loomstore.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr PropertySign link_kind = 71, link_class = 98, link_feature = 99, literal_sign = 109, widgets_sign = 51,
+                       radio_group = 146, value_sign = 114, next_sign = 93, properties_sign = 44, radio_sign = 11;
+
+std::string bytes_of(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The shipped base, read with the shipped name files, which windir names.
+class FormBase : public ::testing::Test {
+protected:
+    FormBase() : base(vlf_open_base(qn::testing::source_path(FORM_TEXT).c_str())) {}
+    ~FormBase() override { vlf_close_base(base); }
+
+    void each_item(ItemHandle item, const std::function<void(ItemHandle)>& visit) const {
+        visit(item);
+        for (ItemPosition p = vlf_get_first_prop_position(item); p != 0; p = vlf_get_next_prop_position(item, p))
+            each_item(vlf_item_by_position(item, p), visit);
+    }
+
+    // Every form of the base with its class name.
+    std::vector<std::pair<std::string, ItemHandle>> forms() const {
+        std::vector<std::pair<std::string, ItemHandle>> all;
+        for (ItemPosition c = vlf_get_first_class(base); c != 0; c = vlf_get_next_class(base, c)) {
+            ClassEntryHandle entry = vlf_class_item(base, c);
+            const std::string name = vlf_class_item_name(entry);
+            for (ItemPosition f = vlf_get_first_class_form(entry); f != 0; f = vlf_get_next_class_form(entry, f))
+                all.emplace_back(name, vlf_get_form(base, name.c_str(), vlf_class_form_item_id(vlf_class_form_item(entry, f))));
+        }
+        return all;
+    }
+
+    FormBaseHandle base;
+    TempFolder folder;
+};
+
+TEST_F(FormBase, WrittenBackAsTextItIsTheSameFile) {
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(vlf_saveastext_base(base, folder.path("again.txt").c_str()), 1);
+    // Compared whole: a difference anywhere in the 11,000 lines fails without printing them.
+    EXPECT_TRUE(bytes_of(folder.path("again.txt")) == bytes_of(qn::testing::source_path(FORM_TEXT)));
+}
+
+TEST_F(FormBase, EveryFormTheWizardShowsIsThere) {
+    const std::vector<std::pair<const char*, int>> shown{
+        {"MAIN", 1}, {"PROJECT_WIDGET", 1}, {"ROOT_WIDGET", 1}, {"CLASS_WIDGET", 3}, {"COM_CATEGORY_WIDGET", 1},
+        {"COM_CATEGORY_WIDGET", 2}, {"CO_CLASS_WIDGET1", 1}, {"CO_CLASS_DISPATCHED_WIDGET1", 1},
+        {"CO_CLASS_CONNECTABLE_WIDGET1", 1}, {"CO_CLASS_CONTROL_WIDGET1", 1}, {"INTERFACE_WIDGET1", 1},
+        {"INTERFACE_WIDGET", 1}, {"INTERFACE_WIDGET", 2}, {"CO_CLASS_WIDGET", 1}, {"CO_CLASS_WIDGET", 2},
+        {"CO_CLASS_WIDGET", 3}, {"CO_CLASS_WIDGET", 666}, {"CO_CLASS_DISPATCHED_WIDGET", 1},
+        {"CO_CLASS_DISPATCHED_WIDGET", 2}, {"CO_CLASS_DISPATCHED_WIDGET", 666}, {"CO_CLASS_CONNECTABLE_WIDGET", 1},
+        {"CO_CLASS_CONNECTABLE_WIDGET", 2}, {"CO_CLASS_CONNECTABLE_WIDGET", 666}, {"CO_CLASS_CONTROL_WIDGET", 1},
+        {"CO_CLASS_CONTROL_WIDGET", 2}, {"CO_CLASS_CONTROL_WIDGET", 3}, {"CO_CLASS_CONTROL_WIDGET", 666},
+        {"COM_DLL_WIS_WIDGET", 1}, {"GENERATING_WIDGET", 1}, {"EWS_SEL_CLUSTER_WIDGET", 1}, {"EWS_CLUSTER_WIDGET", 1},
+        {"EWS_CLUSTER_WIDGET", 2}, {"EWS_SELECT_INTERFACE_WIDGET", 1}, {"EWS_METHOD_WIDGET", 1},
+        {"EWS_PROPERTY_WIDGET", 1}, {"EWS_PARAM_WIDGET", 1}, {"EWS_COTYPE_WIDGET", 1}, {"EWS_GUID_WIDGET", 1}};
+    for (const auto& [class_name, number] : shown)
+        EXPECT_NE(vlf_get_form(base, class_name, number), nullptr) << class_name << " " << number;
+}
+
+TEST_F(FormBase, EveryChainResolvesInTheRegistry) {
+    register_host_classes();
+    JNIEnv* table = get_jni_table(0);
+    int links = 0;
+    for (const auto& [class_name, form] : forms()) {
+        each_item(form, [&](ItemHandle item) {
+            ItemHandle feature = vlf_get_prop(item, link_feature);
+            ItemHandle kind = vlf_get_prop(item, link_kind);
+            if (feature == nullptr || kind == nullptr) return;
+            ++links;
+            ItemHandle owner = vlf_get_prop(item, link_class);
+            ASSERT_NE(owner, nullptr) << class_name;
+            const std::string where = class_name + ": " + vlf_get_prop_str(owner) + "." + vlf_get_prop_str(feature);
+            jclass host_class = table->FindClass(vlf_get_prop_str(owner));
+            ASSERT_FALSE(table->ExceptionCheck()) << where;
+            if (vlf_get_prop_char(kind) == 'P')
+                table->GetMethodID(host_class, vlf_get_prop_str(feature), "()V");
+            else
+                table->GetFieldID(host_class, vlf_get_prop_str(feature), "I");
+            EXPECT_FALSE(table->ExceptionCheck()) << where;
+            table->ExceptionClear();
+        });
+    }
+    EXPECT_GT(links, 300);
+}
+
+TEST_F(FormBase, RadioValuesAreDistinctWithinAForm) {
+    for (const auto& [class_name, form] : forms()) {
+        ItemHandle widgets = vlf_get_prop(form, widgets_sign);
+        if (widgets == nullptr) continue;
+        std::map<std::string, std::set<std::string>> values_by_chain;
+        for (ItemPosition p = vlf_get_first_prop_position(widgets); p != 0; p = vlf_get_next_prop_position(widgets, p)) {
+            ItemHandle widget = vlf_item_by_position(widgets, p);
+            if (vlf_get_item_sign(widget) != radio_sign) continue;
+            const PropertySign own_value[] = {properties_sign, radio_group, value_sign, next_sign, literal_sign};
+            const PropertySign bound[] = {value_sign, next_sign, link_feature};
+            const std::string chain = vlf_get_prop_str(vlf_get_sub_prop(widget, bound, 3));
+            const std::string value = vlf_get_simple_item_value(vlf_get_sub_prop(widget, own_value, 5));
+            EXPECT_TRUE(values_by_chain[chain].insert(value).second) << class_name << " " << chain << " " << value;
+        }
+    }
+}
+
+TEST_F(FormBase, CaptionsAndLabelsAreTheWizardsOwn) {
+    std::set<std::string> literals;
+    for (const auto& [class_name, form] : forms())
+        each_item(form, [&](ItemHandle item) {
+            if (vlf_get_item_sign(item) == literal_sign && vlf_get_item_tag(item) == 11)
+                literals.insert(vlf_get_prop_str(item));
+        });
+    for (const char* text :
+         {"&Next >>", "&Next>>", "<<&Back", "&Cancel", "&Help", "&Generate", "&Ok", "&Browse...", "Project target",
+          "EXE Console", "EXE Window", "DLL", "COM DLL", "Precompiled library", "Lib list:", "Simple Object",
+          "Simple Object (Aggregated)", "Dispatched Object", "Connectable Object", "Control", "COM CATEGORY WIDGET",
+          "CO CLASS WIDGET", "CO CLASS DISPATCHED WIDGET", "CO CLASS CONNECTABLE WIDGET", "CO CLASS CONTROL WIDGET",
+          "Implemented Interfaces", "&Add...", "&Change...", "&Delete", "Default interface:", "&Set...", "TLB inside",
+          "Default outgoing interface:", "CLSID:", "&Set", "PROGID:", "Reg file:", "Generating Information:", "Base",
+          "Cluster:", "&New", "Avalable clusters:", "Cluster.name:", "Cluster.path:", "&Set path...", "&Add new...",
+          "IID:", "&Set iid", "Implemented interface:", "Interface methods:", "&Add method...", "&Add property...",
+          "Type:", "&Set type...", "Parameters:", "VT_BOOL", "VT_BSTR", "VT_CY", "VT_DECIMAL", "VT_DISPATCH",
+          "VT_HRESULT", "VT_I4", "VT_I2", "VT_R8", "VT_UI1", "VT_UI8", "VT_UNKNOWN", "VT_VARIANT", "VT_VOID", "VT_PTR",
+          "VT_USERDEFINED", "Set GUID", "&New!"})
+        EXPECT_TRUE(literals.contains(text)) << text;
+}
+
+}  // namespace

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers DUMP and the host classes of the rows its forms show, once per process.
-void register_dbsnap_classes();

@@ -1,0 +1,161 @@
+#include "user_script.h"
+
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <stdexcept>
+
+#include "../window/user_record.h"
+#include "script_parser.h"
+#include "scripted_snapshot.h"
+#include "user_steps.h"
+#include "win32/user.h"
+
+namespace win32 {
+namespace {
+
+struct User {
+    std::deque<Step> steps;
+    bool script_read = false;
+};
+
+User& the_user() {
+    static User person;
+    return person;
+}
+
+std::string where(const Step& step) {
+    return step.line ? "win32: script line " + std::to_string(step.line) + ": "
+                     : "win32: step " + step.name + ": ";
+}
+
+// The script file is read and checked whole when the program starts (below), so a bad line ends
+// the run before the program did anything.
+bool read_script() {
+    User& person = the_user();
+    if (person.script_read) return true;
+    person.script_read = true;
+    const char* path = std::getenv("WIN32_SCRIPT");
+    if (!path || !*path) return true;
+    std::ifstream file(path);
+    if (!file) {
+        fail(std::string("win32: cannot read the script ") + path);
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        try {
+            if (auto step = parse_script_line(line, number)) person.steps.push_back(std::move(*step));
+        } catch (const std::invalid_argument& error) {
+            fail("win32: script line " + std::to_string(number) + ": " + error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool script_set() {
+    const char* path = std::getenv("WIN32_SCRIPT");
+    return path && *path;
+}
+
+// The next step, when there is one and it is of the kind that waits.
+const Step* next_step(bool input) {
+    if (!read_script()) return nullptr;
+    User& person = the_user();
+    if (person.steps.empty()) {
+        const bool scripted = script_set() || in_test();
+        fail("win32: nothing scripted: " + what_waits() + " waits for the user" +
+             (scripted ? "" : "; set WIN32_SCRIPT to a file of the user's steps"));
+        return nullptr;
+    }
+    const Step& step = person.steps.front();
+    if (is_input_step(step.name) != input) {
+        fail(where(step) + what_waits() + " waits for the user, not for " + step.name);
+        return nullptr;
+    }
+    return &step;
+}
+
+Step take_step() {
+    User& person = the_user();
+    Step step = std::move(person.steps.front());
+    person.steps.pop_front();
+    reset_dispatch_count();
+    return step;
+}
+
+bool perform(const Step& step) {
+    try {
+        snapshot_before_step();
+        run_input_step(step);
+        return true;
+    } catch (const std::runtime_error& error) {
+        fail(where(step) + error.what());
+        return false;
+    }
+}
+
+// The script's steps, and those programs and tests queue, stand in for the person at the screen.
+class ScriptedUser final : public StepSource {
+public:
+    bool act() override {
+        if (clock_moving()) {
+            move_clock_on();
+            return true;
+        }
+        if (!next_step(true)) return false;
+        return perform(take_step());
+    }
+
+    bool act_if_input() override {
+        if (clock_moving()) {
+            move_clock_on();
+            return true;
+        }
+        if (!read_script()) return false;
+        const auto& steps = the_user().steps;
+        if (steps.empty() || !is_input_step(steps.front().name)) return false;
+        return perform(take_step());
+    }
+
+    std::optional<std::vector<StepArgument>> take_answer(std::string_view name) override {
+        const Step* step = next_step(false);
+        if (!step) return std::nullopt;
+        if (step->name != name) {
+            fail(where(*step) + what_waits() + " waits for the user, not for " + step->name);
+            return std::nullopt;
+        }
+        return take_step().arguments;
+    }
+};
+
+// The script answers for the user from the moment the library loads, before any loop can wait.
+[[maybe_unused]] const bool script_read_at_start = [] {
+    static ScriptedUser user;
+    install_step_source(user);
+    return read_script();
+}();
+
+}  // namespace
+
+void queue_step(Step step) {
+    if (const auto fault = check_step(step)) throw std::invalid_argument(step.name + ": " + *fault);
+    the_user().steps.push_back(std::move(step));
+}
+
+}  // namespace win32
+
+namespace win32::user {
+
+std::size_t steps_left() { return the_user().steps.size(); }
+
+void start_test(FailureHandler handler) {
+    User& person = the_user();
+    person.steps.clear();
+    person.script_read = true;
+    start_record(std::move(handler));
+    stop_clock();
+}
+
+}  // namespace win32::user

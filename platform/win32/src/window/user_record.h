@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "win32/user.h"
+
+// What the layer keeps of the person at the screen: what waits for them, the boxes they
+// answered, and where a failed script goes.
+namespace win32 {
+
+// Ends the program with status 3 after the message, or tells the test's handler.
+void fail(const std::string& message);
+// A test's handler takes the failures; boxes are then not echoed on standard error.
+bool in_test();
+// Failures go to the handler from now on; the recorded boxes and the dispatch count are forgotten.
+void start_record(user::FailureHandler handler);
+
+// A loop that dispatches too many messages without a step of the user spins: the script fails.
+void count_dispatch();
+// A step of the user came.
+void reset_dispatch_count();
+
+// The innermost Waiting's name, or the message loop's.
+std::string what_waits();
+
+// Names what waits for the user while it lives: `dialog "Demo"`, `message box "Demo"`.
+class Waiting {
+public:
+    explicit Waiting(std::string what);
+    ~Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
+// Message boxes are recorded when they open and get their answer when it comes.
+std::size_t record_box(user::Box box);
+void set_box_answer(std::size_t box, int answer);
+
+}  // namespace win32

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers every class the wizard's forms reach, the model's among them, once per process.
-void register_typeforge_classes();
