@@ -31,7 +31,3 @@ std::string_view CandidateLines::line() const {
 std::size_t CandidateLines::offset() const {
     return lines_.offset();
 }
-
-int CandidateLines::number() const {
-    return lines_.number();
-}

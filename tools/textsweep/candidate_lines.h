@@ -8,7 +8,7 @@
 #include <vector>
 
 // The lines of a text whose bytes hold at least one of the search texts; the others are passed
-// over, still counted, without being searched one by one. Each text's next occurrence in the
+// over without being searched one by one. Each text's next occurrence in the
 // whole text is kept until the lines pass it.
 class CandidateLines {
 public:
@@ -19,7 +19,6 @@ public:
     bool next();
     std::string_view line() const;
     std::size_t offset() const;
-    int number() const;
 
 private:
     std::string_view bytes_;

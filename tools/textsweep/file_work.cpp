@@ -1,9 +1,13 @@
 #include "file_work.h"
 
 #include "candidate_lines.h"
+#include "file_rewrite.h"
 #include "input_file.h"
 #include "line_matcher.h"
+#include "line_numbers.h"
+#include "line_windows.h"
 #include "message_code.h"
+#include "read_buffer.h"
 
 #include "files/safe_file_writer.h"
 #include "messages/message.h"
@@ -11,7 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <exception>
+#include <cstdint>
+#include <functional>
 #include <system_error>
 #include <utility>
 
@@ -22,36 +27,21 @@ Note about(const std::string& file, int id, Note::Kind kind = Note::Kind::error)
     return {kind, id, file, {}};
 }
 
-// Files larger than this are worked on one at a time, each once every file before it is printed,
-// so that the threads do not hold several of them in memory together.
-constexpr std::size_t large_file_size = 64 << 20;
+// Each thread reads its files through one buffer of this size, kept from file to file.
+constexpr std::size_t window_size = 256 * 1024;
+static_assert(window_size >= binary_probe_size, "the first window shows whether a file is text");
+// Lines longer than this are read one at a time, each once every file before it is printed, so
+// that the threads do not hold several of them in memory together.
+constexpr std::size_t large_line_size = 64 << 20;
 
-// Each thread reads its files into one buffer, so that reading a small file allocates nothing.
-std::string& read_buffer() {
-    thread_local std::string buffer;
+ReadBuffer& read_buffer() {
+    thread_local ReadBuffer buffer(window_size);
     return buffer;
 }
 
-// The bytes of a file in the thread's buffer, which keeps its memory for the next file unless the
-// file was large.
-class FileBytes {
-public:
-    explicit FileBytes(std::string_view bytes) : bytes_(bytes) {}
-    ~FileBytes() {
-        if (read_buffer().size() > large_file_size) std::string().swap(read_buffer());
-    }
-    FileBytes(const FileBytes&) = delete;
-    FileBytes& operator=(const FileBytes&) = delete;
-
-    std::string_view view() const { return bytes_; }
-
-private:
-    std::string_view bytes_;
-};
-
-// The file's bytes; none, with its note, when it cannot be opened, may not be written though
-// `write` asks for it, cannot be read or is not text.
-std::optional<FileBytes> open_file(const std::string& name, bool write, OrderedPool::Item& item) {
+// The file opened for reading; none, with its note, when it cannot be opened or may not be
+// written though `write` asks for it.
+std::optional<InputFile> open_file(const std::string& name, bool write, OrderedPool::Item& item) {
     std::optional<InputFile> input;
     try {
         input.emplace(name);
@@ -63,21 +53,161 @@ std::optional<FileBytes> open_file(const std::string& name, bool write, OrderedP
         item.add(about(name, MESSAGE_CODE::cannot_open));
         return std::nullopt;
     }
-    std::optional<std::string_view> bytes;
-    try {
-        bytes = input->read_into(read_buffer(), [&item](std::size_t size) {
-            if (size > large_file_size) item.wait_until_first();
-        });
-    } catch (const std::system_error&) {
-        bytes.reset();
-    }
-    // A file that cannot be read and one that is not text both fail the work on it.
-    if (!bytes || is_binary(*bytes)) {
-        item.add(about(name, MESSAGE_CODE::cannot_work_on));
-        return std::nullopt;
-    }
-    return std::optional<FileBytes>(std::in_place, *bytes);
+    return input;
 }
+
+// Hands the windows of the file's lines to `each` in turn, until it returns false. A file that
+// cannot be read and one that is not text both fail the work on it: the note says so and the
+// result is false.
+bool read_windows(const std::string& name, InputFile& input, OrderedPool::Item& item,
+                  const std::function<bool(const LineWindows& windows)>& each) {
+    try {
+        LineWindows windows(input, read_buffer(), [&item](std::size_t size) {
+            if (size > large_line_size) item.wait_until_first();
+        });
+        if (windows.is_binary()) {
+            item.add(about(name, MESSAGE_CODE::cannot_work_on));
+            return false;
+        }
+        while (windows.next()) {
+            if (!each(windows)) break;
+        }
+        return true;
+    } catch (const std::system_error&) {
+        item.add(about(name, MESSAGE_CODE::cannot_work_on));
+        return false;
+    }
+}
+
+// A line that holds a search text: where it begins in its window and the first position found.
+struct MatchingLine {
+    std::string_view text;
+    std::size_t offset;
+    std::size_t position;
+};
+
+// Hands the lines of `window` that hold a search text to `each` in turn, until it returns false;
+// an empty line is never searched. False when `each` stopped.
+bool for_each_match(std::string_view window, const std::vector<std::string>& texts, LineMatcher& matcher,
+                    const std::function<bool(const MatchingLine& line)>& each) {
+    CandidateLines lines(window, texts);
+    while (lines.next()) {
+        const std::string_view line = lines.line();
+        if (line.empty()) continue;
+        const std::size_t position = matcher.substrings_index(line, 1);
+        if (position > 0 && !each({line, lines.offset(), position})) return false;
+    }
+    return true;
+}
+
+// The search of one file, window by window, told as notes.
+class FileSearch {
+public:
+    FileSearch(const FileWork& work, const std::string& file, const SearchTexts& search, bool first, bool print_line,
+               OrderedPool::Item& item)
+        : work_(work), file_(file), search_(search), first_(first), print_line_(print_line), item_(item),
+          matcher_(search.texts, search.whole_words) {}
+
+    // False once the search of the file is done.
+    bool find_in(const LineWindows& windows) {
+        const std::string_view window = windows.window();
+        if (!for_each_match(window, search_.texts, matcher_,
+                            [&](const MatchingLine& line) { return report(line, window); }))
+            return false;
+        // Printed lines show no number, so they need no count, nor does a file's last window.
+        if (!print_line_ && !windows.is_last()) numbers_.pass(window);
+        return true;
+    }
+
+private:
+    // False when the search of the file ends with this line.
+    bool report(const MatchingLine& line, std::string_view window) {
+        if (!matched_) {
+            matched_ = true;
+            if (!print_line_) item_.add(about(file_, MESSAGE_CODE::numbered_file, Note::Kind::numbered_file));
+        }
+        if (print_line_) {
+            if (search_.texts.size() > 1) {
+                item_.add_text(work_.info(MESSAGE_CODE::print_file_line, {file_, std::string(line.text)}));
+            } else {
+                item_.add_text(work_.info(MESSAGE_CODE::print_line, {std::string(line.text)}));
+            }
+            return !first_;
+        }
+        const std::uint64_t number = numbers_.at(window, line.offset);
+        if (first_) {
+            item_.add_text(work_.info(MESSAGE_CODE::position_found, {number, line.position}));
+            return false;
+        }
+        for (std::size_t p = line.position; p > 0;) {
+            item_.add_text(work_.info(MESSAGE_CODE::position_found, {number, p}));
+            p += matcher_.found_text().size();
+            p = p > line.text.size() ? 0 : matcher_.substrings_index(line.text, p);
+        }
+        return true;
+    }
+
+    const FileWork& work_;
+    const std::string& file_;
+    const SearchTexts& search_;
+    const bool first_;
+    const bool print_line_;
+    OrderedPool::Item& item_;
+    LineMatcher matcher_;
+    LineNumbers numbers_;
+    bool matched_ = false;
+};
+
+// The replacements in one file, made window by window into its new content.
+class Replacement {
+public:
+    Replacement(const std::string& file, InputFile& input, const SearchTexts& search, const std::string& replacement,
+                OrderedPool::Item& item)
+        : file_(file), search_(search), replacement_(replacement), item_(item), matcher_(search.texts, search.whole_words),
+          rewrite_(file, input) {}
+
+    // False once the new content cannot be written.
+    bool replace_in(const LineWindows& windows) {
+        const std::string_view bytes = windows.window();
+        std::size_t copied = 0;
+        for_each_match(bytes, search_.texts, matcher_, [&](const MatchingLine& line) {
+            if (count_ == 0) item_.add(about(file_, MESSAGE_CODE::replaced_in_file, Note::Kind::numbered_file));
+            if (!rewrite_.started()) rewrite_.start(windows.offset());
+            rewrite_.write(bytes.substr(copied, line.offset - copied));
+            rewrite_.write(replaced(line));
+            copied = line.offset + line.text.size();
+            return true;
+        });
+        if (rewrite_.started()) rewrite_.write(bytes.substr(copied));
+        return !rewrite_.failed();
+    }
+
+    std::uint64_t count() const { return count_; }
+    bool commit() { return rewrite_.commit(); }
+
+private:
+    // The search goes on after each inserted text, so a replacement is never searched again.
+    std::string replaced(const MatchingLine& original) {
+        std::string line(original.text);
+        for (std::size_t p = original.position; p > 0;) {
+            const std::string& found = matcher_.found_text();
+            const std::string inserted = LineMatcher::evaluate_replacement(found, replacement_);
+            line.replace(p - 1, found.size(), inserted);
+            ++count_;
+            p += inserted.size();
+            p = p > line.size() ? 0 : matcher_.substrings_index(line, p);
+        }
+        return line;
+    }
+
+    const std::string& file_;
+    const SearchTexts& search_;
+    const std::string& replacement_;
+    OrderedPool::Item& item_;
+    LineMatcher matcher_;
+    FileRewrite rewrite_;
+    std::uint64_t count_ = 0;
+};
 
 }  // namespace
 
@@ -124,39 +254,10 @@ bool FileWork::delete_file(const std::string& name) {
 
 void FileWork::find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
                     OrderedPool::Item& item) const {
-    const std::optional<FileBytes> bytes = open_file(file, false, item);
-    if (!bytes) return;
-    LineMatcher matcher(search.texts, search.whole_words);
-    const bool several = search.texts.size() > 1;
-    bool matched = false;
-    CandidateLines lines(bytes->view(), search.texts);
-    while (lines.next()) {
-        const std::string_view line = lines.line();
-        if (line.empty()) continue;
-        std::size_t p = matcher.substrings_index(line, 1);
-        if (p == 0) continue;
-        if (!matched) {
-            matched = true;
-            if (!print_line) item.add(about(file, MESSAGE_CODE::numbered_file, Note::Kind::numbered_file));
-        }
-        if (print_line) {
-            if (several) {
-                item.add_text(info(MESSAGE_CODE::print_file_line, {file, std::string(line)}));
-            } else {
-                item.add_text(info(MESSAGE_CODE::print_line, {std::string(line)}));
-            }
-        }
-        if (first) {
-            if (!print_line) item.add_text(info(MESSAGE_CODE::position_found, {lines.number(), p}));
-            return;
-        }
-        if (print_line) continue;
-        while (p > 0) {
-            item.add_text(info(MESSAGE_CODE::position_found, {lines.number(), p}));
-            p += matcher.found_text().size();
-            p = p > line.size() ? 0 : matcher.substrings_index(line, p);
-        }
-    }
+    std::optional<InputFile> input = open_file(file, false, item);
+    if (!input) return;
+    FileSearch searching(*this, file, search, first, print_line, item);
+    read_windows(file, *input, item, [&](const LineWindows& windows) { return searching.find_in(windows); });
 }
 
 // Replacing through a link replaces the file it leads to; links and folders stay as they are.
@@ -170,55 +271,16 @@ OrderedPool::Change FileWork::replacing(const std::string& file, EntryKeys& keys
 
 void FileWork::replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
                        OrderedPool::Item& item) const {
-    const std::optional<FileBytes> bytes = open_file(file, true, item);
-    if (!bytes) return;
-    std::string changed;
-    const int count = replace_in(file, bytes->view(), changed, search, replacement, item);
-    if (count == 0) return;
-    if (write_back(file, changed)) {
-        item.add_text(info(MESSAGE_CODE::made_replacements, {count}));
+    std::optional<InputFile> input = open_file(file, true, item);
+    if (!input) return;
+    Replacement replacing(file, *input, search, replacement, item);
+    const bool read = read_windows(file, *input, item, [&](const LineWindows& windows) {
+        return replacing.replace_in(windows);
+    });
+    if (!read || replacing.count() == 0) return;
+    if (replacing.commit()) {
+        item.add_text(info(MESSAGE_CODE::made_replacements, {replacing.count()}));
     } else {
         item.add(about(file, MESSAGE_CODE::cannot_close, Note::Kind::failed_write));
-    }
-}
-
-int FileWork::replace_in(const std::string& file, std::string_view bytes, std::string& changed,
-                         const SearchTexts& search, const std::string& replacement, OrderedPool::Item& item) {
-    LineMatcher matcher(search.texts, search.whole_words);
-    int count = 0;
-    std::size_t copied = 0;
-    CandidateLines lines(bytes, search.texts);
-    while (lines.next()) {
-        const std::string_view original = lines.line();
-        if (original.empty()) continue;
-        std::size_t p = matcher.substrings_index(original, 1);
-        if (p == 0) continue;
-        if (count == 0) item.add(about(file, MESSAGE_CODE::replaced_in_file, Note::Kind::numbered_file));
-        std::string line(original);
-        while (p > 0) {
-            const std::string& found = matcher.found_text();
-            const std::string inserted = LineMatcher::evaluate_replacement(found, replacement);
-            line.replace(p - 1, found.size(), inserted);
-            ++count;
-            p += inserted.size();
-            p = p > line.size() ? 0 : matcher.substrings_index(line, p);
-        }
-        changed.append(bytes.substr(copied, lines.offset() - copied));
-        changed += line;
-        copied = lines.offset() + original.size();
-    }
-    if (count > 0) changed.append(bytes.substr(copied));
-    return count;
-}
-
-bool FileWork::write_back(const std::string& file, const std::string& bytes) {
-    try {
-        // Like other tools that edit in place, a sweep over many files is not synced file by file.
-        files::SafeFileWriter writer(file, files::Durability::unsynced);
-        writer.write(bytes.data(), bytes.size());
-        writer.commit();
-        return true;
-    } catch (const std::exception&) {
-        return false;
     }
 }

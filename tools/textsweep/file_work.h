@@ -42,12 +42,5 @@ public:
     static OrderedPool::Change replacing(const std::string& file, EntryKeys& keys);
 
 private:
-    // The replacements made in `bytes`; with any, `changed` holds the new contents, in which
-    // unchanged lines keep their bytes.
-    static int replace_in(const std::string& file, std::string_view bytes, std::string& changed,
-                          const SearchTexts& search, const std::string& replacement, OrderedPool::Item& item);
-    // Goes through a temporary file beside the target, so a failure leaves the file as it was.
-    static bool write_back(const std::string& file, const std::string& bytes);
-
     const MESSAGE_HANDLER& handler_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,24 +12,25 @@ public:
     // Throws std::system_error when the file cannot be opened.
     explicit InputFile(const std::string& name);
     ~InputFile();
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&&) = delete;
 
-    // Everything from the current position, read into `buffer`, which keeps its size for the
-    // next file: a file smaller than the buffer is read without asking its size or allocating.
-    // `growing`, when given, is told the size the buffer is to grow to before it grows. Throws
-    // std::system_error.
-    std::string_view read_into(std::string& buffer, const std::function<void(std::size_t size)>& growing = {});
+    // Reads from the current position until `into` holds `size` bytes or the file ends, and
+    // returns the number of bytes read. Throws std::system_error.
+    std::size_t read(char* into, std::size_t size);
+    // The same from `offset`, leaving the current position where it is.
+    std::size_t read_at(std::uint64_t offset, char* into, std::size_t size);
     // Its mode has a write bit and the user may write it; the bit matters for root too.
     bool is_writable() const;
 
 private:
-    // The size of a buffer that `used` bytes filled up.
-    std::size_t grown_size(std::size_t used) const;
+    // From `at`, or from the current position without it.
+    std::size_t read_from(std::optional<std::uint64_t> at, char* into, std::size_t size);
 
     std::string name_;
     int fd_;
 };
 
 // A NUL byte in the first 64 KiB marks a file that is not text.
+constexpr std::size_t binary_probe_size = 64 * 1024;
 bool is_binary(std::string_view bytes);

@@ -18,7 +18,6 @@ bool TextLines::next() {
         next_ = end;
     }
     line_ = bytes_.substr(offset_, end - offset_);
-    ++number_;
     return true;
 }
 
@@ -26,11 +25,7 @@ void TextLines::skip_to(std::size_t offset) {
     if (offset <= next_ || next_ >= bytes_.size()) return;
     offset = std::min(offset, bytes_.size());
     const void* lf = ::memrchr(bytes_.data() + next_, '\n', offset - next_);
-    if (!lf) return;
-    const std::size_t start = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data()) + 1;
-    number_ += static_cast<int>(std::count(bytes_.begin() + static_cast<std::ptrdiff_t>(next_),
-                                           bytes_.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
-    next_ = start;
+    if (lf) next_ = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data()) + 1;
 }
 
 std::size_t TextLines::next_offset() const {
@@ -43,8 +38,4 @@ std::string_view TextLines::line() const {
 
 std::size_t TextLines::offset() const {
     return offset_;
-}
-
-int TextLines::number() const {
-    return number_;
 }

@@ -11,21 +11,18 @@ public:
 
     // Moves to the next line; false past the last one.
     bool next();
-    // Passes over the lines before the one holding `offset`, counting them, so that next moves
-    // to that line; an offset in lines already passed changes nothing.
+    // Passes over the lines before the one holding `offset`, so that next moves to that line; an
+    // offset in lines already passed changes nothing.
     void skip_to(std::size_t offset);
     // Offset of the first byte after the current line and its line end.
     std::size_t next_offset() const;
     std::string_view line() const;
     // Offset of the line's first byte in the text.
     std::size_t offset() const;
-    // 1-based.
-    int number() const;
 
 private:
     std::string_view bytes_;
     std::size_t next_ = 0;
     std::size_t offset_ = 0;
     std::string_view line_;
-    int number_ = 0;
 };

@@ -1,7 +1,10 @@
 #include "candidate_lines.h"
 
+#include "line_numbers.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +12,7 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-using Numbered = std::vector<std::pair<int, std::string>>;
+using Numbered = std::vector<std::pair<std::uint64_t, std::string>>;
 
 TEST(CandidateLines, StopsOnlyAtLinesHoldingATextAndKeepsTheirNumbers) {
     const std::string bytes = "a\nxb\n\r\n\nc x\r\nyy\nx";
@@ -29,8 +32,9 @@ TEST(CandidateLines, StopsOnlyAtLinesHoldingATextAndKeepsTheirNumbers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         CandidateLines lines(bytes, c.texts);
+        LineNumbers numbers;
         Numbered found;
-        while (lines.next()) found.emplace_back(lines.number(), std::string(lines.line()));
+        while (lines.next()) found.emplace_back(numbers.at(bytes, lines.offset()), std::string(lines.line()));
         EXPECT_EQ(found, c.lines);
     }
 }

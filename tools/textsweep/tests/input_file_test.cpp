@@ -11,17 +11,24 @@
 
 namespace {
 
-TEST(InputFile, ReadsEveryByteOfAFileLargerThanOneBlock) {
+TEST(InputFile, ReadsUntilTheBufferIsFullOrTheFileEnds) {
     TempFolder folder;
     std::string bytes;
     for (int i = 0; bytes.size() < 3 * 1024 * 1024; ++i) bytes += std::to_string(i) + (i % 7 ? "\n" : "\r\n");
     folder.write("big.txt", bytes);
-    std::string buffer;
     InputFile input(folder.path("big.txt"));
-    EXPECT_EQ(input.read_into(buffer), bytes);
-    // The grown buffer serves the next file, whatever it held before.
-    folder.write("small.txt", "small\n");
-    EXPECT_EQ(InputFile(folder.path("small.txt")).read_into(buffer), "small\n");
+    std::string buffer(2 * 1024 * 1024, '\0');
+    ASSERT_EQ(input.read(buffer.data(), buffer.size()), buffer.size());
+    EXPECT_EQ(buffer, bytes.substr(0, buffer.size()));
+    // A read elsewhere leaves the position of the next read where it was.
+    std::string middle(10, '\0');
+    ASSERT_EQ(input.read_at(1000, middle.data(), middle.size()), middle.size());
+    EXPECT_EQ(middle, bytes.substr(1000, 10));
+    const std::size_t rest = bytes.size() - buffer.size();
+    ASSERT_EQ(input.read(buffer.data(), buffer.size()), rest);
+    EXPECT_EQ(buffer.substr(0, rest), bytes.substr(bytes.size() - rest));
+    EXPECT_EQ(input.read(buffer.data(), buffer.size()), 0u);
+    EXPECT_EQ(input.read_at(bytes.size() - 3, middle.data(), middle.size()), 3u);
 }
 
 TEST(InputFile, ThrowsWhenTheFileCannotBeOpened) {

@@ -1,7 +1,10 @@
 #include "text_lines.h"
 
+#include "line_numbers.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,7 @@ namespace {
 struct Line {
     std::string text;
     std::size_t offset;
-    int number;
+    std::uint64_t number;
 
     friend bool operator==(const Line&, const Line&) = default;
 };
@@ -18,7 +21,8 @@ struct Line {
 std::vector<Line> lines_of(std::string_view bytes) {
     std::vector<Line> lines;
     TextLines walk(bytes);
-    while (walk.next()) lines.push_back({std::string(walk.line()), walk.offset(), walk.number()});
+    LineNumbers numbers;
+    while (walk.next()) lines.push_back({std::string(walk.line()), walk.offset(), numbers.at(bytes, walk.offset())});
     return lines;
 }
 

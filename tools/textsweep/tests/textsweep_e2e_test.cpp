@@ -9,12 +9,14 @@
 #include <sched.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -269,6 +271,132 @@ TEST(Textsweep, ListsRecursivelyWithoutEnteringFolderLinks) {
     const ProgramRun run = run_textsweep(folder, {"-rf", "-l", "*.e"});
 
     EXPECT_EQ(run.output, "inf06 1 top.e\ninf06 2 sub/deep/low.e\n");
+}
+
+TEST(Textsweep, SearchesLinksToFilesWhereverItFindsThem) {
+    TempFolder folder;
+    write_message_file(folder);
+    std::filesystem::create_directories(folder.path("sub"));
+    folder.write("top.txt", "x\n");
+    std::filesystem::create_symlink("../top.txt", folder.path("sub/link.txt"));
+    std::filesystem::create_directory_symlink("..", folder.path("sub/loop"));
+
+    const ProgramRun run = run_textsweep(folder, {"-rf", "-s:x", "*.txt"});
+
+    EXPECT_EQ(run.output, "inf03 x \ninf06 1 top.txt\ninf07 1 1\ninf06 2 sub/link.txt\ninf07 1 1\n");
+}
+
+// Larger than the buffer textsweep reads files through: lines of many lengths, with CR LF and LF
+// ends and some empty, each other line holding "needle" once or twice, so that matching lines
+// cross the boundaries of its windows wherever they fall.
+std::string large_text(std::size_t size) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < size; ++i) {
+        std::string line;
+        if (i % 11 != 0) {
+            line.assign(static_cast<std::size_t>(i * 37 % 300), static_cast<char>('a' + i % 26));
+            line.insert(line.size() / 2, "needle");
+            if (i % 5 == 0) line += " needle";
+        }
+        bytes += line + (i % 4 == 0 ? "\r\n" : "\n");
+    }
+    return bytes;
+}
+
+// What a search prints for the occurrences of `text` in `bytes`, found line by line.
+std::string positions(std::string_view bytes, std::string_view text) {
+    std::string printed;
+    int number = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string_view line = bytes.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        ++number;
+        for (std::size_t at = line.find(text); at != std::string_view::npos; at = line.find(text, at + text.size()))
+            printed += "inf07 " + std::to_string(number) + " " + std::to_string(at + 1) + "\n";
+        start = end + 1;
+    }
+    return printed;
+}
+
+std::string with_nul_at(std::string bytes, std::size_t at) {
+    bytes[at] = '\0';
+    return bytes;
+}
+
+TEST(Textsweep, SearchesFilesLargerThanItsBufferAsAWhole) {
+    const std::string large = large_text(1200 * 1024);
+    const std::string long_line = "needle" + std::string(400 * 1024, 'x') + "needle" + std::string(400 * 1024, 'y') + "needle";
+    const std::string with_long_line = "before\n" + long_line + "\r\nneedle after\n";
+    const std::string late = std::string(700 * 1024, '\n') + "a needle\n";
+    // Binary only when the NUL is within the first 64 KiB.
+    const std::string nul_late = with_nul_at(large, 64 * 1024 - 1);
+    const std::string nul_later = with_nul_at(large, 64 * 1024);
+    const struct {
+        const char* label;
+        std::string bytes;
+        Names arguments;
+        std::string output;
+    } cases[] = {
+        {"matches across windows", large, {"-s:needle", "f.txt"}, "inf03 needle \ninf06 1 f.txt\n" + positions(large, "needle")},
+        {"the first match in a late window", late, {"-f", "-s:needle", "f.txt"}, "inf03 needle \ninf06 1 f.txt\ninf07 716801 3\n"},
+        {"a line longer than the buffer", with_long_line, {"-s:needle", "f.txt"},
+         "inf03 needle \ninf06 1 f.txt\n" + positions(with_long_line, "needle")},
+        {"a line longer than the buffer, printed", with_long_line, {"-p", "-s:needle", "f.txt"},
+         "inf13 " + long_line + " \ninf13 needle after \n"},
+        {"a NUL late in the first 64 KiB", nul_late, {"-s:needle", "f.txt"},
+         "inf03 needle \n" + echoed("TOOL5", "f.txt") + "\n" + listed("TOOL5", "f.txt") + "\n"},
+        {"a NUL after the first 64 KiB", nul_later, {"-s:needle", "f.txt"},
+         "inf03 needle \ninf06 1 f.txt\n" + positions(nul_later, "needle")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        write_message_file(folder);
+        folder.write("f.txt", c.bytes);
+
+        const ProgramRun run = run_textsweep(folder, c.arguments);
+
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_TRUE(run.output == c.output) << run.output.substr(0, 200);
+    }
+}
+
+// `bytes` with each `text` replaced by `by`, left to right; `count` tells how many.
+std::string replaced_all(std::string bytes, std::string_view text, std::string_view by, int& count) {
+    count = 0;
+    for (std::size_t at = 0; (at = bytes.find(text, at)) != std::string::npos; at += by.size(), ++count)
+        bytes.replace(at, text.size(), by);
+    return bytes;
+}
+
+TEST(Textsweep, ReplacesInFilesLargerThanItsBuffer) {
+    const std::string large = large_text(1200 * 1024);
+    int none = 0;
+    const struct {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"matches across windows", large},
+        {"the first match in the last window", replaced_all(large, "needle", "noodle", none) + "a needle\r\n"},
+        {"a line longer than the buffer", std::string(300 * 1024, 'x') + "needle" + std::string(300 * 1024, 'y') + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        write_message_file(folder);
+        folder.write("f.txt", c.bytes, 0640);
+        int count = 0;
+        const std::string replaced = replaced_all(c.bytes, "needle", "pin", count);
+
+        const ProgramRun run = run_textsweep(folder, {"-s:needle", "-r:pin", "f.txt"});
+
+        EXPECT_EQ(run.output, "inf02 needle pin\ninf04 1 f.txt\ninf05 " + std::to_string(count) + " \n");
+        EXPECT_TRUE(folder.read("f.txt") == replaced);
+        EXPECT_EQ(folder.mode("f.txt"), 0640u);
+        EXPECT_EQ(folder.entries(), (Names{"f.txt", "textsweep.qnm"}));
+    }
 }
 
 // Files of many sizes, so the work on them ends out of order, with hits of "ab" and "cd":
