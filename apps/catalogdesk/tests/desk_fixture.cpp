@@ -36,9 +36,10 @@ std::string DeskTest::title() {
 }
 
 std::vector<std::string> DeskTest::rows(int list_id, int column) {
+    const HWND list = GetDlgItem(GetActiveWindow(), list_id);
     std::vector<std::string> texts;
-    for (const auto& cells : list_view_rows(GetDlgItem(GetActiveWindow(), list_id), column + 1))
-        texts.push_back(cells.back());
+    for (int row = 0; row < SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); ++row)
+        texts.push_back(list_view_cell(list, row, column));
     return texts;
 }
 
