@@ -39,7 +39,8 @@ void DUMP::open() {
     sel_types = 1;
     drop_index_tb();
     drop_field_list();
-    db_ = std::make_shared<DATABASE>();
+    retire(std::move(db_));
+    db_ = std::make_shared<DatabaseHost>(std::make_shared<DATABASE>());
     try {
         connect_new_database();
     } catch (...) {
@@ -51,12 +52,12 @@ void DUMP::open() {
 }
 
 void DUMP::connect_new_database() {
-    db_->prompt_connect();
-    if (!db_->is_connected()) return;
-    db_->drop_database_types();
-    make_table_list(*db_);
+    db()->prompt_connect();
+    if (!db()->is_connected()) return;
+    db()->drop_database_types();
+    make_table_list(*db());
     retire(std::move(script_));
-    script_ = std::make_unique<ScriptHost>(db_);
+    script_ = std::make_unique<ScriptHost>(db_->shared());
     make_table_names();
     sql_script_name = "script.sql";
     retire(std::move(select_tables_));
@@ -64,7 +65,7 @@ void DUMP::connect_new_database() {
 }
 
 void DUMP::close() {
-    if (valid_database()) db_->disconnect();
+    if (valid_database()) db()->disconnect();
     drop_table_list();
     drop_field_list();
     drop_index_tb();
@@ -72,7 +73,7 @@ void DUMP::close() {
     sel_types = 1;
 }
 
-bool DUMP::valid_database() const { return db_ && db_->is_connected(); }
+bool DUMP::valid_database() const { return db() && db()->is_connected(); }
 
 bool DUMP::valid_sel_index() const { return tables() && 0 < sel_index && sel_index <= tables()->count(); }
 
@@ -164,8 +165,8 @@ void DUMP::execute_sql_script() {
     // The file is read again, so its current text runs.
     if (!sql.load_from_file(sql_script_name)) return;
     sql.execute();
-    db_->drop_database_tables();
-    make_table_list(*db_);
+    db()->drop_database_tables();
+    make_table_list(*db());
     make_table_names();
     drop_index_tb();
     drop_field_list();

@@ -58,7 +58,8 @@ public:
     static const std::vector<std::string>& rpt_file_masks();
 
     // What the forms read and write.
-    DATABASE* db() const { return db_.get(); }
+    DATABASE* db() const { return db_ ? &db_->object() : nullptr; }
+    DatabaseHost* db_host() const { return db_.get(); }
     ScriptHost* script() const { return script_.get(); }
     std::string sql_script_name;
     corerun::Array<std::string>* table_names() const { return table_names_.get(); }
@@ -77,7 +78,7 @@ private:
     // The forms show the new lists and the script now.
     void show_changes();
 
-    std::shared_ptr<DATABASE> db_;
+    std::shared_ptr<DatabaseHost> db_;
     std::unique_ptr<ScriptHost> script_;
     std::unique_ptr<corerun::Array<std::string>> table_names_;
     std::unique_ptr<IndexList> index_tb_;

@@ -3,6 +3,7 @@
 #include "testing/png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -98,6 +99,40 @@ TEST_F(Dbsnap, BrowsesWritesASchemaScriptRunsAScriptAndSavesTheReport) {
         EXPECT_EQ(png.width, shot.size.cx);
         EXPECT_EQ(png.height, shot.size.cy);
     }
+}
+
+TEST_F(Dbsnap, TheWindowsShowTheProgramsIcon) {
+    const ScriptedRun done = run("snapshot main\npick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    // The icon file drawn at its own size over the caption's colour: the caption shows every
+    // second pixel of it at the small size.
+    const std::string path = qn::testing::source_path(DBSNAP_ICON);
+    const auto icon = static_cast<HICON>(
+        LoadImageW(nullptr, std::u16string(path.begin(), path.end()).c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+    ASSERT_NE(icon, nullptr);
+    const HDC screen = GetDC(nullptr);
+    const HDC drawn = CreateCompatibleDC(screen);
+    const HBITMAP pixels = CreateCompatibleBitmap(screen, 32, 32);
+    const HGDIOBJ old = SelectObject(drawn, pixels);
+    const RECT all{0, 0, 32, 32};
+    FillRect(drawn, &all, GetSysColorBrush(COLOR_ACTIVECAPTION));
+    ASSERT_TRUE(DrawIcon(drawn, 0, 0, icon));
+
+    const Png main = read_png(folder.path("snap/main.png"));
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRect(&frame, WS_CAPTION | WS_SYSMENU, FALSE);
+    const int left = -frame.left + 2;
+    const int top = -frame.left + (GetSystemMetrics(SM_CYCAPTION) - 16) / 2;
+    int differing = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) differing += main.at(left + x, top + y) != GetPixel(drawn, 2 * x, 2 * y);
+    }
+    EXPECT_EQ(differing, 0);
+    SelectObject(drawn, old);
+    DeleteObject(pixels);
+    DeleteDC(drawn);
+    ReleaseDC(nullptr, screen);
+    DestroyIcon(icon);
 }
 
 TEST_F(Dbsnap, WithoutAConnectionOnlyOpenAndExitCanBeUsed) {

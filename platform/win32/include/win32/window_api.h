@@ -367,6 +367,7 @@ typedef const DLGTEMPLATE* LPCDLGTEMPLATEW;
 #define WM_CONTEXTMENU 0x007B
 #define WM_STYLECHANGING 0x007C
 #define WM_STYLECHANGED 0x007D
+#define WM_GETICON 0x007F
 #define WM_SETICON 0x0080
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
@@ -583,6 +584,11 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define GW_HWNDPREV 3
 #define GW_OWNER 4
 #define GW_CHILD 5
+
+// Which icon WM_SETICON and WM_GETICON mean: ICON_SMALL2 asks for the small one, else the big.
+#define ICON_SMALL 0
+#define ICON_BIG 1
+#define ICON_SMALL2 2
 #define GA_PARENT 1
 #define GA_ROOT 2
 #define GA_ROOTOWNER 3
