@@ -160,10 +160,6 @@ void detach_from(SignSortedItems& list, const stobject* item) {
     if (position > 0) list.Detach(position);
 }
 
-void detach_from(classlib::Array<stobject>& list, const stobject* item) {
-    while (const int32_t position = list.IndexOf(item)) list.Remove(position);
-}
-
 }  // namespace
 
 void register_read_item(stobject* item) {
@@ -177,8 +173,8 @@ void forget_registered_item(const stobject* item) {
     for (vlbase* base = vlbase::FirstLive(); base; base = base->NextLive()) {
         detach_from(base->anchors, item);
         detach_from(base->references, item);
-        detach_from(base->expanded_names, item);
-        detach_from(base->collapsed_names, item);
+        base->expanded_names.Forget(item);
+        base->collapsed_names.Forget(item);
     }
 }
 

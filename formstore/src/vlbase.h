@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "MArray.h"
 #include "Mstring.h"
 #include "class_server.h"
+#include "reference_pass.h"
 #include "sorted_stobjects.h"
 
 namespace loomstore {
@@ -65,9 +65,9 @@ public:
 
     SignSortedItems anchors{false, 5, 5};
     SignSortedItems references{false, 5, 5};
-    classlib::Array<stobject> collapsed_names{5, 3};
+    ReferencePass collapsed_names;
     int32_t insert_position = 0;
-    classlib::Array<stobject> expanded_names{5, 3};
+    ReferencePass expanded_names;
 
 private:
     // What a version word read from any format says of the header; the stored name counts
