@@ -1,5 +1,7 @@
 #include "known_objects.h"
 
+#include <string>
+
 #include "MArray.h"
 #include "assertion.h"
 #include "failures.h"
@@ -49,7 +51,8 @@ bool IsKnownKind(int32_t kind) { return prototypes().Find(kind) != nullptr; }
 
 const stobject& PrototypeOfKind(int32_t kind) {
     const stobject* prototype = prototypes().Find(kind);
-    if (!prototype) throw mexception(mexception::BadObjectTag, kind);
+    if (!prototype)
+        throw mexception(mexception::BadObjectTag, kind, "there is no item kind " + std::to_string(kind));
     return *prototype;
 }
 

@@ -1,6 +1,7 @@
 #include "stobject.h"
 
 #include <memory>
+#include <string>
 
 #include "CAbstrFile.h"
 #include "failures.h"
@@ -18,7 +19,8 @@ public:
     NestingGuard() {
         if (++read_nesting > max_item_nesting) {
             --read_nesting;
-            throw mexception(mexception::Impossible, -1);
+            throw mexception(mexception::Impossible, -1,
+                             "items nest deeper than " + std::to_string(max_item_nesting) + " levels");
         }
     }
     ~NestingGuard() { --read_nesting; }
@@ -27,6 +29,11 @@ public:
 }  // namespace
 
 stobject::~stobject() { forget_registered_item(this); }
+
+mexception repeated_sign(int32_t sign) {
+    return mexception(mexception::BadSignature, sign,
+                      "the sign " + std::to_string(sign) + " stands twice in one sorted container");
+}
 
 stobject* compound_stobject::WalkPath(const int32_t* signs, int32_t depth, int32_t index) const {
     if (!signs || depth < 1 || index < 1 || index > depth) return nullptr;
@@ -46,7 +53,7 @@ void compound_stobject::ReadBinary(CAbstrFile& stream, int32_t version) {
         std::unique_ptr<stobject> child(PrototypeOfKind(tag).Clone());
         child->sign = sign;
         child->ReadBinary(stream, version);
-        if (Tag() == KindSorted && HasChild(sign)) throw mexception(mexception::BadSignature, sign);
+        if (Tag() == KindSorted && HasChild(sign)) throw repeated_sign(sign);
         stobject* added = child.release();
         AddChild(added);
         register_read_item(added);

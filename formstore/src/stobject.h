@@ -6,6 +6,7 @@ namespace loomstore {
 
 class CAbstrFile;
 class compound_stobject;
+class mexception;
 
 // Value kinds of items, as stored in every format.
 enum ItemKind : int32_t {
@@ -89,5 +90,8 @@ protected:
     // Copies every child of this container into the given one, in this container's order.
     void CloneChildrenInto(compound_stobject& copy) const;
 };
+
+// The failure of a reader that meets a second child of one sign in a sorted container.
+mexception repeated_sign(int32_t sign);
 
 }  // namespace loomstore

@@ -105,7 +105,7 @@ void read_children(compound_stobject& container, const XmlSection& element, int3
         else
             read_value(*item, child, version);
         if (container.Tag() == KindSorted && container.HasChild(item->Sign()))
-            throw mexception(mexception::BadSignature, item->Sign());
+            throw repeated_sign(item->Sign());
         stobject* added = item.release();
         container.AddChild(added);
         register_read_item(added);
