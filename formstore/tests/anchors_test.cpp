@@ -295,7 +295,8 @@ TEST_P(LinkedListsTest, ExpandCopiesEachListOncePerReferenceAndCollapseGivesBack
 
     vlf_expand_anchors_referenceses();
     EXPECT_EQ(items_in(lists), items_before + items_an_expand_adds());
-    for (const auto& [list, items] : GetParam().expanded) EXPECT_EQ(describe(lists[list - 1]), items) << "list " << list;
+    for (const auto& [list, items] : GetParam().expanded)
+        EXPECT_EQ(describe(lists[list - 1]), items) << "list " << list;
 
     vlf_collapse_anchors_references();
     for (std::size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(children_of(lists[i]), before[i]) << "list " << i + 1;
