@@ -734,7 +734,7 @@ OwnedBase base_for_every_format() {
 }
 
 TEST(EveryFormat, BinaryTextXmlAndBinaryAgainHoldTheSameBase) {
-    ASSERT_EQ(loomstore::property_names_path(), name_folder() + "/vl_const");
+    ASSERT_EQ(loomstore::property_name_places(), std::vector<std::string>{name_folder() + "/vl_const"});
     std::ofstream(name_folder() + "/vl_const", std::ios::binary | std::ios::trunc)
         << "Width 7 10\nCaption 8 0\nRatio 11 14\nVisible 16 12\nLetter 18 13\nendDate 20 10\nTitle 30 11\n"
            "Widgets 51 1\n";
