@@ -39,7 +39,7 @@ void vlbase::ReadBinary(CAbstrFile& stream) {
     SetHeaderFromVersion(version_word, revision != 0 ? stream.ReadString() : "");
     if (revision >= 2) custom_flags = stream.ReadInt();
     class_server.ReadBinary(stream);
-    form_root.ReadBinary(stream, resource_version);
+    form_root.ReadBinary(stream, resource_version, &pool);
     CheckFormEntries();
 }
 

@@ -56,8 +56,8 @@ const stobject& PrototypeOfKind(int32_t kind) {
     return *prototype;
 }
 
-stobject* MakeItem(int32_t kind, int32_t sign) {
-    stobject* item = PrototypeOfKind(kind).Clone();
+stobject* MakeItem(int32_t kind, int32_t sign, ItemPool* pool) {
+    stobject* item = PrototypeOfKind(kind).CloneIn(pool);
     item->SetSign(sign);
     return item;
 }

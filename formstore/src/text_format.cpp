@@ -53,7 +53,7 @@ void add_forms(vlbase& base, text_form::TextFormContents& contents) {
 void vlbase::ReadTextFile(const char* name) {
     file_name.Assign(name);
     const text_form::TextFormNames names;
-    text_form::TextFormContents contents = text_form::read_text_form(name, names);
+    text_form::TextFormContents contents = text_form::read_text_form(name, names, &pool);
 
     const int32_t revision = contents.version_word & 0xFFFF;
     has_prefixes = revision >= 6;
@@ -77,7 +77,7 @@ void vlbase::SaveAsText(const char* name) {
 void vlbase::AppendFromText(const char* name) {
     VL_ASSERT(name, "file_name", "loomstore");
     const text_form::TextFormNames names;
-    text_form::TextFormContents contents = text_form::read_text_form(name, names);
+    text_form::TextFormContents contents = text_form::read_text_form(name, names, &pool);
     add_forms(*this, contents);
     resource_version = contents.version_word;
 }

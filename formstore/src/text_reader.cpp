@@ -33,7 +33,8 @@ bool holds_value(std::string_view rest) {
 
 class TextFormReader {
 public:
-    TextFormReader(const char* file_name, const TextFormNames& names) : lines(file_name), names(names) {}
+    TextFormReader(const char* file_name, const TextFormNames& names, ItemPool* pool)
+        : lines(file_name), names(names), pool(pool) {}
 
     TextFormContents Read() {
         ReadHeader();
@@ -118,7 +119,7 @@ private:
             if (!IsKnownKind(title.kind)) lines.Fail("the kind " + std::to_string(title.kind) + " is unknown");
             if (container.Tag() == KindSorted && container.HasChild(title.sign))
                 lines.Fail("the sign " + std::to_string(title.sign) + " stands twice in one sorted container");
-            std::unique_ptr<stobject> item(MakeItem(title.kind, title.sign));
+            std::unique_ptr<stobject> item(MakeItem(title.kind, title.sign, pool));
             if (item->IsContainer())
                 ReadItems(static_cast<compound_stobject&>(*item), title.sign == widget_list_sign, depth + 1,
                           lines.LineNumber(), "the item " + quoted(title.text));
@@ -170,7 +171,7 @@ private:
                 break;
             case KindString:
                 if (const std::optional<std::string> text = read_quoted(rest))
-                    static_cast<string_stobject&>(item).SetValue(text->c_str());
+                    static_cast<string_stobject&>(item).SetValue(text->c_str(), pool);
                 break;
             case KindBoolean:
                 static_cast<boolean_stobject&>(item).SetValue(read_truth(rest) ? 1 : 0);
@@ -189,13 +190,14 @@ private:
 
     TextLineSource lines;
     const TextFormNames& names;
+    ItemPool* pool;
     TextFormContents contents;
 };
 
 }  // namespace
 
-TextFormContents read_text_form(const char* file_name, const TextFormNames& names) {
-    return TextFormReader(file_name, names).Read();
+TextFormContents read_text_form(const char* file_name, const TextFormNames& names, ItemPool* pool) {
+    return TextFormReader(file_name, names, pool).Read();
 }
 
 }  // namespace loomstore::text_form

@@ -36,6 +36,7 @@ struct TextFormContents {
 // unknown kind, a sign repeated in a sorted container, a number beyond 32 bits, nesting too
 // deep, a class, form or container without its end line, a value line cut before its value, or
 // a file cut after its header.
-TextFormContents read_text_form(const char* file_name, const TextFormNames& names);
+// The items and their texts go into the pool.
+TextFormContents read_text_form(const char* file_name, const TextFormNames& names, ItemPool* pool);
 
 }  // namespace loomstore::text_form

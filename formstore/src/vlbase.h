@@ -84,6 +84,8 @@ private:
 
     int32_t project_type = 0;
     bool has_prefixes = true;
+    // What the readers make for this base; it outlives the form root, whose items lie in it.
+    ItemPool pool;
     sorted_stobjects form_root;
     ClassServer class_server;
     int32_t base_kind = BinaryBase;

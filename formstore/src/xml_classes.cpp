@@ -33,7 +33,8 @@ void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_
     }
 }
 
-void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const XmlSection& root, int32_t version) {
+void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const XmlSection& root, int32_t version,
+                    ItemPool* pool) {
     for (const XmlSection& class_element : root.children(u"class")) {
         const auto forms = class_element.children(u"form");
         if (forms.empty()) continue;
@@ -53,7 +54,7 @@ void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const Xml
             form->SetSign(classes.AddForm(class_name.c_str(), id, alias.c_str()));
             form_root.AddChild(form);
             try {
-                read_xml_children(*form, form_element, version);
+                read_xml_children(*form, form_element, version, pool);
             } catch (const ResourceException& failure) {
                 throw ResourceException("the form " + std::to_string(id) + " of the class \"" + class_name +
                                         "\": " + failure.what());

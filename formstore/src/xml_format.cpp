@@ -50,7 +50,7 @@ void vlbase::ReadXmlFile(const char* name) {
         if (revision > 1) custom_flags = root.get<IntAttribute>(u"custom_data");
         // Forms numbered from a file without forms must still get form signs.
         class_server.SetNextSign(std::max<int32_t>(root.get<IntAttribute>(u"first_form_signature"), FirstFormSign));
-        read_xml_forms(class_server, form_root, root, resource_version);
+        read_xml_forms(class_server, form_root, root, resource_version, &pool);
     } catch (const ResourceException& failure) {
         throw mexception(mexception::ReadFailure, errno, failure.what());
     } catch (mexception& failure) {
