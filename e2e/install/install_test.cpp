@@ -174,6 +174,18 @@ TEST_F(InstalledTree, DefaultDataSourceJoinsTheUsersDataSourcesThroughOdbcinst) 
     EXPECT_TRUE(fs::exists(installed + "/data/quillon.db"));
 }
 
+// Without windir the store names the items of text form bases from the name files in data/
+// beside its lib/, so they must be installed there, as the build stages them.
+TEST_F(InstalledTree, NameFilesLieInDataBesideTheStore) {
+    ASSERT_TRUE(fs::exists(prefix + "/lib/libloomstore.so"));
+    for (const std::string name : {"vl_const", "vllib_const"}) {
+        SCOPED_TRACE(name);
+        const std::string installed = file_text(prefix + "/data/" + name);
+        EXPECT_NE(installed, "");
+        EXPECT_EQ(installed, file_text(qn::testing::build_path("quillon/data/" + name)));
+    }
+}
+
 TEST_F(InstalledTree, HostProgramBuildsAgainstThePackage) {
     const std::string host = work + "/host";
     const ProgramRun configured =
