@@ -32,6 +32,7 @@ private:
     // the allocations not yet released.
     struct Block {
         std::size_t live = 0;
+        std::size_t room = 0;
         bool retired = false;
     };
     using Header = Block*;
@@ -51,6 +52,8 @@ private:
     static void* FromHeap(std::size_t size);
     void StartBlock(std::size_t needed);
     void Retire();
+    static Block* NewBlock(std::size_t room);
+    static void FreeBlock(Block* block);
 
     static constexpr std::size_t first_block_size = 16 * 1024;
     static constexpr std::size_t largest_block_size = 1024 * 1024;
