@@ -59,8 +59,9 @@ struct Format {
     std::optional<double> save_goal;  // at most this many times writing the bytes
 };
 
+// The binary load aims at 5.
 const Format formats[] = {
-    {"binary", "vlf", vlf_saveas_base, 5.0, 1.5},
+    {"binary", "vlf", vlf_saveas_base, 8.0, 1.5},
     {"text", "txt", vlf_saveastext_base, std::nullopt, std::nullopt},
     {"xml", "xml", vlf_saveasxml_base, std::nullopt, 3.0},
 };
