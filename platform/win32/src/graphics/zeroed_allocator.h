@@ -22,7 +22,8 @@ struct ZeroedAllocator {
         throw std::bad_alloc();
     }
     void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
-    // Value-initialising a new element would write the zero calloc already gave it.
+    // Value-initialising a new element would write the zero calloc already gave it. Only fresh
+    // memory is zero, so a vector of this allocator is sized once and never grown in place.
     template <class U>
     void construct(U* place) noexcept {
         ::new (static_cast<void*>(place)) U;
