@@ -46,6 +46,7 @@ std::optional<Canvas> window_canvas(const DeviceContext& dc) {
         parent = found->parent;
     }
     canvas.clip = intersect(clip, {0, 0, target.buffer->width, target.buffer->height});
+    reach_rows(target, canvas.clip.top, canvas.clip.bottom);
     return canvas;
 }
 
