@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,32 @@ struct FLOW_PAGE : DISPLAYABLE {
         trace.push_back("check: the form is " + open_or_gone(sys_id) + ", accepted " +
                         (data_was_accepted ? "true" : "false"));
     }
+    // The runtime's services through their bare bindings, while this page's form 5 is on screen.
+    void bindings() {
+        JNIEnv* const table = jni_handle();
+        const jobject self = current();
+        const auto line = [](const std::string& what, long long answer) {
+            trace.push_back(what + " " + std::to_string(answer));
+        };
+        line("update", internal_update(table, self, true));
+        ready = false;
+        line("validate not ready", internal_validate(table, self, true, true));
+        ready = true;
+        line("validate ready", internal_validate(table, self, true, true));
+        line("icon", internal_set_icon(GetModuleHandleW(nullptr), 101));
+        line("peek", internal_peek_messages());
+        line("box", VL_WINDOWS_SYSTEM::internal_msg_box(window_of(sys_id), "Shown", "Bare", MB_OKCANCEL));
+        const RuntimeText file = VL_WINDOWS_SYSTEM::internal_getopenfilename(0, "All\0*.*\0", "Pick", "*.*", 0x1814);
+        trace.push_back(std::string("file ") + (file ? file.get() : "void"));
+        const RuntimeText folder =
+            VL_WINDOWS_SYSTEM::browse_folder_name(0, window_of(sys_id), "Select Directory", "/", 1);
+        trace.push_back(std::string("folder ") + (folder ? folder.get() : "void"));
+        const jobject next = corerun::handle_of(*successor);
+        // A form shown beside this one answers its accept flag; closing finds it by its object.
+        line("independed", internal_independed_display_form(table, next, "FLOW_PAGE", 2) & 0xFF);
+        line("close the successor's", internal_close_form(table, next, false));
+    }
+    void close_bare() { internal_close_form(jni_handle(), current(), true); }
     void repaint_canvas() {
         const bool on_the_form = GetParent(window_of(canvas.hwnd)) == window_of(sys_id);
         const std::size_t hooks_before = canvas.hooks.size();
@@ -66,7 +93,9 @@ void register_flow_page() {
             .routine("next", &FLOW_PAGE::next)
             .routine("done", &FLOW_PAGE::done)
             .routine("check", &FLOW_PAGE::check)
-            .routine("repaint_canvas", &FLOW_PAGE::repaint_canvas);
+            .routine("repaint_canvas", &FLOW_PAGE::repaint_canvas)
+            .routine("bindings", &FLOW_PAGE::bindings)
+            .routine("close_bare", &FLOW_PAGE::close_bare);
         return true;
     }();
     (void)registered;
@@ -148,6 +177,26 @@ TEST_F(FormsOfAPage, HostDrawnWidgetLearnsItsWindowAndPlaceAndGetsItsClicksAndPa
     EXPECT_THAT(std::vector<std::string>(hooks.begin(), hooks.begin() + 3),
                 ::testing::ElementsAre("paint painting", "lbuttondown 5,2", "lbuttonup 5,2"))
         << "painted when shown, then clicked in its own client coordinates";
+}
+
+TEST_F(FormsOfAPage, BareBindingsServeTheFormOnScreen) {
+    const TempFolder folder;
+    folder.write("a.sql", "select 1;\n");
+    first.successor = &second;
+    win32::user::pick_menu("Page/Bindings");
+    win32::user::answer_box("OK");
+    win32::user::choose_file(folder.path("a.sql"));
+    win32::user::choose_folder(folder.path("sub"));
+    win32::user::pick_menu("Page/Close");
+    std::filesystem::create_directory(folder.path("sub"));
+    first.display(5);
+    EXPECT_THAT(trace, ::testing::ElementsAre("update 1", "validate not ready 0", "validate ready 1", "icon 101",
+                                              "peek 0", "box 1", "file " + folder.path("a.sql"),
+                                              "folder " + folder.path("sub"), "independed 0",
+                                              "close the successor's 1"));
+    EXPECT_THAT(shown_boxes(), ::testing::Contains("Bare|0x1|Shown"));
+    EXPECT_TRUE(first.data_was_accepted) << "closed, accepted, through the bare binding";
+    EXPECT_FALSE(second.data_was_accepted);
 }
 
 using RuntimeDialogs = ScriptedUser;
