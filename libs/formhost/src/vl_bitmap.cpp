@@ -12,7 +12,7 @@ void VL_BITMAP::replace(HBITMAP bitmap) {
     hbitmap_ = bitmap;
 }
 
-void VL_BITMAP::load_from_bmpfile(const std::string& path) { replace(LoadBitmapFromFile(path.c_str())); }
+void VL_BITMAP::load_from_bmpfile(const std::string& path) { replace(load_bitmap_from_file(path.c_str())); }
 
 void VL_BITMAP::load_from_dll(const std::string& module_name, const std::string& resource_name) {
     replace(get_bitmap_handle(module_name, resource_name.c_str()));
@@ -30,11 +30,19 @@ HBITMAP VL_BITMAP::get_bitmap_handle(const std::string& module_name, LPCSTR reso
 }
 
 void VL_BITMAP::draw_transparent(HDC dc, int x, int y, COLORREF key) const {
-    if (hbitmap_ != nullptr) DrawTransparentBitmap(dc, hbitmap_, x, y, key);
+    if (hbitmap_ != nullptr) drawtransparentbitmap(dc, hbitmap_, x, y, key);
 }
+
+void VL_BITMAP::draw() const {}
 
 VL_RECT VL_BITMAP::size() const {
     BITMAP record;
     if (hbitmap_ == nullptr || GetObjectA(hbitmap_, sizeof record, &record) == 0) return VL_RECT();
     return VL_RECT::make_ltrb(0, 0, record.bmWidth, record.bmHeight);
+}
+
+HBITMAP VL_BITMAP::load_bitmap_from_file(const char* path) { return LoadBitmapFromFile(path); }
+
+void VL_BITMAP::drawtransparentbitmap(HDC dc, HBITMAP bitmap, int x, int y, COLORREF key) {
+    DrawTransparentBitmap(dc, bitmap, x, y, key);
 }

@@ -1,14 +1,12 @@
 #include <formhost/vl_point.h>
 
-#include <cmath>
-
 namespace {
 
-// The least r with r * r >= n, for n >= 0.
+// The least r with r * r >= n, for n >= 0; the square root in double is only the first guess.
 template <typename Wide>
 Wide root_rounded_up(Wide n) {
     if (n <= 0) return 0;
-    auto root = static_cast<Wide>(std::sqrt(static_cast<long double>(n)));
+    auto root = static_cast<Wide>(VL_POINT::math().sqrt(static_cast<double>(n)));
     while (root * root > n) --root;
     while (root * root < n) ++root;
     return root;
@@ -65,3 +63,8 @@ std::int32_t VL_POINT::distance_to_line(const VL_POINT& p1, const VL_POINT& p2) 
 void VL_POINT::screentoclient(HWND window) { ScreenToClient(window, this); }
 
 void VL_POINT::clienttoscreen(HWND window) { ClientToScreen(window, this); }
+
+const MathRoutines& VL_POINT::math() {
+    static const MathRoutines routines;
+    return routines;
+}

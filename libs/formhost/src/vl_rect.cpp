@@ -128,3 +128,5 @@ double VL_RECT::distance(const VL_POINT& point) const {
                      point.distance_to_line(bottom_left(), bottom_right()),
                      point.distance_to_line(top_left(), bottom_left())});
 }
+
+void VL_RECT::subtract() {}

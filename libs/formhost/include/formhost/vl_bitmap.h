@@ -29,8 +29,15 @@ public:
     static HBITMAP get_bitmap_handle(const std::string& module_name, LPCSTR resource);
 
     void draw_transparent(HDC dc, int x, int y, COLORREF key) const;
+    // Does nothing: bitmaps are drawn with a transparent colour only.
+    void draw() const;
     // 0, 0, width, height of this bitmap.
     VL_RECT size() const;
+
+    // The bare bindings of loomkit's two functions that the routines above call. The loaded
+    // bitmap belongs to the caller.
+    static HBITMAP load_bitmap_from_file(const char* path);
+    static void drawtransparentbitmap(HDC dc, HBITMAP bitmap, int x, int y, COLORREF key);
 
 private:
     void replace(HBITMAP bitmap);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <formhost/math_routines.h>
+
 #include <windows.h>
 
 #include <cstdint>
@@ -22,4 +24,7 @@ struct VL_POINT : POINT {
     // In place, between the screen's and the window's client coordinates.
     void screentoclient(HWND window);
     void clienttoscreen(HWND window);
+
+    // The program's one set of mathematics routines.
+    static const MathRoutines& math();
 };

@@ -52,4 +52,6 @@ struct VL_RECT : RECT {
     void from_group(const VL_POINT& origin);
     // The least distance from the point to the four edges.
     double distance(const VL_POINT& point) const;
+    // Does nothing: rectangles are not cut here.
+    void subtract();
 };
