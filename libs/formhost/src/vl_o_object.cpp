@@ -46,9 +46,9 @@ void VL_O_OBJECT::on_timer(HWND, UINT_PTR) {}
 
 std::int32_t VL_O_OBJECT::handle_wm_paint(HWND window) {
     PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window, &paint);
-    on_paint(window, dc);
-    EndPaint(window, &paint);
+    pdraw().begin_paint(window, paint);
+    on_paint(window, ps().dc(paint));
+    pdraw().end_paint(window, paint);
     return 0;
 }
 

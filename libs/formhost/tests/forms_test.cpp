@@ -1,9 +1,11 @@
 // The wrappers against the real runtime, with forms of an embedded form base (forms/).
+#include "gallery_widget.h"
 #include "test_hosts.h"
 
 #include <formhost/displayable.h>
 #include <formhost/vl_windows_system.h>
 
+#include "testing/png_image.h"
 #include "testing/scripted_user.h"
 #include "testing/temp_folder.h"
 
@@ -20,6 +22,7 @@
 namespace {
 
 std::vector<std::string> trace;
+std::string gallery_snapshot;
 
 HWND window_of(std::int32_t handle) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)); }
 
@@ -32,6 +35,7 @@ struct FLOW_PAGE : DISPLAYABLE {
     FLOW_PAGE* successor = nullptr;
     std::int32_t predecessor_window = 0;
     TEST_WIDGET canvas;
+    GALLERY gallery;
 
     void next() {
         trace.push_back("next");
@@ -74,6 +78,9 @@ struct FLOW_PAGE : DISPLAYABLE {
         line("independed", internal_independed_display_form(table, next, "FLOW_PAGE", 2) & 0xFF);
         line("close the successor's", internal_close_form(table, next, false));
     }
+    void snap_gallery() {
+        if (!win32::user::snapshot(window_of(gallery.hwnd), gallery_snapshot)) trace.push_back("no snapshot");
+    }
     void close_bare() { internal_close_form(jni_handle(), current(), true); }
     void repaint_canvas() {
         const bool on_the_form = GetParent(window_of(canvas.hwnd)) == window_of(sys_id);
@@ -87,15 +94,18 @@ struct FLOW_PAGE : DISPLAYABLE {
 void register_flow_page() {
     static const bool registered = [] {
         register_test_hosts();
+        corerun::define<GALLERY, VL_O_WIDGET>("GALLERY");
         corerun::define<FLOW_PAGE, DISPLAYABLE>("FLOW_PAGE")
             .attribute("ready", &FLOW_PAGE::ready)
             .attribute("canvas", &FLOW_PAGE::canvas)
+            .attribute("gallery", &FLOW_PAGE::gallery)
             .routine("next", &FLOW_PAGE::next)
             .routine("done", &FLOW_PAGE::done)
             .routine("check", &FLOW_PAGE::check)
             .routine("repaint_canvas", &FLOW_PAGE::repaint_canvas)
             .routine("bindings", &FLOW_PAGE::bindings)
-            .routine("close_bare", &FLOW_PAGE::close_bare);
+            .routine("close_bare", &FLOW_PAGE::close_bare)
+            .routine("snap_gallery", &FLOW_PAGE::snap_gallery);
         return true;
     }();
     (void)registered;
@@ -197,6 +207,70 @@ TEST_F(FormsOfAPage, BareBindingsServeTheFormOnScreen) {
     EXPECT_THAT(shown_boxes(), ::testing::Contains("Bare|0x1|Shown"));
     EXPECT_TRUE(first.data_was_accepted) << "closed, accepted, through the bare binding";
     EXPECT_FALSE(second.data_was_accepted);
+}
+
+TEST_F(FormsOfAPage, TheGalleryPaintsWithEveryBindingGroup) {
+    const TempFolder folder;
+    gallery_snapshot = folder.path("gallery.png");
+    win32::user::drag("@10,60", "@150,70");
+    win32::user::rclick("@30,70");
+    win32::user::answer_box("YES");
+    win32::user::pick_menu("Page/Snap");
+    win32::user::pick_menu("Page/Cancel");
+    first.display(6);
+    EXPECT_THAT(trace, ::testing::IsEmpty());
+    EXPECT_THAT(first.gallery.answers, ::testing::ElementsAre("yes"));
+    EXPECT_THAT(shown_boxes(), ::testing::ElementsAre("Gallery|0x24|Keep the marks?"));
+
+    const Png png = read_png(gallery_snapshot);
+    ASSERT_EQ(png.width, 160);
+    ASSERT_EQ(png.height, 80);
+    const COLORREF white = RGB(255, 255, 255);
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF blue = RGB(0, 0, 255);
+    const COLORREF green = RGB(0, 255, 0);
+    const COLORREF cyan = RGB(0, 255, 255);
+    const COLORREF black = RGB(0, 0, 0);
+    const struct {
+        const char* what;
+        int x, y;
+        COLORREF colour;
+    } pixels[] = {
+        {"ellipse inside", 10, 10, blue},       {"ellipse frame", 10, 0, red},
+        {"ellipse corner", 0, 0, white},        {"round corner", 20, 0, white},
+        {"round frame", 30, 0, red},            {"round inside", 30, 10, blue},
+        {"pie quarter", 55, 5, blue},           {"outside the pie", 45, 15, white},
+        {"chord beside its arc", 76, 4, blue},  {"behind the chord", 72, 8, white},
+        {"polygon inside", 84, 4, blue},        {"outside the polygon", 95, 15, white},
+        {"black behind the mix", 102, 2, black}, {"inverted by the NOT mix", 110, 10, white},
+        {"hatch line", 128, 3, green},          {"hatch gap", 129, 3, RGB(255, 255, 0)},
+        {"line", 150, 10, red},                 {"polyline", 142, 5, red},
+        {"polyline's last point", 142, 8, white}, {"arc", 143, 3, red},
+        {"the arc's left-out quarter", 156, 16, white},
+        {"square at the moved origin", 5, 25, blue}, {"beside it", 15, 35, white},
+        {"blitted square", 25, 25, RGB(255, 0, 255)}, {"beside it", 35, 35, white},
+        {"image list inside", 43, 23, cyan},    {"image list border left out", 40, 20, white},
+        {"loomkit inside", 63, 23, cyan},       {"loomkit border left out", 60, 20, white},
+        {"sunken edge", 80, 20, GetSysColor(COLOR_BTNSHADOW)}, {"edge middle", 90, 30, GetSysColor(COLOR_BTNFACE)},
+        {"focus frame dot", 100, 20, black},    {"focus frame gap", 101, 20, white},
+        {"band of one dialog unit", 127, 30, green}, {"past the band", 128, 30, white},
+        {"text cell corner", 140, 20, white},
+        {"the mark where the drag ended", 151, 71, black}, {"no mark where it began", 11, 61, white},
+    };
+    for (const auto& pixel : pixels) {
+        SCOPED_TRACE(pixel.what);
+        EXPECT_EQ(png.at(pixel.x, pixel.y), pixel.colour) << pixel.x << "," << pixel.y;
+    }
+    int ink = 0;
+    int text_background = 0;
+    for (int y = 20; y < 40; ++y) {
+        for (int x = 140; x < 160; ++x) {
+            ink += png.at(x, y) == black;
+            text_background += png.at(x, y) == green;
+        }
+    }
+    EXPECT_GT(ink, 0) << "the W in black";
+    EXPECT_GT(text_background, 0) << "on green, the background mode being opaque";
 }
 
 using RuntimeDialogs = ScriptedUser;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <formhost/vl_rect.h>
+#include <formhost/vl_wapi_server.h>
 
 #include <windows.h>
 
@@ -10,7 +11,7 @@
 // A bitmap loaded through loomkit or the window system, drawn with a transparent colour. It
 // owns its handle: loading another one or going away deletes it. Without a bitmap every
 // operation is harmless.
-class VL_BITMAP {
+class VL_BITMAP : public VL_WAPI_SERVER {
 public:
     VL_BITMAP() = default;
     ~VL_BITMAP();

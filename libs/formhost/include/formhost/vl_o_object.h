@@ -4,6 +4,7 @@
 #include <formhost/exception_service.h>
 #include <formhost/vl_point.h>
 #include <formhost/vl_rect.h>
+#include <formhost/vl_wapi_server.h>
 
 #include <windows.h>
 
@@ -12,7 +13,7 @@
 
 // The host side of a host-drawn widget: window messages become calls of the hooks, which
 // heirs redefine; each does nothing here.
-class VL_O_OBJECT : public DISPLAYABLE {
+class VL_O_OBJECT : public DISPLAYABLE, public VL_WAPI_SERVER {
 public:
     explicit VL_O_OBJECT(std::string name = {});
 
