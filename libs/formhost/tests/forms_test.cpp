@@ -70,9 +70,15 @@ struct FLOW_PAGE : DISPLAYABLE {
         line("box", VL_WINDOWS_SYSTEM::internal_msg_box(window_of(sys_id), "Shown", "Bare", MB_OKCANCEL));
         const RuntimeText file = VL_WINDOWS_SYSTEM::internal_getopenfilename(0, "All\0*.*\0", "Pick", "*.*", 0x1814);
         trace.push_back(std::string("file ") + (file ? file.get() : "void"));
+        const RuntimeText saved =
+            VL_WINDOWS_SYSTEM::internal_getsavefilename(0, "All\0*.*\0", "Keep", "b.sql", "*.*", 0x16);
+        trace.push_back(std::string("saved ") + (saved ? saved.get() : "void"));
         const RuntimeText folder =
             VL_WINDOWS_SYSTEM::browse_folder_name(0, window_of(sys_id), "Select Directory", "/", 1);
         trace.push_back(std::string("folder ") + (folder ? folder.get() : "void"));
+        const int beeps = win32::user::beep_count();
+        VL_WINDOWS_SYSTEM::internal_msg_beep(MB_ICONASTERISK);
+        line("beeps", win32::user::beep_count() - beeps);
         const jobject next = corerun::handle_of(*successor);
         // A form shown beside this one answers its accept flag; closing finds it by its object.
         line("independed", internal_independed_display_form(table, next, "FLOW_PAGE", 2) & 0xFF);
@@ -196,13 +202,15 @@ TEST_F(FormsOfAPage, BareBindingsServeTheFormOnScreen) {
     win32::user::pick_menu("Page/Bindings");
     win32::user::answer_box("OK");
     win32::user::choose_file(folder.path("a.sql"));
+    win32::user::choose_file(folder.path("b.sql"));
     win32::user::choose_folder(folder.path("sub"));
     win32::user::pick_menu("Page/Close");
     std::filesystem::create_directory(folder.path("sub"));
     first.display(5);
     EXPECT_THAT(trace, ::testing::ElementsAre("update 1", "validate not ready 0", "validate ready 1", "icon 101",
                                               "peek 0", "box 1", "file " + folder.path("a.sql"),
-                                              "folder " + folder.path("sub"), "independed 0",
+                                              "saved " + folder.path("b.sql"), "folder " + folder.path("sub"),
+                                              "beeps 1", "independed 0",
                                               "close the successor's 1"));
     EXPECT_THAT(shown_boxes(), ::testing::Contains("Bare|0x1|Shown"));
     EXPECT_TRUE(first.data_was_accepted) << "closed, accepted, through the bare binding";
@@ -256,6 +264,14 @@ TEST_F(FormsOfAPage, TheGalleryPaintsWithEveryBindingGroup) {
         {"band of one dialog unit", 127, 30, green}, {"past the band", 128, 30, white},
         {"text cell corner", 140, 20, white},
         {"the mark where the drag ended", 151, 71, black}, {"no mark where it began", 11, 61, white},
+        {"the frame of the cell the drag ended in", 140, 60, red}, {"its far corner", 159, 79, red},
+        {"no frame where the drag began", 0, 60, white},
+        {"union frame", 4, 44, black},          {"union's far corner", 19, 59, black},
+        {"overlap", 8, 48, green},              {"overlap's far corner", 15, 55, green},
+        {"first square alone", 5, 45, white},   {"past the overlap", 16, 56, white},
+        {"the top half left", 20, 49, blue},    {"the bottom half taken away", 20, 50, white},
+        {"square at the cell's corner", 40, 40, red}, {"its far corner", 49, 49, red},
+        {"past it", 50, 50, white},             {"dot placed back", 52, 52, black},
     };
     for (const auto& pixel : pixels) {
         SCOPED_TRACE(pixel.what);

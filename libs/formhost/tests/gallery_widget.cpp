@@ -47,11 +47,17 @@ void GALLERY::on_paint(HWND window, HDC dc) {
     paint_mixes_and_lines(dc);
     paint_bitmaps(dc);
     paint_frames_and_text(dc);
+    paint_rectangles_and_origins(dc);
     devctx().restore_dc(dc, saved);
     if (!marked_) return;
     RECT mark;
     wrect().set_rect(&mark, mark_.x, mark_.y, mark_.x + 4, mark_.y + 4);
     fill(dc, mark, cross_cursor_ && captured_all_along_ ? colour(0, 0, 0) : colour(255, 0, 0));
+    if (marked_cell_ < 0) return;
+    const RECT ended_in = cell(marked_cell_);
+    const HBRUSH red = brushf().create_solid_brush(colour(255, 0, 0));
+    fshape().frame_rect(dc, &ended_in, red);
+    devctx().delete_object(red);
 }
 
 void GALLERY::paint_shapes(HDC dc) const {
@@ -79,7 +85,8 @@ void GALLERY::paint_shapes(HDC dc) const {
 void GALLERY::paint_mixes_and_lines(HDC dc) const {
     const RECT c5 = cell(5);
     brushf().pat_blt(dc, c5.left, c5.top, cell_side, cell_side, bmp().blackness);
-    const int old_mix = pdraw().set_rop2(dc, bro().r2_not);
+    const int old_mix = pdraw().get_rop2(dc);
+    pdraw().set_rop2(dc, bro().r2_not);
     fshape().rectangle(dc, c5.left + 5, c5.top + 5, c5.right - 5, c5.bottom - 5);
     pdraw().set_rop2(dc, old_mix);
 
@@ -158,6 +165,44 @@ void GALLERY::paint_frames_and_text(HDC dc) const {
     ftext().draw_text(dc, u"W", -1, &c15, dt().dt_center | dt().dt_vcenter | dt().dt_singleline);
 }
 
+void GALLERY::paint_rectangles_and_origins(HDC dc) const {
+    RECT first = cell(16);
+    wrect().inflate_rect(&first, -4, -4);
+    RECT second;
+    wrect().copy_rect(&second, &first);
+    wrect().offset_rect(&second, 4, 4);
+    RECT both;
+    wrect().union_rect(&both, &first, &second);
+    fshape().frame_rect(dc, &both, static_cast<HBRUSH>(devctx().get_stock_object(devctx().black_brush)));
+    RECT overlap;
+    if (wrect().intersect_rect(&overlap, &first, &second)) fill(dc, overlap, colour(0, 255, 0));
+
+    const RECT c17 = cell(17);
+    const RECT bottom_half{c17.left, c17.top + cell_side / 2, c17.right, c17.bottom};
+    RECT top_half;
+    if (wrect().subtract_rect(&top_half, &c17, &bottom_half)) fill(dc, top_half, colour(0, 0, 255));
+
+    const RECT c18 = cell(18);
+    POINT old_origin;
+    coorf().set_window_org_ex(dc, 7, 3, &old_origin);
+    coorf().offset_window_org_ex(dc, 1, 1, nullptr);
+    POINT corner{c18.left, c18.top};
+    coorf().dp_to_lp(dc, &corner, 1);
+    fill(dc, {corner.x, corner.y, corner.x + 10, corner.y + 10}, colour(255, 0, 0));
+    POINT dot{corner.x + 12, corner.y + 12};
+    coorf().lp_to_dp(dc, &dot, 1);
+    coorf().set_window_org_ex(dc, old_origin.x, old_origin.y, nullptr);
+    fill(dc, {dot.x, dot.y, dot.x + 2, dot.y + 2}, colour(0, 0, 0));
+}
+
+int GALLERY::cell_at(const VL_POINT& point) const {
+    for (int index = 0; index < cell_count; ++index) {
+        const RECT each = cell(index);
+        if (wrect().pt_in_rect(&each, {point.x, point.y})) return index;
+    }
+    return -1;
+}
+
 void GALLERY::on_lbuttondown(HWND window, const VL_POINT& point) {
     mousef().set_capture(window);
     const HCURSOR cross = cursorf().load_cursor(nullptr, IDC_CROSS);
@@ -186,6 +231,7 @@ void GALLERY::on_lbuttonup(HWND window, const VL_POINT&) {
     pressed_ = false;
     marked_ = true;
     mark_ = track_;
+    marked_cell_ = cell_at(mark_);
     pdraw().invalidate_rect(window, nullptr, TRUE);
     pdraw().update_window(window);
 }

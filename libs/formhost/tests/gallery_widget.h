@@ -17,11 +17,16 @@
 //   through loomkit's DrawTransparentBitmap found by GetProcAddress, 12 a sunken edge around
 //   the button face, 13 a focus frame, 14 a green band one dialog base unit wide, 15 a black
 //   "W" on green, centred
+//   16 two squares of 12 inset and offset by 4 from each other: their union framed in black,
+//   their overlap green; 17 the top half left when the bottom half is subtracted, in blue
+//   18 a red square of 10 at the cell's corner found with DPtoLP after the window origin
+//   moved, and a black dot 12 further on placed back with LPtoDP
 // A left drag marks where the mouse went last with a 4 by 4 square, black when the cross cursor
-// was set for the press and the mouse stayed captured, red otherwise; a right click asks a box
-// and notes the answer in `answers`.
+// was set for the press and the mouse stayed captured, red otherwise, and frames the cell it
+// ended in in red; a right click asks a box and notes the answer in `answers`.
 struct GALLERY : VL_O_WIDGET {
     static constexpr int cell_side = 20;
+    static constexpr int cell_count = 32;
 
     std::vector<std::string> answers;
 
@@ -38,11 +43,14 @@ private:
     void paint_mixes_and_lines(HDC dc) const;
     void paint_bitmaps(HDC dc) const;
     void paint_frames_and_text(HDC dc) const;
+    void paint_rectangles_and_origins(HDC dc) const;
+    int cell_at(const VL_POINT& point) const;
 
     bool pressed_ = false;
     bool captured_all_along_ = false;
     bool cross_cursor_ = false;
     bool marked_ = false;
+    int marked_cell_ = -1;
     VL_POINT track_;
     VL_POINT mark_;
 };
