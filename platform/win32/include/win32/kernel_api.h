@@ -101,6 +101,7 @@ typedef struct PROCESS_INFORMATION {
 #define ERROR_INVALID_PARAMETER 87L
 #define ERROR_INSUFFICIENT_BUFFER 122L
 #define ERROR_MOD_NOT_FOUND 126L
+#define ERROR_PROC_NOT_FOUND 127L
 #define ERROR_BAD_EXE_FORMAT 193L
 #define ERROR_ENVVAR_NOT_FOUND 203L
 #define ERROR_MORE_DATA 234L
@@ -156,8 +157,17 @@ QN_WIN32_API DWORD GetModuleFileNameW(HMODULE module, LPWSTR file_name, DWORD si
 
 // Loads a shared library whose embedded resources become findable under the answered module.
 // A name without '/' is looked for in the program's folder first, then where the dynamic loader
-// looks. The library stays loaded until the process ends.
+// looks. Each load counts; the library stays until FreeLibrary has undone every one.
 QN_WIN32_API HMODULE LoadLibraryW(LPCWSTR file_name);
+
+typedef intptr_t (*FARPROC)(void);
+
+// A function or variable that the module itself exports (a null module is the program), by
+// name; null with ERROR_PROC_NOT_FOUND for any other name and for ordinals.
+QN_WIN32_API FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+// Undoes one LoadLibraryW. FALSE with ERROR_INVALID_HANDLE for the program, for a library it
+// was linked with, and for a module no longer loaded.
+QN_WIN32_API BOOL FreeLibrary(HMODULE module);
 
 // Resources. Names and types are integer ids (MAKEINTRESOURCE) or strings; strings match
 // without regard to ASCII letter case. The A variants take UTF-8.
