@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <system_error>
 #include <utility>
 
 namespace files {
@@ -22,14 +21,9 @@ constexpr int max_symlinks = 40;
 constexpr std::size_t max_kept_name = 200;
 constexpr int max_temp_attempts = 100;
 
-[[noreturn]] void throw_errno(int err, const std::string& what)
+[[noreturn]] void fail(Step step, const std::string& file, int err = errno)
 {
-    throw std::system_error(err, std::generic_category(), what);
-}
-
-[[noreturn]] void throw_errno(const std::string& what)
-{
-    throw_errno(errno, what);
+    throw FileFailure(step, file, err);
 }
 
 // Everything up to and including the last '/', empty for a bare name.
@@ -48,9 +42,9 @@ std::string file_name(const std::string& path)
 void require_regular(const struct stat& st, const std::string& path)
 {
     if (S_ISDIR(st.st_mode))
-        throw_errno(EISDIR, "cannot replace folder " + path);
+        fail(Step::create, path, EISDIR);
     if (!S_ISREG(st.st_mode))
-        throw_errno(EINVAL, "cannot replace non-regular file " + path);
+        fail(Step::create, path, EINVAL);
 }
 
 std::string link_destination(const std::string& link)
@@ -58,9 +52,9 @@ std::string link_destination(const std::string& link)
     std::string destination(PATH_MAX, '\0');
     const ssize_t length = ::readlink(link.c_str(), destination.data(), destination.size());
     if (length < 0)
-        throw_errno("cannot read link " + link);
+        fail(Step::create, link);
     if (static_cast<std::size_t>(length) == destination.size())
-        throw_errno(ENAMETOOLONG, "cannot read link " + link);
+        fail(Step::create, link, ENAMETOOLONG);
     destination.resize(static_cast<std::size_t>(length));
     // A relative destination is relative to the folder holding the link, not to ours.
     return destination.front() == '/' ? destination : folder_prefix(link) + destination;
@@ -71,21 +65,21 @@ std::string link_destination(const std::string& link)
 std::string resolve_target(std::string path)
 {
     if (path.empty())
-        throw_errno(ENOENT, "cannot replace a file without a name");
+        fail(Step::create, path, ENOENT);
     for (int links = 0;; ++links) {
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0) {
             // A missing folder shows up when the temporary file is created beside the target.
             if (errno == ENOENT)
                 return path;
-            throw_errno("cannot inspect " + path);
+            fail(Step::create, path);
         }
         if (!S_ISLNK(st.st_mode)) {
             require_regular(st, path);
             return path;
         }
         if (links == max_symlinks)
-            throw_errno(ELOOP, "too many links to follow from " + path);
+            fail(Step::create, path, ELOOP);
         path = link_destination(path);
     }
 }
@@ -118,9 +112,9 @@ TempFile create_temp_file(const std::string& target)
         if (fd >= 0)
             return {fd, std::move(path)};
         if (errno != EEXIST)
-            throw_errno("cannot create temporary file beside " + target);
+            fail(Step::create, target);
     }
-    throw_errno(EEXIST, "cannot find a free temporary name beside " + target);
+    fail(Step::create, target, EEXIST);
 }
 
 // The kernel reports the mask in /proc; asking umask() itself means changing it for a moment,
@@ -141,18 +135,18 @@ void take_owner_and_mode(int fd, const std::string& target)
     struct stat st;
     if (::stat(target.c_str(), &st) != 0) {
         if (errno != ENOENT)
-            throw_errno("cannot inspect " + target);
+            fail(Step::create, target);
         // A new file gets the mode any other new file would get.
         if (::fchmod(fd, 0666 & ~current_umask()) != 0)
-            throw_errno("cannot give " + target + " the mode of a new file");
+            fail(Step::create, target);
         return;
     }
     require_regular(st, target);
     if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
-        throw_errno("cannot give the owner of " + target + " to its replacement");
+        fail(Step::create, target);
     // fchown() clears the set-user-ID and set-group-ID bits, so the mode comes after it.
     if (::fchmod(fd, st.st_mode & 07777) != 0)
-        throw_errno("cannot give the mode of " + target + " to its replacement");
+        fail(Step::create, target);
 }
 
 // A rename lasts through a crash only once the folder itself is on disk. By then the file holds
@@ -199,7 +193,7 @@ const std::string& SafeFileWriter::target_path() const
 void SafeFileWriter::write(const void* data, std::size_t size)
 {
     if (fd_ < 0)
-        throw_errno(EBADF, "nothing open to write for " + target_path_);
+        fail(Step::write, target_path_, EBADF);
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t written = ::write(fd_, bytes, size);
@@ -208,7 +202,7 @@ void SafeFileWriter::write(const void* data, std::size_t size)
                 continue;
             const int err = errno;
             discard();
-            throw_errno(err, "cannot write replacement of " + target_path_);
+            fail(Step::write, target_path_, err);
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
@@ -218,17 +212,17 @@ void SafeFileWriter::write(const void* data, std::size_t size)
 void SafeFileWriter::commit()
 {
     if (fd_ < 0)
-        throw_errno(EBADF, "nothing open to commit for " + target_path_);
+        fail(Step::write, target_path_, EBADF);
     try {
         const bool synced = durability_ == Durability::synced;
         if (synced && ::fsync(fd_) != 0)
-            throw_errno("cannot sync replacement of " + target_path_);
+            fail(Step::sync, target_path_);
         take_owner_and_mode(fd_, target_path_);
         // Linux releases the descriptor even when close() fails, so it is never closed twice.
         if (::close(std::exchange(fd_, -1)) != 0)
-            throw_errno("cannot close replacement of " + target_path_);
+            fail(Step::write, target_path_);
         if (::rename(temp_path_.c_str(), target_path_.c_str()) != 0)
-            throw_errno("cannot rename replacement over " + target_path_);
+            fail(Step::rename, target_path_);
         temp_path_.clear();
         if (synced)
             sync_folder(target_path_);

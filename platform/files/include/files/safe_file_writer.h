@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/file_failure.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,14 +20,15 @@ enum class Durability {
 };
 
 // Replaces a file through a temporary file beside it, renamed over the target on commit,
-// so a failed write never destroys what was there.
+// so a failed write never destroys what was there. Every failure throws a FileFailure (a
+// std::system_error carrying errno) that names the step: create, write, sync or rename.
 class SafeFileWriter {
 public:
     // Resolves the target (a symlink is followed to its final target, which is what gets replaced;
     // a dangling link's destination is created), refuses an existing target that is not a regular
     // file, and creates the temporary file (O_CLOEXEC, mode 0600) in the same folder.
-    // Throws std::system_error carrying errno on failure (EISDIR for a folder, EINVAL for another
-    // non-regular target, ENOENT for a missing folder).
+    // Throws at step create (EISDIR for a folder, EINVAL for another non-regular target, ENOENT
+    // for a missing folder).
     explicit SafeFileWriter(const std::string& target, Durability durability = Durability::synced);
     // Removes the temporary file unless committed.
     ~SafeFileWriter();
@@ -35,15 +38,15 @@ public:
     // The temporary file's descriptor, for callers that write through it; a caller whose own
     // write fails must not commit. -1 once committed or discarded after a failure.
     int fd() const;
-    // Whole write or std::system_error(errno); EINTR is retried. A failure removes the
+    // Whole write or a failure at step write; EINTR is retried. A failure removes the
     // temporary file, so nothing can be committed afterwards.
     void write(const void* data, std::size_t size);
     // Syncs the data (when synced), gives it the old file's mode (and owner when running as root;
     // a new file gets 0666 & ~umask), closes it, renames it over the target and syncs the folder
     // (when synced).
-    // Throws std::system_error on failure; before the rename the temporary file is removed and the
-    // target is untouched. After the rename the file is replaced: a folder that cannot be synced
-    // is a warning on standard error naming the folder, and commit succeeds.
+    // On failure the temporary file is removed and the target is untouched. After the rename the
+    // file is replaced: a folder that cannot be synced is a warning on standard error naming the
+    // folder, and commit succeeds.
     void commit();
     // The resolved path that gets replaced.
     const std::string& target_path() const;
@@ -58,10 +61,10 @@ private:
 };
 
 // The path a SafeFileWriter for `target` replaces, as target_path() gives it; throws
-// std::system_error as the constructor does before it creates the temporary file.
+// FileFailure as the constructor does before it creates the temporary file.
 std::string replaced_path(const std::string& target);
 
-// Replaces a file with the given content through a SafeFileWriter; throws std::system_error.
+// Replaces a file with the given content through a SafeFileWriter; throws FileFailure.
 void replace_file(const std::string& target, std::string_view content);
 
 }  // namespace files
