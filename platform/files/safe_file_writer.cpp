@@ -1,5 +1,7 @@
 #include "files/safe_file_writer.h"
 
+#include "temporary_files.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -95,22 +97,38 @@ std::string random_suffix()
     return suffix;
 }
 
+// A hidden name beside the target, for its temporary file.
+std::string name_beside(const std::string& target)
+{
+    return folder_prefix(target) + '.' + file_name(target).substr(0, max_kept_name) + '.' + random_suffix();
+}
+
 struct TempFile {
     int fd;
     std::string path;
+    std::size_t note;
 };
 
 // The same folder keeps the final rename on one file system, where it is atomic. Only the owner
 // may read the new content until commit gives it its final mode: the target's own mode could
-// let in a group the temporary file belongs to and the target does not.
+// let in a group the temporary file belongs to and the target does not. The file and the note
+// of its name come into being together, so an interrupt finds every temporary file.
 TempFile create_temp_file(const std::string& target)
 {
-    const std::string stem = folder_prefix(target) + '.' + file_name(target).substr(0, max_kept_name) + '.';
     for (int attempt = 0; attempt < max_temp_attempts; ++attempt) {
-        std::string path = stem + random_suffix();
+        std::string path = name_beside(target);
+        const UninterruptedSection section;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            return {fd, std::move(path)};
+        if (fd >= 0) {
+            try {
+                const std::size_t note = note_temporary_file(path);
+                return {fd, std::move(path), note};
+            } catch (...) {
+                ::close(fd);
+                ::unlink(path.c_str());
+                throw;
+            }
+        }
         if (errno != EEXIST)
             fail(Step::create, target);
     }
@@ -173,6 +191,7 @@ SafeFileWriter::SafeFileWriter(const std::string& target, Durability durability)
     TempFile temp = create_temp_file(target_path_);
     fd_ = temp.fd;
     temp_path_ = std::move(temp.path);
+    temp_note_ = temp.note;
 }
 
 SafeFileWriter::~SafeFileWriter()
@@ -209,27 +228,46 @@ void SafeFileWriter::write(const void* data, std::size_t size)
     }
 }
 
-void SafeFileWriter::commit()
+void SafeFileWriter::make_ready()
 {
     if (fd_ < 0)
         fail(Step::write, target_path_, EBADF);
     try {
-        const bool synced = durability_ == Durability::synced;
-        if (synced && ::fsync(fd_) != 0)
+        if (durability_ == Durability::synced && ::fsync(fd_) != 0)
             fail(Step::sync, target_path_);
         take_owner_and_mode(fd_, target_path_);
         // Linux releases the descriptor even when close() fails, so it is never closed twice.
         if (::close(std::exchange(fd_, -1)) != 0)
             fail(Step::write, target_path_);
-        if (::rename(temp_path_.c_str(), target_path_.c_str()) != 0)
-            fail(Step::rename, target_path_);
-        temp_path_.clear();
-        if (synced)
-            sync_folder(target_path_);
     } catch (...) {
         discard();
         throw;
     }
+}
+
+std::optional<int> SafeFileWriter::rename_over_target() noexcept
+{
+    if (::rename(temp_path_.c_str(), target_path_.c_str()) != 0)
+        return errno;
+    temp_path_.clear();
+    forget_temporary_file(temp_note_);
+    return std::nullopt;
+}
+
+void SafeFileWriter::commit()
+{
+    make_ready();
+    std::optional<int> error;
+    {
+        const UninterruptedSection section;
+        error = rename_over_target();
+    }
+    if (error) {
+        discard();
+        fail(Step::rename, target_path_, *error);
+    }
+    if (durability_ == Durability::synced)
+        sync_folder(target_path_);
 }
 
 // Cleanup runs after a failure already being reported or after the caller gave up,
@@ -238,8 +276,11 @@ void SafeFileWriter::discard() noexcept
 {
     if (fd_ >= 0)
         ::close(std::exchange(fd_, -1));
-    if (!temp_path_.empty())
-        ::unlink(std::exchange(temp_path_, std::string()).c_str());
+    if (temp_path_.empty())
+        return;
+    const UninterruptedSection section;
+    ::unlink(std::exchange(temp_path_, std::string()).c_str());
+    forget_temporary_file(temp_note_);
 }
 
 std::string replaced_path(const std::string& target)

@@ -3,6 +3,7 @@
 #include "files/file_failure.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ enum class Durability {
 
 // Replaces a file through a temporary file beside it, renamed over the target on commit,
 // so a failed write never destroys what was there. Every failure throws a FileFailure (a
-// std::system_error carrying errno) that names the step: create, write, sync or rename.
+// std::system_error carrying errno) that names the step: create, write, sync or rename. The
+// temporary file's name is noted where the interrupt cleanup (interrupt_cleanup.h) finds it.
 class SafeFileWriter {
 public:
     // Resolves the target (a symlink is followed to its final target, which is what gets replaced;
@@ -52,10 +54,15 @@ public:
     const std::string& target_path() const;
 
 private:
+    // Everything commit does before the rename.
+    void make_ready();
+    // Renames the temporary file over the target; the errno of a failed rename.
+    std::optional<int> rename_over_target() noexcept;
     void discard() noexcept;
 
     std::string target_path_;
     std::string temp_path_;
+    std::size_t temp_note_ = 0;
     Durability durability_;
     int fd_ = -1;
 };
