@@ -7,12 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace files {
 namespace {
@@ -97,7 +100,7 @@ std::string random_suffix()
     return suffix;
 }
 
-// A hidden name beside the target, for its temporary file.
+// A hidden name beside the target, for its temporary file or the link to its old content.
 std::string name_beside(const std::string& target)
 {
     return folder_prefix(target) + '.' + file_name(target).substr(0, max_kept_name) + '.' + random_suffix();
@@ -181,6 +184,68 @@ void sync_folder(const std::string& target)
         std::fprintf(stderr, "%s: warning: %s was written, but folder %s could not be synced (%s); "
                              "a crash of the machine may lose the change\n",
                      program_invocation_short_name, target.c_str(), folder.c_str(), std::strerror(err));
+}
+
+// The old content of a target, reached through a link beside it until the replacement is done,
+// so that a replacement can be undone.
+class OldContent {
+public:
+    // Within an UninterruptedSection, as the cleanup does not know the link.
+    explicit OldContent(const std::string& target) : target_(target)
+    {
+        for (int attempt = 0; attempt < max_temp_attempts; ++attempt) {
+            std::string path = name_beside(target);
+            if (::link(target.c_str(), path.c_str()) == 0) {
+                link_ = std::move(path);
+                return;
+            }
+            if (errno != EEXIST) {
+                // No target: putting back is removing the new file.
+                existed_ = errno != ENOENT;
+                link_error_ = errno;
+                return;
+            }
+        }
+        link_error_ = EEXIST;
+    }
+    ~OldContent()
+    {
+        if (!link_.empty())
+            ::unlink(link_.c_str());
+    }
+    OldContent(const OldContent&) = delete;
+    OldContent& operator=(const OldContent&) = delete;
+
+    // The errno of a failed putting back.
+    std::optional<int> put_back()
+    {
+        if (!existed_)
+            return ::unlink(target_.c_str()) == 0 ? std::nullopt : std::optional<int>(errno);
+        if (link_.empty())
+            return link_error_;
+        if (::rename(link_.c_str(), target_.c_str()) != 0)
+            return errno;
+        link_.clear();
+        return std::nullopt;
+    }
+
+private:
+    std::string target_;
+    std::string link_;
+    bool existed_ = true;
+    int link_error_ = 0;
+};
+
+// One sync for each folder, however many of the files it holds.
+void sync_folders_of(const std::vector<std::string>& targets)
+{
+    std::vector<std::string> folders;
+    for (const std::string& target : targets) {
+        if (std::ranges::find(folders, folder_prefix(target)) != folders.end())
+            continue;
+        folders.push_back(folder_prefix(target));
+        sync_folder(target);
+    }
 }
 
 }  // namespace
@@ -281,6 +346,46 @@ void SafeFileWriter::discard() noexcept
     const UninterruptedSection section;
     ::unlink(std::exchange(temp_path_, std::string()).c_str());
     forget_temporary_file(temp_note_);
+}
+
+void commit_together(std::span<SafeFileWriter* const> writers)
+{
+    std::vector<std::string> synced_targets;
+    try {
+        for (SafeFileWriter* writer : writers) {
+            if (writer->durability_ == Durability::synced)
+                synced_targets.push_back(writer->target_path_);
+            writer->make_ready();
+        }
+    } catch (...) {
+        for (SafeFileWriter* writer : writers)
+            writer->discard();
+        throw;
+    }
+    std::optional<FileFailure> failure;
+    std::vector<FileFailure> not_restored;
+    {
+        const UninterruptedSection section;
+        std::vector<std::unique_ptr<OldContent>> old_contents;
+        for (SafeFileWriter* writer : writers)
+            old_contents.push_back(std::make_unique<OldContent>(writer->target_path_));
+        for (std::size_t i = 0; i < writers.size() && !failure; ++i) {
+            const std::optional<int> error = writers[i]->rename_over_target();
+            if (!error)
+                continue;
+            failure.emplace(Step::rename, writers[i]->target_path_, *error);
+            for (std::size_t done = 0; done < i; ++done)
+                if (const std::optional<int> lost = old_contents[done]->put_back())
+                    not_restored.emplace_back(Step::restore, writers[done]->target_path_, *lost);
+        }
+    }
+    for (SafeFileWriter* writer : writers)
+        writer->discard();
+    sync_folders_of(synced_targets);
+    if (!not_restored.empty())
+        throw MixedReplacement(*failure, std::move(not_restored));
+    if (failure)
+        throw *failure;
 }
 
 std::string replaced_path(const std::string& target)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ public:
     const std::string& target_path() const;
 
 private:
+    friend void commit_together(std::span<SafeFileWriter* const> writers);
+
     // Everything commit does before the rename.
     void make_ready();
     // Renames the temporary file over the target; the errno of a failed rename.
@@ -66,6 +69,15 @@ private:
     Durability durability_;
     int fd_ = -1;
 };
+
+// Replaces the files of several writers together, all or none: every temporary file is made
+// ready as commit does (synced when its writer is) before the first rename, the renames run
+// with signals held off, and each folder is synced once after them. When a rename fails, the
+// files renamed before it get their old content back (a link to it is kept until the renames
+// are done; a file that did not exist is removed again) and the rename's FileFailure is thrown.
+// When an old content cannot be put back, MixedReplacement is thrown, naming the files that keep
+// their new one. A failure before the renames replaces nothing. The writers are done afterwards.
+void commit_together(std::span<SafeFileWriter* const> writers);
 
 // The path a SafeFileWriter for `target` replaces, as target_path() gives it; throws
 // FileFailure as the constructor does before it creates the temporary file.
