@@ -140,10 +140,17 @@ TEST_F(ProjectReader, KeepsWhatAnEarlierFileAddedAndChecksAgainstIt) {
 
 TEST_F(ProjectReader, ReportsAFileThatCannotBeOpened) {
     std::filesystem::create_directory(folder.path("folder.mtf"));
-    for (const char* name : {"missing.mtf", "folder.mtf"}) {
+    const struct {
+        const char* name;
+        const char* report;
+    } cases[] = {
+        {"missing.mtf", "MT1: missing.mtf, open, No such file or directory"},
+        {"folder.mtf", "MT1: folder.mtf, open, Is a directory"},
+    };
+    for (const auto& c : cases) {
         pm.reports.clear();
-        mb.load(name);
-        EXPECT_EQ(pm.reports, std::vector<std::string>{std::string("MT1: ") + name});
+        mb.load(c.name);
+        EXPECT_EQ(pm.reports, std::vector<std::string>{c.report});
     }
     EXPECT_EQ(out.str(), "");
 }
