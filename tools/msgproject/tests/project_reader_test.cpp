@@ -138,6 +138,17 @@ TEST_F(ProjectReader, KeepsWhatAnEarlierFileAddedAndChecksAgainstIt) {
     EXPECT_EQ(mb.message_codes(), (std::vector<std::string>{"X0", "X1", "X2", "X3", "X4"}));
 }
 
+// 250 messages on 250 lines run the figure from 0 to 100, each figure several times over.
+TEST_F(ProjectReader, PrintsTheProgressLineOnlyWhenItsFigureChanges) {
+    std::string project;
+    for (int n = 1; n <= 250; ++n) project += "{X" + std::to_string(n) + "}<m" + std::to_string(n) + ">@error:\"t\"\n";
+    folder.write("p.mtf", project);
+    mb.load("p.mtf");
+    std::string progress;
+    for (int percent = 0; percent <= 100; ++percent) progress += "\r" + std::to_string(percent) + "% processed";
+    EXPECT_EQ(out.str(), progress + "\r" + std::string(77, ' ') + "\r250 messages loaded from project file 'p.mtf'.\n");
+}
+
 TEST_F(ProjectReader, ReportsAFileThatCannotBeOpened) {
     std::filesystem::create_directory(folder.path("folder.mtf"));
     const struct {

@@ -82,7 +82,7 @@ private:
     bool scan_project();
     bool scan_header(SCANNER& sc);
     bool scan_type(SCANNER& sc);
-    bool scan_message(SCANNER& sc, int n);
+    bool scan_message(SCANNER& sc);
     // add_message without the merge: checks `m` against the held messages and those taken since
     // the last merge, and takes it.
     bool take_message(MESSAGE_DSC m);
