@@ -1,4 +1,4 @@
-// Takes the place of the C library's open, write, fsync, close, rename, link and unlink in the
+// Takes the place of the C library's open, write, fsync, close, rename, link, unlink and mkdir in the
 // program, and in the shared libraries it loads, which look the names up in the program first.
 // Each one asks whether it is the call to fail, then makes the system call itself.
 #undef _FORTIFY_SOURCE
@@ -95,6 +95,7 @@ const char* call_name(Call call) {
         case Call::rename: return "rename";
         case Call::link: return "link";
         case Call::unlink: return "unlink";
+        case Call::mkdir: return "mkdir";
     }
     return "?";
 }
@@ -146,4 +147,9 @@ extern "C" __attribute__((visibility("default"))) int link(const char* from, con
 extern "C" __attribute__((visibility("default"))) int unlink(const char* path) {
     if (const int error = failure_of(Call::unlink, path)) return fail<int>(error);
     return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+extern "C" __attribute__((visibility("default"))) int mkdir(const char* path, mode_t mode) {
+    if (const int error = failure_of(Call::mkdir, path)) return fail<int>(error);
+    return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }

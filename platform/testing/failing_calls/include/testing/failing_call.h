@@ -3,7 +3,7 @@
 #include <string>
 
 // The calls of the C library that a FailingCall can make fail.
-enum class Call { open, write, fsync, close, rename, link, unlink };
+enum class Call { open, write, fsync, close, rename, link, unlink, mkdir };
 
 // A FailingCall error that makes a write put only half of its bytes (at least one) and answer
 // that count, as a write cut short by a full disk or a signal does.
