@@ -2,6 +2,7 @@
 
 #include "file_dialogs.h"
 #include "file_names.h"
+#include "save_failure_box.h"
 #include "schema_script.h"
 
 #include "odbc/database.h"
@@ -127,7 +128,7 @@ void DUMP::write_schema_script() {
     set_folder(chosen, sql_script_name);
     if (!valid_script_name()) return;
     create_all_scripts();
-    script_->script().save_to_file(sql_script_name, true);
+    tell_failed_save(script_->script().save_to_file(sql_script_name, true));
 }
 
 void DUMP::create_all_scripts() {
@@ -186,7 +187,14 @@ void DUMP::save_report() {
                       rpt_file_descriptions(), rpt_file_masks());
     if (!chosen) return;
     set_folder(chosen, sql_script_name);
-    if (script_->script().save_results(sql_script_name, true)) cancel();
+    if (tell_failed_save(script_->script().save_results(sql_script_name, true))) cancel();
+}
+
+bool DUMP::tell_failed_save(bool saved) {
+    if (saved) return true;
+    show_save_failure(sql_script_name, *script_->script().save_failure());
+    ++failed_saves_;
+    return false;
 }
 
 void DUMP::set_folder(const std::optional<std::string>& new_folder, std::string& filename) {

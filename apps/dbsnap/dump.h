@@ -47,6 +47,9 @@ public:
     void leave_script_form();
     void save_report();
 
+    // How many saves of a schema script or a report failed, each told in a box.
+    int failed_saves() const { return failed_saves_; }
+
     // Puts the chosen name in place of the name; nothing chosen keeps it.
     static void set_folder(const std::optional<std::string>& new_folder, std::string& filename);
 
@@ -77,6 +80,8 @@ private:
     void connect_new_database();
     // The forms show the new lists and the script now.
     void show_changes();
+    // Tells a failed save of the script in a box; answers whether the save succeeded.
+    bool tell_failed_save(bool saved);
 
     std::shared_ptr<DatabaseHost> db_;
     std::unique_ptr<ScriptHost> script_;
@@ -84,4 +89,5 @@ private:
     std::unique_ptr<IndexList> index_tb_;
     std::unique_ptr<corerun::Array<std::int32_t>> select_tables_;
     corerun::Array<std::string> database_types_;
+    int failed_saves_ = 0;
 };

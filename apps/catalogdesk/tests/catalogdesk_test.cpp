@@ -149,7 +149,7 @@ TEST_F(CatalogdeskForms, AFailedSaveFromTheWarningKeepsTheChanges) {
     look();
     user::click("No");
     run({"sub/p.mtf"});
-    EXPECT_EQ(seen, (Texts{"catalogc - sub/p.mtf * [X1,X3]", "Error [Error MT1: Cannot open file 'sub/p.mtf'.]",
+    EXPECT_EQ(seen, (Texts{"catalogc - sub/p.mtf * [X1,X3]", "Error [Error MT1: Cannot create file 'sub/p.mtf': No such file or directory.]",
                            "catalogc - sub/p.mtf * [X1,X3]",
                            "Warning []"}));
 }
@@ -210,10 +210,10 @@ TEST_F(CatalogdeskForms, ReportsStartFailuresThenShowsWhatWasRead) {
          {"Error [Error MT11: Type 'bogus' of message 'b' is not declared.]",
           "Error [Error MT11: Type 'bogus' of message 'b' is not declared.]", "catalogc - (UNKNOWN) [X1] save off"}},
         {"a missing project", {"none.mtf"},
-         {"Error [Error MT1: Cannot open file 'none.mtf'.]", "Error [Error MT1: Cannot open file 'none.mtf'.]",
+         {"Error [Error MT1: Cannot open file 'none.mtf': No such file or directory.]", "Error [Error MT1: Cannot open file 'none.mtf': No such file or directory.]",
           "catalogc - (UNKNOWN) [] save off"}},
         {"a folder", {"sub"},
-         {"Error [Error MT1: Cannot open file 'sub'.]", "Error [Error MT1: Cannot open file 'sub'.]",
+         {"Error [Error MT1: Cannot open file 'sub': Is a directory.]", "Error [Error MT1: Cannot open file 'sub': Is a directory.]",
           "catalogc - (UNKNOWN) [] save off"}},
         {"the form base option", {"-=other.vlf", "p.mtf"}, {"catalogc - p.mtf [X1,X2,X3] save on"}},
     };
@@ -315,7 +315,7 @@ TEST_F(CatalogdeskForms, AnUnwritableTextsFileClosesTheGenerateFormAndKeepsTheOl
     look();
     user::pick_menu("File/Exit");
     run({"p.mtf"});
-    EXPECT_EQ(seen, (Texts{"Error [Error MT1: Cannot open file 'nowhere/p.msg'.]", "catalogc - p.mtf []"}));
+    EXPECT_EQ(seen, (Texts{"Error [Error MT1: Cannot create file 'nowhere/p.msg': No such file or directory.]", "catalogc - p.mtf []"}));
     EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
 }
 
