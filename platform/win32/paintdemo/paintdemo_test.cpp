@@ -112,4 +112,20 @@ TEST(PaintDemo, SnapshotIntoAMissingFolderIsAScriptError) {
     EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
 }
 
+// NUL, escape and bytes that are no UTF-8 would cut the message or reach the terminal raw.
+TEST(PaintDemo, BytesOutsidePrintableTextAreEscapedInMessages) {
+    TempFolder folder;
+    folder.write("four.bmp", four_colour_bmp());
+    const char script[] = "click \"A\0B\x1b[31m\xff\xc3\xa9\tC\"\n";
+    folder.write("demo.script", std::string(script, sizeof script - 1));
+    ScopedEnvironment environment;
+    environment.set("WIN32_SCRIPT", folder.path("demo.script").c_str());
+    const DemoRun run = run_demo(folder.path("four.bmp"));
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("win32: script line 1: no window \"A\\x00B\\x1b[31m\\xff\xc3\xa9\tC\" in the active "
+                              "window\n"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace

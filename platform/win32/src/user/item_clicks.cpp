@@ -5,17 +5,15 @@
 
 #include <cstring>
 #include <functional>
-#include <stdexcept>
 
 #include "../ascii_case.h"
 #include "../window/geometry.h"
 #include "../window/message_queue.h"
 #include "../window/window.h"
+#include "script_errors.h"
 
 namespace win32 {
 namespace {
-
-[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
 
 struct ItemRequest {
     HWND control;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "../window/user_record.h"
+#include "script_errors.h"
 #include "script_parser.h"
 #include "scripted_snapshot.h"
 #include "user_steps.h"
@@ -46,8 +47,8 @@ bool read_script() {
     for (int number = 1; std::getline(file, line); ++number) {
         try {
             if (auto step = parse_script_line(line, number)) person.steps.push_back(std::move(*step));
-        } catch (const std::invalid_argument& error) {
-            fail("win32: script line " + std::to_string(number) + ": " + error.what());
+        } catch (const BadStep& error) {
+            fail("win32: script line " + std::to_string(number) + ": " + error.message());
             return false;
         }
     }
@@ -90,6 +91,9 @@ bool perform(const Step& step) {
         snapshot_before_step();
         run_input_step(step);
         return true;
+    } catch (const StepRefused& refusal) {
+        fail(where(step) + refusal.message());
+        return false;
     } catch (const std::runtime_error& error) {
         fail(where(step) + error.what());
         return false;
@@ -140,7 +144,7 @@ public:
 }  // namespace
 
 void queue_step(Step step) {
-    if (const auto fault = check_step(step)) throw std::invalid_argument(step.name + ": " + *fault);
+    if (const auto fault = check_step(step)) throw BadStep(step.name + ": " + *fault);
     the_user().steps.push_back(std::move(step));
 }
 

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 #include "../window/activation.h"
 #include "../window/clipboard.h"
@@ -21,6 +20,7 @@
 #include "../window/window.h"
 #include "item_clicks.h"
 #include "key_names.h"
+#include "script_errors.h"
 #include "script_parser.h"
 #include "scripted_snapshot.h"
 
@@ -31,8 +31,6 @@ std::optional<std::uint64_t>& clock_target() {
     static std::optional<std::uint64_t> target;
     return target;
 }
-
-[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
 
 HWND active_or_refuse(const Step& step) {
     const HWND active = active_window();
