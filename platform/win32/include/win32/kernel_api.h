@@ -206,6 +206,11 @@ QN_WIN32_API BOOL CreateProcessW(LPCWSTR application_name, LPWSTR command_line,
                                  DWORD creation_flags, LPVOID environment, LPCWSTR current_directory,
                                  LPSTARTUPINFOW startup_info, LPPROCESS_INFORMATION process_information);
 
+// Ends this process at once with the code, as a process that is killed: C streams are flushed,
+// but no destructor or atexit handler of the program runs. The layer's own end checks (the
+// scripted user's) run first and may end it with another status.
+QN_WIN32_API __attribute__((noreturn)) void ExitProcess(UINT exit_code);
+
 // Closes a process or thread handle; a closed or unknown handle fails with ERROR_INVALID_HANDLE.
 QN_WIN32_API BOOL CloseHandle(HANDLE object);
 

@@ -128,4 +128,22 @@ std::optional<Step> parse_script_line(std::string_view line, int line_number) {
     return step;
 }
 
+std::string script_line(const Step& step) {
+    std::string line = step.name;
+    for (const StepArgument& argument : step.arguments) {
+        line += ' ';
+        if (!argument.quoted) {
+            line += argument.text;
+            continue;
+        }
+        line += '"';
+        for (const char c : argument.text) {
+            if (c == '"' || c == '\\') line += '\\';
+            line += c;
+        }
+        line += '"';
+    }
+    return line;
+}
+
 }  // namespace win32

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "../kernel/process_end.h"
 #include "../window/user_record.h"
 #include "script_errors.h"
 #include "script_parser.h"
@@ -134,11 +135,22 @@ public:
     }
 };
 
+// A script that still has steps when the program ends did not run as written: a step meant for
+// a form that closed too early would otherwise pass unseen.
+void check_no_steps_left() {
+    const auto& steps = the_user().steps;
+    if (steps.empty() || in_test()) return;
+    fail(where(steps.front()) + "the program ended with " + std::to_string(steps.size()) +
+         (steps.size() == 1 ? " step" : " steps") + " left, the first: " + script_line(steps.front()));
+}
+
 // The script answers for the user from the moment the library loads, before any loop can wait.
 [[maybe_unused]] const bool script_read_at_start = [] {
     static ScriptedUser user;
     install_step_source(user);
-    return read_script();
+    const bool read = read_script();
+    on_process_end(check_no_steps_left);
+    return read;
 }();
 
 }  // namespace
