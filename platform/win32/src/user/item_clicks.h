@@ -16,8 +16,8 @@ namespace win32 {
 std::vector<POINT> item_clicks(HWND control, std::u16string_view item, const std::string& shown);
 // Where a person double-clicks the sub-item `column` of the list view's row with the text, in
 // screen coordinates: the middle of the cell, the row found and scrolled to as item_clicks does.
-// Throws StepRefused as item_clicks does, and when the control is no list view or the
-// cell does not show.
+// Throws StepRefused as item_clicks does, and when the control is no list view, lacks the
+// column or the cell does not show.
 POINT cell_point(HWND control, std::u16string_view row, int column, const std::string& shown);
 
 }  // namespace win32
