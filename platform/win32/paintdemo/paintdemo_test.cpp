@@ -143,4 +143,10 @@ TEST(PaintDemo, BytesOutsidePrintableTextAreEscapedInMessages) {
         << run.output;
 }
 
+// Each character takes a few messages; the person typing is at work all the while.
+TEST(PaintDemo, ALongTypedTextIsNoSpinningLoop) {
+    const DemoRun run = run_script("type \"" + std::string(400'000, 'a') + "\"\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
