@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control_host.h"
 #include "message_log.h"
+#include "testing/png_image.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -276,6 +280,156 @@ TEST_F(Edit, FocusChangesNotifyTheParent) {
     EXPECT_EQ(GetFocus(), edit);
     SetFocus(host);
     EXPECT_EQ(trace, (Trace{"9 EN_SETFOCUS", "9 EN_KILLFOCUS"}));
+}
+
+// Thirty numbered lines in a multi-line edit with a vertical bar that shows eight of them.
+class ScrollingEdit : public Edit {
+protected:
+    void SetUp() override {
+        Edit::SetUp();
+        std::u16string text;
+        for (int line = 0; line < 30; ++line) text += u"line " + std::u16string(1, u'a' + line % 26) + u"\r\n";
+        text.resize(text.size() - 2);
+        edit = CreateWindowExW(0, u"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL, 10, 10, 120,
+                               8 * line_height() + 2, host, reinterpret_cast<HMENU>(edit_id), nullptr, nullptr);
+        ASSERT_NE(edit, nullptr);
+        UpdateWindow(edit);
+    }
+
+    int line_height() const {
+        const HDC dc = GetDC(host);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        ReleaseDC(host, dc);
+        return metrics.tmHeight;
+    }
+
+    int first_line() const { return static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0)); }
+
+    SCROLLINFO bar() const {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(edit, SB_VERT, &info);
+        return info;
+    }
+
+    HWND edit = nullptr;
+};
+
+struct ScrollCase {
+    const char* name;
+    std::function<void(HWND)> scroll;
+    int first_line;
+};
+
+TEST_F(ScrollingEdit, BarFollowsTheTextAndEveryWayOfScrolling) {
+    EXPECT_EQ(SendMessageW(edit, EM_GETLINECOUNT, 0, 0), 30);
+    EXPECT_EQ(bar().nMax, 29);
+    EXPECT_EQ(bar().nPage, 8u);
+    EXPECT_EQ(bar().nPos, 0);
+    const auto press = [](WPARAM key, int times) {
+        return [key, times](HWND window) {
+            for (int each = 0; each < times; ++each) SendMessageW(window, WM_KEYDOWN, key, 0);
+        };
+    };
+    const auto bar_code = [](WORD code, WORD position = 0) {
+        return [code, position](HWND window) { SendMessageW(window, WM_VSCROLL, MAKEWPARAM(code, position), 0); };
+    };
+    const ScrollCase cases[] = {
+        {"lines scrolled", [](HWND window) { SendMessageW(window, EM_LINESCROLL, 0, 5); }, 5},
+        {"past the end", [](HWND window) { SendMessageW(window, EM_LINESCROLL, 0, 100); }, 22},
+        {"page by code", [](HWND window) { SendMessageW(window, EM_SCROLL, SB_PAGEDOWN, 0); }, 8},
+        {"bar arrow", bar_code(SB_LINEDOWN), 1},
+        {"bar page", bar_code(SB_PAGEDOWN), 8},
+        {"thumb", bar_code(SB_THUMBPOSITION, 12), 12},
+        {"bar bottom", bar_code(SB_BOTTOM), 22},
+        {"caret below the view", press(VK_DOWN, 8), 1},
+        {"caret a page down", press(VK_NEXT, 2), 9},
+        {"caret at the end", press(VK_END, 1), 22},
+    };
+    for (const ScrollCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendMessageW(edit, EM_SETSEL, 0, 0);
+        SendMessageW(edit, EM_LINESCROLL, 0, -100);
+        ASSERT_EQ(first_line(), 0);
+        c.scroll(edit);
+        EXPECT_EQ(first_line(), c.first_line);
+        EXPECT_EQ(bar().nPos, c.first_line);
+    }
+}
+
+TEST_F(ScrollingEdit, ScrollByCodeAnswersTheLinesMoved) {
+    SendMessageW(edit, EM_LINESCROLL, 0, 20);
+    EXPECT_EQ(SendMessageW(edit, EM_SCROLL, SB_PAGEDOWN, 0), MAKELRESULT(2, TRUE));
+    EXPECT_EQ(SendMessageW(edit, EM_SCROLL, SB_LINEUP, 0), MAKELRESULT(static_cast<WORD>(-1), TRUE));
+    EXPECT_EQ(SendMessageW(edit, EM_SCROLL, SB_THUMBPOSITION, 0), FALSE);
+    const HWND single = create(0, u"one line");
+    EXPECT_EQ(SendMessageW(single, EM_SCROLL, SB_PAGEDOWN, 0), FALSE);
+    EXPECT_EQ(SendMessageW(single, EM_LINESCROLL, 0, 1), FALSE);
+    EXPECT_EQ(SendMessageW(single, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+// The bar's arrows, its track and its thumb work under the mouse, as the scripted user presses them.
+TEST_F(ScrollingEdit, MousePressesOnTheBarScroll) {
+    RECT client{};
+    GetClientRect(edit, &client);
+    const auto bar_point = [&](int y) {
+        return "@" + std::to_string(10 + client.right + 8) + "," + std::to_string(10 + y);
+    };
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    // The thumb, at the top of the track, dragged to the track's end reaches the last page.
+    win32::user::mouse("down", bar_point(arrow + 3));
+    win32::user::mouse("move", bar_point(client.bottom - arrow - 1));
+    win32::user::mouse("up");
+    win32::user::pump();
+    EXPECT_EQ(first_line(), 22);
+    win32::user::click(bar_point(arrow / 2));
+    win32::user::pump();
+    EXPECT_EQ(first_line(), 21);
+    win32::user::click(bar_point(arrow + 1));
+    win32::user::pump();
+    EXPECT_EQ(first_line(), 13);
+    win32::user::click(bar_point(client.bottom - arrow / 2));
+    win32::user::pump();
+    EXPECT_EQ(first_line(), 14);
+    EXPECT_EQ(bar().nPos, 14);
+}
+
+// The thumb is found by its raised edges in the snapshot: light at its top, dark at its bottom,
+// the track between the arrows being plain.
+TEST_F(ScrollingEdit, SnapshotShowsTheThumbWhereTheTextIs) {
+    const TempFolder folder;
+    RECT client{};
+    GetClientRect(edit, &client);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    const auto thumb_rows = [&] {
+        const std::string path = folder.path("edit.png");
+        EXPECT_TRUE(win32::user::snapshot(edit, path));
+        const Png png = read_png(path);
+        const int x = client.right + arrow / 2;
+        int top = -1;
+        int bottom = -1;
+        for (int y = arrow; y < client.bottom - arrow; ++y) {
+            if (png.at(x, y) == GetSysColor(COLOR_SCROLLBAR)) continue;
+            if (top < 0) top = y;
+            bottom = y;
+        }
+        EXPECT_EQ(png.at(x, top), GetSysColor(COLOR_3DLIGHT));
+        EXPECT_EQ(png.at(x, bottom), GetSysColor(COLOR_3DDKSHADOW));
+        return std::pair(top, bottom);
+    };
+    const auto [top, bottom] = thumb_rows();
+    EXPECT_EQ(top, arrow);
+    EXPECT_LT(bottom, client.bottom / 2);
+    SendMessageW(edit, EM_LINESCROLL, 0, 11);
+    const auto [middle_top, middle_bottom] = thumb_rows();
+    EXPECT_GT(middle_top, top);
+    EXPECT_EQ(middle_bottom - middle_top, bottom - top);
+    SendMessageW(edit, EM_LINESCROLL, 0, 100);
+    const auto [last_top, last_bottom] = thumb_rows();
+    EXPECT_GT(last_top, middle_top);
+    EXPECT_EQ(last_bottom, client.bottom - arrow - 1);
 }
 
 }  // namespace

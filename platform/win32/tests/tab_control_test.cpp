@@ -243,14 +243,15 @@ struct SideCase {
     int toward_tabs;           // +1 when the tabs lie at greater coordinates than the display area
 };
 
+const SideCase side_cases[] = {
+    {"top", 0, &RECT::top, &RECT::bottom, -1},
+    {"bottom", TCS_BOTTOM, &RECT::bottom, &RECT::top, 1},
+    {"left", TCS_VERTICAL | TCS_MULTILINE, &RECT::left, &RECT::right, -1},
+    {"right", TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE, &RECT::right, &RECT::left, 1},
+};
+
 TEST_F(TabControl, DisplayAreaLeavesTheTabsOnTheirSide) {
-    const SideCase cases[] = {
-        {"top", 0, &RECT::top, &RECT::bottom, -1},
-        {"bottom", TCS_BOTTOM, &RECT::bottom, &RECT::top, 1},
-        {"left", TCS_VERTICAL | TCS_MULTILINE, &RECT::left, &RECT::right, -1},
-        {"right", TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE, &RECT::right, &RECT::left, 1},
-    };
-    for (const SideCase& side : cases) {
+    for (const SideCase& side : side_cases) {
         const HWND tabs = create(side.style);
         const RECT window{0, 0, 240, 150};
         RECT display = window;
@@ -274,6 +275,44 @@ TEST_F(TabControl, DisplayAreaLeavesTheTabsOnTheirSide) {
         EXPECT_EQ(back.top, window.top) << side.name;
         EXPECT_EQ(back.right, window.right) << side.name;
         EXPECT_EQ(back.bottom, window.bottom) << side.name;
+        DestroyWindow(tabs);
+    }
+}
+
+// The frame's outer line is light on the left and top and dark on the right and bottom, its inner
+// line one step nearer the middle. Each edge is looked at three quarters along, away from the tab.
+TEST_F(TabControl, PaneFrameShowsAllFourEdges) {
+    for (const SideCase& side : side_cases) {
+        SCOPED_TRACE(side.name);
+        const HWND tabs = create(side.style, false);
+        add(tabs, 0, u"One");
+        UpdateWindow(tabs);
+        RECT display{0, 0, 240, 150};
+        SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+        // Away from the tabs the frame lies on the control's edge; on their side two pixels outside the display area.
+        RECT frame{0, 0, 240, 150};
+        frame.*side.display_edge = display.*side.display_edge + 2 * side.toward_tabs;
+        const int across = frame.left + (frame.right - frame.left) * 3 / 4;
+        const int down = frame.top + (frame.bottom - frame.top) * 3 / 4;
+        const struct {
+            const char* edge;
+            POINT outer;
+            POINT inner;
+            int outer_colour;
+            int inner_colour;
+        } edges[] = {
+            {"left", {frame.left, down}, {frame.left + 1, down}, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT},
+            {"top", {across, frame.top}, {across, frame.top + 1}, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT},
+            {"right", {frame.right - 1, down}, {frame.right - 2, down}, COLOR_3DDKSHADOW, COLOR_BTNSHADOW},
+            {"bottom", {across, frame.bottom - 1}, {across, frame.bottom - 2}, COLOR_3DDKSHADOW, COLOR_BTNSHADOW},
+        };
+        const HDC dc = GetDC(tabs);
+        for (const auto& edge : edges) {
+            SCOPED_TRACE(edge.edge);
+            EXPECT_EQ(GetPixel(dc, edge.outer.x, edge.outer.y), GetSysColor(edge.outer_colour));
+            EXPECT_EQ(GetPixel(dc, edge.inner.x, edge.inner.y), GetSysColor(edge.inner_colour));
+        }
+        ReleaseDC(tabs, dc);
         DestroyWindow(tabs);
     }
 }

@@ -968,6 +968,7 @@ QN_WIN32_API INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR template_name, 
 QN_WIN32_API BOOL EndDialog(HWND dialog, INT_PTR result);
 QN_WIN32_API BOOL IsDialogMessageW(HWND dialog, LPMSG message);
 QN_WIN32_API HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+QN_WIN32_API HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 QN_WIN32_API LONG GetDialogBaseUnits(void);
 QN_WIN32_API BOOL MapDialogRect(HWND dialog, LPRECT rect);
 QN_WIN32_API LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

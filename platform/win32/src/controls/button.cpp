@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control_classes.h"
 #include "control_look.h"
 #include "control_paint.h"
 #include "control_states.h"
 #include "parent_notice.h"
+#include "radio_mark.h"
 
 namespace win32 {
 namespace {
@@ -42,6 +44,8 @@ bool is_checkable(LONG type) {
     }
 }
 
+bool is_radio(LONG type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+
 bool is_three_state(LONG type) { return type == BS_3STATE || type == BS_AUTO3STATE; }
 
 bool is_push(LONG type) {
@@ -52,12 +56,33 @@ bool notifies_focus(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & B
 
 void redraw(HWND window) { InvalidateRect(window, nullptr, TRUE); }
 
+// A checked radio button is its group's tab stop, so Tab into the group lands on the choice made.
+void set_radio_tab_stop(HWND window, bool checked) {
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    SetWindowLongW(window, GWL_STYLE, checked ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+}
+
+// The other radio buttons of the group, each met once even where hidden ones break the round.
+void uncheck_group(HWND window) {
+    const HWND parent = GetParent(window);
+    std::vector<HWND> met{window};
+    for (HWND other = GetNextDlgGroupItem(parent, window, FALSE); other && std::ranges::find(met, other) == met.end();
+         other = GetNextDlgGroupItem(parent, other, FALSE)) {
+        met.push_back(other);
+        if (SendMessageW(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+}
+
 // The automatic types advance their check before the parent hears of the click.
 void advance_check(HWND window, ButtonState& state) {
     switch (button_type(window)) {
         case BS_AUTOCHECKBOX: state.check = state.check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED; break;
         case BS_AUTO3STATE: state.check = (state.check + 1) % 3; break;
-        case BS_AUTORADIOBUTTON: state.check = BST_CHECKED; break;
+        case BS_AUTORADIOBUTTON:
+            state.check = BST_CHECKED;
+            set_radio_tab_stop(window, true);
+            uncheck_group(window);
+            break;
         default: return;
     }
     redraw(window);
@@ -130,7 +155,7 @@ void draw_push(HWND window, const ButtonState& state, HDC dc, RECT client) {
     draw_control_text(window, dc, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-constexpr int mark_size = 13;
+constexpr int mark_size = radio_mark_size;
 
 void draw_check_mark(HDC dc, RECT box, UINT check) {
     if (check == BST_UNCHECKED) return;
@@ -150,9 +175,13 @@ void draw_checkable(HWND window, const ButtonState& state, HDC dc, RECT client) 
     const int top = (client.top + client.bottom - mark_size) / 2;
     const int left = text_left ? client.right - mark_size : client.left;
     RECT box{left, top, left + mark_size, top + mark_size};
-    FillRect(dc, &box, GetSysColorBrush(state.pushed ? COLOR_BTNFACE : COLOR_WINDOW));
-    DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT);
-    draw_check_mark(dc, box, state.check);
+    if (is_radio(button_type(window))) {
+        draw_radio_mark(dc, {left, top}, state.check == BST_CHECKED, state.pushed);
+    } else {
+        FillRect(dc, &box, GetSysColorBrush(state.pushed ? COLOR_BTNFACE : COLOR_WINDOW));
+        DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT);
+        draw_check_mark(dc, box, state.check);
+    }
     RECT text = client;
     if (text_left) {
         text.right = box.left - 4;
@@ -204,7 +233,9 @@ void set_check(HWND window, ButtonState& state, WPARAM check) {
     const LONG type = button_type(window);
     if (!is_checkable(type)) return;
     const UINT value = check == BST_INDETERMINATE && !is_three_state(type) ? BST_CHECKED : static_cast<UINT>(check);
-    if (value > BST_INDETERMINATE || value == state.check) return;
+    if (value > BST_INDETERMINATE) return;
+    if (is_radio(type)) set_radio_tab_stop(window, value == BST_CHECKED);
+    if (value == state.check) return;
     state.check = value;
     redraw(window);
 }

@@ -15,6 +15,7 @@
 #include "control_states.h"
 #include "edit_lines.h"
 #include "parent_notice.h"
+#include "row_scroll_bar.h"
 
 namespace win32 {
 namespace {
@@ -29,6 +30,8 @@ struct EditState {
     std::size_t limit = default_limit;
     bool modified = false;
     bool soft_breaks = false;  // EM_FMTLINES: the text is read with CR CR LF where lines wrap
+    int first_line = 0;        // the top line a multi-line edit shows
+    int left = 0;              // how many pixels of its lines lie left of the view
     ControlLook look;
 };
 
@@ -202,6 +205,136 @@ std::vector<EditLine> lines_in(HWND window, HDC dc, std::u16string_view text) {
     return edit_lines(dc, text, client.right - 2 * text_margin, wrap);
 }
 
+// What a multi-line edit shows: its lines, how many fit, how wide they are, in the edit's font.
+struct EditView {
+    std::vector<EditLine> lines;
+    int line_height = 1;
+    int rows = 1;   // lines that fit the height
+    int width = 0;  // of the text area
+    int widest = 0;
+    int character = 1;  // the average character's width, a sideways line
+
+    int count() const { return static_cast<int>(lines.size()); }
+    ShownRows vertical(const EditState& state) const { return {count(), rows, state.first_line}; }
+    ShownRows horizontal(const EditState& state) const { return {widest, width, state.left}; }
+};
+
+EditView view_in(HWND window, HDC dc, std::u16string_view text) {
+    RECT client;
+    GetClientRect(window, &client);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    EditView view;
+    view.lines = lines_in(window, dc, text);
+    view.line_height = std::max(1, static_cast<int>(metrics.tmHeight));
+    view.rows = std::max(1, static_cast<int>(client.bottom - 2 * text_margin) / view.line_height);
+    view.width = std::max(1, static_cast<int>(client.right - 2 * text_margin));
+    view.character = std::max(1, static_cast<int>(metrics.tmAveCharWidth));
+    for (const EditLine& line : view.lines) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.data() + line.start, static_cast<int>(line.end - line.start), &size);
+        view.widest = std::max(view.widest, static_cast<int>(size.cx));
+    }
+    return view;
+}
+
+EditView view_of(HWND window, const EditState& state, std::u16string_view text) {
+    const HDC dc = GetDC(window);
+    if (state.look.font) SelectObject(dc, state.look.font);
+    EditView view = view_in(window, dc, text);
+    ReleaseDC(window, dc);
+    return view;
+}
+
+// The bars follow the view, for edits that have them.
+void show_view(HWND window, const EditState& state, const EditView& view) {
+    if (has_style(window, WS_VSCROLL)) set_row_bar(window, view.vertical(state), SB_VERT);
+    if (has_style(window, WS_HSCROLL)) set_row_bar(window, view.horizontal(state), SB_HORZ);
+}
+
+// Moves the view, the last page kept full; false when it stays where it was.
+bool scroll_to(HWND window, EditState& state, const EditView& view, int first_line, int left) {
+    first_line = std::clamp(first_line, 0, std::max(0, view.count() - view.rows));
+    left = std::clamp(left, 0, std::max(0, view.widest - view.width));
+    if (first_line == state.first_line && left == state.left) return false;
+    state.first_line = first_line;
+    state.left = left;
+    show_view(window, state, view);
+    InvalidateRect(window, nullptr, TRUE);
+    return true;
+}
+
+std::size_t line_of(const EditView& view, std::size_t position) {
+    std::size_t index = 0;
+    while (index + 1 < view.lines.size() && view.lines[index + 1].start <= position) ++index;
+    return index;
+}
+
+// After a key or a change of a multi-line edit the caret's line comes into sight.
+void follow_caret(HWND window, EditState& state) {
+    if (!has_style(window, ES_MULTILINE)) return;
+    const std::u16string text = stored_text(window);
+    const EditView view = view_of(window, state, text);
+    const int line = static_cast<int>(line_of(view, std::min(state.caret, text.size())));
+    int first = state.first_line;
+    if (line < first) first = line;
+    if (line >= first + view.rows) first = line - view.rows + 1;
+    scroll_to(window, state, view, first, state.left);
+}
+
+// Up and Down move the caret a line, Page Up and Page Down a page of lines; it keeps its place
+// within the line as far as the line reaches.
+void move_by_lines(HWND window, EditState& state, WPARAM key) {
+    const std::u16string text = stored_text(window);
+    const EditView view = view_of(window, state, text);
+    const int lines = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_PRIOR ? -view.rows : view.rows;
+    const std::size_t caret = std::min(state.caret, text.size());
+    const std::size_t from = line_of(view, caret);
+    const int to = std::clamp(static_cast<int>(from) + lines, 0, view.count() - 1);
+    const EditLine& target = view.lines[static_cast<std::size_t>(to)];
+    state.anchor = state.caret = std::min(target.start + (caret - view.lines[from].start), target.end);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void on_key_down(HWND window, EditState& state, WPARAM key) {
+    const bool by_lines = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
+    if (by_lines && has_style(window, ES_MULTILINE)) {
+        move_by_lines(window, state, key);
+    } else {
+        on_key(window, state, key);
+    }
+    follow_caret(window, state);
+}
+
+LRESULT on_scroll(HWND window, EditState& state, UINT message, WPARAM wparam) {
+    const EditView view = view_of(window, state, stored_text(window));
+    const WORD code = LOWORD(wparam);
+    if (message == WM_VSCROLL) {
+        scroll_to(window, state, view, scrolled_top(view.vertical(state), code, HIWORD(wparam)), state.left);
+    } else {
+        scroll_to(window, state, view, state.first_line,
+                  scrolled_top(view.horizontal(state), code, HIWORD(wparam), view.character));
+    }
+    return 0;
+}
+
+// EM_SCROLL answers the lines it moved in the low word and TRUE in the high one.
+LRESULT scroll_by_code(HWND window, EditState& state, WPARAM code) {
+    if (!has_style(window, ES_MULTILINE) || code > SB_PAGEDOWN) return FALSE;
+    const EditView view = view_of(window, state, stored_text(window));
+    const int before = state.first_line;
+    scroll_to(window, state, view, scrolled_top(view.vertical(state), static_cast<WORD>(code), 0), state.left);
+    return MAKELRESULT(static_cast<WORD>(state.first_line - before), TRUE);
+}
+
+LRESULT scroll_by_lines(HWND window, EditState& state, WPARAM characters, LPARAM lines) {
+    if (!has_style(window, ES_MULTILINE)) return FALSE;
+    const EditView view = view_of(window, state, stored_text(window));
+    scroll_to(window, state, view, state.first_line + static_cast<int>(lines),
+              state.left + static_cast<int>(characters) * view.character);
+    return TRUE;
+}
+
 // WM_GETTEXT and WM_GETTEXTLENGTH of a multi-line edit after EM_FMTLINES(TRUE); nothing when
 // the stored text answers.
 std::optional<LRESULT> read_with_soft_breaks(HWND window, const EditState& state, UINT message, WPARAM wparam,
@@ -237,11 +370,13 @@ void paint(HWND window, const EditState& state, HDC dc) {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
         return;
     }
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    for (const EditLine& line : lines_in(window, dc, text)) {
+    const EditView view = view_in(window, dc, text);
+    show_view(window, state, view);
+    area.left -= state.left;
+    for (std::size_t index = static_cast<std::size_t>(state.first_line); index < view.lines.size(); ++index) {
+        const EditLine& line = view.lines[index];
         DrawTextW(dc, text.c_str() + line.start, static_cast<int>(line.end - line.start), &area, format);
-        area.top += metrics.tmHeight;
+        area.top += view.line_height;
     }
 }
 
@@ -257,14 +392,28 @@ std::optional<LRESULT> handle(HWND window, EditState& state, UINT message, WPARA
             InvalidateRect(window, nullptr, TRUE);
             notify_parent(window, EN_KILLFOCUS);
             return 0;
-        case WM_CHAR: on_char(window, state, static_cast<char16_t>(wparam)); return 0;
-        case WM_PASTE: paste(window, state); return 0;
+        case WM_CHAR:
+            on_char(window, state, static_cast<char16_t>(wparam));
+            follow_caret(window, state);
+            return 0;
+        case WM_PASTE:
+            paste(window, state);
+            follow_caret(window, state);
+            return 0;
         case WM_GETTEXT:
         case WM_GETTEXTLENGTH: return read_with_soft_breaks(window, state, message, wparam, lparam);
-        case WM_KEYDOWN: on_key(window, state, wparam); return 0;
+        case WM_KEYDOWN: on_key_down(window, state, wparam); return 0;
+        case WM_VSCROLL:
+        case WM_HSCROLL: return on_scroll(window, state, message, wparam);
+        case EM_SCROLL: return scroll_by_code(window, state, wparam);
+        case EM_LINESCROLL: return scroll_by_lines(window, state, wparam, lparam);
+        case EM_GETFIRSTVISIBLELINE: return has_style(window, ES_MULTILINE) ? state.first_line : 0;
+        case EM_GETLINECOUNT:
+            return has_style(window, ES_MULTILINE) ? view_of(window, state, stored_text(window)).count() : 1;
         case WM_SETTEXT: {
             const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
             state.anchor = state.caret = 0;
+            state.first_line = state.left = 0;
             state.modified = false;
             InvalidateRect(window, nullptr, TRUE);
             if (!has_style(window, ES_MULTILINE)) notify_change(window);

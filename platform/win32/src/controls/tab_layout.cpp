@@ -123,6 +123,18 @@ UINT outer_edges(Side side) {
     return BF_RECT;
 }
 
+// The pane's frame runs along the control's edges, and on the tabs' side between the tabs and the
+// display area, so pages placed in the display area leave all four edges in sight.
+RECT pane_frame(Side side, RECT client, const RECT& display) {
+    switch (side) {
+        case Side::top: client.top = display.top - strip_gap; break;
+        case Side::bottom: client.bottom = display.bottom + strip_gap; break;
+        case Side::left: client.left = display.left - strip_gap; break;
+        case Side::right: client.right = display.right + strip_gap; break;
+    }
+    return client;
+}
+
 void draw_stacked(HDC dc, const std::u16string& text, const RECT& rect) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
@@ -180,8 +192,7 @@ void paint_tabs(HWND tabs, const TabControlState& state, HDC dc) {
     GetClientRect(tabs, &client);
     FillRect(dc, &client, parent_brush(tabs, dc, WM_CTLCOLORSTATIC, COLOR_BTNFACE));
     const TabLayout layout = layout_tabs(tabs, state);
-    RECT frame{layout.display.left - strip_gap, layout.display.top - strip_gap, layout.display.right + strip_gap,
-               layout.display.bottom + strip_gap};
+    RECT frame = pane_frame(side_of(tabs), client, layout.display);
     DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
     if (state.look.font) SelectObject(dc, state.look.font);
     SetBkMode(dc, TRANSPARENT);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "../exported_call.h"
@@ -42,6 +44,48 @@ std::vector<std::optional<std::uint32_t>> gather(HDC dc, HDC source_dc, const RE
     return pixels;
 }
 
+// The span of [0, length) whose pixels land inside both clips, for a run that starts at
+// `target` on the destination and at `from` on the source.
+std::pair<int, int> common_span(int length, int target, LONG target_low, LONG target_high, int from, LONG from_low,
+                                LONG from_high) {
+    const int first = std::max({0, static_cast<int>(target_low) - target, static_cast<int>(from_low) - from});
+    const int last = std::min({length, static_cast<int>(target_high) - target, static_cast<int>(from_high) - from});
+    return {first, std::max(first, last)};
+}
+
+// An unstretched copy between buffers of one depth moves whole rows, as the pixels need no
+// conversion, pattern or destination.
+bool copy_rows(const Canvas& destination, const RECT& target, const Canvas& source, const RECT& from) {
+    PixelBuffer& out = *destination.buffer;
+    const PixelBuffer& in = *source.buffer;
+    const int width = target.right - target.left;
+    const int height = target.bottom - target.top;
+    if (out.monochrome != in.monochrome || from.right - from.left != width || from.bottom - from.top != height) {
+        return false;
+    }
+    const int left = target.left + destination.origin.x;
+    const int top = target.top + destination.origin.y;
+    const int source_left = from.left + source.origin.x;
+    const int source_top = from.top + source.origin.y;
+    const auto [first_x, end_x] = common_span(width, left, destination.clip.left, destination.clip.right, source_left,
+                                              source.clip.left, source.clip.right);
+    const auto [first_y, end_y] = common_span(height, top, destination.clip.top, destination.clip.bottom, source_top,
+                                              source.clip.top, source.clip.bottom);
+    const int span = end_x - first_x;
+    // Rows are read before any is written, so a copy within one buffer sees the pixels as they were.
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(span) * (end_y - first_y));
+    for (int y = first_y; y < end_y; ++y) {
+        std::copy_n(in.row(source_top + y) + source_left + first_x, span,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(y - first_y) * span);
+    }
+    auto pixel = pixels.begin();
+    for (int y = first_y; y < end_y; ++y) {
+        std::uint32_t* row = out.row(top + y) + left + first_x;
+        for (int x = 0; x < span; ++x, ++pixel) row[x] = out.monochrome ? nearest_mono(*pixel & white_pixel) : *pixel & white_pixel;
+    }
+    return true;
+}
+
 bool blit(HDC dc, RECT target, HDC source_dc, RECT from, DWORD rop) {
     const std::uint8_t rop3 = rop3_of(rop);
     const DeviceContext* found = find_dc(dc);
@@ -55,6 +99,7 @@ bool blit(HDC dc, RECT target, HDC source_dc, RECT from, DWORD rop) {
     const int width = target.right - target.left;
     const int height = target.bottom - target.top;
     if (width <= 0 || height <= 0 || from.right <= from.left || from.bottom <= from.top) return true;
+    if (rop3 == rop3_of(SRCCOPY) && copy_rows(*canvas, target, *canvas_of(source_dc), from)) return true;
     const auto pixels = gather(dc, source_dc, target, from);
     const Pattern pattern(selected_brush(*found), *found);
     PixelBuffer& buffer = *canvas->buffer;

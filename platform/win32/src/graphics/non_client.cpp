@@ -5,6 +5,7 @@
 
 #include "../controls/arrow_glyph.h"
 #include "../window/geometry.h"
+#include "../window/scroll_bar_parts.h"
 #include "../window/window.h"
 
 namespace win32 {
@@ -52,58 +53,28 @@ void arrow_button(HDC dc, RECT box, ArrowDirection direction) {
                      GetSysColorBrush(COLOR_BTNTEXT));
 }
 
-// A track between two arrow buttons along one axis; `start` and `end` bound the track, `across`
-// gives the bar's other two edges. Without anything to scroll the track shows no thumb.
-struct BarShape {
-    bool vertical;
-    int start;
-    int end;
-    int across_low;
-    int across_high;
-
-    RECT span(int from, int to) const {
-        return vertical ? RECT{across_low, from, across_high, to} : RECT{from, across_low, to, across_high};
-    }
-};
-
-void paint_bar(HDC dc, const BarShape& shape, const ScrollBarState& state) {
-    const int arrow = std::min(scroll_bar_width, (shape.end - shape.start) / 2);
-    fill(dc, shape.span(shape.start, shape.end), COLOR_SCROLLBAR);
-    arrow_button(dc, shape.span(shape.start, shape.start + arrow),
-                 shape.vertical ? ArrowDirection::up : ArrowDirection::left);
-    arrow_button(dc, shape.span(shape.end - arrow, shape.end),
-                 shape.vertical ? ArrowDirection::down : ArrowDirection::right);
-    const long long range = static_cast<long long>(state.max) - state.min + 1;
-    const long long page = state.page;
-    const int track = shape.end - shape.start - 2 * arrow;
-    if (page <= 0 || page >= range || track <= 0) return;
-    const int thumb = std::clamp(static_cast<int>(track * page / range), std::min(track, 8), track);
-    const long long moved = static_cast<long long>(state.pos) - state.min;
-    const int offset = static_cast<int>(std::clamp<long long>((track - thumb) * moved / (range - page), 0, track - thumb));
-    const int top = shape.start + arrow + offset;
-    raised_box(dc, shape.span(top, top + thumb));
+void paint_bar(HDC dc, const BarLayout& bar) {
+    fill(dc, bar.span(bar.start, bar.end), COLOR_SCROLLBAR);
+    arrow_button(dc, bar.span(bar.start, bar.start + bar.arrow), bar.vertical ? ArrowDirection::up : ArrowDirection::left);
+    arrow_button(dc, bar.span(bar.end - bar.arrow, bar.end), bar.vertical ? ArrowDirection::down : ArrowDirection::right);
+    if (bar.thumb_start) raised_box(dc, bar.span(*bar.thumb_start, *bar.thumb_start + bar.thumb_length));
 }
 
 }  // namespace
 
 void paint_scroll_bars(HWND handle) {
     const Window* window = find_window(handle);
-    if (!window || !(window->style & (WS_VSCROLL | WS_HSCROLL))) return;
-    const RECT insets = frame_insets(window->style, window->ex_style, has_menu_bar(*window));
-    const RECT client = client_rect(*window);
-    const int right = insets.left + client.right;
-    const int bottom = insets.top + client.bottom;
-    const ScrollBarState vertical = window->vertical_bar;
-    const ScrollBarState horizontal = window->horizontal_bar;
-    const bool both = (window->style & WS_VSCROLL) && (window->style & WS_HSCROLL);
+    if (!window) return;
+    const auto vertical = bar_layout(*window, SB_VERT);
+    const auto horizontal = bar_layout(*window, SB_HORZ);
+    if (!vertical && !horizontal) return;
     const HDC dc = GetWindowDC(handle);
-    if (window->style & WS_VSCROLL) {
-        paint_bar(dc, {true, insets.top, bottom, right, right + scroll_bar_width}, vertical);
+    if (vertical) paint_bar(dc, *vertical);
+    if (horizontal) paint_bar(dc, *horizontal);
+    if (vertical && horizontal) {
+        fill(dc, {vertical->across_low, horizontal->across_low, vertical->across_high, horizontal->across_high},
+             COLOR_BTNFACE);
     }
-    if (window->style & WS_HSCROLL) {
-        paint_bar(dc, {false, insets.left, right, bottom, bottom + scroll_bar_width}, horizontal);
-    }
-    if (both) fill(dc, {right, bottom, right + scroll_bar_width, bottom + scroll_bar_width}, COLOR_BTNFACE);
     ReleaseDC(handle, dc);
 }
 

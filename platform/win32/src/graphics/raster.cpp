@@ -1,6 +1,7 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace win32 {
 
@@ -44,6 +45,11 @@ std::optional<std::uint32_t> Pattern::at(int x, int y) const {
     return std::nullopt;
 }
 
+std::optional<std::uint32_t> Pattern::solid() const {
+    if (hollow_ || hatch_ >= 0) return std::nullopt;
+    return colour_;
+}
+
 Brush selected_brush(const DeviceContext& dc) {
     const Brush* brush = find_kind<Brush>(dc.state.brush);
     return brush ? *brush : Brush{RGB(255, 255, 255)};
@@ -54,22 +60,69 @@ Pen selected_pen(const DeviceContext& dc) {
     return pen ? *pen : Pen{};
 }
 
+namespace {
+
+// Without a source, a raster operation with a fixed brush maps each destination bit on its own:
+// a set bit becomes the bit of `ones`, a clear one the bit of `zeros`.
+struct FixedBrushOperation {
+    std::uint32_t ones;
+    std::uint32_t zeros;
+
+    FixedBrushOperation(std::uint8_t rop3, std::uint32_t brush)
+        : ones(apply_rop3(rop3, brush, 0, ~std::uint32_t{0})), zeros(apply_rop3(rop3, brush, 0, 0)) {}
+
+    bool ignores_destination() const { return ones == zeros; }
+    std::uint32_t operator()(std::uint32_t destination) const { return (destination & ones) | (~destination & zeros); }
+};
+
+// Whole rows at once; the buffer's own rule (black and white, or 24 bits) applies to what lands.
+void fill_fixed(PixelBuffer& buffer, const RECT& area, const FixedBrushOperation& operation) {
+    const int width = area.right - area.left;
+    if (operation.ignores_destination()) {
+        const std::uint32_t pixel = buffer.monochrome ? nearest_mono(operation.zeros) : operation.zeros & white_pixel;
+        // Pixels are as wide as wchar_t here, so each row goes to the C library's vector fill.
+        static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::wmemset(reinterpret_cast<wchar_t*>(buffer.row(y) + area.left), static_cast<wchar_t>(pixel), width);
+        }
+        return;
+    }
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* pixel = buffer.row(y) + area.left;
+        for (int x = 0; x < width; ++x, ++pixel) {
+            const std::uint32_t result = operation(*pixel);
+            *pixel = buffer.monochrome ? nearest_mono(result) : result & white_pixel;
+        }
+    }
+}
+
+void fill_patterned(const Canvas& canvas, const RECT& area, const Pattern& pattern, std::uint8_t rop3) {
+    PixelBuffer& buffer = *canvas.buffer;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const auto colour = pattern.at(x - canvas.origin.x, y - canvas.origin.y);
+            if (!colour) continue;
+            const std::uint32_t brush = buffer.monochrome ? nearest_mono(*colour) : *colour;
+            buffer.put(x, y, apply_rop3(rop3, brush, 0, buffer.at(x, y)));
+        }
+    }
+}
+
+}  // namespace
+
+// Solid brushes and operations without a brush take whole rows; only hatches go pixel by pixel.
 void fill_rect(const Canvas& canvas, const RECT& rect, const Pattern& pattern, std::uint8_t rop3) {
     const RECT area = intersect({rect.left + canvas.origin.x, rect.top + canvas.origin.y, rect.right + canvas.origin.x,
                                  rect.bottom + canvas.origin.y},
                                 canvas.clip);
+    if (is_empty(area)) return;
     PixelBuffer& buffer = *canvas.buffer;
-    const bool patterned = uses_pattern(rop3);
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            std::uint32_t brush = 0;
-            if (patterned) {
-                const auto colour = pattern.at(x - canvas.origin.x, y - canvas.origin.y);
-                if (!colour) continue;
-                brush = buffer.monochrome ? nearest_mono(*colour) : *colour;
-            }
-            buffer.put(x, y, apply_rop3(rop3, brush, 0, buffer.at(x, y)));
-        }
+    if (!uses_pattern(rop3)) {
+        fill_fixed(buffer, area, FixedBrushOperation(rop3, 0));
+    } else if (const auto colour = pattern.solid()) {
+        fill_fixed(buffer, area, FixedBrushOperation(rop3, buffer.monochrome ? nearest_mono(*colour) : *colour));
+    } else if (!pattern.hollow()) {
+        fill_patterned(canvas, area, pattern, rop3);
     }
 }
 

@@ -24,6 +24,9 @@ public:
     Pattern(const Brush& brush, const DeviceContext& dc);
     // Empty where nothing is drawn.
     std::optional<std::uint32_t> at(int x, int y) const;
+    // The one colour of a solid brush; empty for hatched and hollow ones.
+    std::optional<std::uint32_t> solid() const;
+    bool hollow() const { return hollow_; }
 
 private:
     std::uint32_t colour_;

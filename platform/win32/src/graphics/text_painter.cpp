@@ -1,5 +1,9 @@
 #include "text_painter.h"
 
+#include <algorithm>
+#include <array>
+#include <bitset>
+
 #include "gdi_objects.h"
 #include "raster.h"
 
@@ -17,19 +21,53 @@ std::uint32_t blend(std::uint32_t under, std::uint32_t over, unsigned coverage) 
     return result;
 }
 
-void paint_glyph(const Canvas& canvas, const Glyph& glyph, POINT pen, std::uint32_t colour) {
+// The blends of one text colour over the pixel last met: text on a solid background meets the
+// same background again and again, so each coverage is worked out once.
+class GlyphBlender {
+public:
+    explicit GlyphBlender(std::uint32_t colour) : colour_(colour) {}
+
+    std::uint32_t operator()(std::uint32_t under, unsigned coverage) {
+        if (coverage == 255) return colour_;
+        if (under != under_) {
+            under_ = under;
+            known_.reset();
+        }
+        if (!known_[coverage]) {
+            blended_[coverage] = blend(under, colour_, coverage);
+            known_[coverage] = true;
+        }
+        return blended_[coverage];
+    }
+
+    std::uint32_t colour() const { return colour_; }
+
+private:
+    std::uint32_t colour_;
+    std::uint32_t under_ = 0;
+    std::bitset<256> known_;
+    std::array<std::uint32_t, 256> blended_{};
+};
+
+// Each row of the glyph is cut to the clip once, then written straight into the buffer.
+void paint_glyph(const Canvas& canvas, const Glyph& glyph, POINT pen, GlyphBlender& blender) {
     PixelBuffer& buffer = *canvas.buffer;
+    const int left = pen.x + glyph.left + canvas.origin.x;
+    const int first = std::max(0, static_cast<int>(canvas.clip.left) - left);
+    const int end = std::min(glyph.width, static_cast<int>(canvas.clip.right) - left);
+    if (first >= end) return;
     for (int row = 0; row < glyph.rows; ++row) {
         const int y = pen.y - glyph.top + row + canvas.origin.y;
-        for (int column = 0; column < glyph.width; ++column) {
-            const int x = pen.x + glyph.left + column + canvas.origin.x;
-            const unsigned coverage = glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column];
-            if (!coverage || !canvas.contains(x, y)) continue;
+        if (y < canvas.clip.top || y >= canvas.clip.bottom) continue;
+        const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width + first;
+        std::uint32_t* pixel = buffer.row(y) + left + first;
+        for (int column = first; column < end; ++column, ++coverage, ++pixel) {
+            if (!*coverage) continue;
             // A monochrome target has no grey: half coverage decides.
             if (buffer.monochrome) {
-                if (coverage >= 128) buffer.put(x, y, colour);
+                if (*coverage >= 128) *pixel = nearest_mono(blender.colour());
             } else {
-                buffer.put(x, y, blend(buffer.at(x, y), colour, coverage));
+                *pixel = blender(*pixel, *coverage);
             }
         }
     }
@@ -71,8 +109,9 @@ void paint_text_line(const Canvas& canvas, const DeviceContext& dc, RenderedFont
                   rop3_of(PATCOPY));
     }
     const int baseline = at.y + metrics.tmAscent;
+    GlyphBlender blender(colour);
     for (std::size_t each = 0; each < text.size(); ++each) {
-        paint_glyph(canvas, font.glyph(text[each]), {starts[each], baseline}, colour);
+        paint_glyph(canvas, font.glyph(text[each]), {starts[each], baseline}, blender);
     }
     const int thickness = font.line_thickness();
     if (font.underlined()) paint_bar(canvas, at.x, x, baseline + font.underline_offset(), thickness, colour);

@@ -4,6 +4,7 @@
 #include "hit_test.h"
 #include "keyboard.h"
 #include "message_queue.h"
+#include "scroll_bar_tracking.h"
 #include "text_buffer.h"
 #include "visibility.h"
 #include "window.h"
@@ -74,6 +75,11 @@ LRESULT default_window_procedure(HWND window, UINT message, WPARAM wparam, LPARA
             if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) set_focus(window);
             return 0;
         case WM_NCACTIVATE: return TRUE;
+        case WM_NCLBUTTONDOWN:
+            if (wparam == HTVSCROLL || wparam == HTHSCROLL) {
+                track_scroll_bar(window, wparam, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+            }
+            return 0;
         case WM_NCHITTEST: return default_hit_test(window, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
         case WM_SETCURSOR: return set_cursor(window, lparam);
         case WM_PAINT: ValidateRect(window, nullptr); return 0;

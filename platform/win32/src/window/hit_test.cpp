@@ -3,6 +3,7 @@
 #include "../exported_call.h"
 #include "geometry.h"
 #include "message_queue.h"
+#include "scroll_bar_tracking.h"
 #include "window.h"
 
 namespace win32 {
@@ -57,6 +58,7 @@ LRESULT default_hit_test(HWND window, POINT screen_point) {
         return HTCAPTION;
     }
     if (has_menu_bar(*found) && screen_point.y < origin.y) return HTMENU;
+    if (const LRESULT bar = scroll_bar_hit(window, screen_point); bar != HTNOWHERE) return bar;
     return HTBORDER;
 }
 

@@ -66,7 +66,7 @@ extern "C" BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info) {
         }
         if (info->fMask & SIF_PAGE) info->nPage = state->page;
         if (info->fMask & SIF_POS) info->nPos = state->pos;
-        if (info->fMask & SIF_TRACKPOS) info->nTrackPos = state->pos;
+        if (info->fMask & SIF_TRACKPOS) info->nTrackPos = state->track.value_or(state->pos);
         return TRUE;
     });
 }

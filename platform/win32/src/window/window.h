@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ScrollBarState {
     int max = 0;
     UINT page = 0;
     int pos = 0;
+    std::optional<int> track;  // where the thumb is dragged to, while it is
 };
 
 // One window. Top-level windows are children of the desktop window; their owner is separate.
