@@ -9,6 +9,7 @@
 #include <loomrun/signs.h>
 #include <text/utf.h>
 
+#include <commctrl.h>
 #include <windows.h>
 
 #include <gmock/gmock.h>
@@ -59,6 +60,16 @@ protected:
                 all.emplace_back(name, vlf_get_form(base, name.c_str(), vlf_class_form_item_id(vlf_class_form_item(entry, f))));
         }
         return all;
+    }
+
+    // Every widget placed on a form, with the form's class name.
+    void each_widget(const std::function<void(const std::string&, ItemHandle)>& visit) const {
+        for (const auto& [class_name, form] : forms()) {
+            ItemHandle widgets = vlf_get_prop(form, VL_WIDGETS);
+            for (ItemPosition p = widgets ? vlf_get_first_prop_position(widgets) : 0; p != 0;
+                 p = vlf_get_next_prop_position(widgets, p))
+                visit(class_name, vlf_item_by_position(widgets, p));
+        }
     }
 
     FormBaseHandle base;
@@ -204,41 +215,90 @@ std::u16string widest_guid(HDC dc) {
     return guid;
 }
 
+int geometry(ItemHandle item, PropertySign side) {
+    const PropertySign path[] = {VL_GEOMETRY, side};
+    return vlf_get_prop_int(vlf_get_sub_prop(item, path, 2));
+}
+
 // An edit keeps a pixel free on either side of its text, inside its border.
 constexpr int edit_text_margins = 2;
 
 TEST_F(FormBase, GuidFieldsShowEveryGuidWhole) {
     const HWND parent = CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
     int fields = 0;
-    for (const auto& [class_name, form] : forms()) {
-        ItemHandle widgets = vlf_get_prop(form, VL_WIDGETS);
-        for (ItemPosition p = widgets ? vlf_get_first_prop_position(widgets) : 0; p != 0;
-             p = vlf_get_next_prop_position(widgets, p)) {
-            ItemHandle widget = vlf_item_by_position(widgets, p);
-            if (!shows_guid(value_features(widget))) continue;
-            ++fields;
-            const PropertySign flags_path[] = {VL_PROPERTIES, VL_COMMON, VL_FLAGS};
-            const PropertySign width_path[] = {VL_GEOMETRY, VL_WIDTH};
-            const PropertySign height_path[] = {VL_GEOMETRY, VL_HEIGHT};
-            const auto style = static_cast<DWORD>(vlf_get_prop_int(vlf_get_sub_prop(widget, flags_path, 3)));
-            const HWND edit = CreateWindowExW(0, u"Edit", u"", style | WS_CHILD, 0, 0,
-                                              vlf_get_prop_int(vlf_get_sub_prop(widget, width_path, 2)),
-                                              vlf_get_prop_int(vlf_get_sub_prop(widget, height_path, 2)), parent,
-                                              nullptr, nullptr, nullptr);
-            RECT client{};
-            GetClientRect(edit, &client);
-            const HFONT font = widget_font(widget);
-            const HDC dc = GetDC(nullptr);
-            const HGDIOBJ previous = SelectObject(dc, font);
-            EXPECT_LE(text_width(dc, widest_guid(dc)) + edit_text_margins, client.right) << class_name;
-            SelectObject(dc, previous);
-            ReleaseDC(nullptr, dc);
-            DeleteObject(font);
-            DestroyWindow(edit);
-        }
-    }
+    each_widget([&](const std::string& class_name, ItemHandle widget) {
+        if (!shows_guid(value_features(widget))) return;
+        ++fields;
+        const PropertySign flags_path[] = {VL_PROPERTIES, VL_COMMON, VL_FLAGS};
+        const auto style = static_cast<DWORD>(vlf_get_prop_int(vlf_get_sub_prop(widget, flags_path, 3)));
+        const HWND edit = CreateWindowExW(0, u"Edit", u"", style | WS_CHILD, 0, 0, geometry(widget, VL_WIDTH),
+                                          geometry(widget, VL_HEIGHT), parent, nullptr, nullptr, nullptr);
+        RECT client{};
+        GetClientRect(edit, &client);
+        const HFONT font = widget_font(widget);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ previous = SelectObject(dc, font);
+        EXPECT_LE(text_width(dc, widest_guid(dc)) + edit_text_margins, client.right) << class_name;
+        SelectObject(dc, previous);
+        ReleaseDC(nullptr, dc);
+        DeleteObject(font);
+        DestroyWindow(edit);
+    });
     DestroyWindow(parent);
     EXPECT_GE(fields, 3) << "the interface page's IID, the Registry page's CLSID and the GUID dialog";
+}
+
+
+// The class of the form a page shows: the last link of its chain names it, else the page is a
+// form of the class around it.
+std::string page_class(ItemHandle page, const std::string& around) {
+    std::string name = around;
+    for (ItemHandle link = vlf_get_prop(page, VL_NEXT); link != nullptr; link = vlf_get_prop(link, VL_NEXT)) {
+        if (ItemHandle signature = vlf_get_prop(link, VL_SIGNATURE); signature != nullptr)
+            name = vlf_get_prop_str(signature);
+    }
+    return name;
+}
+
+// A page wider or higher than the area inside the tab control's frame covers the frame.
+TEST_F(FormBase, TabPagesFitInsideTheirTabsFrame) {
+    const INITCOMMONCONTROLSEX tab_classes{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&tab_classes));
+    const HWND parent = CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
+    int pages = 0;
+    each_widget([&](const std::string& class_name, ItemHandle tabs) {
+        if (vlf_get_item_sign(tabs) != VL_WIDGET_TABS) return;
+        const HWND control = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD, 0, 0, geometry(tabs, VL_WIDTH),
+                                             geometry(tabs, VL_HEIGHT), parent, nullptr, nullptr, nullptr);
+        ASSERT_NE(control, nullptr) << class_name;
+        const HFONT font = widget_font(tabs);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const PropertySign pages_path[] = {VL_PROPERTIES, VL_PAGES, VL_WIDGETS};
+        ItemHandle page_list = vlf_get_sub_prop(tabs, pages_path, 3);
+        std::vector<std::pair<std::string, int>> shown;
+        for (ItemPosition q = vlf_get_first_prop_position(page_list); q != 0; q = vlf_get_next_prop_position(page_list, q)) {
+            ItemHandle page = vlf_item_by_position(page_list, q);
+            shown.emplace_back(page_class(page, class_name), vlf_get_prop_int(vlf_get_prop(page, VL_SETTINGS)));
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char16_t*>(u"Page");
+            SendMessageW(control, TCM_INSERTITEMW, shown.size() - 1, reinterpret_cast<LPARAM>(&item));
+        }
+        RECT area{0, 0, geometry(tabs, VL_WIDTH), geometry(tabs, VL_HEIGHT)};
+        SendMessageW(control, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+        for (const auto& [page_class_name, number] : shown) {
+            ++pages;
+            ItemHandle page_form = vlf_get_form(base, page_class_name.c_str(), number);
+            ASSERT_NE(page_form, nullptr) << page_class_name << " " << number;
+            SCOPED_TRACE(class_name + " shows " + page_class_name + " " + std::to_string(number));
+            EXPECT_LE(geometry(page_form, VL_WIDTH), area.right - area.left);
+            EXPECT_LE(geometry(page_form, VL_HEIGHT), area.bottom - area.top);
+        }
+        DestroyWindow(control);
+        DeleteObject(font);
+    });
+    DestroyWindow(parent);
+    EXPECT_GE(pages, 2) << "the coclass dialogs' and the interface dialog's pages";
 }
 
 }  // namespace
