@@ -2,8 +2,9 @@
 #include "loomkit.h"
 
 #include "error_box.h"
-#include "gdi_handles.h"
 #include "heap_check.h"
+
+#include <gdi/owners.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // GetHFont and GetTextSize: fonts by points on the screen, and the room a text takes.
 #include "loomkit.h"
 
-#include "gdi_handles.h"
+#include <gdi/owners.h>
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // DrawTransparentBitmap: the mask technique, with the caller's bitmap restored afterwards.
 #include "loomkit.h"
 
-#include "gdi_handles.h"
+#include <gdi/owners.h>
 
 namespace loomkit {
 namespace {
