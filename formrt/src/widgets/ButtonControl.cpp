@@ -87,10 +87,7 @@ bool CLOOMRUN_ButtonControl::ReadProperties() {
                              GetProp(dynamic_item_, VL_DYNAMIC_CANCEL), false);
     default_ = (style_ & BS_DEFPUSHBUTTON) != 0;
     if ((style_ & owner_drawn_bit) != 0 || HasPicture()) style_ |= BS_OWNERDRAW;
-    if (!has_own_colour(colour_)) {
-        if (brush_ != nullptr) DeleteObject(brush_);
-        brush_ = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    }
+    if (!has_own_colour(colour_)) set_background(GetSysColor(COLOR_BTNFACE));
     return true;
 }
 
@@ -137,7 +134,7 @@ void CLOOMRUN_ButtonControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
         DrawEdge(device_context, &area, EDGE_RAISED, BF_RECT);
     }
     rect_inflate(&area, -frame_inset, -frame_inset);
-    if (brush_ != nullptr) FillRect(device_context, &area, brush_);
+    if (brush() != nullptr) FillRect(device_context, &area, brush());
     rect_inflate(&area, -1, -1);
     if (focused) DrawFocusRect(device_context, &area);
     const UINT format = title_format(static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)));

@@ -141,9 +141,7 @@ void CLOOMRUN_ListViewControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
 LRESULT CLOOMRUN_ListViewControl::OnMeasureItem(int, MEASUREITEMSTRUCT* data) {
     if (data == nullptr || data->CtlType != ODT_LISTVIEW) return 0;
     if (item_height_ == 0) {
-        const HDC dc = GetDC(parent_window_);
-        item_height_ = columns_->FontHeight(dc);
-        ReleaseDC(parent_window_, dc);
+        item_height_ = columns_->FontHeight(gdi::WindowDc(parent_window_).get());
         if (item_height_ == 0) item_height_ = parent_font_height(*this, parent_window_);
         if (item_height_ == 0) return 0;
     }

@@ -6,34 +6,55 @@
 #include <stdexcept>
 #include <type_traits>
 
-namespace loomkit {
+namespace gdi {
 
-// The screen's DC while the object lives.
-class ScreenDc {
+// A window's DC while the object lives; the screen's when there is no window.
+class WindowDc {
 public:
-    ScreenDc() : dc_(GetDC(nullptr)) {}
-    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
+    explicit WindowDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() { ReleaseDC(window_, dc_); }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
 
     HDC get() const { return dc_; }
 
 private:
+    HWND window_;
     HDC dc_;
 };
 
-struct BitmapDeleter {
-    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
+struct ObjectDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
 
-// A bitmap the library made for its own use and deletes.
-using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
+// A pen, brush, font or bitmap made for one's own use and deleted with its owner.
+template <typename Handle>
+using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, ObjectDeleter>;
+using OwnedBitmap = Owned<HBITMAP>;
+using OwnedBrush = Owned<HBRUSH>;
+using OwnedFont = Owned<HFONT>;
 
 // Throws std::runtime_error when the window system made none.
 inline OwnedBitmap owned(HBITMAP bitmap) {
     if (bitmap == nullptr) throw std::runtime_error("no bitmap");
     return OwnedBitmap(bitmap);
 }
+
+// An object selected into a DC until the object goes, when the one it replaced comes back.
+// Selecting no object changes nothing.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object != nullptr ? SelectObject(dc, object) : nullptr) {}
+    ~Selected() {
+        if (previous_ != nullptr) SelectObject(dc_, previous_);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
 
 // A memory DC compatible with another one, holding the bitmap until it goes; the bitmap must
 // outlive it. Throws std::runtime_error when the DC cannot be made or cannot take the bitmap
@@ -62,4 +83,4 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
-}  // namespace loomkit
+}  // namespace gdi
