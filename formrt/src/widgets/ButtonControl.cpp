@@ -59,14 +59,14 @@ void draw_focus_frame(HDC device_context, RECT& area) {
 }  // namespace
 
 CLOOMRUN_ButtonControl::CLOOMRUN_ButtonControl(JNIEnv* host_table)
-    : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {}
+    : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {
+    window_class_ = u"Button";
+}
 
 CLOOMRUN_ButtonControl::~CLOOMRUN_ButtonControl() = default;
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ButtonControl::Clone(JNIEnv* host_table) {
-    auto* button = new CLOOMRUN_ButtonControl(host_table);
-    button->window_class_ = u"Button";
-    return button;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ButtonControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ButtonControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ButtonControl::GetTypeName() { return u"Button"; }

@@ -54,10 +54,12 @@ CLOOMRUN_TreeViewControl::~CLOOMRUN_TreeViewControl() {
     if (images_ != nullptr) ImageList_Destroy(images_);
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_TreeViewControl::Clone(JNIEnv* host_table) {
-    auto* tree = new CLOOMRUN_TreeViewControl(host_table);
-    tree->window_class_ = u"SysTreeView32";
-    return tree;
+CLOOMRUN_TreeViewControl::CLOOMRUN_TreeViewControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
+    window_class_ = u"SysTreeView32";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_TreeViewControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_TreeViewControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_TreeViewControl::GetTypeName() { return u"TreeView"; }

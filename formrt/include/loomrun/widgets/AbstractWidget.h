@@ -10,6 +10,7 @@
 #include <jni.h>
 #include <windows.h>
 
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -35,7 +36,7 @@ public:
     CLOOMRUN_AbstractWidget& operator=(const CLOOMRUN_AbstractWidget&) = delete;
     virtual ~CLOOMRUN_AbstractWidget();
 
-    virtual CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) = 0;
+    virtual std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const = 0;
     virtual bool ReadProperties();
     virtual const char16_t* GetTitle();
     virtual bool Create(HWND parent, int child_id) = 0;

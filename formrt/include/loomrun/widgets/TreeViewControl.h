@@ -17,10 +17,10 @@ struct TreeItemFeatures;
 // tree view its own image list, index 0 blank.
 class CLOOMRUN_TreeViewControl : public CLOOMRUN_EditableControl {
 public:
-    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+    explicit CLOOMRUN_TreeViewControl(JNIEnv* host_table);
     ~CLOOMRUN_TreeViewControl() override;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     LRESULT OnNotify(WPARAM control_id, NMHDR* header) override;
     // An update that this tree view started does not rebuild it.
