@@ -12,7 +12,7 @@
 
 EWS_SELECT_INTERFACE_WIDGET::EWS_SELECT_INTERFACE_WIDGET(EWS_SERVER& server, const std::vector<InterfaceRef>& available,
                                                          ClusterRef cluster_of_new, EWS_PROJECT& project,
-                                                         EWS_CLASS_BASE* coclass_of_new, std::string proposed_name)
+                                                         EWS_COCLASS* coclass_of_new, std::string proposed_name)
     : EWS_WIDGET(server), cluster(std::move(cluster_of_new)), prj(project), coclass(coclass_of_new),
       new_int_name(std::move(proposed_name)) {
     for (const InterfaceRef& interface : available) insert_sorted(available_interfaces, interface);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class EWS_COCLASS;
 class EWS_PROJECT;
 class EWS_SELECT_INTERFACE_WIDGET;
 class EXECUTION_SERVER;
@@ -80,7 +81,7 @@ public:
     // Shows the interface selection dialog; the interface accepted, or null. A void proposed
     // name stands for the coclass's unique interface name.
     InterfaceRef select_interface(const std::vector<InterfaceRef>& available, ClusterRef cluster, EWS_PROJECT& prj,
-                                  EWS_CLASS_BASE* coclass, const std::optional<std::string>& name);
+                                  EWS_COCLASS* coclass, const std::optional<std::string>& name);
 
     // The status the program ends with.
     int exit_status() const;
