@@ -60,9 +60,7 @@ void CO_CLASS_WIDGET::on_change_name() {
 }
 
 corerun::Array<EWS_INTERFACE_BASE*>* CO_CLASS_WIDGET::interfaces() {
-    interfaces_.items().clear();
-    for (const InterfaceRef& interface : coclass().interfaces()) interfaces_.items().push_back(srv().keep(interface));
-    return &interfaces_;
+    return interfaces_.show(coclass().interfaces());
 }
 
 InterfaceRef CO_CLASS_WIDGET::selected_int() const {

@@ -44,9 +44,7 @@ std::string COM_DLL_WIS_WIDGET::form_name() const {
 }
 
 corerun::Array<EWS_COCLASS*>* COM_DLL_WIS_WIDGET::coclasses() {
-    coclasses_.items().clear();
-    for (const auto& coclass : root->coclasses()) coclasses_.items().push_back(srv().keep(coclass));
-    return &coclasses_;
+    return coclasses_.show(root->coclasses());
 }
 
 bool COM_DLL_WIS_WIDGET::can_change() const {

@@ -44,9 +44,7 @@ void EWS_METHOD_WIDGET::set_type() {
 }
 
 corerun::Array<EWS_ENTITY_BASE*>* EWS_METHOD_WIDGET::params() {
-    params_.items().clear();
-    for (const EntityRef& param : method->params()) params_.items().push_back(srv().keep(param));
-    return &params_;
+    return params_.show(method->params());
 }
 
 bool EWS_METHOD_WIDGET::can_change() const {

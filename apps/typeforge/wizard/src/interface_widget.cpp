@@ -52,9 +52,7 @@ void INTERFACE_WIDGET::set_implemented_interface() {
 }
 
 corerun::Array<EWS_FEATURE_BASE*>* INTERFACE_WIDGET::methods() {
-    methods_.items().clear();
-    for (const FeatureRef& method : interface().methods()) methods_.items().push_back(srv().keep(method));
-    return &methods_;
+    return methods_.show(interface().methods());
 }
 
 bool INTERFACE_WIDGET::can_change() const {

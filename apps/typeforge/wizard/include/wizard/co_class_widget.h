@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wizard/class_widget.h"
+#include "wizard/shown_list.h"
 
 #include "model/ews_coclass_control.h"
 #include "model/ews_interface_base.h"
@@ -51,7 +52,7 @@ protected:
 private:
     EWS_COCLASS& coclass_;
     WISE_WIDGET* parent_w_ = nullptr;
-    corerun::Array<EWS_INTERFACE_BASE*> interfaces_;
+    ShownList<EWS_INTERFACE_BASE> interfaces_;
     XLNK_GUID clsid_;
 };
 

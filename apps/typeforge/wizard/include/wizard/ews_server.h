@@ -48,12 +48,6 @@ public:
         kept_.push_back(made);
         return made;
     }
-    // Keeps an object of the model that a form shows; answers it.
-    template <class T>
-    T* keep(const std::shared_ptr<T>& object) {
-        if (object) kept_.push_back(object);
-        return object.get();
-    }
 
     // The names of interfaces.lst below QN_LIB; a list that cannot be read is reported as
     // message 3 and the built-in names stand in.
