@@ -16,22 +16,22 @@
 
 namespace {
 
-// The page object of Page's category; the coclass is of that category, so the cast holds.
+// The dialog object of Page's category; the coclass is of that category, so the cast holds.
 template <class Page>
-std::shared_ptr<Page> typed_page(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass,
-                                 const std::string& title) {
-    return server.make<Page>(server, std::static_pointer_cast<typename Page::Coclass>(coclass), title);
+std::unique_ptr<Page> typed_dialog(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass,
+                                   const std::string& title) {
+    return std::make_unique<Page>(server, std::static_pointer_cast<typename Page::Coclass>(coclass), title);
 }
 
 }  // namespace
 
-std::shared_ptr<CO_CLASS_WIDGET> make_coclass_page(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass,
-                                                   const std::string& title) {
+std::unique_ptr<CO_CLASS_WIDGET> make_coclass_dialog(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass,
+                                                     const std::string& title) {
     switch (coclass->category()) {
-    case CoclassCategory::dispatch: return typed_page<CO_CLASS_DISPATCHED_WIDGET>(server, coclass, title);
-    case CoclassCategory::connect: return typed_page<CO_CLASS_CONNECTABLE_WIDGET>(server, coclass, title);
-    case CoclassCategory::control: return typed_page<CO_CLASS_CONTROL_WIDGET>(server, coclass, title);
-    default: return typed_page<CO_CLASS_WIDGET>(server, coclass, title);
+    case CoclassCategory::dispatch: return typed_dialog<CO_CLASS_DISPATCHED_WIDGET>(server, coclass, title);
+    case CoclassCategory::connect: return typed_dialog<CO_CLASS_CONNECTABLE_WIDGET>(server, coclass, title);
+    case CoclassCategory::control: return typed_dialog<CO_CLASS_CONTROL_WIDGET>(server, coclass, title);
+    default: return typed_dialog<CO_CLASS_WIDGET>(server, coclass, title);
     }
 }
 
@@ -87,7 +87,7 @@ void CO_CLASS_WIDGET::change_interface() {
     const auto interface = std::dynamic_pointer_cast<EWS_INTERFACE_NEW>(selected_int());
     if (!interface) return;
     auto copy = std::make_shared<EWS_INTERFACE_NEW>(*interface);
-    auto dialog = srv().make<INTERFACE_WIDGET>(srv(), copy, "CoClass '" + cls->name() + "' : Change Interface");
+    auto dialog = std::make_unique<INTERFACE_WIDGET>(srv(), copy, "CoClass '" + cls->name() + "' : Change Interface");
     if (dialog->shown(1)) coclass().change_interface(copy, static_cast<std::size_t>(selected_int_index - 1));
 }
 
@@ -101,7 +101,7 @@ XLNK_GUID* CO_CLASS_WIDGET::clsid() {
 }
 
 void CO_CLASS_WIDGET::set_clsid() {
-    auto dialog = srv().make<EWS_GUID_WIDGET>(srv(), coclass().clsid().value_or(GUID{}));
+    auto dialog = std::make_unique<EWS_GUID_WIDGET>(srv(), coclass().clsid().value_or(GUID{}));
     if (dialog->shown(1)) coclass().set_clsid(dialog->guid.value());
 }
 

@@ -53,23 +53,24 @@ bool COM_DLL_WIS_WIDGET::can_change() const {
 
 void COM_DLL_WIS_WIDGET::add_coclass() {
     EWS_PROJECT& prj = root->prj();
-    auto category = srv().make<COM_CATEGORY_WIDGET>(srv(), prj, this);
+    auto category = std::make_unique<COM_CATEGORY_WIDGET>(srv(), prj, this);
     if (!category->shown(2)) return;
     const auto coclass = category->new_coclass();
     const auto dialog =
-        make_coclass_page(srv(), coclass, "New project '" + prj.name() + new_title_suffixes[category->category]);
+        make_coclass_dialog(srv(), coclass, "New project '" + prj.name() + new_title_suffixes[category->category]);
     if (dialog->shown(666))
         root->add_coclass(coclass);
     else
         prj.remove_class(coclass);
 }
 
-std::shared_ptr<CO_CLASS_WIDGET> COM_DLL_WIS_WIDGET::change_dialog(const std::shared_ptr<EWS_COCLASS>& copy) {
+std::unique_ptr<CO_CLASS_WIDGET> COM_DLL_WIS_WIDGET::change_dialog(const std::shared_ptr<EWS_COCLASS>& copy) {
     const CoclassCategory category = copy->category();
     const std::string title = root->prj().name() + change_title_suffixes[static_cast<std::size_t>(category)];
-    if (category != CoclassCategory::control) return make_coclass_page(srv(), copy, title);
+    if (category != CoclassCategory::control) return make_coclass_dialog(srv(), copy, title);
     // The category says the copy is a control, so the cast holds.
-    auto dialog = srv().make<CO_CLASS_CONTROL_WIDGET>(srv(), std::static_pointer_cast<EWS_COCLASS_CONTROL>(copy), title);
+    auto dialog =
+        std::make_unique<CO_CLASS_CONTROL_WIDGET>(srv(), std::static_pointer_cast<EWS_COCLASS_CONTROL>(copy), title);
     dialog->select_own_categories();
     return dialog;
 }

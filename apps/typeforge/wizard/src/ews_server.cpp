@@ -169,7 +169,7 @@ std::string EWS_SERVER::unique_interface_name(const EWS_PROJECT& prj, const EWS_
 
 InterfaceRef EWS_SERVER::select_interface(const std::vector<InterfaceRef>& available, ClusterRef cluster, EWS_PROJECT& prj,
                                           EWS_COCLASS* coclass, const std::optional<std::string>& name) {
-    auto dialog = make<EWS_SELECT_INTERFACE_WIDGET>(*this, available, std::move(cluster), prj, coclass,
-                                                    name.value_or(unique_interface_name(prj, coclass, std::nullopt)));
-    return dialog->shown(1) ? dialog->selected_interface() : nullptr;
+    EWS_SELECT_INTERFACE_WIDGET dialog(*this, available, std::move(cluster), prj, coclass,
+                                       name.value_or(unique_interface_name(prj, coclass, std::nullopt)));
+    return dialog.shown(1) ? dialog.selected_interface() : nullptr;
 }

@@ -40,7 +40,7 @@ std::string EWS_SELECT_INTERFACE_WIDGET::selected_name() const {
 
 void EWS_SELECT_INTERFACE_WIDGET::add_new() {
     auto interface = std::make_shared<EWS_INTERFACE_NEW>(new_int_name, cluster, prj, coclass);
-    auto dialog = srv().make<INTERFACE_WIDGET>(srv(), interface, "Project '" + prj.name() + "' : New Interface");
+    auto dialog = std::make_unique<INTERFACE_WIDGET>(srv(), interface, "Project '" + prj.name() + "' : New Interface");
     if (!dialog->shown(1)) return;
     prj.add_class(interface);
     const auto place = std::lower_bound(available_interfaces.begin(), available_interfaces.end(), interface,

@@ -110,6 +110,6 @@ private:
     EWS_COCLASS_CONTROL& control_;
 };
 
-// The coclass page object of the coclass's category.
-std::shared_ptr<CO_CLASS_WIDGET> make_coclass_page(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass,
-                                                   const std::string& title);
+// The dialog object of the coclass's category, for the implemented-coclasses page.
+std::unique_ptr<CO_CLASS_WIDGET> make_coclass_dialog(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass,
+                                                     const std::string& title);

@@ -38,7 +38,7 @@ public:
 
 private:
     // The dialog of the copy's class; a control's shows the categories it has.
-    std::shared_ptr<CO_CLASS_WIDGET> change_dialog(const std::shared_ptr<EWS_COCLASS>& copy);
+    std::unique_ptr<CO_CLASS_WIDGET> change_dialog(const std::shared_ptr<EWS_COCLASS>& copy);
 
     WISE_WIDGET* parent_page_;
     ShownList<EWS_COCLASS> coclasses_;

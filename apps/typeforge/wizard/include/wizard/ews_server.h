@@ -40,8 +40,9 @@ public:
     HELP_SERVER& hlp();
     EXECUTION_SERVER& exe();
 
-    // Makes an object that the forms may reach and keeps it for the rest of the run: the form
-    // runtime holds references to the objects of the forms it showed until the run ends.
+    // Makes a wizard page and keeps it for the rest of the run: pages lead back to the
+    // neighbours that made them, and their forms open inside one another's callbacks. A dialog
+    // is owned by the routine that shows it, as its form closes before it returns.
     template <class T, class... Arguments>
     std::shared_ptr<T> make(Arguments&&... arguments) {
         auto made = std::make_shared<T>(std::forward<Arguments>(arguments)...);
