@@ -3,8 +3,8 @@
 # resource (TYPE, 1), which vlf_open_base(TYPE) reads. The build converts the text to the
 # binary format whenever the text, the name files or the converter change. Items are named by
 # the name files vl_const and vllib_const in the NAMES folder, for the runtime's forms the sign
-# vocabulary's ${QN_SIGN_NAMES}; without NAMES no name file is read, so every item must carry an
-# "Unknown signature" or "Unknown widget" title. Relative paths are taken from the current
+# vocabulary's ${QN_SIGN_NAMES}; without NAMES windir names a folder without name files, so every
+# item must carry an "Unknown signature" or "Unknown widget" title. Relative paths are taken from the current
 # source folder. Call it in the folder that defines the target.
 function(qn_embed_form_base target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TYPE;TEXT;NAMES" "")
@@ -19,10 +19,13 @@ function(qn_embed_form_base target)
   cmake_path(ABSOLUTE_PATH ARG_TEXT BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE text)
 
   # The converter reads windir once as it starts, in any letter case; the build's own
-  # environment must not choose the names.
+  # environment must not choose the names, nor may the name files the store finds beside
+  # itself when windir is unset.
   set(environment --unset=windir --unset=WINDIR)
   set(name_files "")
-  if(NOT "${ARG_NAMES}" STREQUAL "")
+  if("${ARG_NAMES}" STREQUAL "")
+    list(APPEND environment "windir=${CMAKE_BINARY_DIR}/no_name_files")
+  else()
     cmake_path(ABSOLUTE_PATH ARG_NAMES BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE names)
     if(NOT IS_DIRECTORY "${names}")
       message(FATAL_ERROR "qn_embed_form_base: NAMES ${ARG_NAMES} is no folder")

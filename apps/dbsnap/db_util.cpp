@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -32,9 +33,13 @@ std::optional<std::string> connection_in_file(const std::string& file_name) {
     return text;
 }
 
+std::unique_ptr<TypeTableHost> new_type_table() {
+    return std::make_unique<TypeTableHost>(std::make_shared<TypeTable>());
+}
+
 }  // namespace
 
-DB_UTIL::DB_UTIL(PROJECT_OUTPUT& po) : OUTPUT_SERVER(po) {}
+DB_UTIL::DB_UTIL(PROJECT_OUTPUT& po) : OUTPUT_SERVER(po), type_table_(new_type_table()) {}
 
 DB_UTIL::~DB_UTIL() = default;
 
@@ -70,11 +75,16 @@ void DB_UTIL::drop_table_list() { retire(std::move(table_list_)); }
 
 void DB_UTIL::drop_field_list() { retire(std::move(field_list_)); }
 
-std::unique_ptr<DB_TABLE> DB_UTIL::table(const std::string& name) const { return the_dbase_->table(name); }
+DATABASE& DB_UTIL::dbase() const {
+    if (!the_dbase_) throw std::logic_error("no database: the_dbase is void");
+    return the_dbase_->object();
+}
 
-void DB_UTIL::set_database(const std::shared_ptr<DATABASE>& a) {
-    the_dbase_ = a;
-    make_table_list(*a);
+std::unique_ptr<DB_TABLE> DB_UTIL::table(const std::string& name) const { return dbase().table(name); }
+
+void DB_UTIL::set_database(DatabaseHost& a) {
+    the_dbase_ = a.shared_from_this();
+    make_table_list(a.object());
     success_ = true;
     make_entrylist();
 }
@@ -95,7 +105,7 @@ void DB_UTIL::attach(const std::string& file_name, bool verbose) {
                     "\r\n"});
     }
     if (!database->is_connected()) return;
-    the_dbase_ = database;
+    the_dbase_ = std::make_shared<DatabaseHost>(database);
     make_table_list(*database);
     success_ = true;
     make_entrylist();
@@ -108,7 +118,7 @@ void DB_UTIL::action(const std::string& sql) {
         po().put_newline();
     }
     try {
-        the_dbase_->execute(sql);
+        dbase().execute(sql);
     } catch (const TarnFailure&) {
         po().put_newline();
         po().put_string("SQL Error in:" + sql);
@@ -119,16 +129,21 @@ void DB_UTIL::action(const std::string& sql) {
     success_ = true;
 }
 
-std::string DB_UTIL::db_name() const { return the_dbase_->connect_string(); }
+std::string DB_UTIL::db_name() const { return dbase().connect_string(); }
 
 void DB_UTIL::drop_cache() {
-    // Fields are read by their tables, so they go with the table catalog.
-    the_dbase_->drop_database_tables();
-    the_dbase_->drop_database_types();
+    DATABASE& database = dbase();
+    // The rows keep their tables when the catalog goes, so each table forgets its fields itself.
+    if (table_list_) {
+        for (std::int32_t n = 1; n <= table_list_->count(); ++n) table_list_->row(n).table().drop_fields();
+    }
+    database.drop_database_tables();
+    database.drop_database_types();
 }
 
 void DB_UTIL::make_entrylist() {
-    type_table_ = SORTED_TABLE_<int, std::string>();
+    retire(std::move(type_table_));
+    type_table_ = new_type_table();
     if (!table_list_) return;
     std::unique_ptr<FieldList> fields;
     for (std::int32_t n = 1; n <= table_list_->count(); ++n) {
@@ -136,7 +151,7 @@ void DB_UTIL::make_entrylist() {
         fields = new_field_list(row);
         for (std::int32_t f = 1; f <= fields->count(); ++f) {
             const FIELD& field = fields->row(f).field();
-            type_table_.put(field.type(), pack_pair(row.name(), field.name()));
+            type_table_->object().put(field.type(), pack_pair(row.name(), field.name()));
         }
     }
     if (fields) {

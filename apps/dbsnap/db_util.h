@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host_rows.h"
+#include "tarn_hosts.h"
 
-#include "containers/sorted_table.h"
 #include "messages/output_server.h"
 #include "odbc/basics.h"
 #include "odbc/tarn_server.h"
@@ -13,7 +13,6 @@
 class DATABASE;
 class QUERY;
 class RECORDSET;
-class SQL_SELECT;
 
 // The table and field lists of a connection and small database utilities.
 //
@@ -31,6 +30,14 @@ public:
     const TableList* tables() const { return table_list_.get(); }
     // Written by the main list's selection.
     TableRow* the_table = nullptr;
+    // Working references for the forms; no routine here sets them.
+    CursorHost* the_cursor = nullptr;
+    FieldRow* the_field = nullptr;
+    QueryHost* the_query = nullptr;
+    RecordHost* the_record = nullptr;
+    RecordsetHost* the_recordset = nullptr;
+    SelectHost* the_select = nullptr;
+    std::string the_string;
 
     void make_table_list(DATABASE& a);
     // Drops the table catalog first, so the list is read anew; only entries of type "TABLE".
@@ -40,24 +47,27 @@ public:
     void drop_table_list();
     void drop_field_list();
 
-    // The utilities below work on the database given to `set_database` or `attach`.
+    // The utilities below work on the database given to `set_database` or `attach`, and
+    // refuse with std::logic_error before there is one.
     std::unique_ptr<DB_TABLE> table(const std::string& name) const;
     void set_verbose(bool b) { is_verbose_ = b; }
     bool is_verbose() const { return is_verbose_; }
     bool success() const { return success_; }
-    void set_database(const std::shared_ptr<DATABASE>& a);
+    void set_database(DatabaseHost& a);
     // Connects with the connection string held in the file, or with the prompt when the name is
     // empty or names no file; with verbose, prints the outcome and the string without password.
     void attach(const std::string& file_name, bool verbose);
     // Runs one statement; a failure is written to the output and leaves `success` false.
     void action(const std::string& sql);
     std::string db_name() const;
+    // Drops the field catalog of every listed table, then the table and type catalogs.
     void drop_cache();
-    DATABASE* the_dbase() const { return the_dbase_.get(); }
+    DatabaseHost* the_dbase() const { return the_dbase_.get(); }
 
     // Field kinds by `pack_pair` of table and field name, for every table of the list.
     void make_entrylist();
-    const SORTED_TABLE_<int, std::string>& type_table() const { return type_table_; }
+    const TypeTable& type_table() const { return type_table_->object(); }
+    TypeTableHost* type_table_host() const { return type_table_.get(); }
     static std::string pack_pair(const std::string& a, const std::string& b);
 
     static std::unique_ptr<SQL_SELECT> new_select(const std::string& from, const std::string& where);
@@ -66,19 +76,33 @@ public:
     static std::string field_type(int code);
     static int string_type() { return 1009; }
 
+    // Keeps an object handed to the forms until this object ends, and gives it.
+    template <class T>
+    T* keep(std::unique_ptr<T> object) {
+        T* kept = object.get();
+        retire(std::move(object));
+        return kept;
+    }
+
 protected:
-    // Keeps a list the forms may still show.
-    template <class List>
-    void retire(std::unique_ptr<List> list) {
-        if (list) retired_.push_back(std::shared_ptr<List>(std::move(list)));
+    // Keeps an object the forms may still show.
+    template <class T>
+    void retire(std::shared_ptr<T> object) {
+        if (object) retired_.push_back(std::move(object));
+    }
+    template <class T>
+    void retire(std::unique_ptr<T> object) {
+        retire(std::shared_ptr<T>(std::move(object)));
     }
 
 private:
+    DATABASE& dbase() const;
+
     std::unique_ptr<TableList> table_list_;
     std::unique_ptr<FieldList> field_list_;
     std::vector<std::shared_ptr<void>> retired_;
-    std::shared_ptr<DATABASE> the_dbase_;
+    std::shared_ptr<DatabaseHost> the_dbase_;
     bool is_verbose_ = false;
     bool success_ = false;
-    SORTED_TABLE_<int, std::string> type_table_;
+    std::unique_ptr<TypeTableHost> type_table_;
 };

@@ -225,6 +225,18 @@ TEST_F(InstalledTree, DefaultDataSourceRegisteredAsTheReadmeSays) {
     EXPECT_EQ(run_clean("sqlite3", {prefix + "/data/quillon.db", "select n from t"}).output, "7\n");
 }
 
+// Without windir the store names the items of text form bases from the name files in data/
+// beside its lib/, so they must be installed there, as the build stages them.
+TEST_F(InstalledTree, NameFilesLieInDataBesideTheStore) {
+    ASSERT_TRUE(fs::exists(prefix + "/lib/libloomstore.so"));
+    for (const std::string name : {"vl_const", "vllib_const"}) {
+        SCOPED_TRACE(name);
+        const std::string installed = file_text(prefix + "/data/" + name);
+        EXPECT_NE(installed, "");
+        EXPECT_EQ(installed, file_text(qn::testing::build_path("quillon/data/" + name)));
+    }
+}
+
 // The wizard finds its templates, interface list and help in the copy.
 TEST_F(InstalledTree, TypeforgeGeneratesTheDemoProject) {
     const ProgramRun done = run_clean(bin("typeforge"), {}, {user_script(file_text(qn::testing::source_path(DEMO_SCRIPT)))});

@@ -9,23 +9,31 @@
 namespace classlib {
 
 // A growable array of element pointers addressed from 1. It never copies elements and deletes
-// them only where an operation says so; growth is by a fixed increment, never by doubling.
+// them only where an operation says so; growth is by a fixed increment, never by doubling. The
+// block of slots is made when the first element arrives, so an array that stays empty, or is
+// given its room before it fills, allocates no block it does not use.
 template <class T>
 class Array {
 public:
     Array(int32_t init_capacity, int32_t increment) : _capacity(init_capacity), _increment(increment) {
         VL_ASSERT(init_capacity > 0, "init_capacity > 0", "MArray");
-        data = new T*[_capacity]();
     }
     Array(const Array& other) : _size(other._size), _capacity(other._capacity), _increment(other._increment) {
+        if (!other.data) return;
         data = new T*[_capacity];
         std::memcpy(data, other.data, sizeof(T*) * _capacity);
     }
     Array& operator=(const Array&) = delete;
-    virtual ~Array() { delete[] data; }
+    virtual ~Array() {
+        if (!borrowed) delete[] data;
+    }
 
     int32_t Count() const { return _size; }
     int32_t Capacity() const { return _capacity; }
+
+    // The elements in index order.
+    T* const* begin() const { return data; }
+    T* const* end() const { return data + _size; }
 
     T* Item(int32_t index) const {
         VL_ASSERT((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)", "MArray");
@@ -40,6 +48,7 @@ public:
 
     T* Insert(T* element, int32_t index) {
         VL_ASSERT(index >= 1, "index >= 1", "MArray");
+        if (!data) SetCapacity(_capacity);
         // The slot right after a full array is an append, which grows by the increment alone.
         if (index > _capacity && index > _size + 1) {
             SetCapacity(index + _increment);
@@ -57,7 +66,31 @@ public:
         return element;
     }
 
-    T* Append(T* element) { return Insert(element, _size + 1); }
+    T* Append(T* element) {
+        if (data && _size < _capacity) {
+            data[_size++] = element;
+            return element;
+        }
+        return Insert(element, _size + 1);
+    }
+
+    // Room for at least `capacity` elements, so that as many appends allocate nothing more.
+    void Reserve(int32_t capacity) {
+        if (capacity > _capacity) SetCapacity(capacity);
+    }
+
+    // Gives an array that has no block yet the slots of one its owner keeps and frees; the
+    // array moves to a block of its own once it must grow. False, and nothing done, when the
+    // array has a block already.
+    bool UseBlock(T** block, int32_t capacity) {
+        VL_ASSERT(capacity > 0, "capacity > 0", "MArray");
+        if (data) return false;
+        std::fill_n(block, capacity, nullptr);
+        data = block;
+        _capacity = capacity;
+        borrowed = true;
+        return true;
+    }
 
     void Remove(int32_t index) {
         VL_ASSERT((index >= 1) && (index <= _size), "(index >= 1) && (index <= _size)", "MArray");
@@ -113,8 +146,9 @@ public:
     void SetCapacity(int32_t new_capacity) {
         VL_ASSERT(new_capacity > 0, "new_capacity > 0", "MArray");
         T** block = new T*[new_capacity]();
-        std::memcpy(block, data, sizeof(T*) * (new_capacity < _capacity ? new_capacity : _capacity));
-        delete[] data;
+        if (data) std::memcpy(block, data, sizeof(T*) * (new_capacity < _capacity ? new_capacity : _capacity));
+        if (!borrowed) delete[] data;
+        borrowed = false;
         data = block;
         _capacity = new_capacity;
         if (_size > _capacity) _size = _capacity;
@@ -122,6 +156,7 @@ public:
 
 private:
     T** data = nullptr;
+    bool borrowed = false;
     int32_t _size = 0;
     int32_t _capacity;
     int32_t _increment;

@@ -41,6 +41,19 @@ public:
         return key_at(hi) < key ? -(hi + 1) : -hi;
     }
 
+    // Appends an element whose key is above every key held; false, and nothing done, otherwise.
+    bool AppendInOrder(T* element) {
+        const int32_t n = Count();
+        if (n > 0 && !(key_at(n) < Traits::key_of(*element))) return false;
+        items.Append(element);
+        return true;
+    }
+
+    void Reserve(int32_t capacity) { items.Reserve(capacity); }
+    bool UseBlock(T** block, int32_t capacity) { return items.UseBlock(block, capacity); }
+    T* const* begin() const { return items.begin(); }
+    T* const* end() const { return items.end(); }
+
     T* Add(T* element) {
         const int32_t pos = Find(Traits::key_of(*element));
         if (pos <= 0) return items.Insert(element, -pos);

@@ -16,15 +16,13 @@ constexpr std::size_t scratch_size = 4096;
 CAbstrFile::CAbstrFile() : scratch(scratch_size) {}
 
 const char* CAbstrFile::ReadString() {
-    const int32_t length = ReadInt();
-    if (length < 0) return nullptr;
-    if (length > Remaining()) throw file_exception(file_exception::StringTooLong, 0);
-    const auto size = static_cast<std::size_t>(length);
-    if (size + 1 > scratch.size()) scratch.resize(size + 1);
-    if (size) ReadBytes(scratch.data(), size);
-    scratch[size] = '\0';
-    return scratch.data();
+    return ReadStringInto([this](std::size_t size) {
+        if (size > scratch.size()) scratch.resize(size);
+        return scratch.data();
+    });
 }
+
+void CAbstrFile::FailTooLong() { throw file_exception(file_exception::StringTooLong, 0); }
 
 void CAbstrFile::WriteString(const char* text) {
     if (!text) {

@@ -41,6 +41,20 @@ public:
     void WriteDouble(double value) { WriteBytes(&value, sizeof value); }
     // Absent texts travel as length -1; the result of ReadString lives until the next string read.
     const char* ReadString();
+    // Reads a string into the room `make_room(size)` gives for its bytes and a terminating zero;
+    // null for an absent string. A length beyond the rest of the stream fails before any room
+    // is asked for.
+    template <class MakeRoom>
+    char* ReadStringInto(MakeRoom make_room) {
+        const int32_t length = ReadInt();
+        if (length < 0) return nullptr;
+        const auto size = static_cast<std::size_t>(length);
+        if (size > static_cast<std::size_t>(get_end - get_next) && length > Remaining()) FailTooLong();
+        char* room = make_room(size + 1);
+        if (size) ReadBytes(room, size);
+        room[size] = '\0';
+        return room;
+    }
     void WriteString(const char* text);
 
 protected:
@@ -50,6 +64,7 @@ protected:
     char* put_end = nullptr;
 
 private:
+    [[noreturn]] static void FailTooLong();
     void ReadBytes(void* out, std::size_t size) {
         if (size <= static_cast<std::size_t>(get_end - get_next)) {
             std::memcpy(out, get_next, size);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Mstring.h"
 #include "Srt_Arr.h"
@@ -79,8 +80,10 @@ private:
     int32_t next_sign = 1;
 };
 
-// The name files the text form names signs with, fixed when the library is loaded.
-const std::string& property_names_path();
-const std::string& widget_names_path();
+// Where the name files the text form names signs with are looked for, in order, fixed when the
+// library is loaded: under windir when it is set; else in the data folder of the tree the store
+// was loaded from, then the bare name.
+const std::vector<std::string>& property_name_places();
+const std::vector<std::string>& widget_name_places();
 
 }  // namespace loomstore

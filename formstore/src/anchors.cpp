@@ -75,71 +75,94 @@ bool walked(const stobject* item, const ListStack& active) {
     return std::any_of(active.begin(), active.end(), [&](const compound_stobject* list) { return holds(item, list); });
 }
 
-int32_t copy_list(vlbase& base, compound_stobject& source, ordered_stobjects& target, ListStack& active) {
+bool anchor_or_companion(const stobject* item) {
+    return item->Sign() == SignAnchor || item->Sign() == SignCompanion;
+}
+
+// What a walk over an anchored list did: the plain items of the list itself, and every item it
+// put in or took out, markers and nested copies included.
+struct WalkCount {
+    int32_t plain = 0;
+    int32_t items = 0;
+};
+
+// Copies the list behind the cursor. A nested reference becomes a marker followed by the copy
+// of its own list, unless that list is already being copied (a cycle), which the marker alone
+// then stands for. An expansion this pass made behind a reference of the source follows that
+// reference there; the walk steps over it whole, since the nested copy already holds it.
+WalkCount copy_list(vlbase& base, compound_stobject& source, ordered_stobjects& target, ListStack& active) {
     active.push_back(&source);
-    int32_t count = 0;
+    WalkCount count;
     for (int32_t position = source.FirstPosition(); position; position = source.NextPosition(position)) {
         stobject* item = source.ItemAt(position);
-        if (item->Sign() == SignAnchor || item->Sign() == SignCompanion) continue;
+        if (anchor_or_companion(item)) continue;
         if (item->Sign() == SignReference) {
             const char* name = name_of(item);
             auto* marker = static_cast<string_stobject*>(MakeItem(KindString, SignExpansionMarker));
             marker->SetValue(name);
             target.InsertAt(marker, next_insert_position(base, target));
-            int32_t nested = 0;
-            if (compound_stobject* list = anchored_list(name, active)) nested = copy_list(base, *list, target, active);
-            if (base.expanded_names.IndexOf(item)) position += nested;
+            ++count.items;
+            if (compound_stobject* list = anchored_list(name, active))
+                count.items += copy_list(base, *list, target, active).items;
+            position += base.expanded_names.ItemsBehind(item).value_or(0);
             continue;
         }
         target.InsertAt(item->Clone(), next_insert_position(base, target));
-        ++count;
+        ++count.plain;
+        ++count.items;
     }
     active.pop_back();
     return count;
 }
 
-int32_t remove_list(vlbase& base, compound_stobject& source, ordered_stobjects& target, ListStack& active) {
+// The reverse of copy_list, by position: each item the copy would insert is deleted right
+// behind the cursor. A reference of the source that this collapse pass has not yet handled
+// still has its expansion behind it there, which the walk steps over whole.
+WalkCount remove_list(vlbase& base, compound_stobject& source, ordered_stobjects& target, ListStack& active) {
     active.push_back(&source);
-    int32_t count = 0;
+    WalkCount count;
     auto delete_next = [&] {
         stobject* next = target.ItemAt(base.insert_position + 1);
         if (next && !walked(next, active)) target.DeleteChild(next);
+        ++count.items;
     };
     for (int32_t position = source.FirstPosition(); position; position = source.NextPosition(position)) {
         stobject* item = source.ItemAt(position);
-        if (item->Sign() == SignAnchor || item->Sign() == SignCompanion) continue;
+        if (anchor_or_companion(item)) continue;
         if (item->Sign() == SignReference) {
             delete_next();
-            int32_t nested = 0;
+            WalkCount nested;
             if (compound_stobject* list = anchored_list(name_of(item), active))
                 nested = remove_list(base, *list, target, active);
-            if (!base.collapsed_names.IndexOf(item)) position += nested;
+            count.items += nested.items;
+            if (!base.collapsed_names.Holds(item))
+                position += base.expanded_names.ItemsBehind(item).value_or(nested.items);
             continue;
         }
         delete_next();
-        ++count;
+        ++count.plain;
     }
     active.pop_back();
     return count;
 }
 
-using ListPass = int32_t (*)(vlbase&, compound_stobject&, ordered_stobjects&, ListStack&);
+using ListPass = WalkCount (*)(vlbase&, compound_stobject&, ordered_stobjects&, ListStack&);
 
 // One pass over every reference registered when it starts: the anchored list is copied in
 // behind the reference, or removed from behind it.
-void pass_over_references(vlbase& base, classlib::Array<stobject>& handled, ListPass pass) {
+void pass_over_references(vlbase& base, ReferencePass& handled, ListPass pass) {
     handled.Clear();
     for (stobject* reference : snapshot(base.references)) {
         if (!still_registered(base.references, reference)) continue;
-        ordered_stobjects* target = as_ordered(reference->Owner());
-        if (target) {
+        int32_t items = 0;
+        if (ordered_stobjects* target = as_ordered(reference->Owner())) {
             ListStack active{target};
             if (compound_stobject* list = anchored_list(name_of(reference), active)) {
                 base.insert_position = target->PositionOf(reference);
-                pass(base, *list, *target, active);
+                items = pass(base, *list, *target, active).items;
             }
         }
-        handled.Append(reference);
+        handled.Add(reference, items);
     }
 }
 
@@ -232,7 +255,7 @@ int32_t CopyActionsWithoutAnchor(stobject* source, stobject* target) {
     ordered_stobjects* to = as_ordered(target);
     if (!base || !from || !to || from == to) return 0;
     ListStack active{to};
-    return copy_list(*base, *from, *to, active);
+    return copy_list(*base, *from, *to, active).plain;
 }
 
 void Expand() {
@@ -245,7 +268,7 @@ int32_t RemoveActionsWithoutAnchor(stobject* source, stobject* target) {
     ordered_stobjects* to = as_ordered(target);
     if (!base || !from || !to || from == to) return 0;
     ListStack active{to};
-    return remove_list(*base, *from, *to, active);
+    return remove_list(*base, *from, *to, active).plain;
 }
 
 void Collapse() {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include "CBinFile.h"
 #include "CResourceFile.h"
@@ -38,18 +39,23 @@ void vlbase::ReadBinary(CAbstrFile& stream) {
     SetHeaderFromVersion(version_word, revision != 0 ? stream.ReadString() : "");
     if (revision >= 2) custom_flags = stream.ReadInt();
     class_server.ReadBinary(stream);
-    form_root.ReadBinary(stream, resource_version);
+    form_root.ReadBinary(stream, resource_version, &pool);
     CheckFormEntries();
 }
 
 // Every form is a sorted container, and every form entry names a form that is there.
 void vlbase::CheckFormEntries() {
     for (int32_t position = form_root.FirstPosition(); position; position = form_root.NextPosition(position))
-        if (form_root.ItemAt(position)->Tag() != KindSorted) throw mexception(mexception::ReadFailure, 0);
+        if (const stobject* form = form_root.ItemAt(position); form->Tag() != KindSorted)
+            throw mexception(mexception::ReadFailure, 0,
+                             "the form of sign " + std::to_string(form->Sign()) + " is no sorted container");
     for (int32_t c = class_server.FirstClass(); c; c = class_server.NextClass(c)) {
         const class_forms* entry = class_server.ClassAt(c);
         for (int32_t f = entry->FirstForm(); f; f = entry->NextForm(f))
-            if (!form_root.HasChild(entry->FormAt(f)->Sign())) throw mexception(mexception::ReadFailure, 0);
+            if (const IdSign* form = entry->FormAt(f); !form_root.HasChild(form->Sign()))
+                throw mexception(mexception::ReadFailure, 0,
+                                 "the form " + std::to_string(form->Id()) + " of the class \"" + entry->Name() +
+                                     "\" has the sign " + std::to_string(form->Sign()) + ", which no form has");
     }
 }
 

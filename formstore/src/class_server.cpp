@@ -9,6 +9,15 @@
 
 namespace loomstore {
 
+namespace {
+
+mexception form_failure(const class_forms& entry, int32_t id, const char* what) {
+    return mexception(mexception::ReadFailure, 0,
+                      "the form " + std::to_string(id) + " of the class \"" + entry.Name() + "\" " + what);
+}
+
+}  // namespace
+
 void class_forms::AddForm(int32_t id, int32_t sign, const char* alias) { forms.Add(new IdSign(id, sign, alias)); }
 
 int32_t class_forms::SignOf(int32_t id) const {
@@ -152,13 +161,16 @@ void ClassServer::ReadBinary(CAbstrFile& stream) {
     for (int32_t read = 0; read < class_count; ++read) {
         const int32_t form_count = stream.ReadInt();
         const char* name = stream.ReadString();
-        if (!name || ClassEntry(name)) throw mexception(mexception::ReadFailure, 0);
+        if (!name) throw mexception(mexception::ReadFailure, 0, "a class name is absent");
+        if (ClassEntry(name))
+            throw mexception(mexception::ReadFailure, 0, "the class \"" + std::string(name) + "\" stands twice");
         class_forms* entry = classes.Add(new class_forms(name));
         for (int32_t form = 0; form < form_count; ++form) {
             const int32_t id = stream.ReadInt();
             const int32_t sign = stream.ReadInt();
             const char* alias = stream.ReadString();
-            if (!alias || entry->HasId(id)) throw mexception(mexception::ReadFailure, 0);
+            if (!alias) throw form_failure(*entry, id, "has no alias");
+            if (entry->HasId(id)) throw form_failure(*entry, id, "stands twice");
             entry->AddForm(id, sign, alias);
         }
     }

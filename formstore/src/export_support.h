@@ -36,7 +36,7 @@ Result guarded(Result none, Body body) {
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "loomstore: %s\n", failure.what());
     } catch (mexception& failure) {
-        std::fprintf(stderr, "loomstore: %s\n", failure.Message());
+        std::fprintf(stderr, "loomstore: %s\n", failure.Describe().c_str());
     } catch (const file_exception& failure) {
         std::fprintf(stderr, "loomstore: %s\n", failure.Message().c_str());
     }

@@ -38,11 +38,23 @@ const char* mexception::Message() {
     return text;
 }
 
-std::string file_exception::Message() const {
-    std::string text = file.empty() ? std::string() : file + ": ";
-    text += "stream failure " + std::to_string(code) + " (errno " + std::to_string(error);
+std::string mexception::Describe() { return reason.empty() ? std::string(Message()) : reason; }
+
+std::string file_exception::Reason() const {
+    std::string text;
+    switch (code) {
+        case Open: text = "cannot be opened"; break;
+        case Read: text = "cannot be read"; break;
+        case Write: text = "cannot be written"; break;
+        case ShortRead: text = "ends too early"; break;
+        case StringTooLong: text = "holds a string longer than the rest of the file"; break;
+        case Memory: text = "needs memory that cannot be had"; break;
+        default: text = "fails"; break;
+    }
     if (error != 0) text += std::string(": ") + std::strerror(error);
-    return text + ")";
+    return text + " (stream failure " + std::to_string(code) + ")";
 }
+
+std::string file_exception::Message() const { return (file.empty() ? std::string() : file + ": ") + Reason(); }
 
 }  // namespace loomstore

@@ -6,7 +6,8 @@
 
 namespace loomstore {
 
-// A store failure: a kind from the table below and a value (a line or an errno, -1 when none).
+// A store failure: a kind from the table below, a value (a line or an errno, -1 when none) and,
+// where the failure arose, its reason in words.
 class mexception {
 public:
     enum Kind : int32_t {
@@ -24,13 +25,17 @@ public:
         ReadFailure = 9,
     };
 
-    mexception(int32_t kind, int32_t value) : kind(kind), value(value) {}
+    mexception(int32_t kind, int32_t value, std::string reason = {})
+        : kind(kind), value(value), reason(std::move(reason)) {}
 
     // The kind's text, with the value appended as a line unless it is -1.
     const char* Message();
+    // The reason when one was given, else Message.
+    std::string Describe();
 
     int32_t kind;
     int32_t value;
+    std::string reason;
 
 private:
     char text[76] = {};
@@ -45,8 +50,10 @@ public:
     file_exception(int32_t code, int32_t error, std::string file = {})
         : code(code), error(error), file(std::move(file)) {}
 
-    // "stream failure <code> (errno <error>)", preceded by the file and followed by the
-    // system's text for the error when there are any.
+    // What became of the file, with the system's text for the error when there is one, and the
+    // code: "ends too early (stream failure 3)".
+    std::string Reason() const;
+    // The reason preceded by the file's name, when there is one.
     std::string Message() const;
 
     int32_t code;

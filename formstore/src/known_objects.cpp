@@ -1,5 +1,7 @@
 #include "known_objects.h"
 
+#include <string>
+
 #include "MArray.h"
 #include "assertion.h"
 #include "failures.h"
@@ -49,12 +51,13 @@ bool IsKnownKind(int32_t kind) { return prototypes().Find(kind) != nullptr; }
 
 const stobject& PrototypeOfKind(int32_t kind) {
     const stobject* prototype = prototypes().Find(kind);
-    if (!prototype) throw mexception(mexception::BadObjectTag, kind);
+    if (!prototype)
+        throw mexception(mexception::BadObjectTag, kind, "there is no item kind " + std::to_string(kind));
     return *prototype;
 }
 
-stobject* MakeItem(int32_t kind, int32_t sign) {
-    stobject* item = PrototypeOfKind(kind).Clone();
+stobject* MakeItem(int32_t kind, int32_t sign, ItemPool* pool) {
+    stobject* item = PrototypeOfKind(kind).CloneIn(pool);
     item->SetSign(sign);
     return item;
 }

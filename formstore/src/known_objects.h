@@ -10,8 +10,8 @@ namespace loomstore {
 // kind throws mexception BadObjectTag with the kind as value.
 const stobject& PrototypeOfKind(int32_t kind);
 
-// A new item of a kind with its sign set; the caller owns it.
-stobject* MakeItem(int32_t kind, int32_t sign);
+// A new item of a kind with its sign set, in the pool (none: the heap); the caller owns it.
+stobject* MakeItem(int32_t kind, int32_t sign, ItemPool* pool = nullptr);
 
 bool IsKnownKind(int32_t kind);
 

@@ -7,11 +7,15 @@ namespace loomstore {
 
 ordered_stobjects::~ordered_stobjects() { contents.DeleteAll(); }
 
-stobject* ordered_stobjects::Clone() const {
-    auto* copy = new ordered_stobjects;
+stobject* ordered_stobjects::CloneIn(ItemPool* pool) const {
+    auto* copy = new (pool) ordered_stobjects;
     SetSignOf(copy, Sign());
-    CloneChildrenInto(*copy);
+    CloneChildrenInto(*copy, pool);
     return copy;
+}
+
+void ordered_stobjects::WriteBinary(CAbstrFile& stream) const {
+    WriteChildrenBinary(stream, contents.Count(), contents.begin(), contents.end());
 }
 
 void ordered_stobjects::AddChild(stobject* child) {

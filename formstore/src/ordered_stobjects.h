@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MArray.h"
+#include "pooled_slots.h"
 #include "stobject.h"
 
 namespace loomstore {
@@ -11,7 +12,10 @@ public:
     ordered_stobjects() : compound_stobject(KindOrdered) {}
     ~ordered_stobjects() override;
 
-    stobject* Clone() const override;
+    stobject* CloneIn(ItemPool* pool) const override;
+    // Reads the children in file order, each added as it is read.
+    void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
+    void WriteBinary(CAbstrFile& stream) const override;
     void AddChild(stobject* child) override;
     void DeleteChild(stobject* child) override;
     int32_t Count() const override { return contents.Count(); }
@@ -28,7 +32,17 @@ public:
     void InsertAt(stobject* child, int32_t position);
     void SwapWithEnd(stobject* child, bool to_first);
 
+    // What the readers use: room for the children a file announces, before they are read into
+    // the pool, and the adding of each child read, which follows those read before it.
+    void ReserveRead(int32_t count, ItemPool* pool) { reserve_children(contents, pooled_slots, count, pool); }
+    void AddRead(stobject* child) {
+        contents.Append(child);
+        Adopt(child, this);
+    }
+
 private:
+    // Declared first, so that the slots outlive the array that uses them.
+    PooledSlots pooled_slots;
     classlib::Array<stobject> contents{5, 3};
 };
 

@@ -1,11 +1,11 @@
 #include "simple_stobjects.h"
 
 #include <cstdio>
+#include <type_traits>
 #include <strings.h>
 
 #include <windows.h>
 
-#include "CAbstrFile.h"
 #include "assertion.h"
 #include "value_text.h"
 
@@ -15,10 +15,13 @@ namespace {
 
 // The item copy keeps the sign and tag and starts without owner or text buffer.
 template <class Item>
-stobject* copy_of(const Item& item) {
-    auto* copy = new Item;
+stobject* copy_of(const Item& item, ItemPool* pool) {
+    auto* copy = new (pool) Item;
     copy->SetSign(item.Sign());
-    copy->SetValue(item.Value());
+    if constexpr (std::is_same_v<Item, string_stobject>)
+        copy->SetValue(item.Value(), pool);
+    else
+        copy->SetValue(item.Value());
     return copy;
 }
 
@@ -36,16 +39,7 @@ char* simple_stobject::TextBuffer() {
     return text_buffer.get();
 }
 
-stobject* integer_stobject::Clone() const { return copy_of(*this); }
-
-void integer_stobject::ReadBinary(CAbstrFile& stream, int32_t version) { SetValueRead(stream.ReadInt(), version); }
-
-void integer_stobject::SetValueRead(int32_t stored, int32_t version) {
-    // Old files stored "no colour" as 0; from revision 3 on it is 0x40000000.
-    value = Sign() == SignColour && stored == 0 && (version & 0xFFFF) < 3 ? 0x40000000 : stored;
-}
-
-void integer_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteInt(value); }
+stobject* integer_stobject::CloneIn(ItemPool* pool) const { return copy_of(*this, pool); }
 
 const char* integer_stobject::ValueText() {
     std::snprintf(TextBuffer(), text_buffer_size, "%d", value);
@@ -63,13 +57,7 @@ bool integer_stobject::SetValueText(const char* text) {
     return true;
 }
 
-stobject* string_stobject::Clone() const { return copy_of(*this); }
-
-void string_stobject::ReadBinary(CAbstrFile& stream, int32_t) {
-    if (const char* text = stream.ReadString()) value.Assign(text);
-}
-
-void string_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteString(value.Text()); }
+stobject* string_stobject::CloneIn(ItemPool* pool) const { return copy_of(*this, pool); }
 
 const char* string_stobject::ValueText() { return value.Text() ? value.Text() : ""; }
 
@@ -79,11 +67,7 @@ bool string_stobject::SetValueText(const char* text) {
     return true;
 }
 
-stobject* boolean_stobject::Clone() const { return copy_of(*this); }
-
-void boolean_stobject::ReadBinary(CAbstrFile& stream, int32_t) { value = stream.ReadByteFlag() != 0 ? 1 : 0; }
-
-void boolean_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteByteFlag(value); }
+stobject* boolean_stobject::CloneIn(ItemPool* pool) const { return copy_of(*this, pool); }
 
 const char* boolean_stobject::ValueText() { return value ? "true" : "false"; }
 
@@ -99,11 +83,7 @@ bool boolean_stobject::SetValueText(const char* text) {
     return true;
 }
 
-stobject* character_stobject::Clone() const { return copy_of(*this); }
-
-void character_stobject::ReadBinary(CAbstrFile& stream, int32_t) { value = stream.ReadChar(); }
-
-void character_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteChar(value); }
+stobject* character_stobject::CloneIn(ItemPool* pool) const { return copy_of(*this, pool); }
 
 const char* character_stobject::ValueText() {
     char* buffer = TextBuffer();
@@ -118,11 +98,7 @@ bool character_stobject::SetValueText(const char* text) {
     return true;
 }
 
-stobject* double_stobject::Clone() const { return copy_of(*this); }
-
-void double_stobject::ReadBinary(CAbstrFile& stream, int32_t) { value = stream.ReadDouble(); }
-
-void double_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteDouble(value); }
+stobject* double_stobject::CloneIn(ItemPool* pool) const { return copy_of(*this, pool); }
 
 const char* double_stobject::ValueText() {
     format_double_text(value, TextBuffer(), text_buffer_size);

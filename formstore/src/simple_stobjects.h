@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Mstring.h"
+#include "item_text.h"
 #include "stobject.h"
 
 namespace loomstore {
@@ -27,16 +27,19 @@ private:
 class integer_stobject : public simple_stobject {
 public:
     integer_stobject() : simple_stobject(KindInteger) {}
-    stobject* Clone() const override;
-    void ReadBinary(CAbstrFile& stream, int32_t version) override;
+    stobject* CloneIn(ItemPool* pool) const override;
+    void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
     int32_t Value() const { return value; }
     void SetValue(int32_t new_value) { value = new_value; }
-    // Sets the value as a file of that version word stored it, whatever its format.
-    void SetValueRead(int32_t stored, int32_t version);
+    // Sets the value as a file of that version word stored it, whatever its format. Old files
+    // stored "no colour" as 0; from revision 3 on it is 0x40000000.
+    void SetValueRead(int32_t stored, int32_t version) {
+        value = Sign() == SignColour && stored == 0 && (version & 0xFFFF) < 3 ? 0x40000000 : stored;
+    }
 
 private:
     int32_t value = 0;
@@ -45,26 +48,26 @@ private:
 class string_stobject : public simple_stobject {
 public:
     string_stobject() : simple_stobject(KindString) {}
-    stobject* Clone() const override;
-    void ReadBinary(CAbstrFile& stream, int32_t version) override;
+    stobject* CloneIn(ItemPool* pool) const override;
+    void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
     // Null when the string is absent.
     const char* Value() const { return value.Text(); }
-    // An absent text leaves the old value in place.
-    void SetValue(const char* text) { value.Assign(text); }
+    // An absent text leaves the old value in place; a reader keeps the copy in its base's pool.
+    void SetValue(const char* text, ItemPool* pool = nullptr) { value.Assign(text, pool); }
 
 private:
-    classlib::String value;
+    ItemText value;
 };
 
 class boolean_stobject : public simple_stobject {
 public:
     boolean_stobject() : simple_stobject(KindBoolean) {}
-    stobject* Clone() const override;
-    void ReadBinary(CAbstrFile& stream, int32_t version) override;
+    stobject* CloneIn(ItemPool* pool) const override;
+    void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
@@ -79,8 +82,8 @@ private:
 class character_stobject : public simple_stobject {
 public:
     character_stobject() : simple_stobject(KindCharacter) {}
-    stobject* Clone() const override;
-    void ReadBinary(CAbstrFile& stream, int32_t version) override;
+    stobject* CloneIn(ItemPool* pool) const override;
+    void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
@@ -95,8 +98,8 @@ private:
 class double_stobject : public simple_stobject {
 public:
     double_stobject() : simple_stobject(KindDouble) {}
-    stobject* Clone() const override;
-    void ReadBinary(CAbstrFile& stream, int32_t version) override;
+    stobject* CloneIn(ItemPool* pool) const override;
+    void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;

@@ -19,7 +19,7 @@ void WriteSingleItem(CAbstrFile& stream, const stobject& item) {
 
 stobject* ReadSingleItem(CAbstrFile& stream) {
     ordered_stobjects holder;
-    holder.ReadBinary(stream, record_version);
+    holder.ReadBinary(stream, record_version, nullptr);
     stobject* first = holder.ItemAt(1);
     if (first) holder.ReleaseChild(first);
     return first;

@@ -1,16 +1,27 @@
 #include "sorted_stobjects.h"
 
 #include "assertion.h"
+#include "failures.h"
 
 namespace loomstore {
 
 sorted_stobjects::~sorted_stobjects() { children.DeleteAll(); }
 
-stobject* sorted_stobjects::Clone() const {
-    auto* copy = new sorted_stobjects;
+stobject* sorted_stobjects::CloneIn(ItemPool* pool) const {
+    auto* copy = new (pool) sorted_stobjects;
     SetSignOf(copy, Sign());
-    CloneChildrenInto(*copy);
+    CloneChildrenInto(*copy, pool);
     return copy;
+}
+
+void sorted_stobjects::WriteBinary(CAbstrFile& stream) const {
+    WriteChildrenBinary(stream, children.Count(), children.begin(), children.end());
+}
+
+// A child read out of order is placed by search; a sign held already refuses the file.
+void sorted_stobjects::AddReadOutOfOrder(stobject* child) {
+    if (HasChild(child->Sign())) throw repeated_sign(child->Sign());
+    AddChild(child);
 }
 
 void sorted_stobjects::AddChild(stobject* child) {

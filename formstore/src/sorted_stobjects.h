@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Srt_Arr.h"
+#include "pooled_slots.h"
 #include "stobject.h"
 
 namespace loomstore {
@@ -20,7 +21,10 @@ public:
     sorted_stobjects() : compound_stobject(KindSorted) {}
     ~sorted_stobjects() override;
 
-    stobject* Clone() const override;
+    stobject* CloneIn(ItemPool* pool) const override;
+    // Reads the children in file order, each added as it is read.
+    void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
+    void WriteBinary(CAbstrFile& stream) const override;
     void AddChild(stobject* child) override;
     void DeleteChild(stobject* child) override;
     int32_t Count() const override { return children.Count(); }
@@ -29,7 +33,22 @@ public:
     stobject* ItemAt(int32_t position) const override { return children.Item(position); }
     int32_t PositionOf(const stobject* child) const override;
 
+    // What the readers use: room for the children a file announces, before they are read into
+    // the pool, and the adding of each child read, which follows those read before it. Files
+    // hold a sorted container's children in ascending order, so each usually goes to the end.
+    void ReserveRead(int32_t count, ItemPool* pool) { reserve_children(children, pooled_slots, count, pool); }
+    void AddRead(stobject* child) {
+        if (children.AppendInOrder(child))
+            Adopt(child, this);
+        else
+            AddReadOutOfOrder(child);
+    }
+
 private:
+    void AddReadOutOfOrder(stobject* child);
+
+    // Declared first, so that the slots outlive the array that uses them.
+    PooledSlots pooled_slots;
     SignSortedItems children{true, 5, 5};
 };
 

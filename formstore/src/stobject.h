@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "item_pool.h"
 
 namespace loomstore {
 
 class CAbstrFile;
 class compound_stobject;
+class mexception;
 
 // Value kinds of items, as stored in every format.
 enum ItemKind : int32_t {
@@ -42,8 +46,20 @@ public:
     stobject(const stobject&) = delete;
     stobject& operator=(const stobject&) = delete;
 
-    virtual stobject* Clone() const = 0;
-    virtual void ReadBinary(CAbstrFile& stream, int32_t version) = 0;
+    // An item lives in the pool of the base a reader made it for (new (pool) Item), or on the
+    // heap; delete gives it back either way. The placement form gives back an item whose
+    // constructor failed.
+    static void* operator new(std::size_t size) { return ItemPool::Allocate(nullptr, size); }
+    static void* operator new(std::size_t size, ItemPool* pool) { return ItemPool::Allocate(pool, size); }
+    static void operator delete(void* item, std::size_t size) { ItemPool::Release(item, size); }
+    static void operator delete(void* item, ItemPool*) { ItemPool::Release(item, 0); }
+
+    // A deep copy without owner, on the heap.
+    stobject* Clone() const { return CloneIn(nullptr); }
+    // A deep copy without owner, in the pool (none: the heap).
+    virtual stobject* CloneIn(ItemPool* pool) const = 0;
+    // Reads the item's body; what it makes (children, texts) goes into the pool.
+    virtual void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) = 0;
     virtual void WriteBinary(CAbstrFile& stream) const = 0;
 
     compound_stobject* Owner() const { return owner; }
@@ -80,14 +96,17 @@ public:
     virtual int32_t PositionOf(const stobject* child) const = 0;
     stobject* WalkPath(const int32_t* signs, int32_t depth, int32_t index) const;
 
-    void ReadBinary(CAbstrFile& stream, int32_t version) override;
-    void WriteBinary(CAbstrFile& stream) const override;
-
 protected:
     static void Adopt(stobject* child, compound_stobject* owner) { child->owner = owner; }
     static void SetSignOf(stobject* child, int32_t sign) { child->sign = sign; }
     // Copies every child of this container into the given one, in this container's order.
-    void CloneChildrenInto(compound_stobject& copy) const;
+    void CloneChildrenInto(compound_stobject& copy, ItemPool* pool) const;
+    // The count and then each child, as the binary format lays them down.
+    static void WriteChildrenBinary(CAbstrFile& stream, int32_t count, stobject* const* first,
+                                    stobject* const* last);
 };
+
+// The failure of a reader that meets a second child of one sign in a sorted container.
+mexception repeated_sign(int32_t sign);
 
 }  // namespace loomstore

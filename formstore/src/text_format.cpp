@@ -16,19 +16,23 @@ namespace loomstore {
 
 namespace {
 
-
 // Everything that could refuse the forms is checked before the base changes at all.
 void check_forms_fit(vlbase& base, const text_form::TextFormContents& contents) {
     const int32_t next_sign = base.Classes().NextSign();
     if (contents.forms.size() > static_cast<std::size_t>(INT32_MAX - next_sign))
-        throw mexception(mexception::ReadFailure, -1);
+        throw mexception(mexception::ReadFailure, -1, "no form signs are left for the forms");
     std::set<std::pair<std::string, int32_t>> ids;
     int32_t sign = next_sign;
     for (const text_form::TextForm& form : contents.forms) {
         const class_forms* entry = base.Classes().ClassEntry(form.class_name.c_str());
-        if (!ids.emplace(form.class_name, form.id).second || (entry && entry->HasId(form.id)) ||
-            base.FormRoot().HasChild(sign++))
-            throw mexception(mexception::ReadFailure, -1);
+        const auto refused = [&](const char* why) {
+            return mexception(mexception::ReadFailure, -1,
+                              "the form " + std::to_string(form.id) + " of the class \"" + form.class_name + "\" " +
+                                  why);
+        };
+        if (!ids.emplace(form.class_name, form.id).second) throw refused("stands twice");
+        if (entry && entry->HasId(form.id)) throw refused("is already in the base");
+        if (base.FormRoot().HasChild(sign++)) throw refused("would take the sign of a form already in the base");
     }
 }
 
@@ -49,7 +53,7 @@ void add_forms(vlbase& base, text_form::TextFormContents& contents) {
 void vlbase::ReadTextFile(const char* name) {
     file_name.Assign(name);
     const text_form::TextFormNames names;
-    text_form::TextFormContents contents = text_form::read_text_form(name, names);
+    text_form::TextFormContents contents = text_form::read_text_form(name, names, &pool);
 
     const int32_t revision = contents.version_word & 0xFFFF;
     has_prefixes = revision >= 6;
@@ -73,7 +77,7 @@ void vlbase::SaveAsText(const char* name) {
 void vlbase::AppendFromText(const char* name) {
     VL_ASSERT(name, "file_name", "loomstore");
     const text_form::TextFormNames names;
-    text_form::TextFormContents contents = text_form::read_text_form(name, names);
+    text_form::TextFormContents contents = text_form::read_text_form(name, names, &pool);
     add_forms(*this, contents);
     resource_version = contents.version_word;
 }

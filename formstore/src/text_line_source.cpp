@@ -1,6 +1,8 @@
 #include "text_line_source.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "failures.h"
 #include "files/text_lines.h"
@@ -9,14 +11,18 @@
 namespace loomstore::text_form {
 
 TextLineSource::TextLineSource(const char* file_name) : in(file_name, std::ios::binary) {
-    if (!in) throw mexception(mexception::ReadFailure, errno);
+    if (!in)
+        throw mexception(mexception::ReadFailure, errno,
+                         std::string("the file cannot be opened: ") + std::strerror(errno));
 }
 
 const TextLine* TextLineSource::Peek() {
     while (!has_current) {
         if (!files::read_line(in, raw)) {
             // A folder, or a disk that fails, is not the end of a file.
-            if (in.bad()) throw mexception(mexception::ReadFailure, errno);
+            if (in.bad())
+                throw mexception(mexception::ReadFailure, errno,
+                                 std::string("the file cannot be read: ") + std::strerror(errno));
             return nullptr;
         }
         ++line_number;
@@ -35,12 +41,12 @@ const TextLine* TextLineSource::Take() {
     return line;
 }
 
-std::optional<std::string> TextLineSource::Search(std::string_view keyword) {
+SearchResult TextLineSource::Search(std::string_view keyword) {
     while (const TextLine* line = Take()) {
-        if (line->text.starts_with(keyword)) return line->text.substr(keyword.size());
-        if (is_end_line(line->text)) return std::nullopt;
+        if (line->text.starts_with(keyword)) return {SearchEnd::Found, line->text.substr(keyword.size())};
+        if (is_end_line(line->text)) return {SearchEnd::EndLine, {}};
     }
-    return std::nullopt;
+    return {SearchEnd::EndOfFile, {}};
 }
 
 std::optional<std::string> TextLineSource::TakeIf(std::string_view keyword) {
@@ -50,6 +56,8 @@ std::optional<std::string> TextLineSource::TakeIf(std::string_view keyword) {
     return line->text.substr(keyword.size());
 }
 
-void TextLineSource::Fail() const { throw mexception(mexception::ReadFailure, line_number); }
+void TextLineSource::FailAt(int32_t line, const std::string& reason) {
+    throw mexception(mexception::ReadFailure, line, "line " + std::to_string(line) + ": " + reason);
+}
 
 }  // namespace loomstore::text_form

@@ -15,8 +15,16 @@ struct TextLine {
     std::size_t indent = 0;
 };
 
-// The lines of a text form file, one at a time. Failures carry the number of the line last
-// read, so a bad file names its place.
+// How a search for a keyword ended.
+enum class SearchEnd { Found, EndLine, EndOfFile };
+
+struct SearchResult {
+    SearchEnd end;
+    std::string rest;  // the text after the keyword, when found
+};
+
+// The lines of a text form file, one at a time. Failures name the line they concern, so a bad
+// file names its place.
 class TextLineSource {
 public:
     // Throws mexception ReadFailure with the errno when the file cannot be opened.
@@ -26,13 +34,17 @@ public:
     const TextLine* Peek();
     // The next line, taken; it stays valid until the next Peek or Take.
     const TextLine* Take();
-    // Takes lines up to one that starts with the keyword and gives the text after the keyword;
-    // gives up at the end of the file or at an end line, which is taken too.
-    std::optional<std::string> Search(std::string_view keyword);
+    // Takes lines up to one that starts with the keyword; gives up at the end of the file or at
+    // an end line, which is taken too.
+    SearchResult Search(std::string_view keyword);
     // The text after the keyword when the next line starts with it; takes nothing otherwise.
     std::optional<std::string> TakeIf(std::string_view keyword);
 
-    [[noreturn]] void Fail() const;
+    // The number of the line last taken.
+    int32_t LineNumber() const { return line_number; }
+    // Throw mexception ReadFailure, whose reason starts with the line.
+    [[noreturn]] void Fail(const std::string& reason) const { FailAt(line_number, reason); }
+    [[noreturn]] static void FailAt(int32_t line, const std::string& reason);
 
 private:
     std::ifstream in;

@@ -31,9 +31,12 @@ struct TextFormContents {
     std::vector<stobject*> shared_items;
 };
 
-// Throws mexception ReadFailure, with the line number where the file fails, for a missing
-// header value or alias, a class without a quoted name, an unknown kind, a sign repeated in a
-// sorted container, a number beyond 32 bits or nesting too deep.
-TextFormContents read_text_form(const char* file_name, const TextFormNames& names);
+// Throws mexception ReadFailure, with the line where the file fails and the reason, for a
+// missing header value or alias, a class without a quoted name, a name the names do not hold, an
+// unknown kind, a sign repeated in a sorted container, a number beyond 32 bits, nesting too
+// deep, a class, form or container without its end line, a value line cut before its value, or
+// a file cut after its header.
+// The items and their texts go into the pool.
+TextFormContents read_text_form(const char* file_name, const TextFormNames& names, ItemPool* pool);
 
 }  // namespace loomstore::text_form

@@ -21,9 +21,13 @@ constexpr std::size_t indent_width = 3;
 
 bool breaks_line(char c) { return c == '\n' || c == '\r'; }
 
+mexception unwritable(const std::string& what) {
+    return mexception(mexception::UnexpectedCharacter, -1, what + ", which a line of a text form base cannot hold");
+}
+
 std::string_view holdable(std::string_view text) {
     for (const char c : text)
-        if (breaks_line(c)) throw mexception(mexception::UnexpectedCharacter, -1);
+        if (breaks_line(c)) throw unwritable("the text \"" + std::string(text) + "\" holds a line end");
     return text;
 }
 
@@ -44,12 +48,12 @@ std::string value_text(stobject& item) {
             return static_cast<boolean_stobject&>(item).Value() ? "True" : "False";
         case KindCharacter: {
             const char c = static_cast<character_stobject&>(item).Value();
-            if (breaks_line(c)) throw mexception(mexception::UnexpectedCharacter, -1);
+            if (breaks_line(c)) throw unwritable("a character item is a line end");
             return std::string("'") + c + "'";
         }
         case KindDouble: {
             const double value = static_cast<double_stobject&>(item).Value();
-            if (!std::isfinite(value)) throw mexception(mexception::UnexpectedCharacter, -1);
+            if (!std::isfinite(value)) throw unwritable("a double item is no finite number");
             return double_text(value);
         }
         default:

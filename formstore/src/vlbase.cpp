@@ -1,8 +1,9 @@
 #include "vlbase.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <string>
 
 #include <windows.h>
 
@@ -18,6 +19,8 @@ namespace {
 
 enum class FileFormat { Binary, Text, Xml };
 
+std::string cannot_read(const char* name) { return "cannot read the form base " + std::string(name) + ": "; }
+
 // The format is told from the first bytes: a quoted text header from the second byte on, or
 // '<' first; anything shorter than the quoted header is binary.
 FileFormat detect_format(const char* name) {
@@ -29,8 +32,8 @@ FileFormat detect_format(const char* name) {
         const int64_t size = file.Remaining();
         got = size < static_cast<int64_t>(probe_size) ? static_cast<std::size_t>(size) : probe_size;
         file.Read(probe, got);
-    } catch (const file_exception&) {
-        throw mexception(mexception::BadPropertyPath, -1);
+    } catch (const file_exception& failure) {
+        throw mexception(mexception::BadPropertyPath, -1, cannot_read(name) + "the file " + failure.Reason());
     }
     if (got < probe_size) return FileFormat::Binary;
     if (std::memcmp(probe + 1, text_form::header_text.data(), probe_size - 2) == 0) return FileFormat::Text;
@@ -74,13 +77,15 @@ void vlbase::Initialise(const char* name, int32_t type) {
 void vlbase::Open(const char* name) {
     const void* data = nullptr;
     std::size_t size = 0;
-    if (find_program_resource(name, data, size)) {
-        ReadResource(name, data, size);
-        base_kind = BinaryBase;
-        return;
-    }
-    const FileFormat format = detect_format(name);
+    const bool resource = find_program_resource(name, data, size);
+    const FileFormat format = resource ? FileFormat::Binary : detect_format(name);
+    // A failure names the file and its reason; its value is the error code of that moment.
     try {
+        if (resource) {
+            ReadResource(name, data, size);
+            base_kind = BinaryBase;
+            return;
+        }
         switch (format) {
             case FileFormat::Text:
                 ReadTextFile(name);
@@ -96,12 +101,11 @@ void vlbase::Open(const char* name) {
                 break;
         }
     } catch (const file_exception& failure) {
-        std::fprintf(stderr, "loomstore: %s: stream failure %d\n", name, failure.code);
-        throw mexception(mexception::ReadFailure, failure.error);
+        throw mexception(mexception::ReadFailure, failure.error, cannot_read(name) + "the file " + failure.Reason());
     } catch (mexception& failure) {
-        // The reader's failure says where the file went wrong; the open reports the error code.
-        std::fprintf(stderr, "loomstore: %s: %s\n", name, failure.Message());
-        throw mexception(mexception::ReadFailure, errno);
+        throw mexception(mexception::ReadFailure, errno, cannot_read(name) + failure.Describe());
+    } catch (const std::exception& failure) {
+        throw mexception(mexception::ReadFailure, errno, cannot_read(name) + failure.what());
     }
 }
 
@@ -119,7 +123,7 @@ void vlbase::SetHeaderFromVersion(int32_t version_word, const char* stored_name)
         project_name.Assign(".\\");
         return;
     }
-    if (!stored_name) throw mexception(mexception::ReadFailure, 0);
+    if (!stored_name) throw mexception(mexception::ReadFailure, 0, "the project name is absent");
     project_name.Assign(stored_name);
 }
 
@@ -160,10 +164,6 @@ void detach_from(SignSortedItems& list, const stobject* item) {
     if (position > 0) list.Detach(position);
 }
 
-void detach_from(classlib::Array<stobject>& list, const stobject* item) {
-    while (const int32_t position = list.IndexOf(item)) list.Remove(position);
-}
-
 }  // namespace
 
 void register_read_item(stobject* item) {
@@ -177,8 +177,8 @@ void forget_registered_item(const stobject* item) {
     for (vlbase* base = vlbase::FirstLive(); base; base = base->NextLive()) {
         detach_from(base->anchors, item);
         detach_from(base->references, item);
-        detach_from(base->expanded_names, item);
-        detach_from(base->collapsed_names, item);
+        base->expanded_names.Forget(item);
+        base->collapsed_names.Forget(item);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "MArray.h"
 #include "Mstring.h"
 #include "class_server.h"
+#include "reference_pass.h"
 #include "sorted_stobjects.h"
 
 namespace loomstore {
@@ -65,9 +65,9 @@ public:
 
     SignSortedItems anchors{false, 5, 5};
     SignSortedItems references{false, 5, 5};
-    classlib::Array<stobject> collapsed_names{5, 3};
+    ReferencePass collapsed_names;
     int32_t insert_position = 0;
-    classlib::Array<stobject> expanded_names{5, 3};
+    ReferencePass expanded_names;
 
 private:
     // What a version word read from any format says of the header; the stored name counts
@@ -84,6 +84,8 @@ private:
 
     int32_t project_type = 0;
     bool has_prefixes = true;
+    // What the readers make for this base; it outlives the form root, whose items lie in it.
+    ItemPool pool;
     sorted_stobjects form_root;
     ClassServer class_server;
     int32_t base_kind = BinaryBase;

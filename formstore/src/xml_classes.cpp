@@ -33,7 +33,8 @@ void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_
     }
 }
 
-void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const XmlSection& root, int32_t version) {
+void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const XmlSection& root, int32_t version,
+                    ItemPool* pool) {
     for (const XmlSection& class_element : root.children(u"class")) {
         const auto forms = class_element.children(u"form");
         if (forms.empty()) continue;
@@ -42,14 +43,22 @@ void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const Xml
             const int32_t id = form_element.get_attr<IntAttribute>(u"formID");
             const std::string alias = form_element.get_attr<StrAttribute>(u"alias").value_or("");
             const class_forms* entry = classes.ClassEntry(class_name.c_str());
-            if (entry && entry->HasId(id)) throw mexception(mexception::ReadFailure, id);
+            if (entry && entry->HasId(id))
+                throw mexception(mexception::ReadFailure, id,
+                                 "the form " + std::to_string(id) + " of the class \"" + class_name +
+                                     "\" stands twice");
             // The sign after this form's must still be a sign.
             if (classes.NextSign() == std::numeric_limits<int32_t>::max())
-                throw mexception(mexception::BadSignature, classes.NextSign());
+                throw mexception(mexception::BadSignature, classes.NextSign(), "no form sign is left for another form");
             auto* form = new sorted_stobjects;
             form->SetSign(classes.AddForm(class_name.c_str(), id, alias.c_str()));
             form_root.AddChild(form);
-            read_xml_children(*form, form_element, version);
+            try {
+                read_xml_children(*form, form_element, version, pool);
+            } catch (const ResourceException& failure) {
+                throw ResourceException("the form " + std::to_string(id) + " of the class \"" + class_name +
+                                        "\": " + failure.what());
+            }
         }
     }
 }

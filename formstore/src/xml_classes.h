@@ -5,6 +5,7 @@
 namespace loomstore {
 
 class ClassServer;
+class ItemPool;
 class XmlSection;
 class XmlStreamWriter;
 class sorted_stobjects;
@@ -15,7 +16,8 @@ void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_
 
 // Registers the forms of the "class" elements in document order, each under the class
 // server's next sign, and reads their items into new forms of the form root. A form number
-// that repeats within a class fails the read.
-void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const XmlSection& root, int32_t version);
+// that repeats within a class fails the read. The items go into the pool.
+void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const XmlSection& root, int32_t version,
+                    ItemPool* pool);
 
 }  // namespace loomstore

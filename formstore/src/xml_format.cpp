@@ -40,7 +40,7 @@ void vlbase::ReadXmlFile(const char* name) {
     file_name.Assign(name);
     try {
         const XmlSection root(name, u"VL");
-        if (root.empty()) throw ResourceException("No form base in the file");
+        if (root.empty()) throw ResourceException("the file does not parse as XML, or holds no VL element");
         root.get<IntAttribute>(u"xml_version");
         const int32_t version_word = root.get<IntAttribute>(u"project_type");
         const int32_t revision = version_word & 0xFFFF;
@@ -50,9 +50,11 @@ void vlbase::ReadXmlFile(const char* name) {
         if (revision > 1) custom_flags = root.get<IntAttribute>(u"custom_data");
         // Forms numbered from a file without forms must still get form signs.
         class_server.SetNextSign(std::max<int32_t>(root.get<IntAttribute>(u"first_form_signature"), FirstFormSign));
-        read_xml_forms(class_server, form_root, root, resource_version);
-    } catch (...) {
-        throw mexception(mexception::ReadFailure, errno);
+        read_xml_forms(class_server, form_root, root, resource_version, &pool);
+    } catch (const ResourceException& failure) {
+        throw mexception(mexception::ReadFailure, errno, failure.what());
+    } catch (mexception& failure) {
+        throw mexception(mexception::ReadFailure, errno, failure.Describe());
     }
 }
 

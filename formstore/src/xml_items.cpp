@@ -76,14 +76,14 @@ void write_value(const stobject& item, XmlStreamWriter& writer) {
     }
 }
 
-void read_value(stobject& item, const XmlSection& element, int32_t version) {
+void read_value(stobject& item, const XmlSection& element, int32_t version, ItemPool* pool) {
     switch (item.Tag()) {
         case KindInteger:
             static_cast<integer_stobject&>(item).SetValueRead(element.get<IntAttribute>(u"value"), version);
             break;
         case KindString:
             if (const auto text = element.get<StrAttribute>(u"value"))
-                static_cast<string_stobject&>(item).SetValue(text->c_str());
+                static_cast<string_stobject&>(item).SetValue(text->c_str(), pool);
             break;
         case KindBoolean:
             static_cast<boolean_stobject&>(item).SetValue(element.get<BoolAttribute>(u"value") ? 1 : 0);
@@ -95,17 +95,18 @@ void read_value(stobject& item, const XmlSection& element, int32_t version) {
     }
 }
 
-void read_children(compound_stobject& container, const XmlSection& element, int32_t version, int depth) {
+void read_children(compound_stobject& container, const XmlSection& element, int32_t version, ItemPool* pool,
+                   int depth) {
     if (depth > max_item_nesting) throw ResourceException("Items nest too deeply");
     for (const XmlSection& child : element.child_elements()) {
-        std::unique_ptr<stobject> item(PrototypeOfKind(child.get_attr<IntAttribute>(u"tag")).Clone());
-        item->SetSign(child.get_attr<IntAttribute>(u"type"));
+        const int32_t kind = child.get_attr<IntAttribute>(u"tag");
+        std::unique_ptr<stobject> item(MakeItem(kind, child.get_attr<IntAttribute>(u"type"), pool));
         if (item->IsContainer())
-            read_children(static_cast<compound_stobject&>(*item), child, version, depth + 1);
+            read_children(static_cast<compound_stobject&>(*item), child, version, pool, depth + 1);
         else
-            read_value(*item, child, version);
+            read_value(*item, child, version, pool);
         if (container.Tag() == KindSorted && container.HasChild(item->Sign()))
-            throw mexception(mexception::BadSignature, item->Sign());
+            throw repeated_sign(item->Sign());
         stobject* added = item.release();
         container.AddChild(added);
         register_read_item(added);
@@ -126,8 +127,8 @@ void write_xml_item_content(const stobject& item, XmlStreamWriter& writer) {
         write_item(*container.ItemAt(position), writer);
 }
 
-void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version) {
-    read_children(container, element, version, 1);
+void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version, ItemPool* pool) {
+    read_children(container, element, version, pool, 1);
 }
 
 }  // namespace loomstore

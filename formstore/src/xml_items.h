@@ -4,6 +4,7 @@
 
 namespace loomstore {
 
+class ItemPool;
 class XmlSection;
 class XmlStreamWriter;
 class compound_stobject;
@@ -15,7 +16,8 @@ void write_xml_item_content(const stobject& item, XmlStreamWriter& writer);
 
 // Adds to the container one item per child element, whatever its name, the kind taken from
 // "tag" and the sign from "type"; other nodes are skipped. Anchors and references read are
-// registered with the current base. Version is the file's version word.
-void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version);
+// registered with the current base. Version is the file's version word; the items and their
+// texts go into the pool.
+void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version, ItemPool* pool);
 
 }  // namespace loomstore

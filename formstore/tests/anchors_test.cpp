@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -229,6 +230,95 @@ TEST_F(AnchorsTest, ExpandAndCollapseEndOnListsThatReferenceEachOther) {
     EXPECT_EQ(vlf_get_anchors_count(base), 2);
     EXPECT_EQ(internals(base).references.Count(), 2);
 }
+
+// Lists 1 to n, list i holding its anchor "ci", the companion, the plain items 1000+10i+1 and
+// 1000+10i+2 (clear of the signs 150 to 153) and a reference to list i+1; the last list of a chain refers to no list, that of a ring to the
+// first.
+struct LinkedListsCase {
+    const char* name;
+    int32_t lists;
+    bool ring;
+    // Exact contents of some lists after the expand: list number and its items.
+    std::vector<std::pair<int32_t, std::string>> expanded;
+};
+
+void PrintTo(const LinkedListsCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkedListsTest : public AnchorsTest, public ::testing::WithParamInterface<LinkedListsCase> {
+protected:
+    static constexpr int32_t plain_per_list = 2;
+
+    std::vector<ItemHandle> build() {
+        const int32_t n = GetParam().lists;
+        std::vector<ItemHandle> built;
+        for (int32_t i = 1; i <= n; ++i) {
+            std::string items = "150:c" + std::to_string(i) + " 152 " + std::to_string(1001 + 10 * i) + " " +
+                                std::to_string(1002 + 10 * i);
+            if (i < n || GetParam().ring) items += " 151:c" + std::to_string(i < n ? i + 1 : 1);
+            built.push_back(add(items));
+        }
+        return built;
+    }
+
+    // Each reference gets one copy of every list it reaches, with a marker for each further
+    // reference on the way; a ring stops at the list the expansion goes into.
+    int32_t items_an_expand_adds() const {
+        const int32_t n = GetParam().lists;
+        int32_t added = 0;
+        for (int32_t i = 1; i <= n; ++i) {
+            const int32_t lists_reached = GetParam().ring ? n - 1 : n - i;
+            const int32_t markers = GetParam().ring ? n - 1 : std::max(n - i - 1, 0);
+            added += lists_reached * plain_per_list + markers;
+        }
+        return added;
+    }
+};
+
+int32_t items_in(const std::vector<ItemHandle>& lists) {
+    int32_t count = 0;
+    for (ItemHandle list : lists) count += vlf_get_children_count(list);
+    return count;
+}
+
+std::vector<ItemHandle> children_of(ItemHandle list) {
+    std::vector<ItemHandle> children;
+    for (ItemPosition p = vlf_get_first_prop_position(list); p; p = vlf_get_next_prop_position(list, p))
+        children.push_back(vlf_item_by_position(list, p));
+    return children;
+}
+
+TEST_P(LinkedListsTest, ExpandCopiesEachListOncePerReferenceAndCollapseGivesBackTheSameItems) {
+    const std::vector<ItemHandle> lists = build();
+    std::vector<std::vector<ItemHandle>> before;
+    for (ItemHandle list : lists) before.push_back(children_of(list));
+    const int32_t items_before = items_in(lists);
+
+    vlf_expand_anchors_referenceses();
+    EXPECT_EQ(items_in(lists), items_before + items_an_expand_adds());
+    for (const auto& [list, items] : GetParam().expanded)
+        EXPECT_EQ(describe(lists[list - 1]), items) << "list " << list;
+
+    vlf_collapse_anchors_references();
+    for (std::size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(children_of(lists[i]), before[i]) << "list " << i + 1;
+    expect_only_tree_items_registered(internals(base));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, LinkedListsTest,
+    ::testing::Values(LinkedListsCase{"ChainOf5",
+                                      5,
+                                      false,
+                                      {{3, "150:c3 152 1031 1032 151:c4 1041 1042 153:c5 1051 1052"},
+                                       {4, "150:c4 152 1041 1042 151:c5 1051 1052"},
+                                       {5, "150:c5 152 1051 1052"}}},
+                      LinkedListsCase{"ChainOf50", 50, false, {{49, "150:c49 152 1491 1492 151:c50 1501 1502"}}},
+                      LinkedListsCase{"TwoListsReferringToEachOther",
+                                      2,
+                                      true,
+                                      {{1, "150:c1 152 1011 1012 151:c2 1021 1022 153:c1"},
+                                       {2, "150:c2 152 1021 1022 151:c1 1011 1012 153:c2"}}},
+                      LinkedListsCase{"RingOf20", 20, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CycleCase {
     const char* name;

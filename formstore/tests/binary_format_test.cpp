@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -342,6 +344,11 @@ protected:
         EXPECT_EQ(base_listing(again.get()), base_listing(base));
     }
 
+    // The one line the store writes on standard error when it refuses base.vlf.
+    std::string refusal(const std::string& reason) const {
+        return "loomstore: cannot read the form base " + folder.path("base.vlf") + ": " + reason + "\n";
+    }
+
     OwnedBase sentinel;
 };
 
@@ -350,65 +357,71 @@ TEST_F(RefusedFile, ReadersRefuseWhatTheModelCannotHold) {
     const struct {
         const char* why;
         FileBytes file;
-        bool opens;
+        // What the refusal says after the file's name; null when the file opens.
+        const char* reason;
     } cases[] = {
-        {"a well-formed base", FileBytes().header(v30).text("P").int32(0).dialog_form(0), true},
+        {"a well-formed base", FileBytes().header(v30).text("P").int32(0).dialog_form(0), nullptr},
         {"absent name of another project type",
-         FileBytes().header(version_word(0x1234, 30)).text(nullptr).int32(0).dialog_form(0), true},
+         FileBytes().header(version_word(0x1234, 30)).text(nullptr).int32(0).dialog_form(0), nullptr},
         {"a form no class names",
          FileBytes().header(v30).text("P").int32(0).int32(10002).count(0).count(1).child(kind::sorted, 10001).count(0),
-         true},
+         nullptr},
         {"one sign twice in an ordered container",
          FileBytes().header(v30).text("P").int32(0).dialog_form(1).child(kind::ordered, 51).count(2)
              .child(kind::integer, 7).int32(1).child(kind::integer, 7).int32(2),
-         true},
-        {"absent project name of 0xEFFE", FileBytes().header(v30).text(nullptr).int32(0).dialog_form(0), false},
+         nullptr},
+        {"absent project name of 0xEFFE", FileBytes().header(v30).text(nullptr).int32(0).dialog_form(0), "the project name is absent"},
         {"two classes of one name",
          FileBytes().header(v30).text("P").int32(0).int32(10003).count(2)
              .count(1).text("Dialog").int32(3).int32(10001).text("Main")
              .count(1).text("Dialog").int32(4).int32(10002).text("Other")
              .count(2).child(kind::sorted, 10001).count(0).child(kind::sorted, 10002).count(0),
-         false},
+         "the class \"Dialog\" stands twice"},
         {"two forms of one id",
          FileBytes().header(v30).text("P").int32(0).int32(10003).count(1)
              .count(2).text("Dialog").int32(3).int32(10001).text("Main").int32(3).int32(10002).text("Other")
              .count(2).child(kind::sorted, 10001).count(0).child(kind::sorted, 10002).count(0),
-         false},
+         "the form 3 of the class \"Dialog\" stands twice"},
         {"absent class name",
          FileBytes().header(v30).text("P").int32(0).int32(10002).count(1)
              .count(1).text(nullptr).int32(3).int32(10001).text("Main")
              .count(1).child(kind::sorted, 10001).count(0),
-         false},
+         "a class name is absent"},
         {"absent alias",
          FileBytes().header(v30).text("P").int32(0).int32(10002).count(1)
              .count(1).text("Dialog").int32(3).int32(10001).text(nullptr)
              .count(1).child(kind::sorted, 10001).count(0),
-         false},
+         "the form 3 of the class \"Dialog\" has no alias"},
         {"one sign twice in a form",
          FileBytes().header(v30).text("P").int32(0).dialog_form(2).child(kind::integer, 7).int32(1).child(kind::integer, 7).int32(2),
-         false},
+         "the sign 7 stands twice in one sorted container"},
         {"one sign twice in a nested sorted container",
          FileBytes().header(v30).text("P").int32(0).dialog_form(1).child(kind::sorted, 52).count(2)
              .child(kind::integer, 7).int32(1).child(kind::string, 7).text("x"),
-         false},
+         "the sign 7 stands twice in one sorted container"},
         {"an ordered form",
          FileBytes().header(v30).text("P").int32(0).int32(10002).count(1)
              .count(1).text("Dialog").int32(3).int32(10001).text("Main")
              .count(1).child(kind::ordered, 10001).count(0),
-         false},
+         "the form of sign 10001 is no sorted container"},
         {"a value in the form root",
          FileBytes().header(v30).text("P").int32(0).int32(10002).count(0).count(1).child(kind::integer, 10001).int32(1),
-         false},
+         "the form of sign 10001 is no sorted container"},
         {"a form entry without its form",
          FileBytes().header(v30).text("P").int32(0).int32(10003).count(1)
              .count(1).text("Dialog").int32(3).int32(10001).text("Main")
              .count(1).child(kind::sorted, 10002).count(0),
-         false},
+         "the form 3 of the class \"Dialog\" has the sign 10001, which no form has"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        testing::internal::CaptureStderr();
         OwnedBase base = open_after_sentinel(c.file.bytes);
-        EXPECT_EQ(base != nullptr, c.opens);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(base != nullptr, c.reason == nullptr);
+        if (c.reason) {
+            EXPECT_EQ(said, refusal(c.reason));
+        }
     }
 }
 
@@ -430,6 +443,34 @@ TEST_F(RefusedFile, EveryCutOfAValidFileIsRefused) {
     for (std::size_t length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE(length);
         EXPECT_FALSE(open_after_sentinel(whole.substr(0, length)));
+    }
+}
+
+TEST_F(RefusedFile, NamesTheFileAndTheReasonOfAnUnreadableFile) {
+    const FileBytes file = rich_base_file();
+    const std::string& whole = file.bytes;
+    std::string unknown_tag = whole;
+    unknown_tag[file.tags.back()] = 99;
+    // Cut one byte into the project name, whose length field is the second.
+    const std::size_t into_a_string = file.lengths.at(1) + sizeof(int32_t) + 1;
+    const struct {
+        const char* why;
+        std::optional<std::string> bytes;  // none: no file at all
+        std::string reason;
+    } cases[] = {
+        {"no file", std::nullopt, "the file cannot be opened: No such file or directory (stream failure 0)"},
+        {"cut short", whole.substr(0, whole.size() - 1), "the file ends too early (stream failure 3)"},
+        {"string longer than the file", whole.substr(0, into_a_string),
+         "the file holds a string longer than the rest of the file (stream failure 4)"},
+        {"unknown kind", unknown_tag, "there is no item kind 99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove(folder.path("base.vlf"));
+        if (c.bytes) folder.write("base.vlf", *c.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(vlf_open_base(folder.path("base.vlf").c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), refusal(c.reason));
     }
 }
 

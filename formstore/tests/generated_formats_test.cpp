@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base_listing.h"
 #include "generated_base.h"
@@ -84,6 +85,42 @@ TEST_F(GeneratedBase, EveryFormatReadsBackABaseThatSavesToTheSameBytes) {
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(difference(base_listing(reopened.get()), listing), "");
         EXPECT_EQ(difference(saved(reopened.get(), format, std::string("again.") + format.extension), first), "");
+    }
+}
+
+// The readers keep a base's items in memory the base owns; an item handed to the caller lives on
+// after the base is closed, wherever in that memory it lies.
+TEST_F(GeneratedBase, ItemsDetachedFromABaseReadFromAFileOutliveIt) {
+    OwnedBase base(generated_base(5, 10000));
+    for (const Format& format : formats) {
+        SCOPED_TRACE(format.extension);
+        saved(base.get(), format, std::string("base.") + format.extension);
+        OwnedBase reopened(vlf_open_base(folder.path(std::string("base.") + format.extension).c_str()));
+        ASSERT_NE(reopened, nullptr);
+        std::vector<ItemHandle> detached;
+        std::string listing;
+        ItemHandle root = vlf_get_form_root(reopened.get());
+        for (ItemPosition f = vlf_get_first_prop_position(root); f; f = vlf_get_next_prop_position(root, f)) {
+            ItemHandle widgets = vlf_get_prop(vlf_item_by_position(root, f), 51);
+            if (!widgets || vlf_get_children_count(widgets) == 0) continue;
+            ItemHandle widget = vlf_item_by_position(widgets, vlf_get_children_count(widgets));
+            listing += item_listing(widget);
+            vlf_remove_property(widget);
+            detached.push_back(widget);
+        }
+        ASSERT_GT(detached.size(), 50u);
+        reopened.reset();
+
+        std::string after;
+        for (ItemHandle widget : detached) after += item_listing(widget);
+        EXPECT_EQ(difference(after, listing), "");
+        OwnedBase holder(vlf_new_base("Holder", 0xEFFE));
+        ItemHandle list = vlf_add_property(vlf_add_form(holder.get(), "H", 1, ""), 1, 51, nullptr);
+        for (ItemHandle widget : detached) vlf_add_prop(list, widget);
+        saved(holder.get(), formats[0], "holder.vlf");
+        OwnedBase read_back(vlf_open_base(folder.path("holder.vlf").c_str()));
+        ASSERT_NE(read_back, nullptr);
+        EXPECT_EQ(difference(base_listing(read_back.get()), base_listing(holder.get())), "");
     }
 }
 

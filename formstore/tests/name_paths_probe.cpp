@@ -1,12 +1,16 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "NameServer.h"
 
-// Prints the two name-file paths, one a line. windir changes first: the paths must still be
-// those the environment gave when the program started.
+// Prints the places of the property-name file, then those of the widget-name file, one a line.
+// windir changes first: the places must still be those the environment gave when the program
+// started.
 int main() {
     ::setenv("windir", "/changed/after/load", 1);
-    std::printf("%s\n%s\n", loomstore::property_names_path().c_str(), loomstore::widget_names_path().c_str());
+    for (const auto* places : {&loomstore::property_name_places(), &loomstore::widget_name_places()})
+        for (const std::string& place : *places) std::printf("%s\n", place.c_str());
     return 0;
 }

@@ -426,12 +426,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Assertion failed: ns, unit loomstore"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Runs the probe with only `environment`; answers what it printed, empty when it failed.
+// Runs a copy of the probe, in bin/ of the folder, with only `environment`; answers what it
+// printed, empty when it failed.
 std::string probe_output(const TempFolder& folder, const std::vector<std::string>& environment) {
     std::vector<char*> variables;
     for (const auto& v : environment) variables.push_back(const_cast<char*>(v.c_str()));
     variables.push_back(nullptr);
-    const std::string program = qn::testing::build_path(NAME_PATHS_PROBE);
+    std::filesystem::create_directory(folder.path("bin"));
+    const std::string program = folder.path("bin/probe");
+    std::filesystem::copy_file(qn::testing::build_path(NAME_PATHS_PROBE), program);
     const std::string out = folder.path("stdout");
     const pid_t child = ::fork();
     if (child == 0) {
@@ -447,21 +450,25 @@ std::string probe_output(const TempFolder& folder, const std::vector<std::string
     return folder.read("stdout");
 }
 
-TEST(NameFilePaths, ComeFromWindirAsTheProgramStarts) {
+TEST(NameFilePaths, ComeFromWindirAsTheProgramStartsElseFromTheDataFolderBesideIt) {
     const struct {
         const char* why;
         std::vector<std::string> environment;
-        std::string expected;
+        const char* windir;  // null: the data folder beside the program's folder, then the bare names
     } cases[] = {
-        {"windir set", {"windir=/srv/win"}, "/srv/win/vl_const\n/srv/win/vllib_const\n"},
-        {"name in another case", {"HOME=/root", "WINDIR=/srv/Win"}, "/srv/Win/vl_const\n/srv/Win/vllib_const\n"},
-        {"empty value", {"windir="}, "/vl_const\n/vllib_const\n"},
-        {"no windir", {"HOME=/root"}, "/vl_const\n/vllib_const\n"},
+        {"windir set", {"windir=/srv/win"}, "/srv/win"},
+        {"name in another case", {"HOME=/root", "WINDIR=/srv/Win"}, "/srv/Win"},
+        {"empty value", {"windir="}, nullptr},
+        {"no windir", {"HOME=/root"}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TempFolder folder;
-        EXPECT_EQ(probe_output(folder, c.environment), c.expected);
+        const std::string data = std::filesystem::weakly_canonical(folder.path("data")).string();
+        const std::string expected = c.windir
+                                         ? std::string(c.windir) + "/vl_const\n" + c.windir + "/vllib_const\n"
+                                         : data + "/vl_const\n/vl_const\n" + data + "/vllib_const\n/vllib_const\n";
+        EXPECT_EQ(probe_output(folder, c.environment), expected);
     }
 }
 

@@ -105,7 +105,7 @@ OwnedBase demo_base() {
 class TextFormBase : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(loomstore::property_names_path(), name_path("vl_const"))
+        ASSERT_EQ(loomstore::property_name_places(), std::vector<std::string>{name_path("vl_const")})
             << "windir was set after the library read it";
         write_name_files(property_names, widget_names);
     }
@@ -252,7 +252,7 @@ TEST_F(TextFormBase, ReadsLinesWholeHoweverLong) {
     EXPECT_EQ(base_listing(again.get()), base_listing(base.get()));
 }
 
-TEST_F(TextFormBase, WritesUnknownTitlesWithoutNameFilesAndDropsNamedLines) {
+TEST_F(TextFormBase, WritesUnknownTitlesWithoutNameFilesAndRefusesNamedLines) {
     remove_name_files();
     OwnedBase base = demo_base();
     const std::string text = saved_text(base.get());
@@ -263,9 +263,7 @@ TEST_F(TextFormBase, WritesUnknownTitlesWithoutNameFilesAndDropsNamedLines) {
     ASSERT_TRUE(again);
     EXPECT_EQ(base_listing(again.get()), base_listing(base.get()));
 
-    OwnedBase named = opened_text(joined(file_with_items({"      Width = -5", "      Widgets", "      end"})));
-    ASSERT_TRUE(named);
-    EXPECT_EQ(children_of_form(named.get()), "");
+    EXPECT_FALSE(opened_text(joined(file_with_items({"      Width = -5", "      Widgets", "      end"}))));
 }
 
 TEST_F(TextFormBase, ReadsItemLinesAsWrittenByHand) {
@@ -277,10 +275,6 @@ TEST_F(TextFormBase, ReadsItemLinesAsWrittenByHand) {
         {"named value", {"      Width = -5"}, "7 kind 10 -5\n"},
         {"kind word before the name", {"      <string> Width = \"w\""}, "7 kind 11 \"w\"\n"},
         {"unknown kind word takes the default", {"      <int> Width = 3"}, "7 kind 10 3\n"},
-        {"unknown name with its deeper lines and its end",
-         {"      Mystery", "         Width = 1", "         <ordinary> Widgets", "            Width = 2",
-          "         end", "      end", "      Lost = 3", "      Width = 5"},
-         "7 kind 10 5\n"},
         {"name starting with end", {"      endDate = 3"}, "20 kind 10 3\n"},
         {"end with blanks closes", {"      <ordinary> end", "         Width = 1", "         end   ", "      Width = 2"},
          "7 kind 10 2\n21 kind 1 children 1\n  7 kind 10 1\n"},
@@ -288,7 +282,7 @@ TEST_F(TextFormBase, ReadsItemLinesAsWrittenByHand) {
          {"      Widgets", "         Button", "         end -- Button", "      end -- Widgets", "      Width = 2"},
          "7 kind 10 2\n51 kind 1 children 1\n  1 kind 2 children 0\n"},
         {"widget list children by widget names",
-         {"      Widgets", "         Width = 1", "         Button", "         end", "      end"},
+         {"      Widgets", "         Button", "         end", "      end"},
          "51 kind 1 children 1\n  1 kind 2 children 0\n"},
         {"string from the first to the last quote", {"      <string> Caption = \"say \"hi\" now\""},
          "8 kind 11 \"say \"hi\" now\"\n"},
@@ -439,10 +433,95 @@ TEST_F(TextFormBase, RefusesFilesThatAreNoWholeBase) {
         {"number beyond 32 bits", "      Width = -5", "      Width = 4294967296"},
         {"double out of range", "      Width = -5", "      Ratio = 1e999"},
         {"containers nested too deep", "      Width = -5", deep},
+        {"name the property names do not hold", "      Width = -5", "      Wdth = -5"},
+        {"unknown name with its deeper lines and its end", "      Width = -5",
+         "      Mystery\r\n         Width = 1\r\n      end\r\n      Width = 5"},
+        {"widget name among properties", "      Width = -5", "      Button\r\n      end"},
+        {"property name among widgets", "      Width = -5", "      Widgets\r\n         Width = 1\r\n      end"},
+        {"kind word without its closing bracket", "      Width = -5", "      <integer Width = -5"},
+        {"container without its end line", "      Width = -5", "      Widgets\r\n         Button\r\n         end"},
+        {"form without its end line", "   end -- 1", std::nullopt},
+        {"class without its end line", "end -- A", std::nullopt},
+        {"header number cut before its value", "Custom data = 5", "Custom data = "},
+        {"First Form Id cut before its value", "First Form Id = 10001", "First Form Id ="},
+        {"form id cut before its value", "   Form 1", "   Form"},
+        {"integer cut before its value", "      Width = -5", "      Width = "},
+        {"value line cut after its name", "      Width = -5", "      Width"},
+        {"string cut before its value", "      Width = -5", "      <string> Caption ="},
+        {"boolean cut before its value", "      Width = -5", "      Visible = "},
+        {"character cut before its value", "      Width = -5", "      Letter ="},
+        {"double cut before its value", "      Width = -5", "      Ratio ="},
+        {"Unknown title cut before its kind", "      Width = -5", "      Unknown signature (7; "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(opened_text(joined(edited(valid, c.line, c.replacement))));
+    }
+}
+
+TEST_F(TextFormBase, TellsAFileWithoutFormsFromOneCutAfterItsHeader) {
+    const struct {
+        const char* what;
+        std::optional<std::string> first_form_line;
+        bool opens;
+    } cases[] = {
+        {"First Form Id 0, as written for a base without forms", "First Form Id = 0", true},
+        {"First Form Id of a form that is not there", "First Form Id = 10001", false},
+        {"no First Form Id", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnedBase base = opened_text(joined(edited(header_lines, "First Form Id = 10001", c.first_form_line)));
+        EXPECT_EQ(base != nullptr, c.opens);
+        if (base) {
+            EXPECT_EQ(vlf_get_class_count(base.get()), 0);
+        }
+    }
+}
+
+// Every block of the format ends with a line of its own, so a base of one class cut anywhere is
+// either seen to be cut or still holds everything: only its last end line can lose its comment.
+TEST_F(TextFormBase, OpensEveryCutOfABaseWholeOrNotAtAll) {
+    OwnedBase base = demo_base();
+    ItemHandle second = vlf_add_form(base.get(), "A", 2, "Second");
+    vlf_add_property(vlf_add_property(second, Ordered, 51, nullptr), Sorted, 1, nullptr);
+    vlf_add_property(second, Boolean, 16, "false");
+    vlf_add_property(second, Character, 18, "q");
+    const std::string text = saved_text(base.get());
+    const std::string whole = base_listing(reopened().get());
+    ASSERT_EQ(whole, base_listing(base.get()));
+
+    for (std::size_t cut = 0; cut < text.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut) + " of " + std::to_string(text.size()));
+        OwnedBase opened = opened_text(text.substr(0, cut));
+        if (opened) {
+            EXPECT_EQ(base_listing(opened.get()), whole);
+        }
+    }
+}
+
+TEST_F(TextFormBase, NamesTheFileTheLineTheNameAndTheNameFileOfANameItCannotResolve) {
+    const struct {
+        const char* what;
+        bool name_files;
+        std::string item_lines;
+        std::string reason;
+    } cases[] = {
+        {"property name", true, "      Wdth = -5",
+         "line 10: the name \"Wdth\" is not in the name file " + name_path("vl_const")},
+        {"widget name", true, "      Widgets\r\n         Knob\r\n         end\r\n      end",
+         "line 11: the name \"Knob\" is not in the name file " + name_path("vllib_const")},
+        {"no name files", false, "      Width = -5",
+         "line 10: the name \"Width\" is in no name file: there is none at " + name_path("vl_const")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.name_files) remove_name_files();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(opened_text(joined(file_with_items({c.item_lines}))));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "loomstore: cannot read the form base " + folder.path("in.txt") + ": " + c.reason + "\n");
+        write_name_files(property_names, widget_names);
     }
 }
 

@@ -231,7 +231,7 @@ TEST(OldColourRule, AZeroColourFromRevisionsBelowThreeBecomesNoColour) {
         CResourceFile stream(record.Data(), sizeof(int32_t));
         integer_stobject item;
         item.SetSign(c.sign);
-        item.ReadBinary(stream, static_cast<int32_t>(c.version));
+        item.ReadBinary(stream, static_cast<int32_t>(c.version), nullptr);
         EXPECT_EQ(item.Value(), c.value);
     }
 }
@@ -246,7 +246,7 @@ TEST(OldColourRule, AContainerPassesTheVersionToTheColourItReads) {
         record.WriteInt(0);
         record.Seek(0);
         ordered_stobjects list;
-        list.ReadBinary(record, static_cast<int32_t>(0xEFFE0000u) | revision);
+        list.ReadBinary(record, static_cast<int32_t>(0xEFFE0000u) | revision, nullptr);
         ASSERT_EQ(list.Count(), 1);
         EXPECT_EQ(static_cast<integer_stobject*>(list.ItemAt(1))->Value(), value);
     }

@@ -313,6 +313,30 @@ TEST(XmlFormat, IncompleteFileOpensAsNull) {
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(base, nullptr);
         EXPECT_EQ(errors.find("Error at file"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("loomstore: cannot read the form base " + folder.path("hand.xml") + ": "), 0u) << errors;
+    }
+}
+
+TEST(XmlFormat, RefusalNamesTheFileAndTheReason) {
+    const struct {
+        FileChange change;
+        const char* reason;
+    } cases[] = {
+        {{"the root is not VL", "VL>", "Base>"}, "the file does not parse as XML, or holds no VL element"},
+        {{"form number repeated in a class", "  </class>", "<form alias=\"Again\" formID=\"1\"/></class>"},
+         "the form 1 of the class \"A\" stands twice"},
+        {{"integer text not a number", "int=\"-5\"", "int=\"minus five\""},
+         "the form 1 of the class \"A\": Section has wrong integer attribute"},
+        {{"two items of one sign in a sorted container", "type=\"8\"", "type=\"7\""},
+         "the sign 7 stands twice in one sorted container"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change.why);
+        TempFolder folder;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(open_text(folder, replaced(valid_file, c.change.find, c.change.replacement)), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "loomstore: cannot read the form base " + folder.path("hand.xml") + ": " + c.reason + "\n");
     }
 }
 
@@ -710,7 +734,7 @@ OwnedBase base_for_every_format() {
 }
 
 TEST(EveryFormat, BinaryTextXmlAndBinaryAgainHoldTheSameBase) {
-    ASSERT_EQ(loomstore::property_names_path(), name_folder() + "/vl_const");
+    ASSERT_EQ(loomstore::property_name_places(), std::vector<std::string>{name_folder() + "/vl_const"});
     std::ofstream(name_folder() + "/vl_const", std::ios::binary | std::ios::trunc)
         << "Width 7 10\nCaption 8 0\nRatio 11 14\nVisible 16 12\nLetter 18 13\nendDate 20 10\nTitle 30 11\n"
            "Widgets 51 1\n";

@@ -47,6 +47,8 @@ public:
 
     // Read on first use.
     FIELDS& fields();
+    // The next use of `fields` reads the column catalog again.
+    void drop_fields() { table_fields_.reset(); }
     INDEXES& indexes();
     // Failure 7 naming `refresh` when the driver cannot list it.
     PRIMARY_KEY& primary_key();

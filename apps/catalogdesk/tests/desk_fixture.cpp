@@ -2,28 +2,9 @@
 
 #include "host_classes.h"
 #include "testing/tree_paths.h"
+#include "testing/window_texts.h"
 
-#include <commctrl.h>
 #include <windows.h>
-
-#include "text/utf.h"
-
-namespace {
-
-constexpr unsigned look_interval = 1000;
-std::function<void()> on_tick;
-
-void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
-    if (on_tick) on_tick();
-}
-
-std::string window_text(HWND window) {
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text::utf16_to_utf8(text);
-}
-
-}  // namespace
 
 DeskTest::DeskTest() {
     register_host_classes();
@@ -31,27 +12,23 @@ DeskTest::DeskTest() {
     previous_folder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder.path(""));
     std::filesystem::copy_file(qn::testing::build_path(STAGED_QNM), folder.path("catalogc.qnm"));
-    on_tick = [this] { seen.push_back(observe()); };
 }
 
 DeskTest::~DeskTest() {
-    on_tick = nullptr;
     std::filesystem::current_path(previous_folder_);
 }
 
 void DeskTest::run(const std::vector<std::string>& arguments) {
     std::vector<const char*> argv{"catalogdesk"};
     for (const auto& argument : arguments) argv.push_back(argument.c_str());
-    const UINT_PTR timer = SetTimer(nullptr, 0, look_interval, tick);
-    {
+    looks_.run([&] {
         CATALOGDESK desk(static_cast<int>(argv.size()), argv.data());
         desk.make();
-    }
-    KillTimer(nullptr, timer);
+    });
 }
 
 void DeskTest::look() {
-    win32::user::advance_clock(look_interval);
+    looks_.then([this] { seen.push_back(observe()); });
 }
 
 std::string DeskTest::title() {
@@ -61,16 +38,8 @@ std::string DeskTest::title() {
 std::vector<std::string> DeskTest::rows(int list_id, int column) {
     const HWND list = GetDlgItem(GetActiveWindow(), list_id);
     std::vector<std::string> texts;
-    const auto count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        char16_t buffer[256] = {};
-        LVITEMW item{};
-        item.iSubItem = column;
-        item.pszText = reinterpret_cast<LPWSTR>(buffer);
-        item.cchTextMax = 256;
-        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        texts.push_back(text::utf16_to_utf8(buffer));
-    }
+    for (int row = 0; row < SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); ++row)
+        texts.push_back(list_view_cell(list, row, column));
     return texts;
 }
 

@@ -3,6 +3,7 @@
 #include "catalogdesk.h"
 
 #include "testing/scoped_environment.h"
+#include "testing/scripted_looks.h"
 #include "testing/scripted_user.h"
 #include "testing/temp_folder.h"
 
@@ -37,4 +38,5 @@ protected:
 
 private:
     std::filesystem::path previous_folder_;
+    ScriptedLooks looks_;
 };

@@ -96,6 +96,39 @@ TEST_F(ArrayTest, AppendGrowsByIncrementNotByDoubling) {
     EXPECT_EQ(keys_of(array), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
+TEST_F(ArrayTest, ReservedRoomTakesTheAppendsWithoutGrowing) {
+    Array<Element> array(5, 3);
+    array.Reserve(3);
+    EXPECT_EQ(array.Capacity(), 5);
+    array.Reserve(7);
+    std::vector<int32_t> capacities;
+    for (int key = 1; key <= 8; ++key) {
+        array.Append(make(key));
+        capacities.push_back(array.Capacity());
+    }
+    EXPECT_EQ(capacities, (std::vector<int32_t>{7, 7, 7, 7, 7, 7, 7, 10}));
+    EXPECT_EQ(keys_of(array), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// The block stays its owner's, here on the stack: the array neither frees it nor writes to it
+// once it has grown into a block of its own.
+TEST_F(ArrayTest, BorrowedBlockServesUntilTheArrayGrows) {
+    Element* block[3] = {};
+    {
+        Array<Element> array(5, 3);
+        ASSERT_TRUE(array.UseBlock(block, 3));
+        EXPECT_FALSE(array.UseBlock(block, 3));
+        fill(array, {1, 2, 3});
+        EXPECT_EQ(array.Capacity(), 3);
+        fill(array, {4});
+        EXPECT_EQ(array.Capacity(), 6);
+        array.Remove(1);
+        EXPECT_EQ(keys_of(array), (std::vector<int>{2, 3, 4}));
+    }
+    EXPECT_EQ(block[0]->key, 1);
+    EXPECT_EQ(block[2]->key, 3);
+}
+
 TEST_F(ArrayTest, RemoveTakesElementOutWithoutDeletingIt) {
     Array<Element> array(5, 3);
     for (int key : {1, 2, 3}) array.Append(unowned(key));

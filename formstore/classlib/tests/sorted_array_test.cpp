@@ -111,6 +111,28 @@ TEST_F(SortedArrayTest, AddKeepsKeysAscendingWhateverTheOrderOfArrival) {
     }
 }
 
+TEST_F(SortedArrayTest, AppendInOrderTakesOnlyKeysAboveEveryKeyHeld) {
+    const struct {
+        const char* why;
+        std::initializer_list<int> before;
+        int key;
+        bool appended;
+        std::vector<int> after;
+    } cases[] = {
+        {"empty array", {}, 5, true, {5}},
+        {"key above the last", {1, 4}, 5, true, {1, 4, 5}},
+        {"key equal to the last", {1, 4}, 4, false, {1, 4}},
+        {"key below the last", {1, 4}, 2, false, {1, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Entries entries(true, 5, 5);
+        for (int key : c.before) entries.Add(make(key));
+        EXPECT_EQ(entries.AppendInOrder(make(c.key)), c.appended);
+        EXPECT_EQ(keys_of(entries), c.after);
+    }
+}
+
 TEST_F(SortedArrayTest, AddPutsNewestEqualKeyFirst) {
     Entries entries(false, 5, 3);
     Entry* oldest = entries.Add(make(150));

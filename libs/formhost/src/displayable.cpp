@@ -4,8 +4,6 @@
 
 #include "object_handles.h"
 
-#include <loomrun/loomrun.h>
-
 void DISPLAYABLE::display(std::int32_t form_number) { data_was_accepted = display_form(form_number); }
 
 void DISPLAYABLE::activate(std::int32_t form_number) { data_was_accepted = activate_form(form_number); }
@@ -23,11 +21,11 @@ void DISPLAYABLE::accept() { close_form(true); }
 void DISPLAYABLE::cancel() { close_form(false); }
 
 void DISPLAYABLE::update(corerun::Object* object, bool force) {
-    loomrun_update_widget(jni_handle(), formhost::handle_or_null(object), force ? 1 : 0);
+    internal_update(jni_handle(), formhost::handle_or_null(object), force);
 }
 
 bool DISPLAYABLE::validate(corerun::Object* object, bool all, bool quiet) {
-    return loomrun_validate_widget(jni_handle(), formhost::handle_or_null(object), all ? 1 : 0, quiet ? 1 : 0) != 0;
+    return internal_validate(jni_handle(), formhost::handle_or_null(object), all, quiet) != 0;
 }
 
 VL_WINDOWS_SYSTEM& DISPLAYABLE::sys() {

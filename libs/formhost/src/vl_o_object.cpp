@@ -2,6 +2,13 @@
 
 #include <utility>
 
+namespace {
+
+// Mouse positions are signed words: a captured mouse left of or above the window is negative.
+VL_POINT point_of(LPARAM lparam) { return VL_POINT::make(LOWORD(lparam), HIWORD(lparam)); }
+
+}  // namespace
+
 VL_O_OBJECT::VL_O_OBJECT(std::string name) : name(std::move(name)) {}
 
 void VL_O_OBJECT::set_active(bool flag) { is_active = flag; }
@@ -18,12 +25,12 @@ std::int32_t VL_O_OBJECT::on_message(HWND window, UINT message, WPARAM wparam, L
         case WM_MOVE: return handle_wm_move(lparam);
         case WM_PAINT: return handle_wm_paint(window);
         case WM_TIMER: return handle_wm_timer(window, wparam);
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP: return handle_mouse(window, message, lparam);
+        case WM_MOUSEMOVE: return handle_wm_mousemove(window, lparam);
+        case WM_LBUTTONDOWN: return handle_wm_lbuttondown(window, lparam);
+        case WM_LBUTTONUP: return handle_wm_lbuttonup(window, lparam);
+        case WM_LBUTTONDBLCLK: return handle_wm_lbuttondblclk(window, lparam);
+        case WM_RBUTTONDOWN: return handle_wm_rbuttondown(window, lparam);
+        case WM_RBUTTONUP: return handle_wm_rbuttonup(window, lparam);
         default: return 1;
     }
 }
@@ -39,9 +46,9 @@ void VL_O_OBJECT::on_timer(HWND, UINT_PTR) {}
 
 std::int32_t VL_O_OBJECT::handle_wm_paint(HWND window) {
     PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window, &paint);
-    on_paint(window, dc);
-    EndPaint(window, &paint);
+    pdraw().begin_paint(window, paint);
+    on_paint(window, ps().dc(paint));
+    pdraw().end_paint(window, paint);
     return 0;
 }
 
@@ -64,15 +71,36 @@ std::int32_t VL_O_OBJECT::handle_wm_timer(HWND window, WPARAM wparam) {
     return 0;
 }
 
-std::int32_t VL_O_OBJECT::handle_mouse(HWND window, UINT message, LPARAM lparam) {
-    const VL_POINT point = VL_POINT::make(LOWORD(lparam), HIWORD(lparam));
-    switch (message) {
-        case WM_MOUSEMOVE: on_mousemove(window, point); break;
-        case WM_LBUTTONDOWN: on_lbuttondown(window, point); break;
-        case WM_LBUTTONUP: on_lbuttonup(window, point); break;
-        case WM_LBUTTONDBLCLK: on_lbuttondblclk(window, point); break;
-        case WM_RBUTTONDOWN: on_rbuttondown(window, point); break;
-        default: on_rbuttonup(window, point); break;
-    }
+std::int32_t VL_O_OBJECT::call_mouse_hook(MouseHook hook, HWND window, LPARAM lparam) {
+    (this->*hook)(window, point_of(lparam));
     return 0;
+}
+
+std::int32_t VL_O_OBJECT::handle_wm_lbuttondown(HWND window, LPARAM lparam) {
+    return call_mouse_hook(&VL_O_OBJECT::on_lbuttondown, window, lparam);
+}
+
+std::int32_t VL_O_OBJECT::handle_wm_lbuttonup(HWND window, LPARAM lparam) {
+    return call_mouse_hook(&VL_O_OBJECT::on_lbuttonup, window, lparam);
+}
+
+std::int32_t VL_O_OBJECT::handle_wm_lbuttondblclk(HWND window, LPARAM lparam) {
+    return call_mouse_hook(&VL_O_OBJECT::on_lbuttondblclk, window, lparam);
+}
+
+std::int32_t VL_O_OBJECT::handle_wm_rbuttondown(HWND window, LPARAM lparam) {
+    return call_mouse_hook(&VL_O_OBJECT::on_rbuttondown, window, lparam);
+}
+
+std::int32_t VL_O_OBJECT::handle_wm_rbuttonup(HWND window, LPARAM lparam) {
+    return call_mouse_hook(&VL_O_OBJECT::on_rbuttonup, window, lparam);
+}
+
+std::int32_t VL_O_OBJECT::handle_wm_mousemove(HWND window, LPARAM lparam) {
+    return call_mouse_hook(&VL_O_OBJECT::on_mousemove, window, lparam);
+}
+
+const ExceptionService& VL_O_OBJECT::error() {
+    static const ExceptionService service;
+    return service;
 }

@@ -10,6 +10,6 @@ std::int32_t VL_O_WIDGET::internal_handle_message(std::int32_t window, std::int3
 
 void VL_O_WIDGET::repaint() {
     const HWND window = formhost::window_of(hwnd);
-    InvalidateRect(window, nullptr, TRUE);
-    UpdateWindow(window);
+    pdraw().invalidate_rect(window, nullptr, TRUE);
+    pdraw().update_window(window);
 }

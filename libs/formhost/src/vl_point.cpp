@@ -1,14 +1,17 @@
 #include <formhost/vl_point.h>
 
-#include <cmath>
+#include <cstddef>
+
+// Window-system calls convert points in place.
+static_assert(sizeof(VL_POINT) == sizeof(POINT) && offsetof(VL_POINT, y) == offsetof(POINT, y));
 
 namespace {
 
-// The least r with r * r >= n, for n >= 0.
+// The least r with r * r >= n, for n >= 0; the square root in double is only the first guess.
 template <typename Wide>
 Wide root_rounded_up(Wide n) {
     if (n <= 0) return 0;
-    auto root = static_cast<Wide>(std::sqrt(static_cast<long double>(n)));
+    auto root = static_cast<Wide>(VL_POINT::math().sqrt(static_cast<double>(n)));
     while (root * root > n) --root;
     while (root * root < n) ++root;
     return root;
@@ -62,6 +65,11 @@ std::int32_t VL_POINT::distance_to_line(const VL_POINT& p1, const VL_POINT& p2) 
     return static_cast<std::int32_t>(root_rounded_up(quotient));
 }
 
-void VL_POINT::screentoclient(HWND window) { ScreenToClient(window, this); }
+void VL_POINT::screentoclient(HWND window) { coorf().screen_to_client(window, this); }
 
-void VL_POINT::clienttoscreen(HWND window) { ClientToScreen(window, this); }
+void VL_POINT::clienttoscreen(HWND window) { coorf().client_to_screen(window, this); }
+
+const MathRoutines& VL_POINT::math() {
+    static const MathRoutines routines;
+    return routines;
+}

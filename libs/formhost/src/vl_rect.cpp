@@ -1,6 +1,10 @@
 #include <formhost/vl_rect.h>
 
 #include <algorithm>
+#include <cstddef>
+
+// Window-system calls fill rectangles in place.
+static_assert(sizeof(VL_RECT) == sizeof(RECT) && offsetof(VL_RECT, bottom) == offsetof(RECT, bottom));
 
 VL_RECT VL_RECT::make_ltrb(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
     VL_RECT rect;
@@ -21,13 +25,13 @@ VL_RECT VL_RECT::make_from_points(const VL_POINT& top_left, const VL_POINT& bott
 
 VL_RECT VL_RECT::make_from_client_rect(HWND window) {
     VL_RECT rect;
-    GetClientRect(window, &rect);
+    wndf().get_client_rect(window, &rect);
     return rect;
 }
 
 VL_RECT VL_RECT::make_from_window_rect(HWND window) {
     VL_RECT rect;
-    GetWindowRect(window, &rect);
+    wndf().get_window_rect(window, &rect);
     return rect;
 }
 
@@ -128,3 +132,5 @@ double VL_RECT::distance(const VL_POINT& point) const {
                      point.distance_to_line(bottom_left(), bottom_right()),
                      point.distance_to_line(top_left(), bottom_left())});
 }
+
+void VL_RECT::subtract() {}

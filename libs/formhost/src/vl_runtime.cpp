@@ -9,9 +9,9 @@
 namespace {
 
 // The runtime answers a 32-bit value whose low byte alone is the flag.
-bool low_byte(BOOL result) { return (result & 0xFF) != 0; }
+bool low_byte(std::int32_t result) { return (result & 0xFF) != 0; }
 
-// The dialogs and the icon service take the host table's position, which they do not use.
+// The icon service takes the host table's position, which it does not use.
 constexpr int unused_table_position = 0;
 
 }  // namespace
@@ -23,7 +23,7 @@ jobject VL_RUNTIME::current() { return corerun::handle_of(*this); }
 bool VL_RUNTIME::display_form(std::int32_t form_number) { return display_it(generating_type(), form_number); }
 
 bool VL_RUNTIME::display_it(const std::string& class_name, std::int32_t form_number) {
-    return low_byte(loomrun_display_form(jni_handle(), current(), class_name.c_str(), form_number));
+    return low_byte(internal_display_form(jni_handle(), current(), class_name.c_str(), form_number));
 }
 
 bool VL_RUNTIME::activate_form(std::int32_t form_number) { return activate_class_form(generating_type(), form_number); }
@@ -37,25 +37,61 @@ bool VL_RUNTIME::independed_display_form(std::int32_t form_number) {
 }
 
 bool VL_RUNTIME::independed_display_it(const std::string& class_name, std::int32_t form_number) {
-    return low_byte(loomrun_independed_display_form(jni_handle(), current(), class_name.c_str(), form_number));
+    return low_byte(internal_independed_display_form(jni_handle(), current(), class_name.c_str(), form_number));
 }
 
-void VL_RUNTIME::close_form(bool accept) { loomrun_close_form(jni_handle(), current(), accept ? 1 : 0); }
+void VL_RUNTIME::close_form(bool accept) { internal_close_form(jni_handle(), current(), accept); }
 
-void VL_RUNTIME::add_resource_file(const std::string& name) { loomrun_add_res_file(jni_handle(), name.c_str()); }
+void VL_RUNTIME::add_resource_file(const std::string& name) { internal_add_resource_file(jni_handle(), name.c_str()); }
 
 void VL_RUNTIME::remove_resource_file(const std::string& name) {
-    loomrun_remove_res_file(jni_handle(), name.c_str());
+    internal_remove_resource_file(jni_handle(), name.c_str());
 }
 
-void VL_RUNTIME::set_icon(std::int32_t icon_id) {
-    loomrun_set_icon(unused_table_position, GetModuleHandleW(nullptr), icon_id);
-}
+void VL_RUNTIME::set_icon(std::int32_t icon_id) { internal_set_icon(GetModuleHandleW(nullptr), icon_id); }
 
-void VL_RUNTIME::peek_messages() { loomrun_peek_messages(); }
+void VL_RUNTIME::peek_messages() { internal_peek_messages(); }
 
 void VL_RUNTIME::reattach(corerun::Object* object) {
     loomrun_reattach(jni_handle(), formhost::handle_or_null(object));
+}
+
+std::int32_t VL_RUNTIME::internal_display_form(JNIEnv* table, jobject object, const char* class_name,
+                                       std::int32_t form_number) {
+    return loomrun_display_form(table, object, class_name, form_number);
+}
+
+std::int32_t VL_RUNTIME::internal_independed_display_form(JNIEnv* table, jobject object, const char* class_name,
+                                                  std::int32_t form_number) {
+    return loomrun_independed_display_form(table, object, class_name, form_number);
+}
+
+std::int32_t VL_RUNTIME::internal_close_form(JNIEnv* table, jobject object, bool accept) {
+    return loomrun_close_form(table, object, accept ? 1 : 0);
+}
+
+void VL_RUNTIME::internal_add_resource_file(JNIEnv* table, const char* name) { loomrun_add_res_file(table, name); }
+
+void VL_RUNTIME::internal_remove_resource_file(JNIEnv* table, const char* name) {
+    loomrun_remove_res_file(table, name);
+}
+
+std::int32_t VL_RUNTIME::internal_set_icon(HINSTANCE module, std::int32_t icon_id) {
+    return c_internal_set_icon(unused_table_position, module, icon_id);
+}
+
+std::int32_t VL_RUNTIME::c_internal_set_icon(int table_position, HINSTANCE module, std::int32_t icon_id) {
+    return loomrun_set_icon(table_position, module, icon_id);
+}
+
+std::int32_t VL_RUNTIME::internal_peek_messages() { return loomrun_peek_messages(); }
+
+std::int32_t VL_RUNTIME::internal_update(JNIEnv* table, jobject object, bool force) {
+    return loomrun_update_widget(table, object, force ? 1 : 0);
+}
+
+std::int32_t VL_RUNTIME::internal_validate(JNIEnv* table, jobject object, bool all, bool quiet) {
+    return loomrun_validate_widget(table, object, all ? 1 : 0, quiet ? 1 : 0);
 }
 
 bool VL_RUNTIME::is_default(const AnyValue& value) {

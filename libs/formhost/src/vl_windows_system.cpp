@@ -4,9 +4,6 @@
 
 #include <commdlg.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
 constexpr UINT box_styles = MB_TASKMODAL | MB_SETFOREGROUND;
@@ -15,15 +12,10 @@ constexpr DWORD save_flags = OFN_OVERWRITEPROMPT | OFN_SHOWHELP | OFN_HIDEREADON
 // The dialogs take the host table's position, which they do not use.
 constexpr int unused_table_position = 0;
 
-struct BlockFree {
-    void operator()(char* block) const { std::free(block); }
-};
-
-// The runtime's answer as the program's own string; the runtime's block is freed.
-std::optional<std::string> taken(char* chosen) {
-    const std::unique_ptr<char, BlockFree> block(chosen);
-    if (!block) return std::nullopt;
-    return std::string(block.get());
+// The runtime's answer as the program's own string.
+std::optional<std::string> taken(const RuntimeText& chosen) {
+    if (!chosen) return std::nullopt;
+    return std::string(chosen.get());
 }
 
 // Each description and its pattern, each ended by a NUL character, and one NUL more.
@@ -46,7 +38,7 @@ const std::string& pattern_at(const std::vector<std::string>& patterns, int inde
 }  // namespace
 
 int VL_WINDOWS_SYSTEM::msg_box(HWND owner, const std::string& caption, const std::string& text, UINT style) {
-    return MessageBoxA(owner, text.c_str(), caption.c_str(), style);
+    return internal_msg_box(owner, text.c_str(), caption.c_str(), style);
 }
 
 int VL_WINDOWS_SYSTEM::message_info(const std::string& caption, const std::string& text) {
@@ -66,7 +58,7 @@ bool VL_WINDOWS_SYSTEM::message_question(const std::string& caption, const std::
     return answer == IDOK || answer == IDRETRY || answer == IDYES;
 }
 
-void VL_WINDOWS_SYSTEM::message_beep() { MessageBeep(0); }
+void VL_WINDOWS_SYSTEM::message_beep() { internal_msg_beep(0); }
 
 void VL_WINDOWS_SYSTEM::mdi_tile(HWND client) { sendmessage(client, WM_MDITILE, 0, 0); }
 
@@ -80,15 +72,15 @@ LRESULT VL_WINDOWS_SYSTEM::sendmessage(HWND window, UINT message, WPARAM wparam,
 
 std::optional<std::string> VL_WINDOWS_SYSTEM::get_open_file_name(const std::string& filter, const std::string& title,
                                                                  const std::string& default_extension) {
-    return taken(loomrun_get_open_fname(unused_table_position, filter.c_str(), title.c_str(),
-                                        default_extension.c_str(), open_flags));
+    return taken(internal_getopenfilename(unused_table_position, filter.c_str(), title.c_str(),
+                                          default_extension.c_str(), open_flags));
 }
 
 std::optional<std::string> VL_WINDOWS_SYSTEM::get_save_file_name(const std::string& filter, const std::string& title,
                                                                  const std::string& initial_name,
                                                                  const std::string& default_extension) {
-    return taken(loomrun_get_save_fname(unused_table_position, filter.c_str(), title.c_str(), initial_name.c_str(),
-                                        default_extension.c_str(), save_flags));
+    return taken(internal_getsavefilename(unused_table_position, filter.c_str(), title.c_str(),
+                                          initial_name.c_str(), default_extension.c_str(), save_flags));
 }
 
 std::optional<std::string> VL_WINDOWS_SYSTEM::open_select_file(const std::string& title, int index,
@@ -112,4 +104,26 @@ std::optional<std::string> VL_WINDOWS_SYSTEM::get_browse_folder_name(HWND owner,
 const VL_BIF_CONST& VL_WINDOWS_SYSTEM::bif_const() {
     static const VL_BIF_CONST constants;
     return constants;
+}
+
+int VL_WINDOWS_SYSTEM::internal_msg_box(HWND owner, const char* text, const char* caption, UINT style) {
+    return MessageBoxA(owner, text, caption, style);
+}
+
+void VL_WINDOWS_SYSTEM::internal_msg_beep(UINT type) { MessageBeep(type); }
+
+RuntimeText VL_WINDOWS_SYSTEM::internal_getopenfilename(int table_position, const char* filter, const char* title,
+                                                        const char* default_extension, DWORD flags) {
+    return RuntimeText(loomrun_get_open_fname(table_position, filter, title, default_extension, flags));
+}
+
+RuntimeText VL_WINDOWS_SYSTEM::internal_getsavefilename(int table_position, const char* filter, const char* title,
+                                                        const char* initial_name, const char* default_extension,
+                                                        DWORD flags) {
+    return RuntimeText(loomrun_get_save_fname(table_position, filter, title, initial_name, default_extension, flags));
+}
+
+RuntimeText VL_WINDOWS_SYSTEM::browse_folder_name(int table_position, HWND owner, const char* title,
+                                                  const char* initial_folder, UINT flags) {
+    return RuntimeText(::browse_folder_name(table_position, owner, title, initial_folder, flags));
 }

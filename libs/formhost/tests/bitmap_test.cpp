@@ -97,6 +97,9 @@ TEST_F(VlBitmap, DrawsWithTheKeyLeftOut) {
     EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 0));
     EXPECT_EQ(GetPixel(dc, 2, 0), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(dc, 3, 0), RGB(255, 255, 0));
+    FillRect(dc, &all, yellow);
+    bitmap.draw();
+    EXPECT_EQ(GetPixel(dc, 2, 0), RGB(255, 255, 0)) << "draw does nothing";
 
     VL_BITMAP nothing;
     nothing.load_from_dll("libloomkit.so", "BMP_NOWHERE");

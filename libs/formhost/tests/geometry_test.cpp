@@ -45,6 +45,7 @@ TEST(VlRect, ChangesInPlace) {
         {"normalize of a reversed one", [](VL_RECT& r) { r = rect(50, 80, 10, 20); r.normalize(); }, "10,20,50,80"},
         {"normalize reversed across only", [](VL_RECT& r) { r = rect(50, 20, 10, 80); r.normalize(); },
          "10,20,50,80"},
+        {"subtract does nothing", [](VL_RECT& r) { r.subtract(); }, "10,20,50,80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

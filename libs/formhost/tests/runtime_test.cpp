@@ -72,6 +72,51 @@ TEST_F(RuntimeWrappers, CallEachServiceWithTheTableAndTheObject) {
     EXPECT_EQ(loomrun_standin().icon_module, GetModuleHandleW(nullptr)) << "the program's own module";
 }
 
+TEST_F(RuntimeWrappers, BareBindingsPassEveryArgumentAsGiven) {
+    JNIEnv other_table{};
+    const jobject o = corerun::handle_of(other);
+    const std::string oh = handle(other);
+    const HINSTANCE module = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x1234});
+    const struct {
+        const char* why;
+        std::function<int()> call;
+        std::string recorded;
+        int result;  // the runtime's answer passed through unchanged
+        HINSTANCE icon_module = nullptr;
+    } cases[] = {
+        {"internal_display_form", [&] { return VL_RUNTIME::internal_display_form(&other_table, o, "X/Y", 9); },
+         "display_form other table " + oh + " X/Y 9", 0x101},
+        {"internal_independed_display_form",
+         [&] { return VL_RUNTIME::internal_independed_display_form(&other_table, o, "X", 8); },
+         "independed_display_form other table " + oh + " X 8", 0x101},
+        {"internal_close_form", [&] { return VL_RUNTIME::internal_close_form(&other_table, o, true); },
+         "close_form other table " + oh + " 1", 0x101},
+        {"internal_update", [&] { return VL_RUNTIME::internal_update(&other_table, nullptr, false); },
+         "update_widget other table 0 0", 0x101},
+        {"internal_validate", [&] { return VL_RUNTIME::internal_validate(&other_table, o, false, true); },
+         "validate_widget other table " + oh + " 0 1", 0x101},
+        {"internal_add_resource_file",
+         [&] { return (VL_RUNTIME::internal_add_resource_file(&other_table, "BASE"), 0); },
+         "add_res_file other table BASE", 0},
+        {"internal_remove_resource_file",
+         [&] { return (VL_RUNTIME::internal_remove_resource_file(&other_table, "BASE"), 0); },
+         "remove_res_file other table BASE", 0},
+        {"internal_set_icon: the position is the unused 0", [&] { return VL_RUNTIME::internal_set_icon(module, 5); },
+         "set_icon 0 5", 5, module},
+        {"c_internal_set_icon", [&] { return VL_RUNTIME::c_internal_set_icon(3, module, 6); }, "set_icon 3 6", 6,
+         module},
+        {"internal_peek_messages", [&] { return VL_RUNTIME::internal_peek_messages(); }, "peek_messages", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        reset_loomrun_standin();
+        loomrun_standin().answer = 0x101;
+        EXPECT_EQ(c.call(), c.result);
+        EXPECT_EQ(loomrun_standin().calls, std::vector<std::string>{c.recorded});
+        EXPECT_EQ(loomrun_standin().icon_module, c.icon_module);
+    }
+}
+
 TEST_F(RuntimeWrappers, ValidateAnswersTheRuntimesVerdict) {
     const std::string o = handle(other);
     for (const int answer : {0, 1}) {

@@ -3,6 +3,9 @@
 #include <formhost/displayable.h>
 #include <formhost/vl_windows_system.h>
 
+#include <commdlg.h>
+#include <shlobj.h>
+
 #include "testing/scripted_user.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +39,9 @@ TEST_F(WindowsSystemBoxes, EachKindHasItsStyle) {
          "Demo|0x12024|Proceed?", 0},
         {"a box of any style", [&] { return sys.msg_box(nullptr, "Cap", "Text", MB_OKCANCEL); }, "CANCEL",
          "Cap|0x1|Text", IDCANCEL},
+        {"the bare binding takes the text before the caption",
+         [&] { return VL_WINDOWS_SYSTEM::internal_msg_box(nullptr, "Text", "Cap", MB_YESNO); }, "NO", "Cap|0x4|Text",
+         IDNO},
     };
     std::vector<std::string> expected;
     for (const auto& c : cases) {
@@ -72,10 +78,12 @@ TEST(WindowsSystem, QuestionsAreAnsweredByOkRetryAndYes) {
     }
 }
 
-TEST(WindowsSystem, BeepsOnce) {
+TEST(WindowsSystem, BeepsOnceEachTime) {
     const int before = win32::user::beep_count();
     DISPLAYABLE::sys().message_beep();
     EXPECT_EQ(win32::user::beep_count(), before + 1);
+    VL_WINDOWS_SYSTEM::internal_msg_beep(MB_ICONASTERISK);
+    EXPECT_EQ(win32::user::beep_count(), before + 2);
 }
 
 // What an MDI client window received of the arrangement messages.
@@ -160,6 +168,35 @@ TEST_F(FileDialogs, IndexOutsideThePatternsIsRefused) {
     EXPECT_THROW(sys.open_select_file("Open", 1, sql_descriptions, {"*.sql"}), std::out_of_range)
         << "a description without its pattern";
     EXPECT_THAT(loomrun_standin().calls, ::testing::IsEmpty());
+}
+
+TEST_F(FileDialogs, BareBindingsPassEveryArgumentAndHandOverTheRuntimesBlock) {
+    const HWND owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10005));
+    const struct {
+        const char* why;
+        std::function<RuntimeText()> ask;
+        std::string call;
+    } cases[] = {
+        {"internal_getopenfilename",
+         [] { return VL_WINDOWS_SYSTEM::internal_getopenfilename(4, "a\0b\0", "T", "b", OFN_FILEMUSTEXIST); },
+         "get_open_fname 4 T b 4096"},
+        {"internal_getsavefilename",
+         [] { return VL_WINDOWS_SYSTEM::internal_getsavefilename(5, "a\0b\0", "T", "n", "b", OFN_OVERWRITEPROMPT); },
+         "get_save_fname 5 T n b 2"},
+        {"browse_folder_name",
+         [&] { return VL_WINDOWS_SYSTEM::browse_folder_name(6, owner, "T", "/i", BIF_DONTGOBELOWDOMAIN); },
+         "browse_folder_name 6 65541 T /i 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::optional<std::string>& chosen : std::vector<std::optional<std::string>>{"/x", std::nullopt}) {
+            reset_loomrun_standin();
+            loomrun_standin().chosen = chosen;
+            const RuntimeText answer = c.ask();
+            EXPECT_EQ(answer ? std::optional<std::string>(answer.get()) : std::nullopt, chosen);
+            EXPECT_EQ(loomrun_standin().calls, std::vector<std::string>{c.call});
+        }
+    }
 }
 
 TEST_F(FileDialogs, BrowsesForAFolder) {

@@ -158,6 +158,31 @@ TEST_F(Dispatch, RoutinesSendTheirArgumentsInPlace) {
     EXPECT_EQ(library->cluster, "base");
 }
 
+TEST_F(Dispatch, TheClassTemplateIsSentEmptyAndStaysEmptyAfterTheReply) {
+    const std::shared_ptr<QNAPI_CLASS_DSC>& empty = CMD_QNAPI_LOAD_CLASS::cls_template();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty, CMD_QNAPI_LOAD_CLASS::cls_template()) << "one for the program";
+    // The service sends the class it loaded back in `cls`, beside the result.
+    CMD_QNAPI_LOAD_CLASS answer;
+    answer.cls = std::make_shared<QNAPI_CLASS_DSC>("COUNTER", "demo", 2);
+    answer.ret = std::make_shared<QNAPI_FULL_CLASS_DSC>();
+    answer.ret->path = "/demo/counter.e";
+    service->reply = qnapi::write_block(answer);
+
+    const auto loaded = server->qnapi_load_class(empty);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->path, "/demo/counter.e");
+    const auto sent = std::dynamic_pointer_cast<CMD_QNAPI_LOAD_CLASS>(service->request);
+    ASSERT_TRUE(sent && sent->cls);
+    EXPECT_EQ(sent->cls->block_class_name(), "QNAPI_CLASS_DSC");
+    EXPECT_EQ(sent->cls->name, std::nullopt);
+    EXPECT_EQ(sent->cls->cluster, std::nullopt);
+    EXPECT_EQ(sent->cls->index, 0);
+    EXPECT_EQ(empty->name, std::nullopt);
+    EXPECT_EQ(empty->cluster, std::nullopt);
+    EXPECT_EQ(empty->index, 0);
+}
+
 TEST_F(Dispatch, EveryRoutineSendsItsCommandAndReadsItsResult) {
     const auto cls = std::make_shared<QNAPI_CLASS_DSC>("COUNTER", "demo", 2);
     const auto ftr = std::make_shared<QNAPI_FEATURE_DSC>("value", cls);

@@ -1,5 +1,6 @@
 #include "repository_folder.h"
 
+#include "qnapi/commands.h"
 #include "qnapi/qnapi_class.h"
 #include "qnapi/qnapi_clauses.h"
 #include "qnapi/qnapi_cluster.h"
@@ -159,6 +160,13 @@ TEST_F(SampleModel, AFailedLoadIsAskedAgain) {
                                        "qnapi_model_tests CMD_QNAPI_LOAD_PROJECT demo",
                                        "qnapi_model_tests CMD_QNAPI_LOAD_PROJECT demo",
                                    }));
+}
+
+TEST_F(SampleModel, AClassOnTheEmptyTemplateLoadsNothing) {
+    QNAPI_CLASS nothing(context, CMD_QNAPI_LOAD_CLASS::cls_template());
+    EXPECT_FALSE(nothing.loaded());
+    EXPECT_TRUE(context.err_srv().was_error());
+    EXPECT_EQ(log_after_listing(), (Lines{"qnapi_model_tests CMD_QNAPI_LOAD_CLASS"}));
 }
 
 TEST_F(SampleModel, ProjectsAndLibrariesGiveTheirClasses) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,68 @@ TEST_F(ListBox, ItemRectsFollowTheTopIndex) {
     win32::user::click("@20,15");
     win32::user::pump();
     EXPECT_EQ(selected(list), std::vector<int>{1});
+}
+
+struct TopCase {
+    const char* name;
+    std::function<void(HWND)> move;
+    int top;
+};
+
+TEST_F(ListBox, TheBarAndTheFirstVisibleItemFollowEachOther) {
+    const auto send = [](UINT message, WPARAM wparam) {
+        return [message, wparam](HWND list) { SendMessageW(list, message, wparam, 0); };
+    };
+    const auto keys = [](std::vector<const char*> names) {
+        return [names](HWND list) {
+            SetFocus(list);
+            for (const char* name : names) win32::user::key(name);
+            win32::user::pump();
+        };
+    };
+    // The list shows five of its twenty rows; its bar's down arrow is at the bottom right.
+    const int arrow = GetSystemMetrics(SM_CXVSCROLL) / 2;
+    const std::string down_arrow = "@" + std::to_string(110 - arrow) + "," + std::to_string(90 - arrow);
+    const TopCase cases[] = {
+        {"top index set", send(LB_SETTOPINDEX, 7), 7},
+        {"selection set below the view", send(LB_SETCURSEL, 12), 8},
+        {"selection set above the view",
+         [&](HWND list) {
+             send(LB_SETTOPINDEX, 10)(list);
+             send(LB_SETCURSEL, 3)(list);
+         },
+         3},
+        {"End", keys({"End"}), 15},
+        {"Down past the last shown row", keys({"Down", "Down", "Down", "Down", "Down", "Down"}), 2},
+        {"page down on the bar", send(WM_VSCROLL, SB_PAGEDOWN), 5},
+        {"thumb dragged", send(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 9)), 9},
+        {"bar to the bottom", send(WM_VSCROLL, SB_BOTTOM), 15},
+        {"down arrow clicked",
+         [&](HWND) {
+             win32::user::click(down_arrow);
+             win32::user::pump();
+         },
+         1},
+    };
+    for (const TopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND list = CreateWindowExW(0, u"LISTBOX", u"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 10, 10, 100, 80, host,
+                                          reinterpret_cast<HMENU>(list_id), nullptr, nullptr);
+        for (int row = 0; row < 20; ++row) {
+            const std::u16string text = u"row " + std::u16string(1, static_cast<char16_t>(u'a' + row));
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        c.move(list);
+        SCROLLINFO bar{};
+        bar.cbSize = sizeof bar;
+        bar.fMask = SIF_ALL;
+        GetScrollInfo(list, SB_VERT, &bar);
+        EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), c.top);
+        EXPECT_EQ(bar.nPos, c.top);
+        EXPECT_EQ(bar.nMax, 19);
+        EXPECT_EQ(bar.nPage, 5u);
+        DestroyWindow(list);
+    }
 }
 
 }  // namespace

@@ -91,4 +91,20 @@ TEST_F(Painting, PaintIsClippedToTheUpdateRectangle) {
     EXPECT_EQ(pixel(4, 5), RGB(255, 0, 0));
 }
 
+// A window reaching far above and below the painted one reads the screen through its own DC:
+// rows no window drew on show the desktop, and reaching them keeps what was drawn.
+TEST_F(Painting, ScreenShowsTheDesktopWhereNoWindowDrew) {
+    UpdateWindow(window);
+    const HWND tall = CreateWindowExW(0, u"GraphicsPainter", u"tall", WS_POPUP, 90, 0, 60, 1024, nullptr, nullptr,
+                                      nullptr, nullptr);
+    ASSERT_NE(tall, nullptr);
+    const HDC dc = GetDC(tall);
+    const COLORREF desktop = GetSysColor(COLOR_BACKGROUND);
+    EXPECT_EQ(GetPixel(dc, 5, 5), desktop);
+    EXPECT_EQ(GetPixel(dc, 5, 1000), desktop);
+    EXPECT_EQ(GetPixel(dc, 15, 115), RGB(255, 0, 0)) << "the painted window's pixels stay";
+    ReleaseDC(tall, dc);
+    DestroyWindow(tall);
+}
+
 }  // namespace

@@ -189,7 +189,10 @@ TEST(DeviceContexts, StartWithTheDocumentedDefaults) {
     EXPECT_EQ(GetTextColor(dc), black);
     EXPECT_EQ(GetBkColor(dc), white);
     EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+    EXPECT_EQ(GetBkMode(dc), OPAQUE);
     EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
     EXPECT_EQ(SetTextAlign(dc, TA_CENTER), static_cast<UINT>(TA_LEFT | TA_TOP));
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
     EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);

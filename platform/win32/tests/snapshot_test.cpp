@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,6 +193,85 @@ TEST_F(Snapshots, RowsThatFitShowNoBarUnlessTheStyleAsksForOne) {
     GetClientRect(list, &client);
     EXPECT_EQ(thumb_top(read_png(folder.path("few.png")), client), -1) << "a bar with nothing to scroll has no thumb";
     DestroyWindow(parent);
+}
+
+// A 32 by 32 icon file: red on the left half, blue on the right, its top left 8 by 8 masked.
+std::string halves_icon() {
+    constexpr std::uint32_t side = 32;
+    constexpr std::uint32_t mask_stride = 4;
+    constexpr std::uint32_t image_size = 40 + side * side * 4 + side * mask_stride;
+    const struct {
+        std::uint32_t value;
+        int size;
+    } header[] = {
+        {0, 2}, {1, 2}, {1, 2},                                   // an icon file of one image
+        {side | side << 8, 2}, {0, 2}, {1, 2}, {32, 2},           // its size, planes and bits
+        {image_size, 4}, {22, 4},                                 // its length and offset
+        {40, 4}, {side, 4}, {side * 2, 4}, {1, 2}, {32, 2},      // the image's own header
+        {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4},
+    };
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte));
+    };
+    for (const auto& field : header) put(field.value, field.size);
+    // Rows run bottom up, in the image and in the mask.
+    for (std::uint32_t row = 0; row < side; ++row) {
+        for (std::uint32_t column = 0; column < side; ++column) put(column < side / 2 ? 0xFF0000 : 0x0000FF, 4);
+    }
+    for (int row = side - 1; row >= 0; --row) put(row < 8 ? 0x000000FF : 0, mask_stride);
+    return bytes;
+}
+
+TEST_F(Snapshots, ACaptionWithASystemMenuShowsTheWindowsIconAtTheSmallSize) {
+    folder.write("halves.ico", halves_icon());
+    const std::string path = folder.path("halves.ico");
+    const auto icon = static_cast<HICON>(
+        LoadImageW(nullptr, std::u16string(path.begin(), path.end()).c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+    ASSERT_NE(icon, nullptr);
+    const HWND with_menu = CreateWindowExW(0, u"GradientPainter", u"Snap", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU |
+                                           WS_VISIBLE, 50, 60, 120, 90, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SendMessageW(with_menu, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)), 0);
+    EXPECT_EQ(SendMessageW(with_menu, WM_GETICON, ICON_SMALL, 0), 0) << "no small icon was given";
+    EXPECT_EQ(SendMessageW(with_menu, WM_GETICON, ICON_SMALL2, 0), reinterpret_cast<LRESULT>(icon));
+    SendMessageW(frame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    ASSERT_TRUE(win32::user::snapshot(with_menu, folder.path("menu.png")));
+    ASSERT_TRUE(win32::user::snapshot(frame, folder.path("frame.png")));
+    DestroyWindow(with_menu);
+    DestroyIcon(icon);
+
+    // The icon's box: 2 pixels into the caption, centred in its height.
+    const POINT offset = client_offset();
+    const int left = offset.x + 2;
+    const int top = offset.y - GetSystemMetrics(SM_CYCAPTION) + (GetSystemMetrics(SM_CYCAPTION) - 16) / 2;
+    const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
+    const Png shown = read_png(folder.path("menu.png"));
+    const struct {
+        int x;
+        int y;
+        COLORREF colour;
+    } pixels[] = {
+        {0, 0, caption},                   // masked
+        {3, 3, caption},
+        {4, 3, RGB(255, 0, 0)},
+        {7, 15, RGB(255, 0, 0)},
+        {8, 0, RGB(0, 0, 255)},
+        {15, 15, RGB(0, 0, 255)},
+        {16, 8, caption},                  // the gap before the title
+        {-1, 8, caption},
+    };
+    for (const auto& pixel : pixels) {
+        SCOPED_TRACE(std::to_string(pixel.x) + "," + std::to_string(pixel.y));
+        EXPECT_EQ(shown.at(left + pixel.x, top + pixel.y), pixel.colour);
+    }
+    // Without a system menu the title starts there.
+    const Png plain = read_png(folder.path("frame.png"));
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_NE(plain.at(left + x, top + y), RGB(255, 0, 0)) << x << "," << y;
+            ASSERT_NE(plain.at(left + x, top + y), RGB(0, 0, 255)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(Snapshots, UnwritableFileFails) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <formhost/vl_rect.h>
+#include <formhost/vl_wapi_server.h>
 
 #include <windows.h>
 
@@ -10,7 +11,7 @@
 // A bitmap loaded through loomkit or the window system, drawn with a transparent colour. It
 // owns its handle: loading another one or going away deletes it. Without a bitmap every
 // operation is harmless.
-class VL_BITMAP {
+class VL_BITMAP : public VL_WAPI_SERVER {
 public:
     VL_BITMAP() = default;
     ~VL_BITMAP();
@@ -29,8 +30,15 @@ public:
     static HBITMAP get_bitmap_handle(const std::string& module_name, LPCSTR resource);
 
     void draw_transparent(HDC dc, int x, int y, COLORREF key) const;
+    // Does nothing: bitmaps are drawn with a transparent colour only.
+    void draw() const;
     // 0, 0, width, height of this bitmap.
     VL_RECT size() const;
+
+    // The bare bindings of loomkit's two functions that the routines above call. The loaded
+    // bitmap belongs to the caller.
+    static HBITMAP load_bitmap_from_file(const char* path);
+    static void drawtransparentbitmap(HDC dc, HBITMAP bitmap, int x, int y, COLORREF key);
 
 private:
     void replace(HBITMAP bitmap);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <formhost/displayable.h>
+#include <formhost/exception_service.h>
 #include <formhost/vl_point.h>
 #include <formhost/vl_rect.h>
+#include <formhost/vl_wapi_server.h>
 
 #include <windows.h>
 
@@ -11,7 +13,7 @@
 
 // The host side of a host-drawn widget: window messages become calls of the hooks, which
 // heirs redefine; each does nothing here.
-class VL_O_OBJECT : public DISPLAYABLE {
+class VL_O_OBJECT : public DISPLAYABLE, public VL_WAPI_SERVER {
 public:
     explicit VL_O_OBJECT(std::string name = {});
 
@@ -40,10 +42,22 @@ public:
     virtual void on_mousemove(HWND window, const VL_POINT& point);
     virtual void on_timer(HWND window, UINT_PTR timer_id);
 
+    // The program's one exception service, for heirs to raise what the runtime describes.
+    static const ExceptionService& error();
+
 private:
+    using MouseHook = void (VL_O_OBJECT::*)(HWND, const VL_POINT&);
+
     std::int32_t handle_wm_paint(HWND window);
     std::int32_t handle_wm_size(LPARAM lparam);
     std::int32_t handle_wm_move(LPARAM lparam);
     std::int32_t handle_wm_timer(HWND window, WPARAM wparam);
-    std::int32_t handle_mouse(HWND window, UINT message, LPARAM lparam);
+    std::int32_t handle_wm_lbuttondown(HWND window, LPARAM lparam);
+    std::int32_t handle_wm_lbuttonup(HWND window, LPARAM lparam);
+    std::int32_t handle_wm_lbuttondblclk(HWND window, LPARAM lparam);
+    std::int32_t handle_wm_rbuttondown(HWND window, LPARAM lparam);
+    std::int32_t handle_wm_rbuttonup(HWND window, LPARAM lparam);
+    std::int32_t handle_wm_mousemove(HWND window, LPARAM lparam);
+    // The hook with the point of the message, which counts as handled.
+    std::int32_t call_mouse_hook(MouseHook hook, HWND window, LPARAM lparam);
 };

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <formhost/math_routines.h>
+#include <formhost/vl_wapi_server.h>
+
 #include <windows.h>
 
 #include <cstdint>
 
 // A point laid out as the window system's POINT. Coordinates stored through make and move_at
 // are signed 16-bit numbers, as mouse messages carry them.
-struct VL_POINT : POINT {
+struct VL_POINT : POINT, VL_WAPI_SERVER {
     VL_POINT() : POINT{0, 0} {}
 
     static VL_POINT make(std::int32_t x, std::int32_t y);
@@ -22,4 +25,7 @@ struct VL_POINT : POINT {
     // In place, between the screen's and the window's client coordinates.
     void screentoclient(HWND window);
     void clienttoscreen(HWND window);
+
+    // The program's one set of mathematics routines.
+    static const MathRoutines& math();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <formhost/vl_point.h>
+#include <formhost/vl_wapi_server.h>
 
 #include <windows.h>
 
@@ -8,7 +9,7 @@
 
 // A rectangle laid out as the window system's RECT, so window-system calls fill it in place.
 // Edges count as inside. Operations that change it work in place.
-struct VL_RECT : RECT {
+struct VL_RECT : RECT, VL_WAPI_SERVER {
     VL_RECT() : RECT{0, 0, 0, 0} {}
 
     static VL_RECT make_ltrb(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
@@ -52,4 +53,6 @@ struct VL_RECT : RECT {
     void from_group(const VL_POINT& origin);
     // The least distance from the point to the four edges.
     double distance(const VL_POINT& point) const;
+    // Does nothing: rectangles are not cut here.
+    void subtract();
 };

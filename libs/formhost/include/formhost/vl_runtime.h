@@ -6,6 +6,10 @@
 #include <string>
 #include <variant>
 
+// The window system's module handle; <windows.h> stays out of this header, since programs that
+// include ODBC's headers define the window system's names their own way.
+struct HINSTANCE__;
+
 // Any value of the program: void, a basic value or an object (null is void as well).
 using AnyValue = std::variant<std::monostate, bool, std::int32_t, char, float, double, std::string,
                               const corerun::Object*>;
@@ -41,6 +45,23 @@ public:
     // True for void, false, 0, the character of code 0 and 0.0; false for anything else, the
     // empty string and every object among it.
     static bool is_default(const AnyValue& value);
+
+    // The bare bindings of the same services, every argument explicit; the routines above
+    // call them. Results are the runtime's own.
+    static std::int32_t internal_display_form(JNIEnv* table, jobject object, const char* class_name,
+                                              std::int32_t form_number);
+    static std::int32_t internal_independed_display_form(JNIEnv* table, jobject object, const char* class_name,
+                                                         std::int32_t form_number);
+    static std::int32_t internal_close_form(JNIEnv* table, jobject object, bool accept);
+    static void internal_add_resource_file(JNIEnv* table, const char* name);
+    static void internal_remove_resource_file(JNIEnv* table, const char* name);
+    // The icon service with the module explicit; c_internal_set_icon is the service as it is.
+    static std::int32_t internal_set_icon(HINSTANCE__* module, std::int32_t icon_id);
+    static std::int32_t c_internal_set_icon(int table_position, HINSTANCE__* module, std::int32_t icon_id);
+    static std::int32_t internal_peek_messages();
+    // 1 when a form showing the object was refreshed.
+    static std::int32_t internal_update(JNIEnv* table, jobject object, bool force);
+    static std::int32_t internal_validate(JNIEnv* table, jobject object, bool all, bool quiet);
 
 protected:
     // The registered name of the object's dynamic class, a new string each time.

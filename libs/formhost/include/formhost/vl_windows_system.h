@@ -5,9 +5,18 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+// A name the runtime's dialogs answer, in a block of malloc that the owner frees; null after a
+// cancel.
+struct RuntimeTextFree {
+    void operator()(char* block) const { std::free(block); }
+};
+using RuntimeText = std::unique_ptr<char, RuntimeTextFree>;
 
 // Boxes, the beep, MDI arrangement and the runtime's file and folder dialogs for programs.
 // Texts are UTF-8; a dialog answers the chosen name, or nothing when the user cancelled.
@@ -47,4 +56,16 @@ public:
                                                       const std::string& initial_folder, UINT flags);
 
     static const VL_BIF_CONST& bif_const();
+
+    // The bare bindings of the same platform and runtime calls, every argument explicit; the
+    // routines above call them. The dialogs' table position is not used by the runtime.
+    static int internal_msg_box(HWND owner, const char* text, const char* caption, UINT style);
+    static void internal_msg_beep(UINT type);
+    static RuntimeText internal_getopenfilename(int table_position, const char* filter, const char* title,
+                                                const char* default_extension, DWORD flags);
+    static RuntimeText internal_getsavefilename(int table_position, const char* filter, const char* title,
+                                                const char* initial_name, const char* default_extension,
+                                                DWORD flags);
+    static RuntimeText browse_folder_name(int table_position, HWND owner, const char* title,
+                                          const char* initial_folder, UINT flags);
 };

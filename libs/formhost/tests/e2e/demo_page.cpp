@@ -42,6 +42,8 @@ PICTURE::PICTURE() { bitmap.load_from_dll_i(own_path(), picture_id); }
 
 void PICTURE::on_paint(HWND, HDC dc) { bitmap.draw_transparent(dc, picture_offset, picture_offset, key); }
 
+void PICTURE::on_rbuttondown(HWND, const VL_POINT&) { error().raise("no menu on the picture"); }
+
 void DEMO_PAGE::open() { print("open", sys().open_select_file("Open SQL script", 1, descriptions, patterns)); }
 
 void DEMO_PAGE::save() { print("save", sys().save_select_file("Save as", "out", 1, descriptions, patterns)); }

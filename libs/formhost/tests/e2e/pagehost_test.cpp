@@ -81,6 +81,13 @@ TEST_F(PageHost, CancelledDialogsGiveVoidAndQuitLeavesThePageNotAccepted) {
     EXPECT_THAT(corerun_reports(done), IsEmpty());
 }
 
+TEST_F(PageHost, AnExceptionRaisedInAHookIsDescribedByTheRuntimeAndThePageGoesOn) {
+    const ScriptedRun done = run("", "rclick @50,40\npick_menu \"File/Next\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.errors, Contains("host exception: VL_O_WIDGET.internal_handle_message: no menu on the picture"));
+    EXPECT_THAT(done.output, ElementsAre("accepted=true area=10,10,120,80 hwnd=set"));
+}
+
 TEST_F(PageHost, AnUnknownFormEndsTheProgramAfterTheRuntimesBox) {
     const ScriptedRun done = run("7", "answer_box OK\n");
     EXPECT_EQ(done.status, 255);

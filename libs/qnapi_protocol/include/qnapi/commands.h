@@ -69,6 +69,9 @@ public:
 class CMD_QNAPI_LOAD_CLASS : public QnapiCommand<CMD_QNAPI_LOAD_CLASS> {
 public:
     static constexpr std::string_view block_name = "CMD_QNAPI_LOAD_CLASS";
+    // The program's one empty class descriptor: name and cluster void, index 0. A reply
+    // replaces `cls` and never writes into the descriptor it held, so the template stays empty.
+    static const std::shared_ptr<QNAPI_CLASS_DSC>& cls_template();
     std::shared_ptr<QNAPI_CLASS_DSC> cls;
     std::shared_ptr<QNAPI_FULL_CLASS_DSC> ret;
     void fields(qnapi::FieldVisitor& visitor) override { qnapi::visit_fields(visitor, cls, ret); }

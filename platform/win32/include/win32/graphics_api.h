@@ -224,6 +224,24 @@ typedef struct tagTEXTMETRICA {
 
 #define MM_TEXT 1
 
+// Mix modes of the pen and of the brush in shapes (SetROP2).
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+
 #define HORZRES 8
 #define VERTRES 10
 #define BITSPIXEL 12
@@ -347,15 +365,27 @@ QN_WIN32_API int SaveDC(HDC dc);
 QN_WIN32_API BOOL RestoreDC(HDC dc, int saved);
 QN_WIN32_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 QN_WIN32_API int GetDeviceCaps(HDC dc, int index);
+// Only MM_TEXT: logical points differ from device points by the viewport origin (in device
+// units) less the window origin (in logical units). Both start at (0, 0) and SaveDC keeps them.
 QN_WIN32_API int SetMapMode(HDC dc, int mode);
 QN_WIN32_API int GetMapMode(HDC dc);
 QN_WIN32_API BOOL DPtoLP(HDC dc, LPPOINT points, int count);
 QN_WIN32_API BOOL LPtoDP(HDC dc, LPPOINT points, int count);
+QN_WIN32_API BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
+QN_WIN32_API BOOL GetViewportOrgEx(HDC dc, LPPOINT origin);
+QN_WIN32_API BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+QN_WIN32_API BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
+QN_WIN32_API BOOL GetWindowOrgEx(HDC dc, LPPOINT origin);
+QN_WIN32_API BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
 QN_WIN32_API COLORREF SetBkColor(HDC dc, COLORREF color);
 QN_WIN32_API COLORREF GetBkColor(HDC dc);
 QN_WIN32_API COLORREF SetTextColor(HDC dc, COLORREF color);
 QN_WIN32_API COLORREF GetTextColor(HDC dc);
 QN_WIN32_API int SetBkMode(HDC dc, int mode);
+QN_WIN32_API int GetBkMode(HDC dc);
+// Lines, the frames of shapes and their insides meet the destination in the mix mode.
+QN_WIN32_API int SetROP2(HDC dc, int mode);
+QN_WIN32_API int GetROP2(HDC dc);
 QN_WIN32_API UINT SetTextAlign(HDC dc, UINT align);
 QN_WIN32_API BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 QN_WIN32_API BOOL LineTo(HDC dc, int x, int y);
@@ -383,6 +413,22 @@ QN_WIN32_API BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source
 QN_WIN32_API BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int source_x, int source_y,
                              int source_width, int source_height, DWORD rop);
 QN_WIN32_API BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags);
+
+// Shapes in their bounding box, right and bottom edges outside. The pen frames them inside that
+// outline, its width wide, and the brush fills the rest. Arcs, pies and chords run
+// counterclockwise from the radial through the start point to the one through the end point;
+// the same radial twice makes the whole ellipse. Polygon fills by the alternate rule and joins
+// the last point to the first; Polyline leaves out its last point and the current position.
+QN_WIN32_API BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+QN_WIN32_API BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+QN_WIN32_API BOOL Arc(HDC dc, int left, int top, int right, int bottom, int start_x, int start_y, int end_x,
+                      int end_y);
+QN_WIN32_API BOOL Pie(HDC dc, int left, int top, int right, int bottom, int start_x, int start_y, int end_x,
+                      int end_y);
+QN_WIN32_API BOOL Chord(HDC dc, int left, int top, int right, int bottom, int start_x, int start_y, int end_x,
+                        int end_y);
+QN_WIN32_API BOOL Polygon(HDC dc, const POINT* points, int count);
+QN_WIN32_API BOOL Polyline(HDC dc, const POINT* points, int count);
 QN_WIN32_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
 
 // Bitmaps: 1 bit (monochrome) or 32 bits a pixel inside.

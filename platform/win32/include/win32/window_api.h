@@ -367,6 +367,7 @@ typedef const DLGTEMPLATE* LPCDLGTEMPLATEW;
 #define WM_CONTEXTMENU 0x007B
 #define WM_STYLECHANGING 0x007C
 #define WM_STYLECHANGED 0x007D
+#define WM_GETICON 0x007F
 #define WM_SETICON 0x0080
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
@@ -583,6 +584,11 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define GW_HWNDPREV 3
 #define GW_OWNER 4
 #define GW_CHILD 5
+
+// Which icon WM_SETICON and WM_GETICON mean: ICON_SMALL2 asks for the small one, else the big.
+#define ICON_SMALL 0
+#define ICON_BIG 1
+#define ICON_SMALL2 2
 #define GA_PARENT 1
 #define GA_ROOT 2
 #define GA_ROOTOWNER 3
@@ -883,6 +889,22 @@ QN_WIN32_API BOOL ScreenToClient(HWND window, LPPOINT point);
 QN_WIN32_API HWND WindowFromPoint(POINT point);
 QN_WIN32_API HWND ChildWindowFromPoint(HWND parent, POINT point);
 QN_WIN32_API HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
+
+// Rectangles: the right and bottom edges lie outside; a rectangle without width or height is
+// empty. The calls answer FALSE for a null pointer.
+QN_WIN32_API BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+QN_WIN32_API BOOL SetRectEmpty(LPRECT rect);
+QN_WIN32_API BOOL CopyRect(LPRECT target, const RECT* source);
+QN_WIN32_API BOOL IsRectEmpty(const RECT* rect);
+QN_WIN32_API BOOL EqualRect(const RECT* first, const RECT* second);
+// These answer whether the result is not empty; an empty result is all zero.
+QN_WIN32_API BOOL IntersectRect(LPRECT target, const RECT* first, const RECT* second);
+QN_WIN32_API BOOL UnionRect(LPRECT target, const RECT* first, const RECT* second);
+// The part of the first outside the second when that part is a rectangle, else the first.
+QN_WIN32_API BOOL SubtractRect(LPRECT target, const RECT* first, const RECT* second);
+QN_WIN32_API BOOL OffsetRect(LPRECT rect, int dx, int dy);
+QN_WIN32_API BOOL InflateRect(LPRECT rect, int dx, int dy);
+QN_WIN32_API BOOL PtInRect(const RECT* rect, POINT point);
 
 // Painting: WM_PAINT comes while a visible window keeps an invalid area.
 QN_WIN32_API BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);

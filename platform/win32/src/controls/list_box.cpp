@@ -54,10 +54,19 @@ int visible_rows(HWND window) {
     return std::max(1, static_cast<int>(client.bottom / item_height));
 }
 
+ShownRows shown_rows(HWND window, const ListBoxState& state) { return {count(state), visible_rows(window), state.top}; }
+
 // Every change of the items or the top row passes here, so the bar follows it.
 void redraw(HWND window, const ListBoxState& state) {
     InvalidateRect(window, nullptr, TRUE);
-    if (has_style(window, WS_VSCROLL)) set_row_bar(window, {count(state), visible_rows(window), state.top});
+    if (has_style(window, WS_VSCROLL)) set_row_bar(window, shown_rows(window, state));
+}
+
+// Moves the top row just far enough for the item to be shown.
+void scroll_into_view(HWND window, ListBoxState& state, int index) {
+    const int rows = visible_rows(window);
+    if (index < state.top) state.top = index;
+    if (index >= state.top + rows) state.top = index - rows + 1;
 }
 
 std::vector<bool> selection_of(const ListBoxState& state) {
@@ -87,7 +96,10 @@ LRESULT set_current_selection(HWND window, ListBoxState& state, WPARAM index) {
     if (is_multiple(window)) return LB_ERR;
     const int wanted = valid(state, index) ? static_cast<int>(index) : -1;
     select_only(state, wanted);
-    if (wanted >= 0) state.caret = state.anchor = wanted;
+    if (wanted >= 0) {
+        state.caret = state.anchor = wanted;
+        scroll_into_view(window, state, wanted);
+    }
     redraw(window, state);
     return wanted >= 0 ? wanted : LB_ERR;
 }
@@ -136,6 +148,7 @@ void choose(HWND window, ListBoxState& state, int index, bool extend, bool toggl
         state.anchor = index;
     }
     state.caret = index;
+    scroll_into_view(window, state, index);
     redraw(window, state);
     if (selection_of(state) != before && has_style(window, LBS_NOTIFY)) notify_parent(window, LBN_SELCHANGE);
 }
@@ -166,6 +179,7 @@ void on_key(HWND window, ListBoxState& state, WPARAM key) {
     target = std::clamp(target, 0, last);
     if (has_style(window, LBS_MULTIPLESEL)) {
         state.caret = target;
+        scroll_into_view(window, state, target);
         redraw(window, state);
         return;
     }
@@ -216,6 +230,10 @@ std::optional<LRESULT> handle(HWND window, ListBoxState& state, UINT message, WP
             if (has_style(window, LBS_NOTIFY)) notify_parent(window, LBN_DBLCLK);
             return 0;
         case WM_KEYDOWN: on_key(window, state, wparam); return 0;
+        case WM_VSCROLL:
+            state.top = scrolled_top(shown_rows(window, state), LOWORD(wparam), HIWORD(wparam));
+            redraw(window, state);
+            return 0;
         case WM_SETFOCUS:
             redraw(window, state);
             notify_parent(window, LBN_SETFOCUS);

@@ -73,15 +73,24 @@ bool copy_rows(const Canvas& destination, const RECT& target, const Canvas& sour
                                               source.clip.top, source.clip.bottom);
     const int span = end_x - first_x;
     // Rows are read before any is written, so a copy within one buffer sees the pixels as they were.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(span) * (end_y - first_y));
-    for (int y = first_y; y < end_y; ++y) {
-        std::copy_n(in.row(source_top + y) + source_left + first_x, span,
-                    pixels.begin() + static_cast<std::ptrdiff_t>(y - first_y) * span);
+    const bool within_one_buffer = &in == &out;
+    std::vector<std::uint32_t> held;
+    if (within_one_buffer) {
+        held.resize(static_cast<std::size_t>(span) * (end_y - first_y));
+        for (int y = first_y; y < end_y; ++y) {
+            std::copy_n(in.row(source_top + y) + source_left + first_x, span,
+                        held.begin() + static_cast<std::ptrdiff_t>(y - first_y) * span);
+        }
     }
-    auto pixel = pixels.begin();
     for (int y = first_y; y < end_y; ++y) {
-        std::uint32_t* row = out.row(top + y) + left + first_x;
-        for (int x = 0; x < span; ++x, ++pixel) row[x] = out.monochrome ? nearest_mono(*pixel & white_pixel) : *pixel & white_pixel;
+        const std::uint32_t* from_row = within_one_buffer ? held.data() + static_cast<std::ptrdiff_t>(y - first_y) * span
+                                                          : in.row(source_top + y) + source_left + first_x;
+        std::uint32_t* to_row = out.row(top + y) + left + first_x;
+        if (out.monochrome) {
+            std::transform(from_row, from_row + span, to_row, [](std::uint32_t pixel) { return nearest_mono(pixel & white_pixel); });
+        } else {
+            std::transform(from_row, from_row + span, to_row, [](std::uint32_t pixel) { return pixel & white_pixel; });
+        }
     }
     return true;
 }

@@ -46,7 +46,15 @@ std::optional<Canvas> window_canvas(const DeviceContext& dc) {
         parent = found->parent;
     }
     canvas.clip = intersect(clip, {0, 0, target.buffer->width, target.buffer->height});
+    reach_rows(target, canvas.clip.top, canvas.clip.bottom);
     return canvas;
+}
+
+std::optional<Canvas> memory_canvas(const DeviceContext& dc) {
+    Bitmap* bitmap = find_kind<Bitmap>(dc.state.bitmap);
+    if (!bitmap) return std::nullopt;
+    PixelBuffer& buffer = bitmap->buffer;
+    return Canvas{&buffer, {0, 0}, {0, 0, buffer.width, buffer.height}};
 }
 
 // A bitmap lives in one DC at a time; stock bitmaps may be everywhere.
@@ -135,11 +143,12 @@ bool delete_dc(HDC dc) {
 std::optional<Canvas> canvas_of(HDC dc) {
     const DeviceContext* found = find_dc(dc);
     if (!found) return std::nullopt;
-    if (found->kind != DcKind::memory) return window_canvas(*found);
-    Bitmap* bitmap = find_kind<Bitmap>(found->state.bitmap);
-    if (!bitmap) return std::nullopt;
-    PixelBuffer& buffer = bitmap->buffer;
-    return Canvas{&buffer, {0, 0}, {0, 0, buffer.width, buffer.height}};
+    std::optional<Canvas> canvas = found->kind == DcKind::memory ? memory_canvas(*found) : window_canvas(*found);
+    if (canvas) {
+        canvas->origin.x += found->state.viewport_origin.x - found->state.window_origin.x;
+        canvas->origin.y += found->state.viewport_origin.y - found->state.window_origin.y;
+    }
+    return canvas;
 }
 
 }  // namespace win32
@@ -205,15 +214,6 @@ extern "C" int GetDeviceCaps(HDC dc, int index) {
     });
 }
 
-// Only MM_TEXT exists here, so logical and device units are the same.
-extern "C" int SetMapMode(HDC dc, int mode) { return find_dc(dc) && mode == MM_TEXT ? MM_TEXT : 0; }
-
-extern "C" int GetMapMode(HDC dc) { return find_dc(dc) ? MM_TEXT : 0; }
-
-extern "C" BOOL DPtoLP(HDC dc, LPPOINT points, int count) { return find_dc(dc) && (points || count == 0); }
-
-extern "C" BOOL LPtoDP(HDC dc, LPPOINT points, int count) { return find_dc(dc) && (points || count == 0); }
-
 extern "C" COLORREF SetBkColor(HDC dc, COLORREF color) {
     win32::DeviceContext* found = find_dc(dc);
     return found ? std::exchange(found->state.background, color & 0xFFFFFF) : CLR_INVALID;
@@ -238,6 +238,22 @@ extern "C" int SetBkMode(HDC dc, int mode) {
     win32::DeviceContext* found = find_dc(dc);
     if (!found || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     return std::exchange(found->state.background_mode, mode);
+}
+
+extern "C" int GetBkMode(HDC dc) {
+    const win32::DeviceContext* found = find_dc(dc);
+    return found ? found->state.background_mode : 0;
+}
+
+extern "C" int SetROP2(HDC dc, int mode) {
+    win32::DeviceContext* found = find_dc(dc);
+    if (!found || mode < R2_BLACK || mode > R2_WHITE) return 0;
+    return std::exchange(found->state.mix_mode, mode);
+}
+
+extern "C" int GetROP2(HDC dc) {
+    const win32::DeviceContext* found = find_dc(dc);
+    return found ? found->state.mix_mode : 0;
 }
 
 extern "C" UINT SetTextAlign(HDC dc, UINT align) {

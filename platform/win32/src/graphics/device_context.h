@@ -19,7 +19,11 @@ struct DcState {
     COLORREF background = 0xFFFFFF;
     int background_mode = OPAQUE;
     UINT text_align = TA_LEFT | TA_TOP;
+    int mix_mode = R2_COPYPEN;  // how the pen and the brush of shapes meet the pixels
     POINT position{};
+    // Logical (0, 0) lies at the viewport origin, in device units, less the window origin.
+    POINT viewport_origin{};
+    POINT window_origin{};
 };
 
 enum class DcKind { memory, client, whole_window };
@@ -33,7 +37,8 @@ struct DeviceContext {
 };
 
 // Where one DC's drawing lands: logical (0, 0) sits at origin in the buffer, and nothing is
-// written outside clip (buffer coordinates, never beyond the buffer).
+// written outside clip (buffer coordinates, never beyond the buffer). The origin follows the
+// DC's viewport and window origins; the clip does not.
 struct Canvas {
     PixelBuffer* buffer = nullptr;
     POINT origin{};

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "../exported_call.h"
+#include "mix_mode.h"
 #include "raster.h"
 
 namespace win32 {
@@ -34,6 +35,11 @@ void solid(const Canvas& canvas, const DeviceContext& dc, const RECT& rect, COLO
     fill_rect(canvas, rect, Pattern(Brush{colour}, dc), patcopy);
 }
 
+// Pen strokes meet the destination in the DC's mix mode.
+void stroke(const Canvas& canvas, const DeviceContext& dc, const RECT& rect, COLORREF colour) {
+    mix_fill(canvas, dc, rect, Pattern(Brush{colour}, dc));
+}
+
 // The dots of a pen style along a line; solid styles draw every pixel.
 bool pen_draws(int style, int step) {
     switch (style) {
@@ -57,8 +63,8 @@ void draw_line(const Canvas& canvas, const DeviceContext& dc, POINT from, POINT 
     int error = dx + dy;
     for (int step = 0; from.x != to.x || from.y != to.y; ++step) {
         if (pen_draws(pen.style, step)) {
-            solid(canvas, dc, {from.x - half, from.y - half, from.x - half + pen.width, from.y - half + pen.width},
-                  pen.color);
+            stroke(canvas, dc, {from.x - half, from.y - half, from.x - half + pen.width, from.y - half + pen.width},
+                   pen.color);
         }
         const int doubled = 2 * error;
         if (doubled >= dy) {
@@ -157,12 +163,14 @@ extern "C" BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         // Without a pen the platform leaves the last column and row alone.
         const RECT inside = frame ? RECT{rect.left + frame, rect.top + frame, rect.right - frame, rect.bottom - frame}
                                   : RECT{rect.left, rect.top, rect.right - 1, rect.bottom - 1};
-        win32::fill_rect(*canvas, inside, win32::Pattern(win32::selected_brush(*found), *found), win32::patcopy);
+        win32::mix_fill(*canvas, *found, inside, win32::Pattern(win32::selected_brush(*found), *found));
         if (!frame) return TRUE;
         const RECT& r = rect;
+        // The sides share no pixel, so a mix mode meets each frame pixel once.
         for (const RECT side : {RECT{r.left, r.top, r.right, r.top + frame}, RECT{r.left, r.bottom - frame, r.right, r.bottom},
-                                RECT{r.left, r.top, r.left + frame, r.bottom}, RECT{r.right - frame, r.top, r.right, r.bottom}}) {
-            win32::solid(*canvas, *found, side, pen.color);
+                                RECT{r.left, r.top + frame, r.left + frame, r.bottom - frame},
+                                RECT{r.right - frame, r.top + frame, r.right, r.bottom - frame}}) {
+            win32::stroke(*canvas, *found, side, pen.color);
         }
         return TRUE;
     });

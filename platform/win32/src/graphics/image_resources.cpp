@@ -10,8 +10,9 @@
 
 #include "../ascii_case.h"
 #include "../exported_call.h"
+#include "device_context.h"
+#include "gdi_objects.h"
 #include "image_files.h"
-#include "image_list.h"
 #include "image_resources.h"
 
 namespace win32 {
@@ -115,6 +116,25 @@ HCURSOR load_cursor_resource(HINSTANCE instance, LPCWSTR name) {
     return load_icon(instance, name, 0, 0, LR_SHARED, cursor_kind);
 }
 
+bool draw_icon_in(HDC dc, HICON icon, const RECT& box) {
+    const Icon* found = find_kind<Icon>(icon);
+    const auto canvas = canvas_of(dc);
+    if (!found || !canvas) return false;
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    for (int y = 0; y < height; ++y) {
+        const int from_y = y * found->image.height / height;
+        for (int x = 0; x < width; ++x) {
+            const int from_x = x * found->image.width / width;
+            if (found->mask.at(from_x, from_y)) continue;
+            const int bx = box.left + x + canvas->origin.x;
+            const int by = box.top + y + canvas->origin.y;
+            if (canvas->contains(bx, by)) canvas->buffer->put(bx, by, found->image.at(from_x, from_y));
+        }
+    }
+    return true;
+}
+
 }  // namespace win32
 
 using win32::exported_call;
@@ -146,10 +166,8 @@ extern "C" HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
 extern "C" BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
     return exported_call("DrawIcon", FALSE, [&] {
         const win32::Icon* found = win32::find_kind<win32::Icon>(icon);
-        const auto canvas = win32::canvas_of(dc);
-        if (!found || !canvas) return FALSE;
-        win32::draw_masked(*canvas, {found->image, found->mask}, x, y);
-        return TRUE;
+        if (!found) return FALSE;
+        return win32::draw_icon_in(dc, icon, {x, y, x + found->image.width, y + found->image.height}) ? TRUE : FALSE;
     });
 }
 

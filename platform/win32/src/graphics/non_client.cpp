@@ -7,14 +7,26 @@
 #include "../window/geometry.h"
 #include "../window/scroll_bar_parts.h"
 #include "../window/window.h"
+#include "image_resources.h"
 
 namespace win32 {
 namespace {
 
 void fill(HDC dc, RECT rect, int colour) { FillRect(dc, &rect, GetSysColorBrush(colour)); }
 
+// A window with a system menu shows its icon at the caption's left, at the small size; the
+// small icon it was given, else its big one.
+void paint_caption_icon(HDC dc, const Window& window, RECT& bar) {
+    const HICON icon = window.small_icon ? window.small_icon : window.big_icon;
+    if (!(window.style & WS_SYSMENU) || !icon) return;
+    const int side = GetSystemMetrics(SM_CXSMICON);
+    const int top = bar.top + (bar.bottom - bar.top - side) / 2;
+    if (draw_icon_in(dc, icon, {bar.left + 2, top, bar.left + 2 + side, top + side})) bar.left += side + 2;
+}
+
 void paint_caption(HDC dc, const Window& window, RECT bar) {
     fill(dc, bar, COLOR_ACTIVECAPTION);
+    paint_caption_icon(dc, window, bar);
     const HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
     SetBkMode(dc, TRANSPARENT);

@@ -1,5 +1,6 @@
 #include "pixel_buffer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace win32 {
@@ -7,7 +8,8 @@ namespace win32 {
 PixelBuffer::PixelBuffer(int width, int height, bool monochrome, std::uint32_t fill)
     : width(width), height(height), monochrome(monochrome) {
     if (!acceptable_size(width, height)) throw std::length_error("bitmap too large");
-    pixels.assign(static_cast<std::size_t>(width) * height, monochrome ? nearest_mono(fill) : fill);
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    if (const std::uint32_t pixel = monochrome ? nearest_mono(fill) : fill) std::ranges::fill(pixels, pixel);
 }
 
 void PixelBuffer::put(int x, int y, std::uint32_t pixel) { row(y)[x] = monochrome ? nearest_mono(pixel) : pixel & white_pixel; }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "zeroed_allocator.h"
+
 namespace win32 {
 
 // Pixels as BGRX words. A monochrome buffer holds only black and white words, so every
@@ -15,9 +17,10 @@ struct PixelBuffer {
     int height = 0;
     bool monochrome = false;
     bool bottom_up = false;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, ZeroedAllocator<std::uint32_t>> pixels;
 
     PixelBuffer() = default;
+    // Black pixels are left as the allocation gives them, untouched.
     PixelBuffer(int width, int height, bool monochrome, std::uint32_t fill = 0);
 
     std::uint32_t* row(int y) { return pixels.data() + static_cast<std::size_t>(bottom_up ? height - 1 - y : y) * width; }

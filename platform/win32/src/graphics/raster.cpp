@@ -87,11 +87,15 @@ void fill_fixed(PixelBuffer& buffer, const RECT& area, const FixedBrushOperation
         }
         return;
     }
+    // The depth is settled before the rows, and the operation is copied out of reach of the pixel
+    // writes, so the colour loop is one the compiler vectorises.
+    const FixedBrushOperation held = operation;
     for (int y = area.top; y < area.bottom; ++y) {
-        std::uint32_t* pixel = buffer.row(y) + area.left;
-        for (int x = 0; x < width; ++x, ++pixel) {
-            const std::uint32_t result = operation(*pixel);
-            *pixel = buffer.monochrome ? nearest_mono(result) : result & white_pixel;
+        std::uint32_t* row = buffer.row(y) + area.left;
+        if (buffer.monochrome) {
+            std::transform(row, row + width, row, [held](std::uint32_t pixel) { return nearest_mono(held(pixel)); });
+        } else {
+            std::transform(row, row + width, row, [held](std::uint32_t pixel) { return held(pixel) & white_pixel; });
         }
     }
 }

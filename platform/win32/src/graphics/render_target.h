@@ -13,6 +13,9 @@ struct RenderTarget {
 };
 
 RenderTarget render_target();
+// Readies the target's rows from top to bottom (buffer coordinates) before drawing reads or
+// writes them.
+void reach_rows(const RenderTarget& target, LONG top, LONG bottom);
 
 // Sends window drawing into another buffer for its lifetime.
 class RenderRedirect {

@@ -54,6 +54,23 @@ LRESULT set_cursor(HWND window, LPARAM lparam) {
     return FALSE;
 }
 
+LRESULT set_icon(HWND window, WPARAM which, LPARAM icon) {
+    Window* found = find_window(window);
+    if (!found) return 0;
+    HICON& kept = which == ICON_BIG ? found->big_icon : found->small_icon;
+    const HICON previous = kept;
+    kept = reinterpret_cast<HICON>(icon);
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT get_icon(HWND window, WPARAM which) {
+    const Window* found = find_window(window);
+    if (!found) return 0;
+    HICON icon = which == ICON_BIG ? found->big_icon : found->small_icon;
+    if (!icon && which == ICON_SMALL2) icon = found->big_icon;
+    return reinterpret_cast<LRESULT>(icon);
+}
+
 }  // namespace
 
 LRESULT default_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -82,6 +99,8 @@ LRESULT default_window_procedure(HWND window, UINT message, WPARAM wparam, LPARA
             return 0;
         case WM_NCHITTEST: return default_hit_test(window, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
         case WM_SETCURSOR: return set_cursor(window, lparam);
+        case WM_SETICON: return set_icon(window, wparam, lparam);
+        case WM_GETICON: return get_icon(window, wparam);
         case WM_PAINT: ValidateRect(window, nullptr); return 0;
         case WM_WINDOWPOSCHANGED: return position_changed(window, lparam);
         case WM_RBUTTONUP: {

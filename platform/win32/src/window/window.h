@@ -52,6 +52,8 @@ struct Window {
     bool destroying = false;
     ScrollBarState vertical_bar;
     ScrollBarState horizontal_bar;
+    HICON big_icon = nullptr;  // set with WM_SETICON
+    HICON small_icon = nullptr;
 };
 
 Window* find_window(HWND window);

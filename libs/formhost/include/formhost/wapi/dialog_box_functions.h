@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+// Dialogs, their controls, dialog units and message boxes.
+class DialogBoxFunctions {
+public:
+    HWND create_dialog_indirect_param(HINSTANCE module, LPCDLGTEMPLATEW dialog_template, HWND owner,
+                                      DLGPROC procedure, LPARAM param) const {
+        return CreateDialogIndirectParamW(module, dialog_template, owner, procedure, param);
+    }
+    INT_PTR dialog_box_indirect_param(HINSTANCE module, LPCDLGTEMPLATEW dialog_template, HWND owner,
+                                      DLGPROC procedure, LPARAM param) const {
+        return DialogBoxIndirectParamW(module, dialog_template, owner, procedure, param);
+    }
+    BOOL end_dialog(HWND dialog, INT_PTR result) const { return EndDialog(dialog, result); }
+    HWND get_dlg_item(HWND dialog, int id) const { return GetDlgItem(dialog, id); }
+    int get_dlg_ctrl_id(HWND control) const { return GetDlgCtrlID(control); }
+    BOOL set_dlg_item_text(HWND dialog, int id, LPCWSTR text) const { return SetDlgItemTextW(dialog, id, text); }
+    UINT get_dlg_item_text(HWND dialog, int id, LPWSTR text, int capacity) const {
+        return GetDlgItemTextW(dialog, id, text, capacity);
+    }
+    LRESULT send_dlg_item_message(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam) const {
+        return SendDlgItemMessageW(dialog, id, message, wparam, lparam);
+    }
+    HWND get_next_dlg_tab_item(HWND dialog, HWND control, BOOL previous) const {
+        return GetNextDlgTabItem(dialog, control, previous);
+    }
+    BOOL is_dialog_message(HWND dialog, LPMSG message) const { return IsDialogMessageW(dialog, message); }
+    LONG get_dialog_base_units() const { return GetDialogBaseUnits(); }
+    BOOL map_dialog_rect(HWND dialog, LPRECT rect) const { return MapDialogRect(dialog, rect); }
+    int message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style) const {
+        return MessageBoxA(owner, text, caption, style);
+    }
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+// Windows: making and destroying them, their place, size, state, text and relatives.
+class WindowFunctions {
+public:
+    HWND create_window_ex(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
+                          int width, int height, HWND parent, HMENU menu, HINSTANCE module, LPVOID param) const {
+        return CreateWindowExW(ex_style, class_name, window_name, style, x, y, width, height, parent, menu, module,
+                               param);
+    }
+    BOOL destroy_window(HWND window) const { return DestroyWindow(window); }
+    BOOL is_window(HWND window) const { return IsWindow(window); }
+    HWND get_parent(HWND window) const { return GetParent(window); }
+    HWND get_window(HWND window, UINT relation) const { return GetWindow(window, relation); }
+    HWND get_desktop_window() const { return GetDesktopWindow(); }
+    BOOL show_window(HWND window, int command) const { return ShowWindow(window, command); }
+    BOOL is_window_visible(HWND window) const { return IsWindowVisible(window); }
+    BOOL enable_window(HWND window, BOOL enable) const { return EnableWindow(window, enable); }
+    BOOL is_window_enabled(HWND window) const { return IsWindowEnabled(window); }
+    BOOL move_window(HWND window, int x, int y, int width, int height, BOOL repaint) const {
+        return MoveWindow(window, x, y, width, height, repaint);
+    }
+    BOOL set_window_pos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags) const {
+        return SetWindowPos(window, insert_after, x, y, width, height, flags);
+    }
+    BOOL bring_window_to_top(HWND window) const { return BringWindowToTop(window); }
+    BOOL get_window_rect(HWND window, LPRECT rect) const { return GetWindowRect(window, rect); }
+    BOOL get_client_rect(HWND window, LPRECT rect) const { return GetClientRect(window, rect); }
+    HWND window_from_point(POINT point) const { return WindowFromPoint(point); }
+    HWND child_window_from_point(HWND parent, POINT point) const { return ChildWindowFromPoint(parent, point); }
+    BOOL set_window_text(HWND window, LPCWSTR text) const { return SetWindowTextW(window, text); }
+    int get_window_text(HWND window, LPWSTR text, int capacity) const { return GetWindowTextW(window, text, capacity); }
+    int get_window_text_length(HWND window) const { return GetWindowTextLengthW(window); }
+    LONG get_window_long(HWND window, int index) const { return GetWindowLongW(window, index); }
+    LONG set_window_long(HWND window, int index, LONG value) const { return SetWindowLongW(window, index, value); }
+    HWND set_focus(HWND window) const { return SetFocus(window); }
+    HWND get_focus() const { return GetFocus(); }
+};

@@ -1,0 +1,3 @@
+#include <formhost/exception_service.h>
+
+void ExceptionService::raise(const std::string& name) const { throw DeveloperException(name); }
