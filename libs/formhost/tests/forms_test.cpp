@@ -94,6 +94,14 @@ struct FLOW_PAGE : DISPLAYABLE {
     void ask_windows() {
         for (const std::string& line : window_answers(window_of(sys_id), window_of(gallery.hwnd))) trace.push_back(line);
     }
+    // The form base goes and comes back while this page's form 5 is on screen; another base
+    // opens between.
+    void reload_base() {
+        internal_remove_resource_file(jni_handle(), "VLF1");
+        internal_add_resource_file(jni_handle(), "DEMO");
+        internal_add_resource_file(jni_handle(), "VLF1");
+        internal_remove_resource_file(jni_handle(), "DEMO");
+    }
     void close_bare() { internal_close_form(jni_handle(), current(), true); }
     void repaint_canvas() {
         const bool on_the_form = GetParent(window_of(canvas.hwnd)) == window_of(sys_id);
@@ -118,6 +126,7 @@ void register_flow_page() {
             .routine("repaint_canvas", &FLOW_PAGE::repaint_canvas)
             .routine("bindings", &FLOW_PAGE::bindings)
             .routine("close_bare", &FLOW_PAGE::close_bare)
+            .routine("reload_base", &FLOW_PAGE::reload_base)
             .routine("snap_gallery", &FLOW_PAGE::snap_gallery)
             .routine("try_dialogs", &FLOW_PAGE::try_dialogs)
             .routine("ask_windows", &FLOW_PAGE::ask_windows);
@@ -224,6 +233,21 @@ TEST_F(FormsOfAPage, BareBindingsServeTheFormOnScreen) {
     EXPECT_THAT(shown_boxes(), ::testing::Contains("Bare|0x1|Shown"));
     EXPECT_TRUE(first.data_was_accepted) << "closed, accepted, through the bare binding";
     EXPECT_FALSE(second.data_was_accepted);
+}
+
+TEST_F(FormsOfAPage, AFormOutlivesItsBaseTakenAwayAndBroughtBack) {
+    first.ready = true;
+    win32::user::pick_menu("Page/Reload");
+    win32::user::pick_menu("Page/Close");
+    first.display(5);
+    EXPECT_THAT(shown_boxes(), ::testing::IsEmpty());
+    EXPECT_TRUE(first.data_was_accepted) << "its menu and its condition still read";
+
+    first.data_was_accepted = false;
+    win32::user::pick_menu("Page/Close");
+    first.display(5);
+    EXPECT_THAT(shown_boxes(), ::testing::IsEmpty());
+    EXPECT_TRUE(first.data_was_accepted) << "the base brought back shows the form again";
 }
 
 TEST_F(FormsOfAPage, TheGalleryPaintsWithEveryBindingGroup) {
