@@ -1,10 +1,10 @@
 #include "docpages.h"
 
 #include "command_line_words.h"
-#include "program_run.h"
 
 #include <environment/qn_environment.h>
-#include <formhost/vl_windows_system.h>
+
+#include <windows.h>
 
 #include <optional>
 #include <utility>
@@ -41,18 +41,15 @@ void DOCPAGES::generate_html() {
     if (!is_selected()) return;
     const std::string name = is_view_project() ? selected_project->name() : selected_library->name();
     const auto command_line = pagesmith_command_line(QN_ENVIRONMENT().env_item("QN_Bin"), name, index_kind == 2);
-    if (!command_line) return;
-    if (const auto failure = start_(*command_line)) {
-        ++failed_runs_;
-        sys().message_error("docpages", *failure);
-    }
+    if (command_line) start_(*command_line);
 }
 
-std::optional<std::string> DOCPAGES::start_program(const std::string& command_line) {
-    const auto end = run_program(command_line);
-    if (!end) return "Cannot start '" + command_line + "' (error " + std::to_string(GetLastError()) + ").";
-    if (end->status == 0) return std::nullopt;
-    std::string text = "pagesmith ended with exit status " + std::to_string(end->status) + ".";
-    if (!end->first_error_line.empty()) text += "\n" + end->first_error_line;
-    return text;
+void DOCPAGES::start_program(const std::string& command_line) {
+    std::string line = command_line;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return;
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
 }

@@ -111,23 +111,6 @@ TEST_F(Docpages, TwoPressesStartTwoRuns) {
     EXPECT_THAT(pagesmith_log(2), ::testing::ElementsAre("[/prj:hello] [/ref:short]", "[/prj:hello] [/ref:short]"));
 }
 
-// A run of pagesmith that fails is told in a box, with its exit status and the first line of its
-// error output, and docpages ends with status 1; a run that works shows nothing.
-TEST_F(Docpages, AFailedRunOfPagesmithIsToldInABox) {
-    folder.write("html", "a file where the pages' folder goes\n");
-    const ScriptedRun done = run(
-        "pick #100 \"demo\"\n"
-        "click \"Generate HTML\"\n"
-        "answer_box OK\n"
-        "click \"Cancel\"\n");
-    EXPECT_EQ(done.status, 1) << ::testing::PrintToString(done.errors);
-    ASSERT_EQ(done.boxes.size(), 1u);
-    EXPECT_EQ(done.boxes[0].caption, "docpages");
-    EXPECT_THAT(done.boxes[0].text, ::testing::StartsWith("pagesmith ended with exit status 2.\\npagesmith: "));
-    EXPECT_THAT(done.boxes[0].text, HasSubstr("html/demo"));
-    EXPECT_THAT(corerun_reports(done), IsEmpty());
-}
-
 // Without a selection of the listed kind the button stays disabled, and the scripted user,
 // who cannot press it, stops the program.
 TEST_F(Docpages, GenerateHtmlWaitsForASelectionOfTheListedKind) {

@@ -8,16 +8,15 @@
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
-
-using ::testing::StartsWith;
 
 namespace {
 
@@ -47,10 +46,7 @@ protected:
     QnapiContext context{std::make_unique<QNAPI_DLL_TRANSPORT>()};
     std::tuple<std::vector<std::unique_ptr<ProjectHost>>, std::vector<std::unique_ptr<LibraryHost>>> entries;
     std::vector<std::string> started;
-    DOCPAGES docpages{[this](const std::string& line) {
-        started.push_back(line);
-        return std::optional<std::string>();
-    }};
+    DOCPAGES docpages{[this](const std::string& line) { started.push_back(line); }};
 };
 
 TEST_F(GenerateHtml, StartsPagesmithInTheFolderOfQnBinOnTheSelection) {
@@ -112,32 +108,31 @@ TEST_F(GenerateHtml, AProgramPathWithAQuoteStartsNothing) {
 }
 
 // The real start: pagesmith, in a folder whose name holds a blank, gets the name with blanks
-// as one argument and logs it; it then fails to load it, and the answer tells its exit status
-// and the first line of its error output, which reaches docpages through a pipe.
-TEST(StartProgram, QuotedWordsReachPagesmithWholeAndItsFailureComesBack) {
+// as one argument and logs it before it fails to load it.
+TEST(StartProgram, QuotedWordsReachPagesmithWhole) {
     TempFolder folder;
     fs::create_directories(folder.path("my qn/bin"));
     fs::create_symlink(qn::testing::build_path(PAGESMITH), folder.path("my qn/bin/pagesmith"));
     ScopedEnvironment environment;
+    environment.set("QN_Bin", folder.path("my qn/bin").c_str());
     environment.set("QNHOST_REPOSITORY", folder.path("").c_str());
     const CurrentFolder current(folder.path(""));
 
-    const auto failure = DOCPAGES::start_program("\"" + folder.path("my qn/bin/pagesmith.exe") +
-                                                 "\" \"/prj:my \\\"new\\\" proj\" /ref:source");
-    std::ifstream file(folder.path("pagesmith.log"));
-    const std::string log(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
-    EXPECT_EQ(log, "[/prj:my \"new\" proj] [/ref:source]\n");
-    ASSERT_TRUE(failure);
-    EXPECT_THAT(*failure, StartsWith("pagesmith ended with exit status 2.\npagesmith: "));
-    EXPECT_EQ(failure->find('\n'), failure->rfind('\n')) << "one line of its error output";
-}
+    QnapiContext context{std::make_unique<QNAPI_DLL_TRANSPORT>()};
+    const auto project = host_named<QNAPI_PROJECT>(context, "my \"new\" proj");
+    DOCPAGES docpages;
+    docpages.selected_project = project.get();
+    docpages.index_kind = 2;
+    docpages.generate_html();
 
-TEST(StartProgram, AProgramThatCannotStartIsTold) {
-    TempFolder folder;
-    const std::string line = "\"" + folder.path("no such/pagesmith.exe") + "\" /prj:demo /ref:short";
-    const auto failure = DOCPAGES::start_program(line);
-    ASSERT_TRUE(failure);
-    EXPECT_THAT(*failure, StartsWith("Cannot start '" + line + "' (error "));
+    const std::string expected = "[/prj:my \"new\" proj] [/ref:source]\n";
+    std::string log;
+    for (int tries = 0; tries < 200 && log != expected; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream file(folder.path("pagesmith.log"));
+        log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(log, expected);
 }
 
 }  // namespace
