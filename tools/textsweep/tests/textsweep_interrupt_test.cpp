@@ -9,13 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int folders = 20;
-constexpr int files_per_folder = 50;
+// Enough files that most signals fall among the renames rather than in the start-up.
+constexpr int folders = 10;
+constexpr int files_per_folder = 30;
+constexpr int files = folders * files_per_folder;
 
 std::string file_name(int folder, int file) {
     return "d" + std::to_string(folder) + "/f" + std::to_string(file) + ".txt";
@@ -41,25 +43,41 @@ void write_tree(const TempFolder& folder) {
     }
 }
 
-// Every file below the folder, hidden ones too, by its relative name.
-std::map<std::string, std::string> tree_of(const TempFolder& folder) {
-    std::map<std::string, std::string> tree;
+struct TreeTexts {
+    int old_files = 0;
+    int new_files = 0;
+};
+
+// How many files below the folder hold their old text and how many their new one; any other
+// file, a temporary one or one holding neither, is a failure.
+TreeTexts texts_in(const TempFolder& folder) {
+    TreeTexts texts;
     const std::filesystem::path root = folder.path("");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.is_directory()) continue;
+        const std::string name = entry.path().lexically_relative(root).string();
         std::ifstream in(entry.path(), std::ios::binary);
-        tree[entry.path().lexically_relative(root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        if (entry.path().filename().string().starts_with(".")) {
+            ADD_FAILURE() << name << " is a temporary file left behind";
+        } else if (text == old_text(name)) {
+            ++texts.old_files;
+        } else if (text == new_text(name)) {
+            ++texts.new_files;
+        } else {
+            ADD_FAILURE() << name << " holds neither its old text nor its new one";
+        }
     }
-    return tree;
+    return texts;
 }
 
 const std::vector<std::string> replace_needles = {"-rf", "-no", "-s:needle", "-r:thread", "*.txt"};
 
 }  // namespace
 
-// SIGINT and SIGTERM at many points of a replacement across a thousand files: after each, every
-// file holds its old text or its new one, whole; no temporary file is left; and the program ended
-// by the signal, unless it was done before the signal came.
+// SIGINT and SIGTERM at many points of a replacement across a few hundred files: after each,
+// every file holds its old text or its new one, whole; no temporary file is left; and the program
+// ended by the signal, unless it was done before the signal came.
 TEST(TextsweepInterrupted, LeavesEachFileOldOrNewAndNothingElse) {
     TempFolder done;
     write_tree(done);
@@ -67,21 +85,12 @@ TEST(TextsweepInterrupted, LeavesEachFileOldOrNewAndNothingElse) {
     const ProgramRun run = run_program(qn::testing::build_path(TEXTSWEEP), replace_needles, done.path(""));
     const auto run_time = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(run.exit_code, 0) << run.output << run.errors;
-    ASSERT_EQ(tree_of(done).size(), std::size_t{folders * files_per_folder});
+    ASSERT_EQ(texts_in(done).new_files, files);
 
-    run_interrupted(qn::testing::build_path(TEXTSWEEP), replace_needles, run_time, {0.2, 0.45, 0.7, 0.95},
+    // The start-up takes about a third of a run; the points fall among the renames.
+    run_interrupted(qn::testing::build_path(TEXTSWEEP), replace_needles, run_time, {0.35, 0.5, 0.65, 0.8},
                     write_tree, [](const TempFolder& folder) {
-                        int old_files = 0;
-                        int new_files = 0;
-                        for (const auto& [name, text] : tree_of(folder)) {
-                            if (text == old_text(name)) {
-                                ++old_files;
-                            } else if (text == new_text(name)) {
-                                ++new_files;
-                            } else {
-                                ADD_FAILURE() << name << " is neither the old file nor the new one";
-                            }
-                        }
-                        EXPECT_EQ(old_files + new_files, folders * files_per_folder);
+                        const TreeTexts texts = texts_in(folder);
+                        EXPECT_EQ(texts.old_files + texts.new_files, files);
                     });
 }
