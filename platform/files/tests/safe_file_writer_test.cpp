@@ -158,7 +158,10 @@ TEST(SafeFileWriter, DataSyncedReplacementsLeaveEachFolderToOneSync)
     TempFolder folder;
     fs::create_directory(folder.path("a"));
     fs::create_directory(folder.path("b"));
-    const std::vector<std::string> files = {folder.path("a/x.txt"), folder.path("a/y.txt"), folder.path("b/z.txt")};
+    const Names names = {"a/x.txt", "a/y.txt", "b/z.txt"};
+    std::vector<std::string> files;
+    for (const std::string& name : names)
+        files.push_back(folder.path(name));
     ErrorCapture errors(folder.path("errors.txt"));
     std::string after_commits;
     {
@@ -172,17 +175,11 @@ TEST(SafeFileWriter, DataSyncedReplacementsLeaveEachFolderToOneSync)
     const std::string warnings = errors.finish();
 
     EXPECT_EQ(after_commits, "");
-    for (const std::string& file : files)
-        EXPECT_EQ(folder.read(file.substr(folder.path("").size())), "new");
-    const auto warning_count = [&warnings](const std::string& part) {
-        std::size_t count = 0;
-        for (std::size_t at = warnings.find(part); at != std::string::npos; at = warnings.find(part, at + 1))
-            ++count;
-        return count;
-    };
-    EXPECT_EQ(warning_count("could not be synced"), 2u) << warnings;
-    EXPECT_EQ(warning_count("folder " + folder.path("a/") + " could not"), 1u) << warnings;
-    EXPECT_EQ(warning_count("folder " + folder.path("b/") + " could not"), 1u) << warnings;
+    for (const std::string& name : names)
+        EXPECT_EQ(folder.read(name), "new");
+    EXPECT_EQ(times_in(warnings, "could not be synced"), 2u) << warnings;
+    EXPECT_EQ(times_in(warnings, "folder " + folder.path("a/") + " could not"), 1u) << warnings;
+    EXPECT_EQ(times_in(warnings, "folder " + folder.path("b/") + " could not"), 1u) << warnings;
 }
 
 TEST(SafeFileWriter, KeepsModeOfExistingFile)
