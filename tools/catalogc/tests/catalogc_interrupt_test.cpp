@@ -45,13 +45,13 @@ TEST(CatalogcInterrupted, LeavesTheOldPairOrTheNewOneAndNothingElse) {
     constexpr int messages = 12000;
     const Pair old_pair = made_from(project("old text", messages)).first;
     const std::string new_project = project("new text", messages);
-    const auto [made_pair, run_time] = made_from(new_project);
-    const Pair& new_pair = made_pair;
+    const auto made = made_from(new_project);
+    const Pair& new_pair = made.first;
     ASSERT_NE(old_pair, new_pair);
 
     // Most of a run is loading; the later points fall among the writes and the renames.
     run_interrupted(
-        qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, run_time, {0.3, 0.5, 0.65, 0.8, 0.9, 1.0},
+        qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, made.second, {0.3, 0.5, 0.65, 0.8, 0.9, 1.0},
         [&](const TempFolder& folder) {
             folder.write("p.mtf", new_project);
             folder.write("p.msg", old_pair.first);
