@@ -24,17 +24,15 @@ std::string file_name(int folder, int file) {
 }
 
 // Each file different, so one put in another's place shows.
-std::string old_text(const std::string& name) {
+std::string text_of(const std::string& name, const std::string& word) {
     std::string text;
-    for (int line = 0; line < 150; ++line) text += name + " line " + std::to_string(line) + ": a needle, then more\n";
+    for (int line = 0; line < 150; ++line) text += name + " line " + std::to_string(line) + ": a " + word + ", then more\n";
     return text;
 }
 
-std::string new_text(const std::string& name) {
-    std::string text = old_text(name);
-    for (auto at = text.find("needle"); at != std::string::npos; at = text.find("needle", at)) text.replace(at, 6, "thread");
-    return text;
-}
+std::string old_text(const std::string& name) { return text_of(name, "needle"); }
+
+std::string new_text(const std::string& name) { return text_of(name, "thread"); }
 
 void write_tree(const TempFolder& folder) {
     for (int d = 0; d < folders; ++d) {
