@@ -95,7 +95,7 @@ void set_row_colours(CLOOMRUN_CommonControl& widget, HDC dc, bool selected) {
         return;
     }
     if (has_own_colour(widget.colour())) SetBkColor(dc, widget.colour());
-    if (has_own_colour(widget.TextColour())) SetTextColor(dc, resolved_colour(widget.TextColour()));
+    if (const std::optional<COLORREF> text = own_colour(widget.TextColour())) SetTextColor(dc, *text);
 }
 
 }  // namespace
