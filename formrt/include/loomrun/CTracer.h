@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gdi/owners.h>
+
 #include <windows.h>
 
 #include <string>
@@ -46,6 +48,8 @@ private:
     bool always_on_top_ = true;
     HWND window_ = nullptr;
     HWND list_ = nullptr;
+    // The list's first font, kept while the list may use it.
+    gdi::OwnedFont list_font_;
 };
 
 // The process's tracer, made by the first display of a form; it lives as long as the process.
