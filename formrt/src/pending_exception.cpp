@@ -3,35 +3,44 @@
 #include "loomrun/binding.h"
 #include "loomrun/string_conversions.h"
 
-#include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
-std::unique_ptr<CVLException>& pending() {
+// All the host may ask of a pending failure.
+struct PendingException {
+    std::string text;
+    // A host routine failed, rather than the form base's description.
+    bool call_failure = false;
+};
+
+std::optional<PendingException>& pending() {
     // Never destroyed: hosts may still ask after static destruction has begun.
-    static auto* slot = new std::unique_ptr<CVLException>;
+    static auto* slot = new std::optional<PendingException>;
     return *slot;
 }
 
 }  // namespace
 
-void store_pending_exception(CVLException* exception) { pending().reset(exception); }
+void store_pending_exception(CVLException& failure) {
+    const bool call_failure = dynamic_cast<CRoutineCallException*>(&failure) != nullptr ||
+                              dynamic_cast<CNativeCallException*>(&failure) != nullptr;
+    pending() = PendingException{failure.GetText(), call_failure};
+}
 
-bool loomrun_has_exception() { return pending() != nullptr; }
+bool loomrun_has_exception() { return pending().has_value(); }
 
 char16_t* loomrun_exception_text() {
     if (!pending()) return nullptr;
-    return utf8_to_wide(pending()->GetText());
+    return utf8_to_wide(pending()->text.c_str());
 }
 
 void loomrun_clear_exception() { pending().reset(); }
 
 void loomrun_set_exception(JNIEnv*, const char* text) {
-    store_pending_exception(new CNativeCallException(text));
+    CNativeCallException failure(text);
+    store_pending_exception(failure);
 }
 
-bool loomrun_is_call_exception() {
-    CVLException* exception = pending().get();
-    return dynamic_cast<CRoutineCallException*>(exception) != nullptr ||
-           dynamic_cast<CNativeCallException*>(exception) != nullptr;
-}
+bool loomrun_is_call_exception() { return pending() && pending()->call_failure; }

@@ -12,7 +12,6 @@
 #include "loomrun/widgets/widget_signs.h"
 
 #include "form_assertions.h"
-#include "lingering_forms.h"
 
 #include "widgets/shown_picture.h"
 
@@ -41,7 +40,6 @@ CLOOMRUN_Form::~CLOOMRUN_Form() {
     // The accelerators give up the current table before the anchors forget the form.
     menu_.reset();
     accelerators_.reset();
-    forget_lingering_form(this);
     loomrun_forget_form(this);
 }
 

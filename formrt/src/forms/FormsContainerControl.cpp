@@ -47,8 +47,7 @@ void CLOOMRUN_FormsContainerControl::AddPage(ItemHandle page_item) {
     bool visible = true;
     try {
         visible = EvaluateConditionItems(GetProp(page_item, VL_PAGE_VISIBLE));
-    } catch (CWidgetException* failure) {
-        delete failure;
+    } catch (const CWidgetException&) {
         visible = false;
     }
     loomrun_clear_exception();

@@ -25,7 +25,7 @@ std::string bound_class_name(ItemHandle binding) {
     while (ItemHandle next = vlf_get_prop(last, VL_NEXT)) last = next;
     ItemHandle signature = vlf_get_prop(last, VL_SIGNATURE);
     const char* text = signature == nullptr ? nullptr : vlf_get_prop_str(signature);
-    if (text == nullptr) throw new CDescriptionException("Missed class name");
+    if (text == nullptr) throw CDescriptionException("Missed class name");
     return text;
 }
 

@@ -7,6 +7,9 @@
 #include "form_assertions.h"
 #include "lingering_forms.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // Puts the active form back when a modeless display returns, whatever its path.
@@ -59,37 +62,41 @@ bool CLOOMRUN_Form::ShowCreated(CLOOMRUN_Form* form) {
     return true;
 }
 
-bool CLOOMRUN_Form::LiveOn(CLOOMRUN_Form* form) {
-    keep_lingering_form(form);
-    if (form->separate_ && form->owner_form_ == nullptr) {
-        form_assertion(form->host_table(), "Top-Level form cannot be a Separate!");
+bool CLOOMRUN_Form::LiveOn(std::unique_ptr<CLOOMRUN_Form> form) {
+    const CLOOMRUN_Form& kept = *form;
+    keep_lingering_form(std::move(form));
+    if (kept.separate_ && kept.owner_form_ == nullptr) {
+        form_assertion(kept.host_table(), "Top-Level form cannot be a Separate!");
     }
     return true;
 }
 
-bool CLOOMRUN_Form::DisplayModal(CLOOMRUN_Form* form) {
+bool CLOOMRUN_Form::DisplayModal(std::unique_ptr<CLOOMRUN_Form> form) {
     DeleteClosedForms();
-    const Attachment attachment = Attach(form);
+    const Attachment attachment = Attach(form.get());
     bool result = attachment == Attachment::first_instance;
-    if (attachment == Attachment::attached && ShowCreated(form)) {
-        if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(form);
+    if (attachment == Attachment::attached && ShowCreated(form.get())) {
+        if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(std::move(form));
         result = form->RunModalLoop();
     }
-    delete form;
+    // The form goes before the call returns, not when the caller's expression ends.
+    form.reset();
     return result;
 }
 
-bool CLOOMRUN_Form::DisplayModeless(CLOOMRUN_Form* form) {
+bool CLOOMRUN_Form::DisplayModeless(std::unique_ptr<CLOOMRUN_Form> form) {
     DeleteClosedForms();
     ActiveFormKeeper keeper;
-    const Attachment attachment = Attach(form);
-    if (attachment != Attachment::attached || !ShowCreated(form)) {
-        delete form;
+    const Attachment attachment = Attach(form.get());
+    if (attachment != Attachment::attached || !ShowCreated(form.get())) {
+        // The form goes before the active form is put back.
+        form.reset();
         return attachment == Attachment::first_instance;
     }
-    if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(form);
-    keep_lingering_form(form);
-    const HWND owner = form->disable_owner_ ? form->parent_window() : nullptr;
+    if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(std::move(form));
+    CLOOMRUN_Form* const kept = form.get();
+    keep_lingering_form(std::move(form));
+    const HWND owner = kept->disable_owner_ ? kept->parent_window() : nullptr;
     if (owner != nullptr) {
         EnableWindow(owner, FALSE);
         EnableWindow(owner, TRUE);
@@ -98,11 +105,11 @@ bool CLOOMRUN_Form::DisplayModeless(CLOOMRUN_Form* form) {
         loomrun_set_current_accelerators(loomrun_builtin_accelerators(), nullptr);
     }
     if (owner != nullptr) {
-        form->BringOwnerBack(owner);
-    } else if (!form->disable_owner_ && form->owner_form_ != nullptr && form->owner_form_->window() != nullptr) {
-        SetForegroundWindow(form->owner_form_->window());
+        kept->BringOwnerBack(owner);
+    } else if (!kept->disable_owner_ && kept->owner_form_ != nullptr && kept->owner_form_->window() != nullptr) {
+        SetForegroundWindow(kept->owner_form_->window());
     }
-    return form->result_;
+    return kept->result_;
 }
 
 void CLOOMRUN_Form::BringOwnerBack(HWND owner) {

@@ -3,12 +3,14 @@
 #include "loomrun/forms/Form.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::vector<CLOOMRUN_Form*>& lingering_forms() {
-    static std::vector<CLOOMRUN_Form*> forms;
+std::vector<std::unique_ptr<CLOOMRUN_Form>>& lingering_forms() {
+    static std::vector<std::unique_ptr<CLOOMRUN_Form>> forms;
     return forms;
 }
 
@@ -16,18 +18,18 @@ int message_depth = 0;
 
 }  // namespace
 
-void keep_lingering_form(CLOOMRUN_Form* form) {
-    if (std::ranges::find(lingering_forms(), form) == lingering_forms().end()) lingering_forms().push_back(form);
-}
-
-void forget_lingering_form(CLOOMRUN_Form* form) { std::erase(lingering_forms(), form); }
+void keep_lingering_form(std::unique_ptr<CLOOMRUN_Form> form) { lingering_forms().push_back(std::move(form)); }
 
 void delete_closed_forms(int allowed_depth) {
     if (message_depth > allowed_depth) return;
-    std::vector<CLOOMRUN_Form*> closed;
-    std::ranges::copy_if(lingering_forms(), std::back_inserter(closed),
-                         [](const CLOOMRUN_Form* form) { return form->closed(); });
-    for (CLOOMRUN_Form* form : closed) delete form;
+    std::vector<std::unique_ptr<CLOOMRUN_Form>>& forms = lingering_forms();
+    // The closed forms leave the list before any of them is deleted, in the order they came.
+    const auto first_closed = std::stable_partition(forms.begin(), forms.end(),
+                                                    [](const auto& form) { return !form->closed(); });
+    std::vector<std::unique_ptr<CLOOMRUN_Form>> closed(std::make_move_iterator(first_closed),
+                                                       std::make_move_iterator(forms.end()));
+    forms.erase(first_closed, forms.end());
+    for (std::unique_ptr<CLOOMRUN_Form>& form : closed) form.reset();
 }
 
 FormMessageScope::FormMessageScope() { ++message_depth; }

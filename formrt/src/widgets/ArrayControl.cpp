@@ -21,7 +21,7 @@ namespace {
 // The host raised, or failed to make what was asked: the multiple selection's write ends there.
 [[noreturn]] void fail_selection_write(JNIEnv* env, const char* routine) {
     take_host_exception(env);
-    throw new CRoutineCallException(env, "ARRAY", routine);
+    throw CRoutineCallException(env, "ARRAY", routine);
 }
 
 }  // namespace

@@ -169,12 +169,12 @@ bool CLOOMRUN_DateTimePickerControl::StoreCalendar() {
     const jvalue date[] = {int_value(date_.wYear),   int_value(date_.wMonth - 1), int_value(date_.wDay),
                            int_value(date_.wHour),   int_value(date_.wMinute),    int_value(date_.wSecond)};
     host_table()->CallVoidMethodA(calendar, set_date, date);
-    if (take_host_exception(host_table())) throw new CRoutineCallException(host_table(), "Calendar", "set");
+    if (take_host_exception(host_table())) throw CRoutineCallException(host_table(), "Calendar", "set");
     const jmethodID set_field = set_method("(II)V");
     if (set_field == nullptr) return false;
     const jvalue milliseconds[] = {int_value(fields.millisecond), int_value(date_.wMilliseconds)};
     host_table()->CallVoidMethodA(calendar, set_field, milliseconds);
-    if (describe_host_exception(host_table())) throw new CRoutineCallException(host_table(), "Calendar", "set");
+    if (describe_host_exception(host_table())) throw CRoutineCallException(host_table(), "Calendar", "set");
     return true;
 }
 

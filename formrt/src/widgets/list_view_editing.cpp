@@ -68,7 +68,7 @@ bool CLOOMRUN_ListViewControl::IsColumnEditable(int column) {
 bool CLOOMRUN_ListViewControl::IsColumnWritable(int column) {
     bool writable = false;
     for (ItemHandle link = (*columns_)[column].item; link != nullptr; link = GetProp(link, VL_NEXT)) {
-        if (GetProp(link, VL_KIND) == nullptr) throw new CDescriptionException("Tag missed");
+        if (GetProp(link, VL_KIND) == nullptr) throw CDescriptionException("Tag missed");
         switch (GetPropChar(GetProp(link, VL_KIND), 0)) {
         case 'V':
         case 'v': writable = true; break;
