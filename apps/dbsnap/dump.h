@@ -14,7 +14,8 @@ class DATABASE;
 
 // The explorer: the host object of all six forms. Form 1 lists the tables of the connection
 // and, for the selected one, its fields and indexes; form 4 writes schema scripts; form 5 runs
-// an SQL script and form 6 shows and saves its report.
+// an SQL script and form 6 shows and saves its report. A failure the library raises in an
+// action the forms run is shown with its reason and leaves the action there.
 class DUMP : public DB_UTIL, public DISPLAYABLE {
 public:
     explicit DUMP(PROJECT_OUTPUT& po);
@@ -47,6 +48,9 @@ public:
     void leave_script_form();
     void save_report();
 
+    // How many saves of a schema script or a report failed, each told in a box.
+    int failed_saves() const { return failed_saves_; }
+
     // Puts the chosen name in place of the name; nothing chosen keeps it.
     static void set_folder(const std::optional<std::string>& new_folder, std::string& filename);
 
@@ -75,8 +79,11 @@ public:
 private:
     // The new connection's lists and script, when the person chose a data source.
     void connect_new_database();
+    void close_connection();
     // The forms show the new lists and the script now.
     void show_changes();
+    // Tells a failed save of the script in a box; answers whether the save succeeded.
+    bool tell_failed_save(bool saved);
 
     std::shared_ptr<DatabaseHost> db_;
     std::unique_ptr<ScriptHost> script_;
@@ -84,4 +91,5 @@ private:
     std::unique_ptr<IndexList> index_tb_;
     std::unique_ptr<corerun::Array<std::int32_t>> select_tables_;
     corerun::Array<std::string> database_types_;
+    int failed_saves_ = 0;
 };

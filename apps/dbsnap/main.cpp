@@ -10,5 +10,6 @@ int main() {
     PROJECT_OUTPUT output(std::nullopt, PROJECT_OUTPUT::screen_only);
     DUMP dump(output);
     dump.make();
-    return 0;
+    // A save that failed was told in its box; the status tells it to whoever started dbsnap.
+    return dump.failed_saves() > 0 ? 1 : 0;
 }

@@ -1,17 +1,21 @@
 #include "files/safe_file_writer.h"
 
+#include "temporary_files.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <random>
-#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace files {
 namespace {
@@ -22,14 +26,9 @@ constexpr int max_symlinks = 40;
 constexpr std::size_t max_kept_name = 200;
 constexpr int max_temp_attempts = 100;
 
-[[noreturn]] void throw_errno(int err, const std::string& what)
+[[noreturn]] void fail(Step step, const std::string& file, int err = errno)
 {
-    throw std::system_error(err, std::generic_category(), what);
-}
-
-[[noreturn]] void throw_errno(const std::string& what)
-{
-    throw_errno(errno, what);
+    throw FileFailure(step, file, err);
 }
 
 // Everything up to and including the last '/', empty for a bare name.
@@ -48,9 +47,9 @@ std::string file_name(const std::string& path)
 void require_regular(const struct stat& st, const std::string& path)
 {
     if (S_ISDIR(st.st_mode))
-        throw_errno(EISDIR, "cannot replace folder " + path);
+        fail(Step::create, path, EISDIR);
     if (!S_ISREG(st.st_mode))
-        throw_errno(EINVAL, "cannot replace non-regular file " + path);
+        fail(Step::create, path, EINVAL);
 }
 
 std::string link_destination(const std::string& link)
@@ -58,9 +57,9 @@ std::string link_destination(const std::string& link)
     std::string destination(PATH_MAX, '\0');
     const ssize_t length = ::readlink(link.c_str(), destination.data(), destination.size());
     if (length < 0)
-        throw_errno("cannot read link " + link);
+        fail(Step::create, link);
     if (static_cast<std::size_t>(length) == destination.size())
-        throw_errno(ENAMETOOLONG, "cannot read link " + link);
+        fail(Step::create, link, ENAMETOOLONG);
     destination.resize(static_cast<std::size_t>(length));
     // A relative destination is relative to the folder holding the link, not to ours.
     return destination.front() == '/' ? destination : folder_prefix(link) + destination;
@@ -71,21 +70,21 @@ std::string link_destination(const std::string& link)
 std::string resolve_target(std::string path)
 {
     if (path.empty())
-        throw_errno(ENOENT, "cannot replace a file without a name");
+        fail(Step::create, path, ENOENT);
     for (int links = 0;; ++links) {
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0) {
             // A missing folder shows up when the temporary file is created beside the target.
             if (errno == ENOENT)
                 return path;
-            throw_errno("cannot inspect " + path);
+            fail(Step::create, path);
         }
         if (!S_ISLNK(st.st_mode)) {
             require_regular(st, path);
             return path;
         }
         if (links == max_symlinks)
-            throw_errno(ELOOP, "too many links to follow from " + path);
+            fail(Step::create, path, ELOOP);
         path = link_destination(path);
     }
 }
@@ -101,26 +100,42 @@ std::string random_suffix()
     return suffix;
 }
 
+// A hidden name beside the target, for its temporary file or the link to its old content.
+std::string name_beside(const std::string& target)
+{
+    return folder_prefix(target) + '.' + file_name(target).substr(0, max_kept_name) + '.' + random_suffix();
+}
+
 struct TempFile {
     int fd;
     std::string path;
+    std::size_t note;
 };
 
 // The same folder keeps the final rename on one file system, where it is atomic. Only the owner
 // may read the new content until commit gives it its final mode: the target's own mode could
-// let in a group the temporary file belongs to and the target does not.
+// let in a group the temporary file belongs to and the target does not. The file and the note
+// of its name come into being together, so an interrupt finds every temporary file.
 TempFile create_temp_file(const std::string& target)
 {
-    const std::string stem = folder_prefix(target) + '.' + file_name(target).substr(0, max_kept_name) + '.';
     for (int attempt = 0; attempt < max_temp_attempts; ++attempt) {
-        std::string path = stem + random_suffix();
+        std::string path = name_beside(target);
+        const UninterruptedSection section;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            return {fd, std::move(path)};
+        if (fd >= 0) {
+            try {
+                const std::size_t note = note_temporary_file(path);
+                return {fd, std::move(path), note};
+            } catch (...) {
+                ::close(fd);
+                ::unlink(path.c_str());
+                throw;
+            }
+        }
         if (errno != EEXIST)
-            throw_errno("cannot create temporary file beside " + target);
+            fail(Step::create, target);
     }
-    throw_errno(EEXIST, "cannot find a free temporary name beside " + target);
+    fail(Step::create, target, EEXIST);
 }
 
 // The kernel reports the mask in /proc; asking umask() itself means changing it for a moment,
@@ -141,18 +156,18 @@ void take_owner_and_mode(int fd, const std::string& target)
     struct stat st;
     if (::stat(target.c_str(), &st) != 0) {
         if (errno != ENOENT)
-            throw_errno("cannot inspect " + target);
+            fail(Step::create, target);
         // A new file gets the mode any other new file would get.
         if (::fchmod(fd, 0666 & ~current_umask()) != 0)
-            throw_errno("cannot give " + target + " the mode of a new file");
+            fail(Step::create, target);
         return;
     }
     require_regular(st, target);
     if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
-        throw_errno("cannot give the owner of " + target + " to its replacement");
+        fail(Step::create, target);
     // fchown() clears the set-user-ID and set-group-ID bits, so the mode comes after it.
     if (::fchmod(fd, st.st_mode & 07777) != 0)
-        throw_errno("cannot give the mode of " + target + " to its replacement");
+        fail(Step::create, target);
 }
 
 // A rename lasts through a crash only once the folder itself is on disk. By then the file holds
@@ -171,6 +186,68 @@ void sync_folder(const std::string& target)
                      program_invocation_short_name, target.c_str(), folder.c_str(), std::strerror(err));
 }
 
+// The old content of a target, reached through a link beside it until the replacement is done,
+// so that a replacement can be undone.
+class OldContent {
+public:
+    // Within an UninterruptedSection, as the cleanup does not know the link.
+    explicit OldContent(const std::string& target) : target_(target)
+    {
+        for (int attempt = 0; attempt < max_temp_attempts; ++attempt) {
+            std::string path = name_beside(target);
+            if (::link(target.c_str(), path.c_str()) == 0) {
+                link_ = std::move(path);
+                return;
+            }
+            if (errno != EEXIST) {
+                // No target: putting back is removing the new file.
+                existed_ = errno != ENOENT;
+                link_error_ = errno;
+                return;
+            }
+        }
+        link_error_ = EEXIST;
+    }
+    ~OldContent()
+    {
+        if (!link_.empty())
+            ::unlink(link_.c_str());
+    }
+    OldContent(const OldContent&) = delete;
+    OldContent& operator=(const OldContent&) = delete;
+
+    // The errno of a failed putting back.
+    std::optional<int> put_back()
+    {
+        if (!existed_)
+            return ::unlink(target_.c_str()) == 0 ? std::nullopt : std::optional<int>(errno);
+        if (link_.empty())
+            return link_error_;
+        if (::rename(link_.c_str(), target_.c_str()) != 0)
+            return errno;
+        link_.clear();
+        return std::nullopt;
+    }
+
+private:
+    std::string target_;
+    std::string link_;
+    bool existed_ = true;
+    int link_error_ = 0;
+};
+
+// One sync for each folder, however many of the files it holds.
+void sync_folders_of(const std::vector<std::string>& targets)
+{
+    std::vector<std::string> folders;
+    for (const std::string& target : targets) {
+        if (std::ranges::find(folders, folder_prefix(target)) != folders.end())
+            continue;
+        folders.push_back(folder_prefix(target));
+        sync_folder(target);
+    }
+}
+
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(const std::string& target, Durability durability)
@@ -179,6 +256,7 @@ SafeFileWriter::SafeFileWriter(const std::string& target, Durability durability)
     TempFile temp = create_temp_file(target_path_);
     fd_ = temp.fd;
     temp_path_ = std::move(temp.path);
+    temp_note_ = temp.note;
 }
 
 SafeFileWriter::~SafeFileWriter()
@@ -199,7 +277,7 @@ const std::string& SafeFileWriter::target_path() const
 void SafeFileWriter::write(const void* data, std::size_t size)
 {
     if (fd_ < 0)
-        throw_errno(EBADF, "nothing open to write for " + target_path_);
+        fail(Step::write, target_path_, EBADF);
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t written = ::write(fd_, bytes, size);
@@ -208,34 +286,53 @@ void SafeFileWriter::write(const void* data, std::size_t size)
                 continue;
             const int err = errno;
             discard();
-            throw_errno(err, "cannot write replacement of " + target_path_);
+            fail(Step::write, target_path_, err);
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
     }
 }
 
-void SafeFileWriter::commit()
+void SafeFileWriter::make_ready()
 {
     if (fd_ < 0)
-        throw_errno(EBADF, "nothing open to commit for " + target_path_);
+        fail(Step::write, target_path_, EBADF);
     try {
-        const bool synced = durability_ == Durability::synced;
-        if (synced && ::fsync(fd_) != 0)
-            throw_errno("cannot sync replacement of " + target_path_);
+        if (durability_ == Durability::synced && ::fsync(fd_) != 0)
+            fail(Step::sync, target_path_);
         take_owner_and_mode(fd_, target_path_);
         // Linux releases the descriptor even when close() fails, so it is never closed twice.
         if (::close(std::exchange(fd_, -1)) != 0)
-            throw_errno("cannot close replacement of " + target_path_);
-        if (::rename(temp_path_.c_str(), target_path_.c_str()) != 0)
-            throw_errno("cannot rename replacement over " + target_path_);
-        temp_path_.clear();
-        if (synced)
-            sync_folder(target_path_);
+            fail(Step::write, target_path_);
     } catch (...) {
         discard();
         throw;
     }
+}
+
+std::optional<int> SafeFileWriter::rename_over_target() noexcept
+{
+    if (::rename(temp_path_.c_str(), target_path_.c_str()) != 0)
+        return errno;
+    temp_path_.clear();
+    forget_temporary_file(temp_note_);
+    return std::nullopt;
+}
+
+void SafeFileWriter::commit()
+{
+    make_ready();
+    std::optional<int> error;
+    {
+        const UninterruptedSection section;
+        error = rename_over_target();
+    }
+    if (error) {
+        discard();
+        fail(Step::rename, target_path_, *error);
+    }
+    if (durability_ == Durability::synced)
+        sync_folder(target_path_);
 }
 
 // Cleanup runs after a failure already being reported or after the caller gave up,
@@ -244,8 +341,51 @@ void SafeFileWriter::discard() noexcept
 {
     if (fd_ >= 0)
         ::close(std::exchange(fd_, -1));
-    if (!temp_path_.empty())
-        ::unlink(std::exchange(temp_path_, std::string()).c_str());
+    if (temp_path_.empty())
+        return;
+    const UninterruptedSection section;
+    ::unlink(std::exchange(temp_path_, std::string()).c_str());
+    forget_temporary_file(temp_note_);
+}
+
+void commit_together(std::span<SafeFileWriter* const> writers)
+{
+    std::vector<std::string> synced_targets;
+    try {
+        for (SafeFileWriter* writer : writers) {
+            if (writer->durability_ == Durability::synced)
+                synced_targets.push_back(writer->target_path_);
+            writer->make_ready();
+        }
+    } catch (...) {
+        for (SafeFileWriter* writer : writers)
+            writer->discard();
+        throw;
+    }
+    std::optional<FileFailure> failure;
+    std::vector<FileFailure> not_restored;
+    {
+        const UninterruptedSection section;
+        std::vector<std::unique_ptr<OldContent>> old_contents;
+        for (SafeFileWriter* writer : writers)
+            old_contents.push_back(std::make_unique<OldContent>(writer->target_path_));
+        for (std::size_t i = 0; i < writers.size() && !failure; ++i) {
+            const std::optional<int> error = writers[i]->rename_over_target();
+            if (!error)
+                continue;
+            failure.emplace(Step::rename, writers[i]->target_path_, *error);
+            for (std::size_t done = 0; done < i; ++done)
+                if (const std::optional<int> lost = old_contents[done]->put_back())
+                    not_restored.emplace_back(Step::restore, writers[done]->target_path_, *lost);
+        }
+    }
+    for (SafeFileWriter* writer : writers)
+        writer->discard();
+    sync_folders_of(synced_targets);
+    if (!not_restored.empty())
+        throw MixedReplacement(*failure, std::move(not_restored));
+    if (failure)
+        throw *failure;
 }
 
 std::string replaced_path(const std::string& target)

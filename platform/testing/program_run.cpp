@@ -26,16 +26,17 @@ public:
         if (::pipe2(ends_, O_CLOEXEC) != 0) fail(errno, "pipe2");
     }
     ~Pipe() {
-        close_write_end();
-        ::close(ends_[0]);
+        for (const int end : ends_)
+            if (end >= 0) ::close(end);
     }
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
 
-    int read_end() const { return ends_[0]; }
     int write_end() const { return ends_[1]; }
-    void close_write_end() {
-        if (ends_[1] >= 0) ::close(std::exchange(ends_[1], -1));
+    // The read end, which the pipe no longer closes; the write end is closed.
+    int take_read_end() {
+        ::close(std::exchange(ends_[1], -1));
+        return std::exchange(ends_[0], -1);
     }
 
 private:
@@ -43,8 +44,8 @@ private:
 };
 
 // Reads both pipes until the child closed them, so neither fills up while the other is read.
-void drain(Pipe& out, std::string& output, Pipe& err, std::string& errors) {
-    pollfd fds[] = {{out.read_end(), POLLIN, 0}, {err.read_end(), POLLIN, 0}};
+void drain(int out, std::string& output, int err, std::string& errors) {
+    pollfd fds[] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
     std::string* texts[] = {&output, &errors};
     int open = 2;
     char buffer[4096];
@@ -89,8 +90,8 @@ bool parse_box(const std::string& line, ShownBox& box) {
 
 }  // namespace
 
-ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& folder) {
+StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& folder) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -114,22 +115,43 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-    pid_t child = 0;
-    const int error = ::posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+    const int error = ::posix_spawn(&id_, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) fail(error, "posix_spawn");
+    output_ = out.take_read_end();
+    errors_ = err.take_read_end();
+}
 
+StartedProgram::~StartedProgram() {
+    if (!finished_) {
+        ::kill(id_, SIGKILL);
+        while (::waitpid(id_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ::close(output_);
+    ::close(errors_);
+}
+
+void StartedProgram::send(int signal) const {
+    ::kill(id_, signal);
+}
+
+ProgramRun StartedProgram::finish() {
     ProgramRun run;
-    out.close_write_end();
-    err.close_write_end();
-    drain(out, run.output, err, run.errors);
+    drain(output_, run.output, errors_, run.errors);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
+    while (::waitpid(id_, &status, 0) < 0)
         if (errno != EINTR) fail(errno, "waitpid");
+    finished_ = true;
     if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     return run;
+}
+
+ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& folder) {
+    return StartedProgram(program, arguments, folder).finish();
 }
 
 std::vector<std::string> corerun_reports(const ScriptedRun& run) {

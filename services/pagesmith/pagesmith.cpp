@@ -2,37 +2,30 @@
 
 #include "files/safe_file_writer.h"
 #include "index_page.h"
+#include "log_line.h"
 #include "pagesmith_arguments.h"
 #include "qnapi/qnapi_library.h"
 #include "qnapi/qnapi_project.h"
 #include "qnapi/qnapi_repository.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace pagesmith {
 namespace {
 
 constexpr int failed = 2;
 
-// One write with O_APPEND, so runs started side by side keep their lines whole.
-void log_arguments(const std::vector<std::string>& arguments) {
+// The log is incidental to the page: a log that cannot be written is a warning, and the page is
+// still made.
+void log_arguments(const std::vector<std::string>& arguments, std::ostream& errors) {
     std::string line;
     for (const auto& argument : arguments) line += (line.empty() ? "[" : " [") + argument + "]";
-    line += "\n";
-    const int fd = ::open("pagesmith.log", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot open pagesmith.log");
-    const ssize_t written = ::write(fd, line.data(), line.size());
-    const int error = errno;
-    ::close(fd);
-    if (written != static_cast<ssize_t>(line.size()))
-        throw std::system_error(written < 0 ? error : ENOSPC, std::generic_category(), "cannot write pagesmith.log");
+    try {
+        append_log_line("pagesmith.log", line + "\n");
+    } catch (const files::FileFailure& failure) {
+        errors << "pagesmith: warning: " << failure.what() << "\n";
+    }
 }
 
 template <class Universe>
@@ -71,7 +64,7 @@ void write_page(const PagesmithArguments& request, const std::vector<std::string
 
 int run(const std::vector<std::string>& arguments, std::ostream& errors) {
     try {
-        log_arguments(arguments);
+        log_arguments(arguments, errors);
         const PagesmithArguments request = parse_arguments(arguments);
         write_page(request, load_classes(request.name));
         return 0;

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <fstream>
 #include <string_view>
-#include <system_error>
 
 SQL_SCRIPT::SQL_SCRIPT(DATABASE& database, char separator) : database_(database), sql_separator_(separator) {}
 
@@ -41,11 +40,11 @@ bool SQL_SCRIPT::load_from_file(const std::string& file_name) {
     return true;
 }
 
-bool SQL_SCRIPT::save_to_file(const std::string& file_name, bool overwrite) const {
+bool SQL_SCRIPT::save_to_file(const std::string& file_name, bool overwrite) {
     return save_array_to_file(file_name, overwrite, script_);
 }
 
-bool SQL_SCRIPT::save_results(const std::string& file_name, bool overwrite) const {
+bool SQL_SCRIPT::save_results(const std::string& file_name, bool overwrite) {
     return save_array_to_file(file_name, overwrite, exec_results_.value_or(std::vector<std::string>{}));
 }
 
@@ -64,42 +63,51 @@ std::optional<std::string> SQL_SCRIPT::array_to_str(const std::vector<std::strin
 
 namespace {
 
-bool replace_with(const std::string& file_name, std::string_view text) {
-    try {
-        files::replace_file(file_name, text);
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
 // A failed append cuts the file back to the length it had, so it is left as it was.
-bool append_to(int fd, std::string_view text) {
+void append_to(int fd, const std::string& file_name, std::string_view text) {
     struct stat st;
-    if (::fstat(fd, &st) != 0) return false;
+    if (::fstat(fd, &st) != 0) throw files::FileFailure(files::Step::write, file_name, errno);
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
+            const int error = put < 0 ? errno : ENOSPC;
             ::ftruncate(fd, st.st_size);
-            return false;
+            throw files::FileFailure(files::Step::write, file_name, error);
         }
         done += static_cast<std::size_t>(put);
     }
-    return true;
+}
+
+void save_text(const std::string& file_name, bool overwrite, std::string_view text) {
+    const int fd = overwrite ? -1 : ::open(file_name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    // Appending to no file is writing a new one.
+    if (overwrite || (fd < 0 && errno == ENOENT)) {
+        files::replace_file(file_name, text);
+        return;
+    }
+    if (fd < 0) throw files::FileFailure(files::Step::open, file_name, errno);
+    try {
+        append_to(fd, file_name, text);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) throw files::FileFailure(files::Step::write, file_name, errno);
 }
 
 }  // namespace
 
 bool SQL_SCRIPT::save_array_to_file(const std::string& file_name, bool overwrite,
                                     const std::vector<std::string>& lines) {
-    const std::string text = array_to_str(lines).value_or(std::string());
-    if (overwrite) return replace_with(file_name, text);
-    const int fd = ::open(file_name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    // Appending to no file is writing a new one.
-    if (fd < 0) return errno == ENOENT && replace_with(file_name, text);
-    const bool appended = append_to(fd, text);
-    return ::close(fd) == 0 && appended;
+    save_failure_.reset();
+    try {
+        save_text(file_name, overwrite, array_to_str(lines).value_or(std::string()));
+        return true;
+    } catch (const files::FileFailure& failure) {
+        save_failure_ = failure;
+        return false;
+    }
 }
 
 void SQL_SCRIPT::allocate_handler() { TARN_SERVER::api().sql_alloc_stmt(database_.handler(), &handler_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_failure.h"
 #include "odbc/odbc_status.h"
 
 #include <memory>
@@ -32,8 +33,12 @@ public:
 
     // Appends the file's lines; false when it cannot be read.
     bool load_from_file(const std::string& file_name);
-    bool save_to_file(const std::string& file_name, bool overwrite) const;
-    bool save_results(const std::string& file_name, bool overwrite) const;
+    // Replaces the file (overwrite), or appends to it, with the lines, each ended by CR LF;
+    // false when that failed, and then save_failure tells the step and the reason.
+    bool save_to_file(const std::string& file_name, bool overwrite);
+    bool save_results(const std::string& file_name, bool overwrite);
+    // Why the last save failed; nothing after a save that succeeded.
+    const std::optional<files::FileFailure>& save_failure() const { return save_failure_; }
     // Each line with CR LF after it and CR before each LF inside it; none for no lines.
     static std::optional<std::string> array_to_str(const std::vector<std::string>& lines);
 
@@ -49,7 +54,7 @@ protected:
 private:
     void allocate_handler();
     void deallocate_handler();
-    static bool save_array_to_file(const std::string& file_name, bool overwrite, const std::vector<std::string>& lines);
+    bool save_array_to_file(const std::string& file_name, bool overwrite, const std::vector<std::string>& lines);
 
     DATABASE& database_;
     char sql_separator_;
@@ -57,4 +62,5 @@ private:
     std::optional<std::vector<std::string>> exec_results_;
     SQLHSTMT handler_ = SQL_NULL_HSTMT;
     std::unique_ptr<ODBC_STATUS> status_;
+    std::optional<files::FileFailure> save_failure_;
 };

@@ -5,7 +5,11 @@
 #include "odbc/database.h"
 #include "odbc/tarn_failure.h"
 #include "sql/sql_script.h"
+#include "testing/file_size_limit.h"
 #include "testing/temp_folder.h"
+
+#include <cerrno>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -140,6 +144,46 @@ TEST_F(SqlScript, SavesScriptAndReportReplacingOrAppending) {
     EXPECT_FALSE(script.save_to_file(folder.path("no/such/folder.sql"), true));
     EXPECT_FALSE(script.save_to_file(folder.path("no/such/folder.sql"), false));
     EXPECT_EQ(folder.entries(), (Lines{"empty.sql", "out.sql", "report.txt"}));
+}
+
+// A failed save keeps what was there and says which step failed and why; a save that succeeds
+// afterwards forgets it.
+TEST_F(SqlScript, AFailedSaveTellsItsStepAndReason) {
+    const struct {
+        const char* name;
+        const char* file;
+        bool overwrite;
+        rlim_t limit;
+        files::Step step;
+        int error;
+    } cases[] = {
+        {"replacing in a missing folder", "no/such.sql", true, RLIM_INFINITY, files::Step::create, ENOENT},
+        {"appending to a folder", "folder", false, RLIM_INFINITY, files::Step::open, EISDIR},
+        {"replacing past the file size limit", "out.sql", true, 8, files::Step::write, EFBIG},
+        {"appending past the file size limit", "out.sql", false, 8, files::Step::write, EFBIG},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::filesystem::create_directory(folder.path("folder"));
+        folder.write("out.sql", "old\r\n");
+        SQL_SCRIPT script(database, ';');
+        script.add("a statement longer than the limit;");
+        bool saved = true;
+        {
+            const FileSizeLimit limit(c.limit);
+            saved = script.save_to_file(folder.path(c.file), c.overwrite);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_TRUE(script.save_failure());
+        EXPECT_EQ(script.save_failure()->step(), c.step);
+        EXPECT_EQ(script.save_failure()->code().value(), c.error);
+        EXPECT_EQ(script.save_failure()->file(), folder.path(c.file));
+        EXPECT_EQ(folder.read("out.sql"), "old\r\n");
+        EXPECT_EQ(folder.entries(), (Lines{"folder", "out.sql"}));
+        EXPECT_TRUE(script.save_to_file(folder.path("out.sql"), true));
+        EXPECT_FALSE(script.save_failure());
+    }
 }
 
 }  // namespace

@@ -134,10 +134,9 @@ std::string message_code_header(const MESSAGES_BUILDER& mb, const std::string& p
 }
 
 bool write_qnm(const MESSAGES_BUILDER& mb, const std::string& name) {
-    auto file = TextFileWriter::create(name);
-    if (!file) return false;
-    mb.write_msg_texts(*file);
-    return file->close();
+    TextFileWriter file(name);
+    mb.write_msg_texts(file);
+    return file.close();
 }
 
 }  // namespace

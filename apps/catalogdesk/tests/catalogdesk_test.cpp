@@ -14,7 +14,7 @@ namespace user = win32::user;
 // Control ids: 100 + position in the form's widget list.
 enum MainForm { message_list = 106, edit_button = 107, remove_button = 108, count_edit = 112 };
 enum AddForm { code_edit = 104, name_edit = 106 };
-enum ErrorForm { error_list = 103 };
+enum ErrorForm { error_text = 101, error_list = 103 };
 enum ModificationForm { text_edit = 107 };
 enum GenerateForm { class_file_edit = 101, texts_file_edit = 103, generate_button = 104 };
 
@@ -149,7 +149,7 @@ TEST_F(CatalogdeskForms, AFailedSaveFromTheWarningKeepsTheChanges) {
     look();
     user::click("No");
     run({"sub/p.mtf"});
-    EXPECT_EQ(seen, (Texts{"catalogc - sub/p.mtf * [X1,X3]", "Error [Error MT1: Cannot open file 'sub/p.mtf'.]",
+    EXPECT_EQ(seen, (Texts{"catalogc - sub/p.mtf * [X1,X3]", "Error [Error MT1: Cannot create file 'sub/p.mtf': No such file or directory.]",
                            "catalogc - sub/p.mtf * [X1,X3]",
                            "Warning []"}));
 }
@@ -210,10 +210,10 @@ TEST_F(CatalogdeskForms, ReportsStartFailuresThenShowsWhatWasRead) {
          {"Error [Error MT11: Type 'bogus' of message 'b' is not declared.]",
           "Error [Error MT11: Type 'bogus' of message 'b' is not declared.]", "catalogc - (UNKNOWN) [X1] save off"}},
         {"a missing project", {"none.mtf"},
-         {"Error [Error MT1: Cannot open file 'none.mtf'.]", "Error [Error MT1: Cannot open file 'none.mtf'.]",
+         {"Error [Error MT1: Cannot open file 'none.mtf': No such file or directory.]", "Error [Error MT1: Cannot open file 'none.mtf': No such file or directory.]",
           "catalogc - (UNKNOWN) [] save off"}},
         {"a folder", {"sub"},
-         {"Error [Error MT1: Cannot open file 'sub'.]", "Error [Error MT1: Cannot open file 'sub'.]",
+         {"Error [Error MT1: Cannot open file 'sub': Is a directory.]", "Error [Error MT1: Cannot open file 'sub': Is a directory.]",
           "catalogc - (UNKNOWN) [] save off"}},
         {"the form base option", {"-=other.vlf", "p.mtf"}, {"catalogc - p.mtf [X1,X2,X3] save on"}},
     };
@@ -237,6 +237,19 @@ TEST_F(CatalogdeskForms, ReportsStartFailuresThenShowsWhatWasRead) {
         run(c.arguments);
         EXPECT_EQ(seen, c.seen);
     }
+}
+
+// The label above the list holds the whole text of the picked message; the first is picked when
+// the form opens.
+TEST_F(CatalogdeskForms, TheErrorFormOpensWithTheFirstMessagesTextAboveTheList) {
+    std::filesystem::remove(folder.path("catalogc.qnm"));
+    observe = [] { return text_of(error_text) + " [" + joined(rows(error_list)) + "]"; };
+    look();
+    user::click("OK");
+    user::pick_menu("File/Exit");
+    run({"p.mtf", "q.mtf"});
+    EXPECT_EQ(seen, Texts{"Cannot read message file \"catalogc.qnm\". "
+                          "[Cannot read message file \"catalogc.qnm\".,Error ARG5: ]"});
 }
 
 TEST_F(CatalogdeskForms, WithoutTheMessageFileListsTheHandlersWarning) {
@@ -315,7 +328,7 @@ TEST_F(CatalogdeskForms, AnUnwritableTextsFileClosesTheGenerateFormAndKeepsTheOl
     look();
     user::pick_menu("File/Exit");
     run({"p.mtf"});
-    EXPECT_EQ(seen, (Texts{"Error [Error MT1: Cannot open file 'nowhere/p.msg'.]", "catalogc - p.mtf []"}));
+    EXPECT_EQ(seen, (Texts{"Error [Error MT1: Cannot create file 'nowhere/p.msg': No such file or directory.]", "catalogc - p.mtf []"}));
     EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
 }
 

@@ -1,5 +1,6 @@
 #include "dbsnap_run.h"
 
+#include "testing/file_size_limit.h"
 #include "testing/png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
@@ -16,8 +17,10 @@
 #include <string>
 
 using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -153,15 +156,31 @@ TEST_F(Dbsnap, WithoutAConnectionOnlyOpenAndExitCanBeUsed) {
     }
 }
 
-TEST_F(Dbsnap, AFailedConnectionIsReportedAndLeavesTheProgramNotConnected) {
-    const ScriptedRun done = run("key Ctrl+O\nanswer_prompt \"DSN=nosuch\"\nanswer_box CANCEL\n"
-                                "pick_menu \"Database/Close\"\n");
-    EXPECT_THAT(done.errors, Contains(HasSubstr("host exception: DUMP.open: (6) ")));
-    EXPECT_THAT(done.errors, Contains(HasSubstr("IM002")));
-    ASSERT_EQ(done.boxes.size(), 1u);
-    EXPECT_THAT(done.boxes[0].text, HasSubstr("DUMP.open"));
-    EXPECT_EQ(done.boxes[0].answer, "CANCEL");
-    EXPECT_THAT(done.errors, Contains(HasSubstr("menu entry \"Close\" is grayed")));
+// The box tells what the driver manager said, state and message, under the program's caption.
+TEST_F(Dbsnap, AFailedConnectionIsShownWithItsReasonAndTheAnswerDecides) {
+    const struct {
+        const char* answer;
+        const char* after;
+        int status;
+    } cases[] = {
+        {"CANCEL", "pick_menu \"Database/Close\"\n", 3},  // goes on, not connected: Close is grayed
+        {"NO", "", 0},                                       // closes the main window
+        {"YES", "", 255},                                    // ends the program at once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const ScriptedRun done = run(std::string("key Ctrl+O\nanswer_prompt \"DSN=nosuch\"\nanswer_box ") + c.answer +
+                                     "\n" + c.after);
+        EXPECT_EQ(done.status, c.status);
+        ASSERT_EQ(done.boxes.size(), 1u);
+        EXPECT_EQ(done.boxes[0].caption, "DUMP");
+        EXPECT_THAT(done.boxes[0].text,
+                    StartsWith("Exception (call)\\nDUMP.open\\n(6) DATABASE.driver_connect: 'sql_driver_connect'  "
+                               "[TARN] ODBC ERROR: IM002\\n"));
+        EXPECT_THAT(done.boxes[0].text, HasSubstr("Data source name not found"));
+        EXPECT_THAT(done.boxes[0].text, EndsWith("\\n\\nTerminate application?"));
+        EXPECT_EQ(done.boxes[0].answer, c.answer);
+    }
 }
 
 TEST_F(Dbsnap, CancelledDialogsWriteNothing) {
@@ -210,14 +229,58 @@ TEST_F(Dbsnap, ATableNameThatSplitsStatementsIsRefused) {
     EXPECT_FALSE(exists("schema.sql"));
 }
 
-TEST_F(Dbsnap, AnUnwritableReportLeavesTheResultsOpen) {
-    const ScriptedRun done = run(std::string(connect) +
-                                "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
-                                "choose_file \"T/run.sql\"\nclick \"Execute\"\nclick \"Save\"\n"
-                                "choose_file \"T/no/such/folder/run.rpt\"\nclick \"Close\"\nclick \"Cancel\"\n"
-                                "pick_menu \"File/Exit\"\n");
-    EXPECT_EQ(done.status, 0) << "Close is still there to click";
-    EXPECT_THAT(corerun_reports(done), IsEmpty());
+// A save that fails is told in a box naming the file, the step and the system's reason, keeps
+// what was there, and ends dbsnap with status 1; the results form stays open for another try.
+TEST_F(Dbsnap, AFailedSaveIsToldInABoxAndInTheExitStatus) {
+    std::string wide = "create table W(";
+    for (int column = 1; column <= 100; ++column) wide += (column > 1 ? ", c" : "c") + std::to_string(column) + " integer";
+    sqlite(wide + ");");
+    folder.write("schema.sql", "previous\n");
+    // Snapshots of the steps would not fit under the file size limit either.
+    environment.set("WIN32_SNAPSHOT_DIR", nullptr);
+    // The dialog asks before it names a file that exists.
+    const auto schema_into = [](const std::string& file, bool existing) {
+        return std::string(connect) + "pick_menu \"Database/Save\"\npick #101 \"W\"\nclick \"Create Table\"\n"
+               "click \"Create Script\"\nchoose_file \"T/" + file + "\"\n" + (existing ? "answer_box YES\n" : "") +
+               "answer_box OK\nclick \"Cancel\"\npick_menu \"File/Exit\"\n";
+    };
+    const auto report_into = [](const std::string& file) {
+        return std::string(connect) + "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+               "choose_file \"T/run.sql\"\nclick \"Execute\"\nclick \"Save\"\nchoose_file \"T/" + file + "\"\n"
+               "answer_box OK\nclick \"Close\"\nclick \"Cancel\"\npick_menu \"File/Exit\"\n";
+    };
+    const struct {
+        const char* what;
+        std::string script;
+        rlim_t limit;
+        std::string text;  // "T/" stands for the folder
+    } cases[] = {
+        {"schema script in a missing folder", schema_into("no/such.sql", false), RLIM_INFINITY,
+         "Cannot create file 'T/no/such.sql': No such file or directory."},
+        // The limit lets the user's script be written, and not the hundred columns.
+        {"schema script past the file size limit", schema_into("schema.sql", true), 1024,
+         "Cannot write file 'T/schema.sql': File too large."},
+        {"report in a missing folder", report_into("no/such/folder/run.rpt"), RLIM_INFINITY,
+         "Cannot create file 'T/no/such/folder/run.rpt': No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedRun done;
+        {
+            const FileSizeLimit limit(c.limit);
+            done = run(c.script);
+        }
+        EXPECT_EQ(done.status, 1) << ::testing::PrintToString(done.errors);
+        std::string text = c.text;
+        text.replace(text.find("T/"), 2, folder.path(""));
+        std::vector<std::string> told;
+        for (const ShownBox& box : done.boxes)
+            if (box.caption == "dbsnap") told.push_back(box.text);
+        EXPECT_EQ(told, std::vector<std::string>{text});
+        EXPECT_EQ(folder.read("schema.sql"), "previous\n");
+        EXPECT_THAT(corerun_reports(done), IsEmpty());
+    }
+    EXPECT_FALSE(exists("no"));
 }
 
 }  // namespace

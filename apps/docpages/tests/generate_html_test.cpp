@@ -3,6 +3,7 @@
 #include "qnapi/qnapi_cluster.h"
 #include "qnapi/qnapi_context.h"
 #include "qnapi/qnapi_dll_transport.h"
+#include "testing/current_folder.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
@@ -105,16 +106,6 @@ TEST_F(GenerateHtml, AProgramPathWithAQuoteStartsNothing) {
     docpages.generate_html();
     EXPECT_TRUE(started.empty());
 }
-
-// The current folder of the test for one scope.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
-    ~CurrentFolder() { fs::current_path(saved_); }
-
-private:
-    fs::path saved_;
-};
 
 // The real start: pagesmith, in a folder whose name holds a blank, gets the name with blanks
 // as one argument and logs it before it fails to load it.

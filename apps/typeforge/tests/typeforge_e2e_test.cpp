@@ -282,14 +282,17 @@ TEST_F(TypeforgeConsole, RootClassMovedToALibraryClusterStaysInItsOwn) {
     EXPECT_THAT(names_of(files_in(folder.path("P"))), ElementsAre("MAIN.e", "debug.esd", "final.esd"));
 }
 
+// The folder that cannot be made is told once, absolute, with the system's reason.
 TEST_F(TypeforgeConsole, FilesThatCannotBeWrittenAreShownAndEndTheRunWithStatusOne) {
     folder.write("P", "a file where the project folder should be");
     const ScriptedRun done = run(console_page("My Project") + "click \"Generate\"\nanswer_box OK\n");
     EXPECT_EQ(done.status, 1);
     ASSERT_EQ(done.boxes.size(), 1u);
     EXPECT_EQ(done.boxes[0].caption, "Project Wisard");
-    EXPECT_THAT(done.boxes[0].text, HasSubstr("Error TFG 0101: "));
-    EXPECT_THAT(done.errors, Contains(HasSubstr("box \"Project Wisard\" 0x12010: Error TFG 0101: ")));
+    const std::string told = "Error TFG 0109: Cannot create folder '" + folder.path("P") + "': Not a directory.";
+    EXPECT_EQ(done.boxes[0].text.find(told), done.boxes[0].text.rfind(told)) << done.boxes[0].text;
+    EXPECT_THAT(done.boxes[0].text, HasSubstr(told));
+    EXPECT_THAT(done.errors, Contains(HasSubstr("box \"Project Wisard\" 0x12010: Error TFG 0109: ")));
 }
 
 }  // namespace

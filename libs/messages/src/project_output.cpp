@@ -2,7 +2,17 @@
 
 #include "shortest_text.h"
 
+#include <cerrno>
 #include <utility>
+
+namespace {
+
+// The stream keeps no errno of its own: the one its last call left, or EIO when none did.
+int system_error() {
+    return errno != 0 ? errno : EIO;
+}
+
+}  // namespace
 
 PROJECT_OUTPUT::PROJECT_OUTPUT(const std::optional<std::string>& file_name, char target,
                                std::ostream& standard_output, std::istream& standard_input)
@@ -20,7 +30,8 @@ void PROJECT_OUTPUT::make(const std::optional<std::string>& file_name, char targ
     bool wrote_to_file = is_to_file();
     target_ = target;
     // A file the new target leaves alone keeps what was written so far.
-    if (output_.is_open() && !output_.flush()) failed_file_ = file_name_;
+    errno = 0;
+    if (output_.is_open() && !output_.flush()) keep_failure(files::Step::write);
     if (!is_to_file()) {
         was_file_used_ = false;
         return;
@@ -33,8 +44,9 @@ void PROJECT_OUTPUT::make(const std::optional<std::string>& file_name, char targ
     if (file_name) {
         if (output_.is_open()) output_.close();
         output_.clear();
+        errno = 0;
         output_.open(*file_name, std::ios::binary | std::ios::trunc);
-        if (!output_.is_open()) failed_file_ = file_name;
+        if (!output_.is_open()) failure_.emplace(files::Step::create, *file_name, system_error());
     }
     if (!file_name || !output_.is_open()) {
         target_ = screen_only;
@@ -172,18 +184,22 @@ char PROJECT_OUTPUT::last_char() const {
     return last_char_;
 }
 
-std::optional<std::string> PROJECT_OUTPUT::take_failed_file() {
-    if (output_.is_open() && !output_.flush()) fail_file();
-    return std::exchange(failed_file_, std::nullopt);
+std::optional<files::FileFailure> PROJECT_OUTPUT::take_failure() {
+    errno = 0;
+    if (output_.is_open() && !output_.flush()) fail_file(files::Step::write);
+    return std::exchange(failure_, std::nullopt);
 }
 
 void PROJECT_OUTPUT::write(std::string_view to_screen, std::string_view to_file) {
     if (is_to_screen()) standard_output_ << to_screen;
-    if (is_to_file() && output_.is_open() && !(output_ << to_file)) fail_file();
+    if (!is_to_file() || !output_.is_open()) return;
+    errno = 0;
+    if (!(output_ << to_file)) fail_file(files::Step::write);
 }
 
 void PROJECT_OUTPUT::close_file() {
-    if (output_.is_open() && !output_.flush()) failed_file_ = file_name_;
+    errno = 0;
+    if (output_.is_open() && !output_.flush()) keep_failure(files::Step::write);
     output_.close();
     was_file_used_ = false;
     file_name_.reset();
@@ -191,11 +207,15 @@ void PROJECT_OUTPUT::close_file() {
 
 // What could not be written to the file goes to standard output from then on, so that nothing
 // more is lost and the report of the failure reaches the user.
-void PROJECT_OUTPUT::fail_file() {
-    failed_file_ = file_name_;
+void PROJECT_OUTPUT::fail_file(files::Step step) {
+    keep_failure(step);
     output_.close();
     output_.clear();
     was_file_used_ = false;
     file_name_.reset();
     target_ = screen_only;
+}
+
+void PROJECT_OUTPUT::keep_failure(files::Step step) {
+    if (file_name_) failure_.emplace(step, *file_name_, system_error());
 }

@@ -98,19 +98,27 @@ TEST_F(ProjectOutput, FileThatCannotBeCreatedFallsBackToScreen) {
 
 TEST_F(ProjectOutput, FileThatCannotBeWrittenIsToldOnceAndTheRestGoesToTheScreen) {
     po.make(folder.path("o.out"), 'f');
-    EXPECT_EQ(po.take_failed_file(), std::nullopt);
+    EXPECT_EQ(po.take_failure(), std::nullopt);
     {
         const FileSizeLimit limit(4);
         po.put(std::string(10000, 'x'));
-        EXPECT_EQ(po.take_failed_file(), folder.path("o.out"));
+        const std::optional<files::FileFailure> failure = po.take_failure();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->file(), folder.path("o.out"));
+        EXPECT_EQ(failure->step(), files::Step::write);
+        EXPECT_EQ(failure->code(), std::errc::file_too_large);
     }
     po.put("after");
     EXPECT_EQ(po.target(), 's');
     EXPECT_EQ(po.file_name(), std::nullopt);
     EXPECT_EQ(screen.str(), "after");
-    EXPECT_EQ(po.take_failed_file(), std::nullopt) << "told once";
+    EXPECT_EQ(po.take_failure(), std::nullopt) << "told once";
     po.make(folder.path("missing/o.out"), 'f');
-    EXPECT_EQ(po.take_failed_file(), folder.path("missing/o.out")) << "a file that cannot be created";
+    const std::optional<files::FileFailure> failure = po.take_failure();
+    ASSERT_TRUE(failure) << "a file that cannot be created";
+    EXPECT_EQ(failure->file(), folder.path("missing/o.out"));
+    EXPECT_EQ(failure->step(), files::Step::create);
+    EXPECT_EQ(failure->code(), std::errc::no_such_file_or_directory);
 }
 
 TEST_F(ProjectOutput, CloseReturnsToTheScreen) {

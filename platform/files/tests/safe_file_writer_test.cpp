@@ -1,5 +1,8 @@
 #include "files/safe_file_writer.h"
 
+#include "error_capture.h"
+
+#include "testing/failing_call.h"
 #include "testing/file_size_limit.h"
 #include "testing/folder_sync_failure.h"
 #include "testing/temp_folder.h"
@@ -10,7 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -50,37 +55,6 @@ void write_text(SafeFileWriter& writer, const std::string& text)
 {
     writer.write(text.data(), text.size());
 }
-
-// Catches what the process writes on standard error while it lives.
-class ErrorCapture {
-public:
-    explicit ErrorCapture(std::string file) : file_(std::move(file)), saved_(::dup(2)) {
-        std::fflush(stderr);
-        const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ::dup2(fd, 2);
-        ::close(fd);
-    }
-    ~ErrorCapture() { restore(); }
-    ErrorCapture(const ErrorCapture&) = delete;
-    ErrorCapture& operator=(const ErrorCapture&) = delete;
-
-    std::string finish() {
-        restore();
-        std::ifstream in(file_);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    void restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        ::dup2(saved_, 2);
-        ::close(std::exchange(saved_, -1));
-    }
-
-    std::string file_;
-    int saved_;
-};
 
 void replace(const std::string& target, const std::string& text,
              files::Durability durability = files::Durability::synced)
@@ -358,4 +332,61 @@ TEST(SafeFileWriter, RemovesTemporaryFileWithoutCommit)
 
     EXPECT_EQ(folder.read("target.txt"), "old");
     EXPECT_EQ(folder.entries(), Names{"target.txt"});
+}
+
+// One call at a time fails, at each step a replacement goes through: the failure names the step
+// and the system's error, the old file stays as it was and no temporary file is left.
+TEST(SafeFileWriter, EveryFailedCallIsToldWithItsStepAndKeepsTheOldFile)
+{
+    const struct {
+        Call call;
+        const char* path_part;  // the temporary file's name starts with ".target.txt."
+        int error;
+        files::Step step;
+    } cases[] = {
+        {Call::open, ".target.txt.", EACCES, files::Step::create},
+        {Call::open, ".target.txt.", EMFILE, files::Step::create},
+        {Call::write, ".target.txt.", ENOSPC, files::Step::write},
+        {Call::write, ".target.txt.", EDQUOT, files::Step::write},
+        {Call::write, ".target.txt.", EIO, files::Step::write},
+        {Call::fsync, ".target.txt.", EIO, files::Step::sync},
+        {Call::fsync, ".target.txt.", ENOSPC, files::Step::sync},
+        {Call::close, ".target.txt.", EIO, files::Step::write},
+        {Call::close, ".target.txt.", EDQUOT, files::Step::write},
+        {Call::rename, "target.txt", EIO, files::Step::rename},
+        {Call::rename, "target.txt", EXDEV, files::Step::rename},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << call_name(c.call) << " " << std::strerror(c.error));
+        TempFolder folder;
+        folder.write("target.txt", "old");
+        const FailingCall failing(c.call, c.path_part, c.error);
+        try {
+            replace(folder.path("target.txt"), "new");
+            ADD_FAILURE() << "the replacement succeeded";
+        } catch (const files::FileFailure& failure) {
+            EXPECT_EQ(failure.step(), c.step);
+            EXPECT_EQ(failure.code().value(), c.error);
+            EXPECT_EQ(failure.file(), folder.path("target.txt"));
+            EXPECT_EQ(failure.what(), std::string("cannot ") + files::step_name(c.step) + " " +
+                                          folder.path("target.txt") + ": " + std::strerror(c.error));
+        }
+        EXPECT_TRUE(failing.happened());
+        EXPECT_EQ(folder.read("target.txt"), "old");
+        EXPECT_EQ(folder.entries(), Names{"target.txt"});
+    }
+}
+
+TEST(SafeFileWriter, InterruptedAndShortWritesAreCompleted)
+{
+    for (const int error : {EINTR, short_write}) {
+        SCOPED_TRACE(error == EINTR ? "interrupted" : "short");
+        TempFolder folder;
+        folder.write("target.txt", "old");
+        const FailingCall failing(Call::write, ".target.txt.", error);
+        replace(folder.path("target.txt"), "new content");
+        EXPECT_TRUE(failing.happened());
+        EXPECT_EQ(folder.read("target.txt"), "new content");
+        EXPECT_EQ(folder.entries(), Names{"target.txt"});
+    }
 }

@@ -29,6 +29,7 @@ typedef const WCHAR* LPCWSTR;
 typedef void* LPVOID;
 
 typedef void* HANDLE;
+typedef HANDLE* PHANDLE;
 typedef struct HINSTANCE__* HINSTANCE;
 typedef HINSTANCE HMODULE;
 typedef struct HRSRC__* HRSRC;

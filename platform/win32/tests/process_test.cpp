@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "testing/current_folder.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 
@@ -24,18 +25,6 @@ namespace fs = std::filesystem;
 const std::string probe_name = "win32_argv_probe";
 
 fs::path probe_path() { return fs::canonical("/proc/self/exe").parent_path() / probe_name; }
-
-// Makes another folder the current one while the object lives.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
-    ~CurrentFolder() { fs::current_path(saved_); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    fs::path saved_;
-};
 
 // What a started probe reports, or why nothing started.
 struct Outcome {
@@ -334,6 +323,39 @@ TEST_F(ProcessTest, LeavesNoZombieWhenHandlesAreClosedAtOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(kill(id, 0), -1) << "the child is still there";
     EXPECT_EQ(errno, ESRCH);
+}
+
+// The write end of a pipe, handed over as the program's standard error, carries what it writes
+// there; the reader sees the end once the program and this process have closed their ends.
+TEST(Pipes, CarryAStartedProgramsStandardErrorToTheReadEnd) {
+    HANDLE read_end = nullptr;
+    HANDLE write_end = nullptr;
+    ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 0));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = write_end;
+    PROCESS_INFORMATION information{};
+    std::string command = "/bin/sh -c \"echo first >&2; echo second >&2; exit 3\"";
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                               &information));
+    EXPECT_TRUE(CloseHandle(write_end));
+
+    std::string text;
+    char buffer[4];
+    DWORD read = 0;
+    while (ReadFile(read_end, buffer, sizeof buffer, &read, nullptr)) text.append(buffer, read);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BROKEN_PIPE));
+    EXPECT_EQ(text, "first\nsecond\n");
+    EXPECT_EQ(WaitForSingleObject(information.hProcess, INFINITE), WAIT_OBJECT_0);
+    DWORD exit_code = 0;
+    EXPECT_TRUE(GetExitCodeProcess(information.hProcess, &exit_code));
+    EXPECT_EQ(exit_code, 3u);
+    EXPECT_TRUE(CloseHandle(read_end));
+    EXPECT_TRUE(CloseHandle(information.hProcess));
+    EXPECT_TRUE(CloseHandle(information.hThread));
+    EXPECT_FALSE(ReadFile(read_end, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
 }  // namespace

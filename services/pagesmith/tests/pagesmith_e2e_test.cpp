@@ -1,5 +1,6 @@
 #include "repository_folder.h"
 
+#include "testing/file_size_limit.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
@@ -124,6 +125,45 @@ TEST(Pagesmith, WritesNoPageForWhatItCannotDo) {
         EXPECT_EQ(run.errors, Lines{c.error});
         EXPECT_FALSE(std::filesystem::exists(folder.path("html")));
         EXPECT_EQ(lines_of(folder.path("pagesmith.log")).size(), 1u);
+    }
+}
+
+// The log is incidental: when it cannot be written, pagesmith warns, leaves no part of a line in
+// it, and still writes the page with status 0.
+TEST(Pagesmith, ALogThatCannotBeWrittenIsAWarningAndThePageIsWritten) {
+    // Longer than the page, so a limit just above it stops the log's line and lets the page be.
+    const std::string earlier = std::string(4000, '-') + "\n";
+    const struct {
+        const char* what;
+        bool log_is_folder;
+        rlim_t limit;
+        std::string warning;
+    } cases[] = {
+        {"a folder in the log's place", true, RLIM_INFINITY,
+         "pagesmith: warning: cannot open pagesmith.log: Is a directory"},
+        {"a log at the file size limit", false, earlier.size() + 10,
+         "pagesmith: warning: cannot write pagesmith.log: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder run_folder;
+        const TempFolder& folder = run_folder.folder;
+        if (c.log_is_folder) {
+            std::filesystem::create_directory(folder.path("pagesmith.log"));
+        } else {
+            folder.write("pagesmith.log", earlier);
+        }
+        ProgramRun run;
+        {
+            const FileSizeLimit limit(c.limit);
+            run = run_pagesmith(folder, {"/prj:demo", "/ref:short"});
+        }
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, Lines{c.warning});
+        EXPECT_TRUE(contains(folder.read("html/demo/index.html"), "<h1>demo</h1>"));
+        if (!c.log_is_folder) {
+            EXPECT_EQ(folder.read("pagesmith.log"), earlier);
+        }
     }
 }
 

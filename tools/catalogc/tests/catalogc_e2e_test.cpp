@@ -125,8 +125,8 @@ TEST(Catalogc, ListsErrorsAndGeneratesNothing) {
          "No message project file was given.\nUsage: catalogc [-fo] [-nologo] project-file ...\n", ""},
         {"an unknown switch", {"-x"}, 1, banner + bad_line + stopped, bad_line},
         {"a missing project, listed in the output file", {"-nologo", "-fo", "none.mtf"}, 1,
-         "Error MT1: Cannot open file 'none.mtf'.\n" + stopped + "The list was also written to file 'catalogc.out'.\n",
-         "Error MT1: Cannot open file 'none.mtf'.\n"},
+         "Error MT1: Cannot open file 'none.mtf': No such file or directory.\n" + stopped + "The list was also written to file 'catalogc.out'.\n",
+         "Error MT1: Cannot open file 'none.mtf': No such file or directory.\n"},
         {"a missing at sign", {"-nologo", "c.mtf"}, 1, "\r100% processed" + missing_at + stopped, missing_at},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "msgproject/messages_builder.h"
 
+#include "messages/file_failure_parameters.h"
 #include "msgproject/message_sorters.h"
 #include "msgproject/text_file_reader.h"
 
@@ -75,9 +76,10 @@ void MESSAGES_BUILDER::make() {
 
 void MESSAGES_BUILDER::load(const std::string& file_name) {
     msg_project_ = file_name;
-    msg_prj_ = read_text_file(file_name);
-    if (!msg_prj_) {
-        error("MT1", {file_name});
+    try {
+        msg_prj_ = read_text_file(file_name);
+    } catch (const files::FileFailure& failure) {
+        error("MT1", file_failure_parameters(file_name, failure));
         return;
     }
     if (scan()) {
@@ -162,12 +164,9 @@ bool MESSAGES_BUILDER::change_message(std::string_view name, const MESSAGE_TYPE_
 
 void MESSAGES_BUILDER::save(const std::string& file_name) {
     msg_project_ = file_name;
-    auto msg_prj = TextFileWriter::create(file_name);
-    if (msg_prj) {
-        write(*msg_prj);
-        if (msg_prj->close()) return;
-    }
-    error("MT1", {file_name});
+    TextFileWriter msg_prj(file_name);
+    write(msg_prj);
+    if (!msg_prj.close()) error("MT1", file_failure_parameters(file_name, *msg_prj.failure()));
 }
 
 void MESSAGES_BUILDER::write(TextFileWriter& msg_prj) const {

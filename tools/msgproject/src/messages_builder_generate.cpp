@@ -1,36 +1,30 @@
 #include "msgproject/messages_builder.h"
 
+#include "messages/file_failure_parameters.h"
+
 #include <cstddef>
 #include <string>
 
-// Both files are written whole before either replaces its old version, so a failure leaves the
-// old texts beside the old codes, never new texts beside old codes.
+// The two files are replaced together or not at all, so the texts always match the codes.
 void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::string& texts_file_name) {
     if (!check_texts()) return;
-    auto msg_text = TextFileWriter::create(texts_file_name);
-    if (msg_text) write_msg_texts(*msg_text);
-    if (!msg_text || !msg_text->store()) {
-        error("MT1", {texts_file_name});
-        return;
-    }
-    auto ex_cls = TextFileWriter::create(class_file_name);
-    if (ex_cls) print_dinamic(*ex_cls);
-    if (!ex_cls || !ex_cls->store()) {
-        error("MT1", {class_file_name});
-        return;
-    }
-    if (!msg_text->close()) {
-        error("MT1", {texts_file_name});
+    TextFileWriter msg_text(texts_file_name);
+    write_msg_texts(msg_text);
+    TextFileWriter ex_cls(class_file_name);
+    print_dinamic(ex_cls);
+    TextFileWriter* const pair[] = {&msg_text, &ex_cls};
+    if (!TextFileWriter::close_together(pair)) {
+        // What failed comes first, then a file left new because its old content could not be put back.
+        for (const bool restore : {false, true})
+            for (const TextFileWriter* file : pair)
+                if (file->failure() && (file->failure()->step() == files::Step::restore) == restore)
+                    error("MT1", file_failure_parameters(file->name(), *file->failure()));
         return;
     }
     po().put_integer(static_cast<long long>(messages_.size()));
     po().put_string(" message texts were created in message file '");
     po().put_string(texts_file_name);
     po().put_string("'.\n");
-    if (!ex_cls->close()) {
-        error("MT1", {class_file_name});
-        return;
-    }
     po().put_string("Class 'MESSAGE_CODE' was created and saved to file '" + class_file_name + "'.\n");
 }
 

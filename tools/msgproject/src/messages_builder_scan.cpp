@@ -29,8 +29,14 @@ bool MESSAGES_BUILDER::scan_project() {
         return false;
     }
     if (!scan_header(sc)) return false;
+    // The progress line is printed when its figure changes: the same figure again shows nothing
+    // new on a screen, and a redirected output would fill with copies of it.
+    long long shown = -1;
     for (int n = 1; !sc.eof(); ++n) {
-        if (!scan_message(sc, n)) return false;
+        const auto percent = static_cast<long long>(100.0 * n / static_cast<double>(sc.text().size()));
+        if (percent != shown) po().xput(Parameters{"\r", percent, "% processed"});
+        shown = percent;
+        if (!scan_message(sc)) return false;
     }
     return true;
 }
@@ -88,8 +94,7 @@ bool MESSAGES_BUILDER::scan_type(SCANNER& sc) {
     return true;
 }
 
-bool MESSAGES_BUILDER::scan_message(SCANNER& sc, int n) {
-    po().xput(Parameters{"\r", static_cast<long long>(100.0 * n / static_cast<double>(sc.text().size())), "% processed"});
+bool MESSAGES_BUILDER::scan_message(SCANNER& sc) {
     MESSAGE_DSC m;
     if (sc.cur_char() != '{') {
         expected("{", sc);

@@ -1,18 +1,21 @@
 #include "msgproject/text_file_reader.h"
 
+#include "files/file_failure.h"
 #include "files/text_lines.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
-std::optional<std::vector<std::string>> read_text_file(const std::string& name) {
+std::vector<std::string> read_text_file(const std::string& name) {
     std::error_code ignored;
     // A folder opens like a file here, and reading it only fails later.
-    if (std::filesystem::is_directory(name, ignored)) return std::nullopt;
+    if (std::filesystem::is_directory(name, ignored)) throw files::FileFailure(files::Step::open, name, EISDIR);
+    errno = 0;
     std::ifstream in(name, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
+    if (!in.is_open()) throw files::FileFailure(files::Step::open, name, errno != 0 ? errno : EIO);
     std::vector<std::string> lines;
     for (std::string line; files::read_line(in, line);) lines.push_back(line);
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) throw files::FileFailure(files::Step::read, name, errno != 0 ? errno : EIO);
     return lines;
 }

@@ -3,8 +3,8 @@
 #include "files/safe_file_writer.h"
 
 #include <cstddef>
-#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,16 +12,13 @@ constexpr std::size_t block_size = 64 * 1024;
 
 }  // namespace
 
-std::unique_ptr<TextFileWriter> TextFileWriter::create(const std::string& name) {
+TextFileWriter::TextFileWriter(std::string name) : name_(std::move(name)) {
     try {
-        return std::unique_ptr<TextFileWriter>(new TextFileWriter(name, std::make_unique<files::SafeFileWriter>(name)));
-    } catch (const std::system_error&) {
-        return nullptr;
+        file_ = std::make_unique<files::SafeFileWriter>(name_);
+    } catch (const files::FileFailure& failure) {
+        failure_ = failure;
     }
 }
-
-TextFileWriter::TextFileWriter(std::string name, std::unique_ptr<files::SafeFileWriter> file)
-    : name_(std::move(name)), file_(std::move(file)) {}
 
 TextFileWriter::~TextFileWriter() = default;
 
@@ -31,34 +28,55 @@ void TextFileWriter::put_line(std::string_view line) {
     if (block_.size() >= block_size) write_block();
 }
 
-bool TextFileWriter::store() {
-    if (stored_) return true;
-    write_block();
-    stored_ = !failed_;
-    return stored_;
-}
-
 void TextFileWriter::write_block() {
-    if (!failed_) {
+    if (!failure_) {
         try {
             file_->write(block_.data(), block_.size());
-        } catch (const std::system_error&) {
-            failed_ = true;
+        } catch (const files::FileFailure& failure) {
+            failure_ = failure;
         }
     }
     block_.clear();
 }
 
 bool TextFileWriter::close() {
-    if (!store()) return false;
-    try {
-        file_->commit();
-        return true;
-    } catch (const std::system_error&) {
+    TextFileWriter* const alone[] = {this};
+    return close_together(alone);
+}
+
+bool TextFileWriter::close_together(std::span<TextFileWriter* const> writers) {
+    std::vector<files::SafeFileWriter*> files;
+    bool failed = false;
+    for (TextFileWriter* writer : writers) {
+        writer->write_block();
+        failed = failed || writer->failure_;
+        files.push_back(writer->file_.get());
+    }
+    if (failed) {
+        for (TextFileWriter* writer : writers) writer->file_.reset();
         return false;
     }
+    // The failure of a file goes to its writer, found by the path the file replaces.
+    const auto blame = [&](const files::FileFailure& failure) {
+        for (TextFileWriter* writer : writers)
+            if (writer->file_->target_path() == failure.file()) writer->failure_ = failure;
+    };
+    try {
+        files::commit_together(files);
+        return true;
+    } catch (const files::MixedReplacement& mixed) {
+        blame(mixed);
+        for (const files::FileFailure& lost : mixed.not_restored()) blame(lost);
+    } catch (const files::FileFailure& failure) {
+        blame(failure);
+    }
+    return false;
 }
 
 const std::string& TextFileWriter::name() const {
     return name_;
+}
+
+const std::optional<files::FileFailure>& TextFileWriter::failure() const {
+    return failure_;
 }

@@ -1,5 +1,10 @@
 #include "project_fixture.h"
 
+#include "testing/failing_call.h"
+
+#include <cerrno>
+#include <memory>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +83,7 @@ end
 )golden";
 
 const char* const three_messages = "{X3}<b>@error: \"B %1\"\n{X1}<a>@information: \"A%N\"\n{X2}<c>@warning: \"C 100%% done\"\n";
+const char* const three_message_texts = "{X1}\t\"A%N\"\n{X3}\t\"B %1\"\n{X2}\t\"C 100%% done\"\n";
 
 TEST_F(Generate, WritesTheClassAndTheMessageFileInNameOrder) {
     folder.write("p.mtf", three_messages);
@@ -86,7 +92,7 @@ TEST_F(Generate, WritesTheClassAndTheMessageFileInNameOrder) {
     mb.generate("msg_code.e", "p.msg");
     EXPECT_EQ(pm.reports, std::vector<std::string>{});
     EXPECT_EQ(folder.read("msg_code.e"), golden_msg_code);
-    EXPECT_EQ(folder.read("p.msg"), "{X1}\t\"A%N\"\n{X3}\t\"B %1\"\n{X2}\t\"C 100%% done\"\n");
+    EXPECT_EQ(folder.read("p.msg"), three_message_texts);
     EXPECT_EQ(out.str(), "3 message texts were created in message file 'p.msg'.\n"
                          "Class 'MESSAGE_CODE' was created and saved to file 'msg_code.e'.\n");
 }
@@ -154,9 +160,10 @@ TEST_F(Generate, ReportsAFileThatCannotBeCreatedAndKeepsWhatWasThere) {
         std::string texts_file;
         std::string report;
     } cases[] = {
-        {"texts file", "msg_code.e", "folder", "MT1: folder"},
-        {"class file", "folder", "p.msg", "MT1: folder"},
-        {"class file in a missing folder", "missing/msg_code.e", "p.msg", "MT1: missing/msg_code.e"},
+        {"texts file", "msg_code.e", "folder", "MT1: folder, create, Is a directory"},
+        {"class file", "folder", "p.msg", "MT1: folder, create, Is a directory"},
+        {"class file in a missing folder", "missing/msg_code.e", "p.msg",
+         "MT1: missing/msg_code.e, create, No such file or directory"},
     };
     mb.load("p.mtf");
     for (const auto& c : cases) {
@@ -186,10 +193,64 @@ TEST_F(Generate, KeepsTheOldFilesWhenAWriteFails) {
         FileSizeLimit limit(60);
         mb.generate("msg_code.e", "p.msg");
     }
-    EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT1: p.msg", "MT1: msg_code.e"}));
+    EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT1: p.msg, write, File too large", "MT1: msg_code.e, write, File too large",
+                                                    "MT1: msg_code.e, write, File too large"}));
     EXPECT_EQ(folder.read("p.msg"), "old texts\n");
     EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"msg_code.e", "p.msg", "p.mtf"}));
+}
+
+// The message file and the class are replaced together: whatever step of either fails, both keep
+// their old contents, the failure is told with the file, the step and the reason, and nothing
+// is printed as created. Only an old message file that cannot be put back is told as well.
+TEST_F(Generate, ReplacesTheTwoFilesTogetherOrNeither) {
+    const struct {
+        const char* label;
+        std::vector<std::pair<Call, const char*>> calls;  // each fails with its errno below
+        std::vector<int> errors;
+        int nth_of_first = 1;
+        std::vector<std::string> reports;
+        const char* texts_after;
+    } cases[] = {
+        {"the message file cannot be created", {{Call::open, ".p.msg."}}, {EACCES}, 1,
+         {"MT1: p.msg, create, Permission denied"}, "old texts\n"},
+        {"the class cannot be written", {{Call::write, ".msg_code.e."}}, {ENOSPC}, 1,
+         {"MT1: msg_code.e, write, No space left on device"}, "old texts\n"},
+        {"the message file cannot be synced", {{Call::fsync, ".p.msg."}}, {EIO}, 1,
+         {"MT1: p.msg, sync, Input/output error"}, "old texts\n"},
+        {"the class cannot be closed", {{Call::close, ".msg_code.e."}}, {EDQUOT}, 1,
+         {"MT1: msg_code.e, write, Disk quota exceeded"}, "old texts\n"},
+        {"the message file cannot be renamed", {{Call::rename, "p.msg"}}, {EIO}, 1,
+         {"MT1: p.msg, rename, Input/output error"}, "old texts\n"},
+        {"the class cannot be renamed after the message file", {{Call::rename, "msg_code.e"}}, {EXDEV}, 1,
+         {"MT1: msg_code.e, rename, Invalid cross-device link"}, "old texts\n"},
+        {"the class cannot be renamed and the old message file cannot be put back",
+         {{Call::rename, "p.msg"}, {Call::rename, "msg_code.e"}}, {EIO, EXDEV}, 2,
+         {"MT1: msg_code.e, rename, Invalid cross-device link", "MT1: p.msg, restore, Input/output error"},
+         three_message_texts},
+    };
+    folder.write("p.mtf", three_messages);
+    mb.load("p.mtf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        folder.write("p.msg", "old texts\n");
+        folder.write("msg_code.e", "old class\n");
+        pm.reports.clear();
+        out.str("");
+        std::vector<std::unique_ptr<FailingCall>> failing;
+        for (std::size_t i = 0; i < c.calls.size(); ++i)
+            failing.push_back(std::make_unique<FailingCall>(c.calls[i].first, c.calls[i].second, c.errors[i],
+                                                            i == 0 ? c.nth_of_first : 1));
+
+        mb.generate("msg_code.e", "p.msg");
+
+        for (const auto& call : failing) EXPECT_TRUE(call->happened());
+        EXPECT_EQ(pm.reports, c.reports);
+        EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
+        EXPECT_EQ(folder.read("p.msg"), c.texts_after);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(folder.entries(), (std::vector<std::string>{"msg_code.e", "p.msg", "p.mtf"}));
+    }
 }
 
 }  // namespace

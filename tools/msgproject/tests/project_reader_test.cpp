@@ -138,12 +138,30 @@ TEST_F(ProjectReader, KeepsWhatAnEarlierFileAddedAndChecksAgainstIt) {
     EXPECT_EQ(mb.message_codes(), (std::vector<std::string>{"X0", "X1", "X2", "X3", "X4"}));
 }
 
+// 250 messages on 250 lines run the figure from 0 to 100, each figure several times over.
+TEST_F(ProjectReader, PrintsTheProgressLineOnlyWhenItsFigureChanges) {
+    std::string project;
+    for (int n = 1; n <= 250; ++n) project += "{X" + std::to_string(n) + "}<m" + std::to_string(n) + ">@error:\"t\"\n";
+    folder.write("p.mtf", project);
+    mb.load("p.mtf");
+    std::string progress;
+    for (int percent = 0; percent <= 100; ++percent) progress += "\r" + std::to_string(percent) + "% processed";
+    EXPECT_EQ(out.str(), progress + "\r" + std::string(77, ' ') + "\r250 messages loaded from project file 'p.mtf'.\n");
+}
+
 TEST_F(ProjectReader, ReportsAFileThatCannotBeOpened) {
     std::filesystem::create_directory(folder.path("folder.mtf"));
-    for (const char* name : {"missing.mtf", "folder.mtf"}) {
+    const struct {
+        const char* name;
+        const char* report;
+    } cases[] = {
+        {"missing.mtf", "MT1: missing.mtf, open, No such file or directory"},
+        {"folder.mtf", "MT1: folder.mtf, open, Is a directory"},
+    };
+    for (const auto& c : cases) {
         pm.reports.clear();
-        mb.load(name);
-        EXPECT_EQ(pm.reports, std::vector<std::string>{std::string("MT1: ") + name});
+        mb.load(c.name);
+        EXPECT_EQ(pm.reports, std::vector<std::string>{c.report});
     }
     EXPECT_EQ(out.str(), "");
 }

@@ -75,7 +75,9 @@ TEST_F(ProjectWriter, KeepsTheOldFileWhenTheProjectCannotBeWritten) {
         FileSizeLimit limit(10);
         mb.save("old.mtf");
     }
-    EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT1: folder.mtf", "MT1: missing/p.mtf", "MT1: old.mtf"}));
+    EXPECT_EQ(pm.reports, (std::vector<std::string>{"MT1: folder.mtf, create, Is a directory",
+                                                    "MT1: missing/p.mtf, create, No such file or directory",
+                                                    "MT1: old.mtf, write, File too large"}));
     EXPECT_EQ(folder.read("old.mtf"), "old\n");
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"folder.mtf", "old.mtf", "p.mtf"}));
 }

@@ -1,19 +1,20 @@
 #include "optgen/cmd_line_bulder.h"
 
 #include "files/safe_file_writer.h"
+#include "messages/file_failure_parameters.h"
 #include "msgproject/text_file_reader.h"
-
-#include <system_error>
 
 CMD_LINE_BULDER::CMD_LINE_BULDER(OptionReporter& reporter) : reporter_(reporter) {}
 
 void CMD_LINE_BULDER::load(const std::string& file_name) {
-    const auto text = read_text_file(file_name);
-    if (!text) {
-        reporter_.error("OG1", {file_name});
+    std::vector<std::string> text;
+    try {
+        text = read_text_file(file_name);
+    } catch (const files::FileFailure& failure) {
+        reporter_.error("OG1", file_failure_parameters(file_name, failure));
         return;
     }
-    scan(*text);
+    scan(text);
     reporter_.info("OGI01", {arguments_.size(), file_name});
 }
 
@@ -21,8 +22,8 @@ void CMD_LINE_BULDER::generate(const std::string& file_name) {
     const std::string text = generate_class();
     try {
         files::replace_file(file_name, text);
-    } catch (const std::system_error&) {
-        reporter_.error("OG1", {file_name});
+    } catch (const files::FileFailure& failure) {
+        reporter_.error("OG1", file_failure_parameters(file_name, failure));
         return;
     }
     reporter_.info("OGI02", {file_name});

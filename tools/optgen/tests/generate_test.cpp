@@ -56,8 +56,8 @@ TEST(OptionsClass, IsWrittenWholeOrNotAtAll) {
     clb.generate(folder.path("taken"));
     clb.generate(folder.path("none/opt_ser.e"));
     EXPECT_EQ(reporter.reports, (std::vector<std::string>{"OGI02(" + folder.path("opt_ser.e") + ")",
-                                                          "OG1(" + folder.path("taken") + ")",
-                                                          "OG1(" + folder.path("none/opt_ser.e") + ")"}));
+                                                          "OG1(" + folder.path("taken") + ", create, Is a directory)",
+                                                          "OG1(" + folder.path("none/opt_ser.e") + ", create, No such file or directory)"}));
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"opt_ser.e", "taken"}));
 }
 
@@ -69,8 +69,8 @@ TEST(DescriptionFile, ReportsUnreadableFilesAndTheCountAfterEachFile) {
     CMD_LINE_BULDER clb(reporter);
     for (const char* name : {"a.opt", "missing.opt", "", "b.opt"}) clb.load(folder.path(name));
     EXPECT_EQ(reporter.reports,
-              (std::vector<std::string>{"OGI01(1, " + folder.path("a.opt") + ")", "OG1(" + folder.path("missing.opt") + ")",
-                                        "OG1(" + folder.path("") + ")", "OGI01(2, " + folder.path("b.opt") + ")"}));
+              (std::vector<std::string>{"OGI01(1, " + folder.path("a.opt") + ")", "OG1(" + folder.path("missing.opt") + ", open, No such file or directory)",
+                                        "OG1(" + folder.path("") + ", open, Is a directory)", "OGI01(2, " + folder.path("b.opt") + ")"}));
 }
 
 }  // namespace

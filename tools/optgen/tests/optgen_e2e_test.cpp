@@ -135,8 +135,8 @@ TEST(Optgen, StopsLoadingAtTheFirstFileWithAnError) {
 
     const Outcome unreadable = run_optgen(folder, "-nologo dir.opt c.opt");
     EXPECT_EQ(unreadable.exit_code, 1);
-    EXPECT_EQ(unreadable.output, "\nError OG1: Cannot open file 'dir.opt'.\n");
-    EXPECT_EQ(folder.read("optgen.out"), "Error OG1: Cannot open file 'dir.opt'.\n");
+    EXPECT_EQ(unreadable.output, "\nError OG1: Cannot open file 'dir.opt': Is a directory.\n");
+    EXPECT_EQ(folder.read("optgen.out"), "Error OG1: Cannot open file 'dir.opt': Is a directory.\n");
     EXPECT_EQ(folder.entries(), (Names{"a.opt", "b.opt", "c.opt", "dir.opt", "optgen.out"}));
 }
 
@@ -156,7 +156,7 @@ TEST(Optgen, KeepsNoHalfWrittenClassWhenTheClassCannotBeWritten) {
     const Outcome run = run_optgen(folder, "-nologo c.opt");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.output, "File 'c.opt' read; 1 switch definitions in all.\n"
-                          "\nError OG1: Cannot open file 'opt_ser.e'.\n");
+                          "\nError OG1: Cannot create file 'opt_ser.e': Is a directory.\n");
     EXPECT_EQ(folder.entries(), (Names{"c.opt", "opt_ser.e", "optgen.out"}));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path("opt_ser.e")));
 }

@@ -50,7 +50,7 @@ TEST(ToolgenOpt, RefusesMissingDescriptionsAndWrongArguments) {
     TempFolder folder;
     std::string errors;
     EXPECT_EQ(run_toolgen(folder, "opt missing.opt options_server.h", errors), 1);
-    EXPECT_EQ(errors, "toolgen opt: OG1 (missing.opt)\n");
+    EXPECT_EQ(errors, "toolgen opt: OG1 (missing.opt, open, No such file or directory)\n");
     EXPECT_EQ(run_toolgen(folder, "opt missing.opt", errors), 2);
     EXPECT_EQ(errors, "usage: toolgen opt <description.opt> <options_server.h>\n");
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"stderr"}));

@@ -3,11 +3,21 @@
 #include "typeforge_messages/message_server.h"
 
 #include "files/safe_file_writer.h"
+#include "messages/file_failure_parameters.h"
 #include "files/text_lines.h"
 
-#include <exception>
+#include <filesystem>
 
 namespace {
+
+// One spelling per file or folder, whether named relative or absolute, with or without a
+// trailing separator.
+std::filesystem::path absolute_path(const std::filesystem::path& path) {
+    std::error_code failure;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failure);
+    const std::filesystem::path normal = (failure ? path : absolute).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
 
 const char* const template_subfolder = "template/platform/win32/com";
 
@@ -69,10 +79,32 @@ bool EWS_TMPL_SERVER::write_file(const std::string& path, const std::string& tex
         file.write(text.data(), text.size());
         file.commit();
         return true;
-    } catch (const std::exception&) {
-        messages_.pm().error(MESSAGE_CODE::cannot_open_file, {path});
+    } catch (const files::FileFailure& failure) {
+        report_file(path, failure);
         return false;
     }
+}
+
+void EWS_TMPL_SERVER::make_folder(const std::string& folder) {
+    std::error_code failure;
+    if (std::filesystem::is_directory(folder, failure)) return;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) unmade_folders_.insert_or_assign(absolute_path(folder).string(), failure);
+}
+
+void EWS_TMPL_SERVER::report_file(const std::string& path, const files::FileFailure& failure) {
+    if (failure.step() == files::Step::create) {
+        const std::filesystem::path folder = absolute_path(path).parent_path();
+        std::error_code missing;
+        const auto unmade = unmade_folders_.find(folder.string());
+        if (unmade != unmade_folders_.end() && !std::filesystem::is_directory(folder, missing)) {
+            // The folder's own failure is the one to tell, once for all the files it holds.
+            if (unmade->second) messages_.pm().error(MESSAGE_CODE::unmade_folder, {unmade->first, unmade->second.message()});
+            unmade->second.clear();
+            return;
+        }
+    }
+    messages_.pm().error(MESSAGE_CODE::step_failed, file_failure_parameters(path, failure));
 }
 
 std::string EWS_TMPL_SERVER::crlf_text(const TemplateLines& lines) {

@@ -124,8 +124,9 @@ TEST_F(TmplServerTest, FileThatCannotBeWrittenIsReportedAndKeepsItsContent) {
         EXPECT_FALSE(tmpl.write("file.qnt", {}, tree.path("out.txt")));
     }
     EXPECT_EQ(tree.read("out.txt"), "old\r\n");
-    EXPECT_EQ(recorded(), (std::vector<Recorded>{{MESSAGE_CODE::cannot_open_file, {missing_folder}},
-                                                 {MESSAGE_CODE::cannot_open_file, {tree.path("out.txt")}}}));
+    EXPECT_EQ(recorded(),
+              (std::vector<Recorded>{{MESSAGE_CODE::step_failed, {missing_folder, "create", "No such file or directory"}},
+                                     {MESSAGE_CODE::step_failed, {tree.path("out.txt"), "write", "File too large"}}}));
 }
 
 TEST_F(TmplServerTest, WriteFileKeepsTheBytesAsGiven) {

@@ -43,7 +43,8 @@ TEST_F(MessageServerTest, TableKeepsTheOrderOfTheCodes) {
         {MESSAGE_CODE::browser_missing, "TFG 0107"},  {MESSAGE_CODE::cannot_find_template, "TFG 0102"},
         {MESSAGE_CODE::cannot_open_file, "TFG 0101"}, {MESSAGE_CODE::class_exists, "TFG 0105"},
         {MESSAGE_CODE::cluster_exists, "TFG 0104"},   {MESSAGE_CODE::interface_exists, "TFG 0103"},
-        {MESSAGE_CODE::no_help, "TFG 0106"},
+        {MESSAGE_CODE::no_help, "TFG 0106"},          {MESSAGE_CODE::step_failed, "TFG 0108"},
+        {MESSAGE_CODE::unmade_folder, "TFG 0109"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].second);
@@ -51,7 +52,7 @@ TEST_F(MessageServerTest, TableKeepsTheOrderOfTheCodes) {
         EXPECT_EQ(code.message_code(cases[i].first), cases[i].second);
         EXPECT_EQ(code.message_type(cases[i].first), MESSAGE_CODE::error);
     }
-    EXPECT_FALSE(code.is_valid_message_id(8));
+    EXPECT_FALSE(code.is_valid_message_id(10));
 }
 
 TEST_F(MessageServerTest, RunWithoutReportsMakesNoListAndNoOutputFile) {

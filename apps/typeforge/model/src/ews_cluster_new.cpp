@@ -6,7 +6,6 @@
 #include "files/text_lines.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 EWS_CLUSTER_NEW::EWS_CLUSTER_NEW(EWS_MODEL_SERVER& server, std::string name, const std::optional<std::string>& path,
@@ -91,12 +90,7 @@ std::string EWS_CLUSTER_NEW::generating_info() const {
 }
 
 void EWS_CLUSTER_NEW::generate() {
-    std::error_code failure;
-    const std::string folder = path_.value_or("");
-    if (!std::filesystem::is_directory(folder, failure)) {
-        std::filesystem::create_directories(folder, failure);
-        if (failure) server_.messages().pm().error(MESSAGE_CODE::cannot_open_file, {folder});
-    }
+    server_.tmpl().make_folder(path_.value_or(""));
     for (const auto& c : classes_) c->generate();
     if (auto reg = reg_file_text(); reg && !reg->empty()) server_.tmpl().write_file(reg_file_name(), *reg);
     if (auto bat = cluster_bat_text(); bat && !bat->empty()) server_.tmpl().write_file(bat_file_name(), *bat);

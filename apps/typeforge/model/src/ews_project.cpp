@@ -11,7 +11,6 @@
 #include "files/text_lines.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 namespace {
@@ -251,11 +250,7 @@ int EWS_PROJECT::generate() {
     MESSAGE_SERVER& messages = server_.messages();
     const int before = messages.errors_count();
     if (names_are_valid()) {
-        std::error_code failure;
-        if (!std::filesystem::is_directory(path_, failure)) {
-            std::filesystem::create_directories(path_, failure);
-            if (failure) messages.pm().error(MESSAGE_CODE::cannot_open_file, {path_});
-        }
+        server_.tmpl().make_folder(path_);
         for (const auto& cluster : clusters_) cluster->generate();
         generate_esd_d();
         generate_esd_f();

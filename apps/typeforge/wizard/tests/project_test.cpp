@@ -3,12 +3,15 @@
 #include "counting_guids.h"
 #include "recorded_messages.h"
 
+#include "generator/ews_tmpl_server.h"
 #include "model/ews_class_new.h"
 #include "model/ews_cluster_new.h"
 #include "model/ews_coclass.h"
 #include "model/ews_com_dll_root_class.h"
 #include "model/ews_project.h"
 
+#include "testing/current_folder.h"
+#include "testing/failing_call.h"
 #include "typeforge_tree.h"
 
 #include <gtest/gtest.h>
@@ -221,18 +224,55 @@ TEST_F(ProjectTest, BadNamesStopGenerationBeforeAnyFile) {
     EXPECT_FALSE(std::filesystem::exists(env.path("x.e")));
 }
 
-TEST_F(ProjectTest, FolderThatCannotBeMadeIsReportedAndTheRestGoesOn) {
+// The project folder is named relative here and absolute in its own cluster; its failure is
+// told once, with the system's reason, and stands for every file it was to hold.
+TEST_F(ProjectTest, AFolderThatCannotBeMadeIsToldOnceForAllItsFiles) {
     env.tree.write("file", "x");
-    prj.set_path(env.path("file/D"));
+    const CurrentFolder current(env.path(""));
+    prj.set_path("file/D");
     prj.set_target(EWS_PROJECT::ews_target_exe_console);
     prj.reset_root();
-    EXPECT_EQ(prj.generate(), 5);
-    const auto messages = recorded(server.messages());
-    ASSERT_EQ(messages.size(), 5u);
-    EXPECT_EQ(messages[0], (Recorded{MESSAGE_CODE::cannot_open_file, {env.path("file/D")}}));
-    EXPECT_EQ(messages[1], (Recorded{MESSAGE_CODE::cannot_open_file, {env.path("file/D")}}));
-    EXPECT_EQ(messages[2], (Recorded{MESSAGE_CODE::cannot_open_file, {env.path("file/D/MAIN.e")}}));
-    EXPECT_EQ(messages[4], (Recorded{MESSAGE_CODE::cannot_open_file, {env.path("file/D/final.esd")}}));
+    EXPECT_EQ(prj.generate(), 1);
+    EXPECT_EQ(recorded(server.messages()),
+              (std::vector<Recorded>{{MESSAGE_CODE::unmade_folder, {env.path("file/D"), "Not a directory"}}}));
+}
+
+// The first try to make the project folder fails; its cluster makes it, and nothing failed.
+TEST_F(ProjectTest, AFolderALaterStepMakesIsNoFailure) {
+    prj.set_target(EWS_PROJECT::ews_target_exe_console);
+    prj.reset_root();
+    const FailingCall mkdir_fails(Call::mkdir, env.path("D"), EIO);
+    EXPECT_EQ(prj.generate(), 0);
+    EXPECT_TRUE(mkdir_fails.happened());
+    EXPECT_TRUE(recorded(server.messages()).empty());
+    for (const char* file : {"D/MAIN.e", "D/debug.esd", "D/final.esd"}) EXPECT_TRUE(std::filesystem::exists(env.path(file))) << file;
+}
+
+// A file that cannot be replaced names the step that failed and the system's reason.
+TEST_F(ProjectTest, AFailedFileNamesTheStepThatFailed) {
+    prj.set_target(EWS_PROJECT::ews_target_exe_console);
+    prj.reset_root();
+    const struct {
+        Call call;
+        int error;
+        const char* step;
+        const char* reason;
+    } cases[] = {
+        {Call::open, EACCES, "create", "Permission denied"},
+        {Call::write, ENOSPC, "write", "No space left on device"},
+        {Call::fsync, EIO, "sync", "Input/output error"},
+        {Call::rename, EXDEV, "rename", "Invalid cross-device link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(call_name(c.call));
+        MESSAGE_SERVER messages;
+        EWS_TMPL_SERVER tmpl(env.path("bin"), messages);
+        tmpl.make_folder(env.path("D"));
+        const FailingCall fails(c.call, "debug.esd", c.error);
+        EXPECT_FALSE(tmpl.write_file(env.path("D/debug.esd"), "text\r\n"));
+        EXPECT_EQ(recorded(messages),
+                  (std::vector<Recorded>{{MESSAGE_CODE::step_failed, {env.path("D/debug.esd"), c.step, c.reason}}}));
+    }
 }
 
 TEST_F(ProjectTest, ComRootIsValidOnlyWithValidCoclasses) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "environment/qn_file_finder.h"
+#include "messages/file_failure_parameters.h"
 #include "messages/generated_message_codes.h"
 #include "messages/project_output.h"
 #include "messages/standard_messages.h"
@@ -49,14 +50,15 @@ public:
 
     // The output file is one of the files the program writes: when it could not be created or
     // written, that is reported as an error with the program's message for a failed write, whose
-    // first parameter is the file name, and the answer is true. Called once the output is done,
-    // so the error is printed at once, also by a program that lists its messages at the end.
+    // parameters are the file name, the step and the reason, and the answer is true. Called once
+    // the output is done, so the error is printed at once, also by a program that lists its
+    // messages at the end.
     bool report_failed_output(int failed_write_message) {
-        const std::optional<std::string> failed = po().take_failed_file();
-        if (!failed) return false;
+        const std::optional<files::FileFailure> failure = po().take_failure();
+        if (!failure) return false;
         const bool echo = pm().echo_on();
         pm().set_echo(true);
-        pm().error(failed_write_message, {*failed});
+        pm().error(failed_write_message, file_failure_parameters(failure->file(), *failure));
         pm().set_echo(echo);
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_failure.h"
 #include "messages/parameter.h"
 
 #include <fstream>
@@ -31,9 +32,9 @@ public:
     // open, flushed, until the next file or close.
     void make(const std::optional<std::string>& file_name, char target);
     // Flushes the file in use. When a file could not be created or written since the last ask,
-    // the output went back to standard output at that point, and its name is the answer: the
+    // the output went back to standard output at that point, and the failure is the answer: the
     // program reports it as any other failed write.
-    std::optional<std::string> take_failed_file();
+    std::optional<files::FileFailure> take_failure();
 
     void put(const Parameter& x);
     void putln(const Parameter& x);
@@ -83,7 +84,10 @@ public:
 private:
     void write(std::string_view to_screen, std::string_view to_file);
     void close_file();
-    void fail_file();
+    // Keeps the failure of the file in use, with the errno of the call that failed, and goes
+    // back to standard output.
+    void fail_file(files::Step step);
+    void keep_failure(files::Step step);
 
     std::ostream& standard_output_;
     std::istream& standard_input_;
@@ -91,7 +95,7 @@ private:
     std::optional<std::string> file_name_;
     std::ofstream output_;
     bool was_file_used_ = false;
-    std::optional<std::string> failed_file_;
+    std::optional<files::FileFailure> failure_;
     std::string separator_ = default_separator();
     char last_char_ = '\0';
 };

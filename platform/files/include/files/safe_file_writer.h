@@ -1,6 +1,10 @@
 #pragma once
 
+#include "files/file_failure.h"
+
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,14 +22,16 @@ enum class Durability {
 };
 
 // Replaces a file through a temporary file beside it, renamed over the target on commit,
-// so a failed write never destroys what was there.
+// so a failed write never destroys what was there. Every failure throws a FileFailure (a
+// std::system_error carrying errno) that names the step: create, write, sync or rename. The
+// temporary file's name is noted where the interrupt cleanup (interrupt_cleanup.h) finds it.
 class SafeFileWriter {
 public:
     // Resolves the target (a symlink is followed to its final target, which is what gets replaced;
     // a dangling link's destination is created), refuses an existing target that is not a regular
     // file, and creates the temporary file (O_CLOEXEC, mode 0600) in the same folder.
-    // Throws std::system_error carrying errno on failure (EISDIR for a folder, EINVAL for another
-    // non-regular target, ENOENT for a missing folder).
+    // Throws at step create (EISDIR for a folder, EINVAL for another non-regular target, ENOENT
+    // for a missing folder).
     explicit SafeFileWriter(const std::string& target, Durability durability = Durability::synced);
     // Removes the temporary file unless committed.
     ~SafeFileWriter();
@@ -35,33 +41,49 @@ public:
     // The temporary file's descriptor, for callers that write through it; a caller whose own
     // write fails must not commit. -1 once committed or discarded after a failure.
     int fd() const;
-    // Whole write or std::system_error(errno); EINTR is retried. A failure removes the
+    // Whole write or a failure at step write; EINTR is retried. A failure removes the
     // temporary file, so nothing can be committed afterwards.
     void write(const void* data, std::size_t size);
     // Syncs the data (when synced), gives it the old file's mode (and owner when running as root;
     // a new file gets 0666 & ~umask), closes it, renames it over the target and syncs the folder
     // (when synced).
-    // Throws std::system_error on failure; before the rename the temporary file is removed and the
-    // target is untouched. After the rename the file is replaced: a folder that cannot be synced
-    // is a warning on standard error naming the folder, and commit succeeds.
+    // On failure the temporary file is removed and the target is untouched. After the rename the
+    // file is replaced: a folder that cannot be synced is a warning on standard error naming the
+    // folder, and commit succeeds.
     void commit();
     // The resolved path that gets replaced.
     const std::string& target_path() const;
 
 private:
+    friend void commit_together(std::span<SafeFileWriter* const> writers);
+
+    // Everything commit does before the rename.
+    void make_ready();
+    // Renames the temporary file over the target; the errno of a failed rename.
+    std::optional<int> rename_over_target() noexcept;
     void discard() noexcept;
 
     std::string target_path_;
     std::string temp_path_;
+    std::size_t temp_note_ = 0;
     Durability durability_;
     int fd_ = -1;
 };
 
+// Replaces the files of several writers together, all or none: every temporary file is made
+// ready as commit does (synced when its writer is) before the first rename, the renames run
+// with signals held off, and each folder is synced once after them. When a rename fails, the
+// files renamed before it get their old content back (a link to it is kept until the renames
+// are done; a file that did not exist is removed again) and the rename's FileFailure is thrown.
+// When an old content cannot be put back, MixedReplacement is thrown, naming the files that keep
+// their new one. A failure before the renames replaces nothing. The writers are done afterwards.
+void commit_together(std::span<SafeFileWriter* const> writers);
+
 // The path a SafeFileWriter for `target` replaces, as target_path() gives it; throws
-// std::system_error as the constructor does before it creates the temporary file.
+// FileFailure as the constructor does before it creates the temporary file.
 std::string replaced_path(const std::string& target);
 
-// Replaces a file with the given content through a SafeFileWriter; throws std::system_error.
+// Replaces a file with the given content through a SafeFileWriter; throws FileFailure.
 void replace_file(const std::string& target, std::string_view content);
 
 }  // namespace files

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,26 @@ struct ProgramRun {
     std::string output;
     std::string errors;
     int signal = 0;
+};
+
+// A program started as run_program starts it, which the test may send signals before it waits
+// for the end. Its output waits in pipes until then. Ended with SIGKILL when not waited for.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    void send(int signal) const;
+    // Reads its output to the end and waits for it.
+    ProgramRun finish();
+
+private:
+    pid_t id_ = 0;
+    int output_ = -1;
+    int errors_ = -1;
+    bool finished_ = false;
 };
 
 // Runs `program` with `arguments`, unquoted, in `folder`, as a user's shell starts it: every

@@ -83,6 +83,12 @@ typedef struct STARTUPINFOW {
     HANDLE hStdError;
 } STARTUPINFOW, *LPSTARTUPINFOW;
 
+// STARTUPINFO.dwFlags: hStdInput, hStdOutput and hStdError name the program's standard handles.
+#define STARTF_USESTDHANDLES 0x00000100
+
+// Asynchronous reads are not offered: the OVERLAPPED argument must be null.
+typedef struct OVERLAPPED OVERLAPPED, *LPOVERLAPPED;
+
 typedef struct PROCESS_INFORMATION {
     HANDLE hProcess;
     HANDLE hThread;
@@ -99,6 +105,7 @@ typedef struct PROCESS_INFORMATION {
 #define ERROR_BAD_ENVIRONMENT 10L
 #define ERROR_GEN_FAILURE 31L
 #define ERROR_INVALID_PARAMETER 87L
+#define ERROR_BROKEN_PIPE 109L
 #define ERROR_INSUFFICIENT_BUFFER 122L
 #define ERROR_MOD_NOT_FOUND 126L
 #define ERROR_PROC_NOT_FOUND 127L
@@ -203,8 +210,10 @@ QN_WIN32_API void SetLastError(DWORD error);
 // looked for in the program's folder, then along PATH; "x.exe" that is missing is tried as
 // "x". The environment block is UTF-8, or UTF-16 with CREATE_UNICODE_ENVIRONMENT. The program
 // gets only the standard input, output and error of this process; window, console and
-// inheritance settings have no meaning here. Both answered handles must be closed; the process
-// is reaped whether or not anyone waits for it.
+// inheritance settings have no meaning here, except that with inherit_handles and
+// STARTF_USESTDHANDLES the pipe ends among hStdInput, hStdOutput and hStdError stand in for the
+// program's standard input, output or error (any other handle there leaves this process's own).
+// Both answered handles must be closed; the process is reaped whether or not anyone waits for it.
 QN_WIN32_API BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
                                  LPSECURITY_ATTRIBUTES process_attributes,
                                  LPSECURITY_ATTRIBUTES thread_attributes, BOOL inherit_handles,
@@ -216,7 +225,22 @@ QN_WIN32_API BOOL CreateProcessW(LPCWSTR application_name, LPWSTR command_line,
                                  DWORD creation_flags, LPVOID environment, LPCWSTR current_directory,
                                  LPSTARTUPINFOW startup_info, LPPROCESS_INFORMATION process_information);
 
-// Closes a process or thread handle; a closed or unknown handle fails with ERROR_INVALID_HANDLE.
+// Ends this process at once with the code, as a process that is killed: C streams are flushed,
+// but no destructor or atexit handler of the program runs. The layer's own end checks (the
+// scripted user's) run first and may end it with another status.
+QN_WIN32_API __attribute__((noreturn)) void ExitProcess(UINT exit_code);
+
+// An anonymous pipe: what is written to the write end is read from the read end. The size is a
+// hint and the attributes have no meaning here; the ends are handed to a started program through
+// its STARTUPINFO. Close the write end once the program has it, so the reader sees its end.
+QN_WIN32_API BOOL CreatePipe(PHANDLE read_end, PHANDLE write_end, LPSECURITY_ATTRIBUTES attributes, DWORD size);
+
+// Reads what the pipe end holds, up to size bytes, waiting for the first; once every write end
+// is closed and nothing is left, fails with ERROR_BROKEN_PIPE. Only pipe ends can be read.
+QN_WIN32_API BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED overlapped);
+
+// Closes a process, thread or pipe handle; a closed or unknown handle fails with
+// ERROR_INVALID_HANDLE.
 QN_WIN32_API BOOL CloseHandle(HANDLE object);
 
 // A process or thread handle is signalled when the process has ended.

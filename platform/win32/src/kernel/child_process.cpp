@@ -74,6 +74,11 @@ std::shared_ptr<ChildProcess> ChildProcess::start(const ProcessStart& start) {
         if (const int error = posix_spawn_file_actions_addchdir_np(actions.get(), start.directory->c_str()))
             throw_errno(error, "posix_spawn_file_actions_addchdir_np");
     }
+    for (int standard = 0; standard < 3; ++standard) {
+        if (!start.standard[standard]) continue;
+        if (const int error = posix_spawn_file_actions_adddup2(actions.get(), *start.standard[standard], standard))
+            throw_errno(error, "posix_spawn_file_actions_adddup2");
+    }
     // Descriptors are no handles of the platform's; the program gets only the standard three.
     if (const int error = posix_spawn_file_actions_addclosefrom_np(actions.get(), 3))
         throw_errno(error, "posix_spawn_file_actions_addclosefrom_np");

@@ -23,12 +23,14 @@ public:
 };
 
 // How to start a program: its file, the argument vector, and when given, the environment
-// ("name=value" entries) and the folder to run in.
+// ("name=value" entries), the folder to run in and descriptors that become its standard input,
+// output and error.
 struct ProcessStart {
     std::string program;
     std::vector<std::string> arguments;
     std::optional<std::vector<std::string>> environment;
     std::optional<std::string> directory;
+    std::optional<int> standard[3];
 };
 
 // A started program. A thread of its own collects its exit at once, so it never lingers as a

@@ -9,19 +9,32 @@
 #include "child_process.h"
 #include "command_line.h"
 #include "last_error.h"
+#include "pipe_end.h"
 #include "program_search.h"
 #include "utf8_argument.h"
 
 namespace win32 {
 namespace {
 
-// CreateProcessA/W's arguments, in UTF-8.
+// CreateProcessA/W's arguments, in UTF-8, and the descriptors of the pipe ends among the standard
+// handles it was given.
 struct ProcessRequest {
     std::optional<std::string> application_name;
     std::optional<std::string> command_line;
     std::optional<std::vector<std::string>> environment;
     std::optional<std::string> directory;
+    std::shared_ptr<PipeEnd> standard[3] = {};
 };
+
+// The pipe ends the start-up record names as standard handles, when the caller lets the program
+// inherit them.
+template <typename StartupInfo>
+void take_standard_handles(ProcessRequest& request, BOOL inherit_handles, const StartupInfo* startup) {
+    if (!inherit_handles || !startup || !(startup->dwFlags & STARTF_USESTDHANDLES)) return;
+    const HANDLE handles[3] = {startup->hStdInput, startup->hStdOutput, startup->hStdError};
+    for (int standard = 0; standard < 3; ++standard)
+        request.standard[standard] = KernelHandles::instance().find<PipeEnd>(handles[standard]);
+}
 
 // An environment block is a run of NUL-terminated "name=value" entries, ended by an empty one.
 template <typename Char>
@@ -60,6 +73,8 @@ BOOL create_process(const ProcessRequest& request, PROCESS_INFORMATION* informat
     start.program = *program;
     start.environment = request.environment;
     start.directory = request.directory;
+    for (int standard = 0; standard < 3; ++standard)
+        if (request.standard[standard]) start.standard[standard] = request.standard[standard]->fd();
 
     std::shared_ptr<ChildProcess> process;
     try {
@@ -81,26 +96,28 @@ BOOL create_process(const ProcessRequest& request, PROCESS_INFORMATION* informat
 using win32::exported_call;
 
 extern "C" BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line, LPSECURITY_ATTRIBUTES,
-                               LPSECURITY_ATTRIBUTES, BOOL, DWORD creation_flags, LPVOID environment,
-                               LPCSTR current_directory, LPSTARTUPINFOA,
+                               LPSECURITY_ATTRIBUTES, BOOL inherit_handles, DWORD creation_flags, LPVOID environment,
+                               LPCSTR current_directory, LPSTARTUPINFOA startup_info,
                                LPPROCESS_INFORMATION process_information) {
     return exported_call("CreateProcessA", FALSE, [&] {
-        return win32::create_process({win32::utf8_argument(application_name), win32::utf8_argument(command_line),
+        win32::ProcessRequest request{win32::utf8_argument(application_name), win32::utf8_argument(command_line),
                                       win32::environment_of(environment, creation_flags),
-                                      win32::utf8_argument(current_directory)},
-                                     process_information);
+                                      win32::utf8_argument(current_directory)};
+        win32::take_standard_handles(request, inherit_handles, startup_info);
+        return win32::create_process(request, process_information);
     });
 }
 
 extern "C" BOOL CreateProcessW(LPCWSTR application_name, LPWSTR command_line, LPSECURITY_ATTRIBUTES,
-                               LPSECURITY_ATTRIBUTES, BOOL, DWORD creation_flags, LPVOID environment,
-                               LPCWSTR current_directory, LPSTARTUPINFOW,
+                               LPSECURITY_ATTRIBUTES, BOOL inherit_handles, DWORD creation_flags, LPVOID environment,
+                               LPCWSTR current_directory, LPSTARTUPINFOW startup_info,
                                LPPROCESS_INFORMATION process_information) {
     return exported_call("CreateProcessW", FALSE, [&] {
-        return win32::create_process({win32::utf8_argument(application_name), win32::utf8_argument(command_line),
+        win32::ProcessRequest request{win32::utf8_argument(application_name), win32::utf8_argument(command_line),
                                       win32::environment_of(environment, creation_flags),
-                                      win32::utf8_argument(current_directory)},
-                                     process_information);
+                                      win32::utf8_argument(current_directory)};
+        win32::take_standard_handles(request, inherit_handles, startup_info);
+        return win32::create_process(request, process_information);
     });
 }
 

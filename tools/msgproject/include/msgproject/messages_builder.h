@@ -47,14 +47,15 @@ public:
     bool change_message(std::string_view name, const MESSAGE_TYPE_DSC* type, std::string editable_text);
 
     // Writes the project: the declared types other than the predefined ones, then one line per
-    // message, in code order.
+    // message, in code order. MT1 with the file, the step and the reason when it fails.
     void save(const std::string& file_name);
     void write(TextFileWriter& msg_prj) const;
     // Appends blanks to `s` up to `width` characters; gives the length of `s` afterwards.
     static int pad(std::string& s, int width);
 
-    // Writes the message file, then the class source. When a text cannot be written to a message
-    // file, nothing is written.
+    // Writes the message file and the class source and replaces both together; when either
+    // fails (MT1 with the file, the step and the reason), neither is replaced. When a text
+    // cannot be written to a message file, nothing is written.
     void generate(const std::string& class_file_name, const std::string& texts_file_name);
     // False, with MT5 for each, when a message's text would end in a percent sign in the message
     // file, where that sign would escape the closing quote.
@@ -81,7 +82,7 @@ private:
     bool scan_project();
     bool scan_header(SCANNER& sc);
     bool scan_type(SCANNER& sc);
-    bool scan_message(SCANNER& sc, int n);
+    bool scan_message(SCANNER& sc);
     // add_message without the merge: checks `m` against the held messages and those taken since
     // the last merge, and takes it.
     bool take_message(MESSAGE_DSC m);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "files/file_failure.h"
+
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,34 +14,34 @@ class SafeFileWriter;
 
 // A text file written line by line, each line ended by LF. The lines go to a temporary file
 // beside the named one as they come, in blocks; nothing reaches the named file before close,
-// which replaces it whole, so a failed write leaves the old file as it was. store writes the
-// last lines out beforehand, so that several files can all be written before any of them
-// replaces its old version.
+// which replaces it whole, so a failed write leaves the old file as it was. The first failure
+// is kept, with its step and the system's reason; the writer then writes nothing more.
 class TextFileWriter {
 public:
-    // Null when the file cannot be created (a missing folder, a folder of that name, no right).
-    static std::unique_ptr<TextFileWriter> create(const std::string& name);
+    // Creates the temporary file; a missing folder, a folder of that name or no right to create
+    // it is the writer's failure.
+    explicit TextFileWriter(std::string name);
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     void put_line(std::string_view line);
-    // Writes the lines beside the named file; false when they could not all be written.
-    bool store();
-    // Stores the lines unless stored, then replaces the named file; false when either failed.
+    // Replaces the named file; false when that or an earlier step failed.
     bool close();
+    // Replaces the named files of all the writers together, all or none; false when any step of
+    // any of them failed, and then the writers whose file failed, or keeps its new content since
+    // the old one could not be put back (step restore), hold that failure.
+    static bool close_together(std::span<TextFileWriter* const> writers);
 
     const std::string& name() const;
+    const std::optional<files::FileFailure>& failure() const;
 
 private:
-    TextFileWriter(std::string name, std::unique_ptr<files::SafeFileWriter> file);
-
-    // Writes the block and empties it; a failure is kept for store to report.
+    // Writes the block and empties it; a failure is kept.
     void write_block();
 
     std::string name_;
     std::unique_ptr<files::SafeFileWriter> file_;
     std::string block_;
-    bool failed_ = false;
-    bool stored_ = false;
+    std::optional<files::FileFailure> failure_;
 };

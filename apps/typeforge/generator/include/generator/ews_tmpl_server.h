@@ -2,8 +2,12 @@
 
 #include "generator/template_loader.h"
 
+#include "files/file_failure.h"
+
+#include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,7 +20,8 @@ using TemplateVariables = std::vector<TemplateVariable>;
 
 // The model's one door to its templates: expands a template of the template folder and hands
 // the text back or writes it to a file with CR LF line ends. A template that is missing or
-// malformed is reported as message 2, a file that cannot be written as message 3.
+// malformed is reported as message 2, a file that cannot be replaced with the step that failed
+// and the system's reason, a folder that cannot be made once, when a file needs it.
 class EWS_TMPL_SERVER {
 public:
     // The template folder lies below `qn_bin`, or below the current folder without it.
@@ -34,15 +39,21 @@ public:
     // Writes the expanded lines to `path`; false, and the file untouched, after a report.
     bool write(const std::string& name, const TemplateVariables& variables, const std::string& path);
     // Replaces `path` with `text` byte for byte; false, and the old content kept, after a report
-    // of message 3.
+    // of the file, or of its folder when that could not be made.
     bool write_file(const std::string& path, const std::string& text);
+    // Makes the folder with its missing parents. A folder that cannot be made is reported only
+    // when a file cannot be created in it: a later step may make it after all.
+    void make_folder(const std::string& folder);
 
     // Every line followed by CR LF.
     static std::string crlf_text(const TemplateLines& lines);
 
 private:
     void report_template(const std::string& name, const std::optional<std::string>& failure);
+    void report_file(const std::string& path, const files::FileFailure& failure);
 
+    // Folders that could not be made, by absolute path, with the error; cleared once reported.
+    std::map<std::string, std::error_code> unmade_folders_;
     std::string templ_dir_;
     TEMPLATE_LOADER tl_;
     MESSAGE_SERVER& messages_;
