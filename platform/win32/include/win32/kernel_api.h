@@ -234,6 +234,12 @@ QN_WIN32_API BOOL CreatePipe(PHANDLE read_end, PHANDLE write_end, LPSECURITY_ATT
 // is closed and nothing is left, fails with ERROR_BROKEN_PIPE. Only pipe ends can be read.
 QN_WIN32_API BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED overlapped);
 
+// Tells, without waiting, how many bytes the pipe holds; once every write end is closed and
+// nothing is left, fails with ERROR_BROKEN_PIPE. Bytes cannot be looked at without taking
+// them here: a buffer is refused with ERROR_INVALID_PARAMETER; read them with ReadFile.
+QN_WIN32_API BOOL PeekNamedPipe(HANDLE pipe, LPVOID buffer, DWORD size, LPDWORD read, LPDWORD available,
+                                LPDWORD left_of_message);
+
 // Closes a process, thread or pipe handle; a closed or unknown handle fails with
 // ERROR_INVALID_HANDLE.
 QN_WIN32_API BOOL CloseHandle(HANDLE object);
