@@ -1,7 +1,6 @@
 #include "docpages.h"
 
 #include "command_line_words.h"
-#include "program_run.h"
 
 #include <environment/qn_environment.h>
 #include <formhost/vl_windows_system.h>
@@ -24,7 +23,13 @@ std::optional<std::string> pagesmith_command_line(const std::optional<std::strin
 
 }  // namespace
 
-DOCPAGES::DOCPAGES(ProcessStart start) : start_(std::move(start)) {}
+DOCPAGES::DOCPAGES(ProcessStart start)
+    : runs_("pagesmith",
+            [this](const std::string& failure) {
+                ++failed_runs_;
+                sys().message_error("docpages", failure);
+            }),
+      start_(start ? std::move(start) : [this](const std::string& command_line) { runs_.start(command_line); }) {}
 
 bool DOCPAGES::is_selected() const {
     return is_view_project() ? selected_project != nullptr : selected_library != nullptr;
@@ -41,18 +46,5 @@ void DOCPAGES::generate_html() {
     if (!is_selected()) return;
     const std::string name = is_view_project() ? selected_project->name() : selected_library->name();
     const auto command_line = pagesmith_command_line(QN_ENVIRONMENT().env_item("QN_Bin"), name, index_kind == 2);
-    if (!command_line) return;
-    if (const auto failure = start_(*command_line)) {
-        ++failed_runs_;
-        sys().message_error("docpages", *failure);
-    }
-}
-
-std::optional<std::string> DOCPAGES::start_program(const std::string& command_line) {
-    const auto end = run_program(command_line);
-    if (!end) return "Cannot start '" + command_line + "' (error " + std::to_string(GetLastError()) + ").";
-    if (end->status == 0) return std::nullopt;
-    std::string text = "pagesmith ended with exit status " + std::to_string(end->status) + ".";
-    if (!end->first_error_line.empty()) text += "\n" + end->first_error_line;
-    return text;
+    if (command_line) start_(*command_line);
 }

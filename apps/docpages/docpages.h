@@ -1,22 +1,23 @@
 #pragma once
 
+#include "program_runs.h"
 #include "repository_hosts.h"
 
 #include <formhost/displayable.h>
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
-// The program's window: the user picks a project or a library of the repository and runs
-// pagesmith on it; a run that fails is told in a box.
+// The program's window: the user picks a project or a library of the repository and starts
+// pagesmith on it, without waiting; a run that fails is told in a box when it ends.
 class DOCPAGES : public DISPLAYABLE {
 public:
-    // Runs a command line; answers what went wrong, for the box, or nothing when all went well.
-    using ProcessStart = std::function<std::optional<std::string>(const std::string& command_line)>;
+    // Starts a command line's program.
+    using ProcessStart = std::function<void(const std::string& command_line)>;
 
-    explicit DOCPAGES(ProcessStart start = start_program);
+    // Without a start of its own, starts pagesmith for real.
+    explicit DOCPAGES(ProcessStart start = {});
 
     ProjectHost* selected_project = nullptr;
     LibraryHost* selected_library = nullptr;
@@ -35,16 +36,14 @@ public:
 
     // Registers the program's form base and shows its window until the user closes it.
     void make();
-    // Runs pagesmith on the selection and tells its failure; nothing without a selection.
+    // Starts pagesmith on the selection; nothing without a selection.
     void generate_html();
-    // Runs the command line's program to its end; answers, when it failed, its exit status and
-    // the first line of its error output, or that it could not be started.
-    static std::optional<std::string> start_program(const std::string& command_line);
 
     // How many runs of pagesmith failed, each told in a box.
     int failed_runs() const { return failed_runs_; }
 
 private:
-    ProcessStart start_;
     int failed_runs_ = 0;
+    ProgramRuns runs_;
+    ProcessStart start_;
 };

@@ -1,16 +1,30 @@
 #pragma once
 
-#include <windows.h>
+#include "owned_handle.h"
 
 #include <optional>
 #include <string>
 
-// How a program ended: its exit status and the first line it wrote to its error output.
-struct ProgramEnd {
-    DWORD status = 0;
-    std::string first_error_line;
-};
+// A started program whose error output comes through a pipe. It is looked at without waiting;
+// its process handle and the pipe's read end go with it, while the program runs on.
+class ProgramRun {
+public:
+    // Starts the command line's program (found and split as CreateProcessA does). Nullopt when
+    // it could not be started; GetLastError tells why.
+    static std::optional<ProgramRun> start(const std::string& command_line);
 
-// Runs the command line's program (found and split as CreateProcessA does) to its end, reading
-// its error output through a pipe. Nullopt when it could not be started; GetLastError tells why.
-std::optional<ProgramEnd> run_program(const std::string& command_line);
+    // Takes what the error output holds and answers the exit status once the program has
+    // ended; never waits.
+    std::optional<DWORD> poll();
+    // The first line of the error output so far, without its line end.
+    const std::string& first_error_line() const { return first_line_; }
+
+private:
+    ProgramRun(OwnedHandle process, OwnedHandle error_output);
+    void take_error_output();
+
+    OwnedHandle process_;
+    OwnedHandle error_output_;
+    std::string first_line_;
+    bool line_complete_ = false;
+};

@@ -3,25 +3,15 @@
 #include "qnapi/qnapi_cluster.h"
 #include "qnapi/qnapi_context.h"
 #include "qnapi/qnapi_dll_transport.h"
-#include "testing/current_folder.h"
 #include "testing/scoped_environment.h"
-#include "testing/temp_folder.h"
-#include "testing/tree_paths.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-using ::testing::StartsWith;
-
 namespace {
-
-namespace fs = std::filesystem;
 
 // A project or library of that name, as the repository would list it.
 template <class Universe>
@@ -47,10 +37,7 @@ protected:
     QnapiContext context{std::make_unique<QNAPI_DLL_TRANSPORT>()};
     std::tuple<std::vector<std::unique_ptr<ProjectHost>>, std::vector<std::unique_ptr<LibraryHost>>> entries;
     std::vector<std::string> started;
-    DOCPAGES docpages{[this](const std::string& line) {
-        started.push_back(line);
-        return std::optional<std::string>();
-    }};
+    DOCPAGES docpages{[this](const std::string& line) { started.push_back(line); }};
 };
 
 TEST_F(GenerateHtml, StartsPagesmithInTheFolderOfQnBinOnTheSelection) {
@@ -109,35 +96,6 @@ TEST_F(GenerateHtml, AProgramPathWithAQuoteStartsNothing) {
     docpages.selected_project = &entry<QNAPI_PROJECT>("demo");
     docpages.generate_html();
     EXPECT_TRUE(started.empty());
-}
-
-// The real start: pagesmith, in a folder whose name holds a blank, gets the name with blanks
-// as one argument and logs it; it then fails to load it, and the answer tells its exit status
-// and the first line of its error output, which reaches docpages through a pipe.
-TEST(StartProgram, QuotedWordsReachPagesmithWholeAndItsFailureComesBack) {
-    TempFolder folder;
-    fs::create_directories(folder.path("my qn/bin"));
-    fs::create_symlink(qn::testing::build_path(PAGESMITH), folder.path("my qn/bin/pagesmith"));
-    ScopedEnvironment environment;
-    environment.set("QNHOST_REPOSITORY", folder.path("").c_str());
-    const CurrentFolder current(folder.path(""));
-
-    const auto failure = DOCPAGES::start_program("\"" + folder.path("my qn/bin/pagesmith.exe") +
-                                                 "\" \"/prj:my \\\"new\\\" proj\" /ref:source");
-    std::ifstream file(folder.path("pagesmith.log"));
-    const std::string log(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
-    EXPECT_EQ(log, "[/prj:my \"new\" proj] [/ref:source]\n");
-    ASSERT_TRUE(failure);
-    EXPECT_THAT(*failure, StartsWith("pagesmith ended with exit status 2.\npagesmith: "));
-    EXPECT_EQ(failure->find('\n'), failure->rfind('\n')) << "one line of its error output";
-}
-
-TEST(StartProgram, AProgramThatCannotStartIsTold) {
-    TempFolder folder;
-    const std::string line = "\"" + folder.path("no such/pagesmith.exe") + "\" /prj:demo /ref:short";
-    const auto failure = DOCPAGES::start_program(line);
-    ASSERT_TRUE(failure);
-    EXPECT_THAT(*failure, StartsWith("Cannot start '" + line + "' (error "));
 }
 
 }  // namespace
