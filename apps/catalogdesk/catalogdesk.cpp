@@ -60,7 +60,7 @@ void CATALOGDESK::make() {
     } else if (opt().file_list && opt().file_list->size() > 1) {
         pm().error(MESSAGE_CODE::command_line_error, {});
     }
-    if (pm().errors_count() > 0) display(errors_form);
+    if (pm().errors_count() > 0) show_messages();
     display(main_form);
 }
 
@@ -100,7 +100,7 @@ void CATALOGDESK::save() {
     reset_messages();
     mb().save(*src_file_name_);
     if (pm().errors_count() > 0) {
-        display(errors_form);
+        show_messages();
     } else {
         clear_is_changed();
     }
@@ -122,7 +122,7 @@ void CATALOGDESK::exit() {
 void CATALOGDESK::generate() {
     reset_messages();
     mb().generate(message_code_file_name, message_text_file_name);
-    if (pm().errors_count() > 0) display(errors_form);
+    if (pm().errors_count() > 0) show_messages();
     accept();
 }
 
@@ -132,7 +132,7 @@ void CATALOGDESK::load() {
     mb().load(*src_file_name_);
     mb_adapter_.changed();
     if (pm().errors_count() == 0) return;
-    display(errors_form);
+    show_messages();
     // Saving over the file would drop the messages after the error.
     clear_src_file_name();
 }
@@ -144,7 +144,7 @@ void CATALOGDESK::add_new_message(const MESSAGE_TYPE_DSC* type) {
     }
     reset_messages();
     if (!mb().add_message(create_new_message(type))) {
-        display(errors_form);
+        show_messages();
         return;
     }
     mb_adapter_.changed();
@@ -321,6 +321,14 @@ BuilderAdapter& CATALOGDESK::mb_adapter() {
 
 MessageListAdapter& CATALOGDESK::pm_adapter() {
     return pm_adapter_;
+}
+
+// The form opens with the first message picked, so its label shows that message's whole text
+// before a row is clicked.
+void CATALOGDESK::show_messages() {
+    const auto& messages = pm_adapter_.messages()->items();
+    selected_message = messages.empty() ? nullptr : messages.front();
+    display(errors_form);
 }
 
 void CATALOGDESK::ask_to_save() {

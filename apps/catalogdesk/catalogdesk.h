@@ -97,6 +97,8 @@ public:
 private:
     // Shows the warning form while there are unsaved changes.
     void ask_to_save();
+    // Shows the form of the collected messages.
+    void show_messages();
     // Empties the message list and forgets the forms' references to its entries.
     void reset_messages();
     // The 1-based position of the type named in the builder's types; 0 when absent.

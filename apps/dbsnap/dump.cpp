@@ -1,13 +1,17 @@
 #include "dump.h"
 
+#include "failure_box.h"
 #include "file_dialogs.h"
 #include "file_names.h"
 #include "save_failure_box.h"
 #include "schema_script.h"
 
 #include "odbc/database.h"
+#include "odbc/tarn_failure.h"
 #include "tables/db_table.h"
 #include "tables/indexes.h"
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +22,18 @@ constexpr std::int32_t program_icon = 101;
 
 std::vector<std::string> names_list(std::initializer_list<const char*> names) {
     return std::vector<std::string>(names.begin(), names.end());
+}
+
+// A failure the library raises in an action is shown with its reason, and the person decides;
+// false then.
+bool reporting_failures(DUMP& dump, const std::string& routine, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const TarnFailure& failure) {
+        show_failure(dump, routine, failure.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -35,21 +51,23 @@ void DUMP::make() {
 }
 
 void DUMP::open() {
-    close();
-    sel_index = 0;
-    sel_types = 1;
-    drop_index_tb();
-    drop_field_list();
-    retire(std::move(db_));
-    db_ = std::make_shared<DatabaseHost>(std::make_shared<DATABASE>());
-    try {
-        connect_new_database();
-    } catch (...) {
+    reporting_failures(*this, "open", [this] {
+        close_connection();
+        sel_index = 0;
+        sel_types = 1;
+        drop_index_tb();
+        drop_field_list();
+        retire(std::move(db_));
+        db_ = std::make_shared<DatabaseHost>(std::make_shared<DATABASE>());
+        try {
+            connect_new_database();
+        } catch (...) {
+            show_changes();
+            throw;
+        }
+        // Ctrl+O runs this too, and an accelerator updates no form by itself.
         show_changes();
-        throw;
-    }
-    // Ctrl+O runs this too, and an accelerator updates no form by itself.
-    show_changes();
+    });
 }
 
 void DUMP::connect_new_database() {
@@ -66,6 +84,10 @@ void DUMP::connect_new_database() {
 }
 
 void DUMP::close() {
+    reporting_failures(*this, "close", [this] { close_connection(); });
+}
+
+void DUMP::close_connection() {
     if (valid_database()) db()->disconnect();
     drop_table_list();
     drop_field_list();
@@ -80,10 +102,12 @@ bool DUMP::valid_sel_index() const { return tables() && 0 < sel_index && sel_ind
 
 void DUMP::show_selected_table() {
     if (!valid_sel_index()) return;
-    indexes_conv(sel_index);
-    // The selected row is the table the list wrote; its position names the same one.
-    make_field_list(the_table ? *the_table : tables()->row(sel_index));
-    show_changes();
+    reporting_failures(*this, "show_selected_table", [this] {
+        indexes_conv(sel_index);
+        // The selected row is the table the list wrote; its position names the same one.
+        make_field_list(the_table ? *the_table : tables()->row(sel_index));
+        show_changes();
+    });
 }
 
 void DUMP::indexes_conv(std::int32_t index) {
@@ -127,7 +151,7 @@ void DUMP::write_schema_script() {
     if (!chosen) return;
     set_folder(chosen, sql_script_name);
     if (!valid_script_name()) return;
-    create_all_scripts();
+    if (!reporting_failures(*this, "write_schema_script", [this] { create_all_scripts(); })) return;
     tell_failed_save(script_->script().save_to_file(sql_script_name, true));
 }
 
@@ -154,25 +178,29 @@ void DUMP::clear_script_form() {
 }
 
 void DUMP::open_sql_script() {
-    set_folder(ask_open_file("Open SQL script", sql_file_descriptions(), sql_file_masks()), sql_script_name);
-    script_->script().clear();
-    script_->script().load_from_file(sql_script_name);
-    show_changes();
+    reporting_failures(*this, "open_sql_script", [this] {
+        set_folder(ask_open_file("Open SQL script", sql_file_descriptions(), sql_file_masks()), sql_script_name);
+        script_->script().clear();
+        script_->script().load_from_file(sql_script_name);
+        show_changes();
+    });
 }
 
 void DUMP::execute_sql_script() {
-    SQL_SCRIPT& sql = script_->script();
-    sql.clear();
-    // The file is read again, so its current text runs.
-    if (!sql.load_from_file(sql_script_name)) return;
-    sql.execute();
-    db()->drop_database_tables();
-    make_table_list(*db());
-    make_table_names();
-    drop_index_tb();
-    drop_field_list();
-    show_changes();
-    display(results_form);
+    reporting_failures(*this, "execute_sql_script", [this] {
+        SQL_SCRIPT& sql = script_->script();
+        sql.clear();
+        // The file is read again, so its current text runs.
+        if (!sql.load_from_file(sql_script_name)) return;
+        sql.execute();
+        db()->drop_database_tables();
+        make_table_list(*db());
+        make_table_names();
+        drop_index_tb();
+        drop_field_list();
+        show_changes();
+        display(results_form);
+    });
 }
 
 void DUMP::leave_script_form() {

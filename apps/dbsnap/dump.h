@@ -14,7 +14,8 @@ class DATABASE;
 
 // The explorer: the host object of all six forms. Form 1 lists the tables of the connection
 // and, for the selected one, its fields and indexes; form 4 writes schema scripts; form 5 runs
-// an SQL script and form 6 shows and saves its report.
+// an SQL script and form 6 shows and saves its report. A failure the library raises in an
+// action the forms run is shown with its reason and leaves the action there.
 class DUMP : public DB_UTIL, public DISPLAYABLE {
 public:
     explicit DUMP(PROJECT_OUTPUT& po);
@@ -78,6 +79,7 @@ public:
 private:
     // The new connection's lists and script, when the person chose a data source.
     void connect_new_database();
+    void close_connection();
     // The forms show the new lists and the script now.
     void show_changes();
     // Tells a failed save of the script in a box; answers whether the save succeeded.

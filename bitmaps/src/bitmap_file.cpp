@@ -2,8 +2,9 @@
 #include "loomkit.h"
 
 #include "error_box.h"
-#include "gdi_handles.h"
 #include "heap_check.h"
+
+#include <gdi/owners.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -124,7 +125,7 @@ HBITMAP load(const char* path) {
     seek(file.get(), pixel_start);
     read_pixels(file.get(), pixels, pixel_bytes);
 
-    const ScreenDc screen;
+    const gdi::WindowDc screen;
     const HBITMAP bitmap = CreateDIBitmap(screen.get(), &header, CBM_INIT, pixels,
                                           reinterpret_cast<const BITMAPINFO*>(block.data()), DIB_RGB_COLORS);
     if (bitmap == nullptr) throw not_created;

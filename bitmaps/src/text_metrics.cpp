@@ -1,7 +1,7 @@
 // GetHFont and GetTextSize: fonts by points on the screen, and the room a text takes.
 #include "loomkit.h"
 
-#include "gdi_handles.h"
+#include <gdi/owners.h>
 
 #include <cstdint>
 #include <cstring>
@@ -17,7 +17,7 @@ BYTE low_byte(int flag) { return static_cast<BYTE>(flag & 0xFF); }
 extern "C" HFONT GetHFont(const char* face, int points, int bold, int italic, int underline, int strikeout) {
     LOGFONTA font{};
     if (face != nullptr) std::strncpy(font.lfFaceName, face, LF_FACESIZE - 1);
-    const loomkit::ScreenDc screen;
+    const gdi::WindowDc screen;
     font.lfHeight = -MulDiv(points, GetDeviceCaps(screen.get(), LOGPIXELSY), points_per_inch);
     font.lfWeight = low_byte(bold) != 0 ? FW_BOLD : FW_NORMAL;
     font.lfItalic = low_byte(italic);

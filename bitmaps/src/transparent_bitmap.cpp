@@ -1,7 +1,7 @@
 // DrawTransparentBitmap: the mask technique, with the caller's bitmap restored afterwards.
 #include "loomkit.h"
 
-#include "gdi_handles.h"
+#include <gdi/owners.h>
 
 namespace loomkit {
 namespace {
@@ -9,21 +9,21 @@ namespace {
 void draw_transparent(HDC dc, HBITMAP bitmap, int x, int y, COLORREF key) {
     BITMAP record;
     if (GetObjectA(bitmap, sizeof record, &record) == 0) return;
-    const MemoryDc source(dc, bitmap);
+    const gdi::MemoryDc source(dc, bitmap);
     POINT size{record.bmWidth, record.bmHeight};
     DPtoLP(source.get(), &size, 1);
     SetMapMode(source.get(), GetMapMode(dc));
     const int width = size.x;
     const int height = size.y;
 
-    const OwnedBitmap mask_bitmap = owned(CreateBitmap(width, height, 1, 1, nullptr));
-    const OwnedBitmap inverse_bitmap = owned(CreateBitmap(width, height, 1, 1, nullptr));
-    const OwnedBitmap work_bitmap = owned(CreateCompatibleBitmap(dc, width, height));
-    const OwnedBitmap save_bitmap = owned(CreateCompatibleBitmap(dc, width, height));
-    const MemoryDc mask(dc, mask_bitmap.get());
-    const MemoryDc inverse(dc, inverse_bitmap.get());
-    const MemoryDc work(dc, work_bitmap.get());
-    const MemoryDc save(dc, save_bitmap.get());
+    const gdi::OwnedBitmap mask_bitmap = gdi::owned(CreateBitmap(width, height, 1, 1, nullptr));
+    const gdi::OwnedBitmap inverse_bitmap = gdi::owned(CreateBitmap(width, height, 1, 1, nullptr));
+    const gdi::OwnedBitmap work_bitmap = gdi::owned(CreateCompatibleBitmap(dc, width, height));
+    const gdi::OwnedBitmap save_bitmap = gdi::owned(CreateCompatibleBitmap(dc, width, height));
+    const gdi::MemoryDc mask(dc, mask_bitmap.get());
+    const gdi::MemoryDc inverse(dc, inverse_bitmap.get());
+    const gdi::MemoryDc work(dc, work_bitmap.get());
+    const gdi::MemoryDc save(dc, save_bitmap.get());
 
     BitBlt(save.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
     // Copied to monochrome, the pixels of the background colour turn white, all others black.

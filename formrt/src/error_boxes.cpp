@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -60,10 +58,7 @@ std::u16string place(const char* unit, int line) {
 
 // Ends at once, as a process that is killed: the host's own exit checks and destructors do not
 // run over forms that still hold its objects. Buffered output is written first.
-void loomrun_exit_process(int exit_code) {
-    std::fflush(nullptr);
-    std::_Exit(exit_code);
-}
+void loomrun_exit_process(int exit_code) { ExitProcess(static_cast<UINT>(exit_code)); }
 
 void fatal_error_box(const char* text) { fatal_box(wide(text)); }
 

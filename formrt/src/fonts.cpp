@@ -1,14 +1,14 @@
 #include "loomrun/drawing.h"
 
+#include <gdi/owners.h>
+
 #include <string_view>
 
 void fill_logfont(LOGFONTW* font, const char16_t* face, int points, int style) {
     if (font == nullptr) return;
     *font = LOGFONTW{};
     if (face != nullptr) std::u16string_view(face).copy(font->lfFaceName, LF_FACESIZE - 1);
-    const HDC screen = GetDC(nullptr);
-    font->lfHeight = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
+    font->lfHeight = -MulDiv(points, GetDeviceCaps(gdi::WindowDc().get(), LOGPIXELSY), 72);
     font->lfWeight = style & font_style_bold ? FW_BOLD : FW_NORMAL;
     font->lfItalic = (style & font_style_italic) != 0;
     font->lfUnderline = (style & font_style_underline) != 0;

@@ -90,10 +90,8 @@ class RecordingEdit : public TestEditWidget {
 public:
     using TestEditWidget::TestEditWidget;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override {
-        auto* widget = new RecordingEdit(host_table);
-        widget->window_class_ = u"Edit";
-        return widget;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override {
+        return std::make_unique<RecordingEdit>(host_table);
     }
     void OnDragEnd() override { journal().push_back("drag end"); }
 };

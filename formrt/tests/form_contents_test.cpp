@@ -22,9 +22,11 @@ constexpr int32_t recording_sign = 9101;
 // A static widget that notes which of its operations the container routed to it.
 class RecordingWidget : public TestStaticWidget {
 public:
-    explicit RecordingWidget(JNIEnv* host_table) : TestStaticWidget(host_table) { window_class_ = u"Static"; }
+    using TestStaticWidget::TestStaticWidget;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override { return new RecordingWidget(host_table); }
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override {
+        return std::make_unique<RecordingWidget>(host_table);
+    }
     void OnDrawItem(int control_id, DRAWITEMSTRUCT*) override { drawn().push_back(control_id); }
     LRESULT OnCommand(WPARAM, HWND) override {
         ++commands();

@@ -36,16 +36,14 @@ const char16_t* container_class() {
 
 }  // namespace
 
-void TestContainer::adopt(const std::vector<CLOOMRUN_AbstractWidget*>& widgets) {
-    std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children;
-    for (CLOOMRUN_AbstractWidget* widget : widgets) {
-        widget->set_container(this);
-        children.emplace_back(widget);
-    }
-    set_children(std::move(children));
+void TestContainer::adopt(std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> widgets) {
+    for (const std::unique_ptr<CLOOMRUN_AbstractWidget>& widget : widgets) widget->set_container(this);
+    set_children(std::move(widgets));
 }
 
-CLOOMRUN_AbstractWidget* TestContainer::Clone(JNIEnv* host_table) { return new TestContainer(host_table); }
+std::unique_ptr<CLOOMRUN_AbstractWidget> TestContainer::Clone(JNIEnv* host_table) const {
+    return std::make_unique<TestContainer>(host_table);
+}
 
 bool TestContainer::Create(HWND parent, int child_id) {
     window_ = CreateWindowExW(0, container_class(), u"Container", WS_CHILD | WS_VISIBLE, 0, 0, 380, 280, parent,

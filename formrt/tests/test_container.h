@@ -2,6 +2,7 @@
 
 #include "loomrun/forms/AbstractContainer.h"
 
+#include <memory>
 #include <vector>
 
 // A container of the tests' own: a plain window whose messages reach the container, active
@@ -11,11 +12,11 @@ public:
     using CLOOMRUN_AbstractContainer::CLOOMRUN_AbstractContainer;
 
     // Takes ownership of the widgets, which become its children in this order.
-    void adopt(const std::vector<CLOOMRUN_AbstractWidget*>& widgets);
+    void adopt(std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> widgets);
     void set_active(bool active) { active_ = active; }
     void set_form(CLOOMRUN_Form* form) { form_ = form; }
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool Create(HWND parent, int child_id) override;
     bool IsActive() override;
     CLOOMRUN_Form* GetForm() override;

@@ -20,10 +20,10 @@ bool show_bound_text(CLOOMRUN_DynamicControl* widget) {
 
 }  // namespace
 
-CLOOMRUN_AbstractWidget* TestEditWidget::Clone(JNIEnv* host_table) {
-    auto* widget = new TestEditWidget(host_table);
-    widget->window_class_ = u"Edit";
-    return widget;
+TestEditWidget::TestEditWidget(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) { window_class_ = u"Edit"; }
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> TestEditWidget::Clone(JNIEnv* host_table) const {
+    return std::make_unique<TestEditWidget>(host_table);
 }
 
 const char16_t* TestEditWidget::GetTypeName() { return u"Test edit"; }
@@ -37,18 +37,22 @@ void TestEditWidget::StoreToHost() {
     check_widget_exception(this, window_class_, u"Test Widget Exception (store)");
 }
 
-CLOOMRUN_AbstractWidget* TestStaticWidget::Clone(JNIEnv* host_table) {
-    auto* widget = new TestStaticWidget(host_table);
-    widget->window_class_ = u"Static";
-    return widget;
+TestStaticWidget::TestStaticWidget(JNIEnv* host_table) : CLOOMRUN_StaticControl(host_table) {
+    window_class_ = u"Static";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> TestStaticWidget::Clone(JNIEnv* host_table) const {
+    return std::make_unique<TestStaticWidget>(host_table);
 }
 
 const char16_t* TestStaticWidget::GetTypeName() { return u"Test static"; }
 
-CLOOMRUN_AbstractWidget* TestDynamicWidget::Clone(JNIEnv* host_table) {
-    auto* widget = new TestDynamicWidget(host_table);
-    widget->window_class_ = u"Static";
-    return widget;
+TestDynamicWidget::TestDynamicWidget(JNIEnv* host_table) : CLOOMRUN_DynamicControl(host_table) {
+    window_class_ = u"Static";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> TestDynamicWidget::Clone(JNIEnv* host_table) const {
+    return std::make_unique<TestDynamicWidget>(host_table);
 }
 
 const char16_t* TestDynamicWidget::GetTypeName() { return u"Test dynamic"; }

@@ -14,9 +14,9 @@ constexpr int32_t test_dynamic_sign = 9003;
 // An "Edit" showing its string binding; StoreToHost writes the window text back.
 class TestEditWidget : public CLOOMRUN_EditableControl {
 public:
-    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+    explicit TestEditWidget(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     const char16_t* GetTypeName() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     void StoreToHost() override;
@@ -25,18 +25,18 @@ public:
 // A "Static" showing its title only.
 class TestStaticWidget : public CLOOMRUN_StaticControl {
 public:
-    using CLOOMRUN_StaticControl::CLOOMRUN_StaticControl;
+    explicit TestStaticWidget(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     const char16_t* GetTypeName() override;
 };
 
 // A "Static" showing its string binding, read-only.
 class TestDynamicWidget : public CLOOMRUN_DynamicControl {
 public:
-    using CLOOMRUN_DynamicControl::CLOOMRUN_DynamicControl;
+    explicit TestDynamicWidget(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     const char16_t* GetTypeName() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
 };

@@ -110,23 +110,21 @@ ItemHandle WidgetTest::exception_handler(ItemHandle widget_item, const char* mes
 TestContainer* WidgetTest::contain(const std::vector<Child>& children, HWND parent) {
     auto* container = containers_.emplace_back(std::make_unique<TestContainer>(env)).get();
     container->SetHostObject(object);
-    std::vector<CLOOMRUN_AbstractWidget*> widgets;
+    std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> widgets;
     for (const Child& child : children) {
-        CLOOMRUN_AbstractWidget* widget = test_server().GetPrototype(child.sign)->Clone(env);
-        widget->set_widget_item(child.item);
-        widget->SetHostObject(object);
-        widgets.push_back(widget);
+        CLOOMRUN_AbstractWidget& widget = *widgets.emplace_back(test_server().GetPrototype(child.sign)->Clone(env));
+        widget.set_widget_item(child.item);
+        widget.SetHostObject(object);
     }
-    container->adopt(widgets);
+    container->adopt(std::move(widgets));
     EXPECT_TRUE(container->Create(parent != nullptr ? parent : window, 1));
-    for (std::size_t index = 0; index < widgets.size(); ++index)
-        EXPECT_TRUE(widgets[index]->Create(container->window(), 100 + static_cast<int>(index)));
+    for (int index = 0; index < container->child_count(); ++index)
+        EXPECT_TRUE(container->child(index)->Create(container->window(), 100 + index));
     return container;
 }
 
 CLOOMRUN_AbstractWidget* WidgetTest::clone(ItemHandle item, int32_t sign) {
-    CLOOMRUN_AbstractWidget* widget = test_server().GetPrototype(sign)->Clone(env);
-    widgets_.emplace_back(widget);
+    CLOOMRUN_AbstractWidget* widget = widgets_.emplace_back(test_server().GetPrototype(sign)->Clone(env)).get();
     widget->set_widget_item(item);
     widget->SetHostObject(object);
     return widget;

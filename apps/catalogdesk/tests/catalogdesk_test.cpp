@@ -14,7 +14,7 @@ namespace user = win32::user;
 // Control ids: 100 + position in the form's widget list.
 enum MainForm { message_list = 106, edit_button = 107, remove_button = 108, count_edit = 112 };
 enum AddForm { code_edit = 104, name_edit = 106 };
-enum ErrorForm { error_list = 103 };
+enum ErrorForm { error_text = 101, error_list = 103 };
 enum ModificationForm { text_edit = 107 };
 enum GenerateForm { class_file_edit = 101, texts_file_edit = 103, generate_button = 104 };
 
@@ -237,6 +237,19 @@ TEST_F(CatalogdeskForms, ReportsStartFailuresThenShowsWhatWasRead) {
         run(c.arguments);
         EXPECT_EQ(seen, c.seen);
     }
+}
+
+// The label above the list holds the whole text of the picked message; the first is picked when
+// the form opens.
+TEST_F(CatalogdeskForms, TheErrorFormOpensWithTheFirstMessagesTextAboveTheList) {
+    std::filesystem::remove(folder.path("catalogc.qnm"));
+    observe = [] { return text_of(error_text) + " [" + joined(rows(error_list)) + "]"; };
+    look();
+    user::click("OK");
+    user::pick_menu("File/Exit");
+    run({"p.mtf", "q.mtf"});
+    EXPECT_EQ(seen, Texts{"Cannot read message file \"catalogc.qnm\". "
+                          "[Cannot read message file \"catalogc.qnm\".,Error ARG5: ]"});
 }
 
 TEST_F(CatalogdeskForms, WithoutTheMessageFileListsTheHandlersWarning) {

@@ -17,8 +17,10 @@
 #include <string>
 
 using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -154,15 +156,31 @@ TEST_F(Dbsnap, WithoutAConnectionOnlyOpenAndExitCanBeUsed) {
     }
 }
 
-TEST_F(Dbsnap, AFailedConnectionIsReportedAndLeavesTheProgramNotConnected) {
-    const ScriptedRun done = run("key Ctrl+O\nanswer_prompt \"DSN=nosuch\"\nanswer_box CANCEL\n"
-                                "pick_menu \"Database/Close\"\n");
-    EXPECT_THAT(done.errors, Contains(HasSubstr("host exception: DUMP.open: (6) ")));
-    EXPECT_THAT(done.errors, Contains(HasSubstr("IM002")));
-    ASSERT_EQ(done.boxes.size(), 1u);
-    EXPECT_THAT(done.boxes[0].text, HasSubstr("DUMP.open"));
-    EXPECT_EQ(done.boxes[0].answer, "CANCEL");
-    EXPECT_THAT(done.errors, Contains(HasSubstr("menu entry \"Close\" is grayed")));
+// The box tells what the driver manager said, state and message, under the program's caption.
+TEST_F(Dbsnap, AFailedConnectionIsShownWithItsReasonAndTheAnswerDecides) {
+    const struct {
+        const char* answer;
+        const char* after;
+        int status;
+    } cases[] = {
+        {"CANCEL", "pick_menu \"Database/Close\"\n", 3},  // goes on, not connected: Close is grayed
+        {"NO", "", 0},                                       // closes the main window
+        {"YES", "", 255},                                    // ends the program at once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const ScriptedRun done = run(std::string("key Ctrl+O\nanswer_prompt \"DSN=nosuch\"\nanswer_box ") + c.answer +
+                                     "\n" + c.after);
+        EXPECT_EQ(done.status, c.status);
+        ASSERT_EQ(done.boxes.size(), 1u);
+        EXPECT_EQ(done.boxes[0].caption, "DUMP");
+        EXPECT_THAT(done.boxes[0].text,
+                    StartsWith("Exception (call)\\nDUMP.open\\n(6) DATABASE.driver_connect: 'sql_driver_connect'  "
+                               "[TARN] ODBC ERROR: IM002\\n"));
+        EXPECT_THAT(done.boxes[0].text, HasSubstr("Data source name not found"));
+        EXPECT_THAT(done.boxes[0].text, EndsWith("\\n\\nTerminate application?"));
+        EXPECT_EQ(done.boxes[0].answer, c.answer);
+    }
 }
 
 TEST_F(Dbsnap, CancelledDialogsWriteNothing) {

@@ -46,4 +46,17 @@ TEST_F(DbsnapOnPostgres, RunsAScriptAndShowsTheNewTableAndItsIndexes) {
     EXPECT_EQ(sandbox.folder.read("s.sql"), "CREATE INDEX ix2 ON t1(c DESC,b ASC);\r\n");
 }
 
+// PostgreSQL's uuid columns have a type the library does not map; the box gives that reason
+// under the program's caption.
+TEST_F(DbsnapOnPostgres, AColumnTypeTheLibraryRefusesIsShownWithItsReason) {
+    pg->query("create table u (id uuid);");
+    const ScriptedRun done = run("key Ctrl+O\nanswer_prompt \"DSN=pg\"\npick #100 \"u\"\nanswer_box CANCEL\n"
+                                "pick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_EQ(done.boxes[0].caption, "DUMP");
+    EXPECT_EQ(done.boxes[0].text, "Exception (call)\\nDUMP.show_selected_table\\n(5) TYPES.sql2e_type: bad type"
+                                  "\\n\\nTerminate application?");
+}
+
 }  // namespace

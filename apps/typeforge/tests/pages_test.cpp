@@ -153,7 +153,8 @@ TEST_F(PagesTest, ConnectableObjectPassesFourInterfaceStepsBeforeItsTabbedPage) 
 
 TEST_F(PagesTest, NewControlPreselectsNineCategoriesAndAChangedOneItsOwn) {
     category_page(COM_CATEGORY_WIDGET::ews_cat_control).child();
-    const auto control = root()->coclasses().front();
+    const auto control = std::dynamic_pointer_cast<EWS_COCLASS_CONTROL>(root()->coclasses().front());
+    ASSERT_NE(control, nullptr);
     CO_CLASS_CONTROL_WIDGET page(server, control, "t");
     std::vector<std::string> selected;
     for (std::int32_t position : page.selected_items.items())

@@ -142,23 +142,17 @@ COLORREF CLOOMRUN_AbstractContainer::BackgroundColour() {
 bool CLOOMRUN_AbstractContainer::PaintBackground(HDC device_context) {
     RECT client{};
     GetClientRect(window_, &client);
-    const HDC memory = CreateCompatibleDC(device_context);
-    if (memory == nullptr) return true;
-    const HBITMAP bitmap = CreateCompatibleBitmap(device_context, client.right, client.bottom);
-    const HGDIOBJ previous_bitmap = SelectObject(memory, bitmap);
+    const gdi::OwnedBitmap bitmap(CreateCompatibleBitmap(device_context, client.right, client.bottom));
+    if (bitmap == nullptr) return true;
+    const gdi::MemoryDc memory(device_context, bitmap.get());
     // A system colour counts even with the mark of no colour.
     COLORREF colour = BackgroundColour();
     const bool own = has_own_colour(colour) || (colour & system_colour) != 0;
     colour = own ? resolved_colour(colour) : GetSysColor(COLOR_BTNFACE);
-    const HBRUSH brush = CreateSolidBrush(colour);
-    const HGDIOBJ previous_brush = SelectObject(memory, brush);
-    PatBlt(memory, 0, 0, client.right, client.bottom, PATCOPY);
-    BitBlt(device_context, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous_brush);
-    DeleteObject(brush);
-    SelectObject(memory, previous_bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    const gdi::OwnedBrush brush(CreateSolidBrush(colour));
+    const gdi::Selected selected(memory.get(), brush.get());
+    PatBlt(memory.get(), 0, 0, client.right, client.bottom, PATCOPY);
+    BitBlt(device_context, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
     set_colour(colour);
     return true;
 }

@@ -42,7 +42,7 @@ void CLOOMRUN_AbstractForm::LoadContents(ItemHandle form_item, jobject host_obje
                 form_assertion(host_table_, ("OpenForm: Unknown child control " + std::to_string(sign)).c_str());
                 continue;
             }
-            std::unique_ptr<CLOOMRUN_AbstractWidget> child(prototype->Clone(host_table_));
+            std::unique_ptr<CLOOMRUN_AbstractWidget> child = prototype->Clone(host_table_);
             child->set_widget_item(item);
             child->set_container(this);
             child->SetHostObject(host_object_);

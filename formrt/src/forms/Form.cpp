@@ -45,7 +45,9 @@ CLOOMRUN_Form::~CLOOMRUN_Form() {
     loomrun_forget_form(this);
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_Form::Clone(JNIEnv* host_table) { return new CLOOMRUN_Form(host_table); }
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_Form::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_Form>(host_table);
+}
 
 ItemHandle CLOOMRUN_Form::BoundSetting(PropertySign dynamic_sign) const {
     ItemHandle setting = GetProp(dynamic_item_, dynamic_sign);

@@ -29,7 +29,9 @@ std::string bound_class_name(ItemHandle binding) {
     return text;
 }
 
-CLOOMRUN_WidgetsPanel::CLOOMRUN_WidgetsPanel(JNIEnv* host_table) : CLOOMRUN_AbstractForm(host_table) {}
+CLOOMRUN_WidgetsPanel::CLOOMRUN_WidgetsPanel(JNIEnv* host_table) : CLOOMRUN_AbstractForm(host_table) {
+    window_class_ = u"Static";
+}
 
 CLOOMRUN_WidgetsPanel::CLOOMRUN_WidgetsPanel(JNIEnv* host_table, ItemHandle form_item, jobject object,
                                              const char* class_name, int form_number,
@@ -50,10 +52,8 @@ CLOOMRUN_WidgetsPanel::~CLOOMRUN_WidgetsPanel() {
     DestroyWindow(window_);
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_WidgetsPanel::Clone(JNIEnv* host_table) {
-    auto* panel = new CLOOMRUN_WidgetsPanel(host_table);
-    panel->window_class_ = u"Static";
-    return panel;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_WidgetsPanel::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_WidgetsPanel>(host_table);
 }
 
 const char16_t* CLOOMRUN_WidgetsPanel::GetTypeName() { return u"Page"; }

@@ -178,7 +178,7 @@ bool CLOOMRUN_Form::Create(HWND, int) {
 
 bool CLOOMRUN_Form::CreateFramedWindow(const char16_t* class_prefix, WNDPROC procedure) {
     char16_t class_name[class_name_capacity];
-    if (RegisterFormClass(class_prefix, procedure, brush_, class_name, class_name_capacity) == 0) return false;
+    if (RegisterFormClass(class_prefix, procedure, brush(), class_name, class_name_capacity) == 0) return false;
     RECT area{x_, y_, x_ + width_, y_ + height_};
     if (kind_ == FormKind::popup) AdjustWindowRect(&area, style_, FALSE);
     if (CreateWindowExW(ex_style_, class_name, title_.get(), style_, area.left, area.top, area.right - area.left,
@@ -202,7 +202,7 @@ bool CLOOMRUN_Form::CreateDialogWindow() {
 
 bool CLOOMRUN_Form::CreateMdiChild(WNDPROC procedure) {
     char16_t class_name[class_name_capacity];
-    if (RegisterFormClass(u"VL_MDIChild", procedure, brush_, class_name, class_name_capacity) == 0) return false;
+    if (RegisterFormClass(u"VL_MDIChild", procedure, brush(), class_name, class_name_capacity) == 0) return false;
     RECT area{0, 0, width_, height_};
     AdjustWindowRect(&area, style_, FALSE);
     MDICREATESTRUCTW creation{};

@@ -92,7 +92,12 @@ void CResourceLibrary::Remove(const char* name) {
         assertion_failed_text("You cannot remove default resource file!", "ResourceLibrary", __LINE__);
         return;
     }
-    std::erase_if(entries_, [&](const std::unique_ptr<CResourceLibraryEntry>& each) { return each.get() == entry; });
+    // Forms made from the base may still be on screen and read its items, so it leaves the
+    // search but stays open.
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [&](const std::unique_ptr<CResourceLibraryEntry>& each) { return each.get() == entry; });
+    removed_.push_back(std::move(*found));
+    entries_.erase(found);
 }
 
 CResourceLibraryEntry* CResourceLibrary::Find(const char* name) const {

@@ -21,10 +21,7 @@ CLOOMRUN_AbstractWidget* widget_of_window(HWND window) {
 
 CLOOMRUN_AbstractWidget::CLOOMRUN_AbstractWidget(JNIEnv* host_table) : host_table_(host_table) {}
 
-CLOOMRUN_AbstractWidget::~CLOOMRUN_AbstractWidget() {
-    if (brush_ != nullptr) DeleteObject(brush_);
-    if (font_ != nullptr) DeleteObject(font_);
-}
+CLOOMRUN_AbstractWidget::~CLOOMRUN_AbstractWidget() = default;
 
 bool CLOOMRUN_AbstractWidget::ReadProperties() {
     dynamic_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES);
@@ -48,11 +45,10 @@ bool CLOOMRUN_AbstractWidget::ReadProperties() {
     ApplyDynamicStyle(dynamic_item_);
     ApplyDynamicExStyle(dynamic_item_);
     ApplyDynamicGeometry();
-    if (brush_ != nullptr) DeleteObject(brush_);
-    brush_ = nullptr;
+    brush_.reset();
     if (has_own_colour(colour_)) {
         colour_ = resolved_colour(colour_);
-        brush_ = CreateSolidBrush(colour_);
+        set_background(colour_);
     }
     return true;
 }

@@ -59,14 +59,14 @@ void draw_focus_frame(HDC device_context, RECT& area) {
 }  // namespace
 
 CLOOMRUN_ButtonControl::CLOOMRUN_ButtonControl(JNIEnv* host_table)
-    : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {}
+    : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {
+    window_class_ = u"Button";
+}
 
 CLOOMRUN_ButtonControl::~CLOOMRUN_ButtonControl() = default;
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ButtonControl::Clone(JNIEnv* host_table) {
-    auto* button = new CLOOMRUN_ButtonControl(host_table);
-    button->window_class_ = u"Button";
-    return button;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ButtonControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ButtonControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ButtonControl::GetTypeName() { return u"Button"; }
@@ -87,10 +87,7 @@ bool CLOOMRUN_ButtonControl::ReadProperties() {
                              GetProp(dynamic_item_, VL_DYNAMIC_CANCEL), false);
     default_ = (style_ & BS_DEFPUSHBUTTON) != 0;
     if ((style_ & owner_drawn_bit) != 0 || HasPicture()) style_ |= BS_OWNERDRAW;
-    if (!has_own_colour(colour_)) {
-        if (brush_ != nullptr) DeleteObject(brush_);
-        brush_ = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    }
+    if (!has_own_colour(colour_)) set_background(GetSysColor(COLOR_BTNFACE));
     return true;
 }
 
@@ -137,7 +134,7 @@ void CLOOMRUN_ButtonControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
         DrawEdge(device_context, &area, EDGE_RAISED, BF_RECT);
     }
     rect_inflate(&area, -frame_inset, -frame_inset);
-    if (brush_ != nullptr) FillRect(device_context, &area, brush_);
+    if (brush() != nullptr) FillRect(device_context, &area, brush());
     rect_inflate(&area, -1, -1);
     if (focused) DrawFocusRect(device_context, &area);
     const UINT format = title_format(static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)));

@@ -5,10 +5,12 @@
 
 #include "button_clicks.h"
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_CheckboxControl::Clone(JNIEnv* host_table) {
-    auto* check_box = new CLOOMRUN_CheckboxControl(host_table);
-    check_box->window_class_ = u"Button";
-    return check_box;
+CLOOMRUN_CheckboxControl::CLOOMRUN_CheckboxControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
+    window_class_ = u"Button";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_CheckboxControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_CheckboxControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_CheckboxControl::GetTypeName() { return u"Check box"; }
@@ -31,10 +33,8 @@ void CLOOMRUN_CheckboxControl::StoreToHost() {
     check_widget_exception(this, window_class_, u"Check Box Control Exception (update - set value)");
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_IntegerCheckboxControl::Clone(JNIEnv* host_table) {
-    auto* check_box = new CLOOMRUN_IntegerCheckboxControl(host_table);
-    check_box->window_class_ = u"Button";
-    return check_box;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_IntegerCheckboxControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_IntegerCheckboxControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_IntegerCheckboxControl::GetTypeName() { return u"Integer Check box"; }

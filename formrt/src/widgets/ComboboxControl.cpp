@@ -17,12 +17,12 @@ constexpr WPARAM horizontal_extent = 1536;
 }  // namespace
 
 CLOOMRUN_ComboboxControl::CLOOMRUN_ComboboxControl(JNIEnv* host_table)
-    : CLOOMRUN_ArrayControl(host_table, VL_COMBO_BOX) {}
+    : CLOOMRUN_ArrayControl(host_table, VL_COMBO_BOX) {
+    window_class_ = u"ComboBox";
+}
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ComboboxControl::Clone(JNIEnv* host_table) {
-    auto* combo = new CLOOMRUN_ComboboxControl(host_table);
-    combo->window_class_ = u"ComboBox";
-    return combo;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ComboboxControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ComboboxControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ComboboxControl::GetTypeName() { return u"ComboBox"; }
@@ -75,10 +75,8 @@ HostValue CLOOMRUN_ComboboxControl::GetSelectedItem() {
     return CurrentItem(u"Combo Box Control Exception\n(get selected item - Value)", "Listbox", 1340, false);
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ComboboxIntControl::Clone(JNIEnv* host_table) {
-    auto* combo = new CLOOMRUN_ComboboxIntControl(host_table);
-    combo->window_class_ = u"ComboBox";
-    return combo;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ComboboxIntControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ComboboxIntControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ComboboxIntControl::GetTypeName() { return u"Integer ComboBox"; }

@@ -51,7 +51,7 @@ void CLOOMRUN_CommonControl::ApplyDynamicFont(ItemHandle dynamic_item) {
 
 bool CLOOMRUN_CommonControl::Create(HWND parent, int child_id) {
     if (!CreateWidgetWindow(parent, child_id)) return false;
-    font_ = set_window_font(window_, font_face_, font_size_, font_style_);
+    set_font(gdi::OwnedFont(set_window_font(window_, font_face_, font_size_, font_style_)));
     previous_window_procedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window_, GWLP_WNDPROC));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&control_subclass_proc));
     return true;

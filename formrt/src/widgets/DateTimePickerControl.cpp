@@ -64,15 +64,14 @@ jvalue int_value(jint number) {
 
 CLOOMRUN_DateTimePickerControl::CLOOMRUN_DateTimePickerControl(JNIEnv* host_table)
     : CLOOMRUN_IndependentControl(host_table) {
+    window_class_ = u"SysDateTimePick32";
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES};
     InitCommonControlsEx(&classes);
     GetSystemTime(&date_);
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_DateTimePickerControl::Clone(JNIEnv* host_table) {
-    auto* picker = new CLOOMRUN_DateTimePickerControl(host_table);
-    picker->window_class_ = u"SysDateTimePick32";
-    return picker;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_DateTimePickerControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_DateTimePickerControl>(host_table);
 }
 
 bool CLOOMRUN_DateTimePickerControl::ReadProperties() {

@@ -38,10 +38,12 @@ jint low_bits(std::uintptr_t value) { return static_cast<jint>(static_cast<std::
 
 CLOOMRUN_DisplayableObject::~CLOOMRUN_DisplayableObject() { ReleaseDrawingObject(); }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_DisplayableObject::Clone(JNIEnv* host_table) {
-    auto* widget = new CLOOMRUN_DisplayableObject(host_table);
-    widget->window_class_ = class_name;
-    return widget;
+CLOOMRUN_DisplayableObject::CLOOMRUN_DisplayableObject(JNIEnv* host_table) : CLOOMRUN_DynamicControl(host_table) {
+    window_class_ = class_name;
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_DisplayableObject::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_DisplayableObject>(host_table);
 }
 
 const char16_t* CLOOMRUN_DisplayableObject::GetTypeName() { return u"Dispayable object"; }

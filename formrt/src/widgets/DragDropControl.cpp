@@ -84,10 +84,8 @@ void CLOOMRUN_DragDropControl::Move(POINT point) {
 void CLOOMRUN_DragDropControl::ShowImage(POINT screen_point) {
     saved_cursor_ = SetCursor(no_entry_cursor_);
     if (image_list_.Create(drag_image_side, drag_image_side, ILC_MASK | ILC_COLOR4, 1, 1)) {
-        if (const HBITMAP bitmap = LoadBitmapW(loomrun_module(), MAKEINTRESOURCEW(drag_bitmap_id))) {
-            image_list_.AddMasked(bitmap, transparent_green);
-            DeleteObject(bitmap);
-        }
+        const gdi::OwnedBitmap bitmap(LoadBitmapW(loomrun_module(), MAKEINTRESOURCEW(drag_bitmap_id)));
+        if (bitmap != nullptr) image_list_.AddMasked(bitmap.get(), transparent_green);
     }
     image_list_.BeginDrag(0, 0, 0);
     image_list_.DragEnter(nullptr, screen_point.x, screen_point.y);

@@ -11,10 +11,12 @@
 
 #include <cmath>
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_EditDoubleControl::Clone(JNIEnv* host_table) {
-    auto* edit = new CLOOMRUN_EditDoubleControl(host_table);
-    edit->window_class_ = u"Edit";
-    return edit;
+CLOOMRUN_EditDoubleControl::CLOOMRUN_EditDoubleControl(JNIEnv* host_table) : CLOOMRUN_EditControl(host_table) {
+    window_class_ = u"Edit";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_EditDoubleControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_EditDoubleControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_EditDoubleControl::GetTypeName() { return u"Edit double"; }

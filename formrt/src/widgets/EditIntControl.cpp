@@ -15,10 +15,12 @@ bool in(char16_t character, char16_t first, char16_t last) { return character >=
 
 }  // namespace
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_EditIntControl::Clone(JNIEnv* host_table) {
-    auto* edit = new CLOOMRUN_EditIntControl(host_table);
-    edit->window_class_ = u"Edit";
-    return edit;
+CLOOMRUN_EditIntControl::CLOOMRUN_EditIntControl(JNIEnv* host_table) : CLOOMRUN_EditControl(host_table) {
+    window_class_ = u"Edit";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_EditIntControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_EditIntControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_EditIntControl::GetTypeName() { return u"Edit integer"; }

@@ -20,10 +20,12 @@ std::u16string trimmed(const std::u16string& text) {
 
 }  // namespace
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_EditStrControl::Clone(JNIEnv* host_table) {
-    auto* edit = new CLOOMRUN_EditStrControl(host_table);
-    edit->window_class_ = u"Edit";
-    return edit;
+CLOOMRUN_EditStrControl::CLOOMRUN_EditStrControl(JNIEnv* host_table) : CLOOMRUN_EditControl(host_table) {
+    window_class_ = u"Edit";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_EditStrControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_EditStrControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_EditStrControl::GetTypeName() { return u"Edit string"; }

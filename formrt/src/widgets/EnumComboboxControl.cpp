@@ -10,10 +10,12 @@
 #include "forms/item_children.h"
 #include "host_table.h"
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_EnumComboboxControl::Clone(JNIEnv* host_table) {
-    auto* combo = new CLOOMRUN_EnumComboboxControl(host_table);
-    combo->window_class_ = u"ComboBox";
-    return combo;
+CLOOMRUN_EnumComboboxControl::CLOOMRUN_EnumComboboxControl(JNIEnv* host_table) : CLOOMRUN_DynamicControl(host_table) {
+    window_class_ = u"ComboBox";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_EnumComboboxControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_EnumComboboxControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_EnumComboboxControl::GetTypeName() { return u"Integer Enum Combobox"; }

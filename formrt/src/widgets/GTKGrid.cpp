@@ -85,9 +85,7 @@ void distribute_bands(GTKBand* bands, int count, int available, int gap) {
 GTKGrid::GTKGrid(HWND window)
     : window_(window), column_bands_{default_band}, row_bands_{default_band}, cells_(1, nullptr) {}
 
-GTKGrid::~GTKGrid() {
-    if (hatch_brush_ != nullptr) DeleteObject(hatch_brush_);
-}
+GTKGrid::~GTKGrid() = default;
 
 std::optional<LRESULT> GTKGrid::Answer(UINT message, WPARAM wparam, LPARAM lparam) {
     const auto* band = reinterpret_cast<const GTKBand*>(lparam);

@@ -2,6 +2,7 @@
 
 #include "loomrun/widgets/gtk_window.h"
 
+#include <gdi/owners.h>
 #include <windows.h>
 
 #include <optional>
@@ -63,7 +64,7 @@ private:
     std::vector<GTKBand> row_bands_;
     bool dragging_ = false;
     bool second_bar_ = false;
-    HBRUSH hatch_brush_ = nullptr;
+    gdi::OwnedBrush hatch_brush_;
     POINT drag_offset_{};
     DragRecord drag_;
     RECT first_bar_{};

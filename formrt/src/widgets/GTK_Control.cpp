@@ -15,10 +15,12 @@
 #include <memory>
 #include <string>
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_GTK_Control::Clone(JNIEnv* host_table) {
-    auto* splitter = new CLOOMRUN_GTK_Control(host_table);
-    splitter->window_class_ = u"GTKWindowClass";
-    return splitter;
+CLOOMRUN_GTK_Control::CLOOMRUN_GTK_Control(JNIEnv* host_table) : CLOOMRUN_AbstractContainer(host_table) {
+    window_class_ = u"GTKWindowClass";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_GTK_Control::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_GTK_Control>(host_table);
 }
 
 const char16_t* CLOOMRUN_GTK_Control::GetTypeName() { return u"Splitter"; }

@@ -1,9 +1,11 @@
 #include "loomrun/widgets/GroupBoxControl.h"
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_GroupBoxControl::Clone(JNIEnv* host_table) {
-    auto* group = new CLOOMRUN_GroupBoxControl(host_table);
-    group->window_class_ = u"Button";
-    return group;
+CLOOMRUN_GroupBoxControl::CLOOMRUN_GroupBoxControl(JNIEnv* host_table) : CLOOMRUN_StaticControl(host_table) {
+    window_class_ = u"Button";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_GroupBoxControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_GroupBoxControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_GroupBoxControl::GetTypeName() { return u"Group Box"; }

@@ -19,14 +19,14 @@ constexpr int row_gap = 2;
 }  // namespace
 
 CLOOMRUN_IndependentGridView::CLOOMRUN_IndependentGridView(JNIEnv* host_table)
-    : CLOOMRUN_IndependentArrayControl(host_table, VL_LIST_VIEW), columns_(std::make_unique<ListViewColumns>()) {}
+    : CLOOMRUN_IndependentArrayControl(host_table, VL_LIST_VIEW), columns_(std::make_unique<ListViewColumns>()) {
+    window_class_ = u"SysListView32";
+}
 
 CLOOMRUN_IndependentGridView::~CLOOMRUN_IndependentGridView() = default;
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_IndependentGridView::Clone(JNIEnv* host_table) {
-    auto* grid = new CLOOMRUN_IndependentGridView(host_table);
-    grid->window_class_ = u"SysListView32";
-    return grid;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_IndependentGridView::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_IndependentGridView>(host_table);
 }
 
 const char16_t* CLOOMRUN_IndependentGridView::GetTypeName() { return u"GridView"; }

@@ -13,14 +13,14 @@ constexpr DWORD static_type = 0x1F;
 }  // namespace
 
 CLOOMRUN_LabelControl::CLOOMRUN_LabelControl(JNIEnv* host_table)
-    : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {}
+    : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {
+    window_class_ = u"Static";
+}
 
 CLOOMRUN_LabelControl::~CLOOMRUN_LabelControl() = default;
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_LabelControl::Clone(JNIEnv* host_table) {
-    auto* label = new CLOOMRUN_LabelControl(host_table);
-    label->window_class_ = u"Static";
-    return label;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_LabelControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_LabelControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_LabelControl::GetTypeName() { return u"Label"; }

@@ -35,14 +35,14 @@ LRESULT CALLBACK list_view_window_proc(HWND window, UINT message, WPARAM wparam,
 }
 
 CLOOMRUN_ListViewControl::CLOOMRUN_ListViewControl(JNIEnv* host_table)
-    : CLOOMRUN_ArrayControl(host_table, VL_LIST_VIEW), columns_(std::make_unique<ListViewColumns>()) {}
+    : CLOOMRUN_ArrayControl(host_table, VL_LIST_VIEW), columns_(std::make_unique<ListViewColumns>()) {
+    window_class_ = u"SysListView32";
+}
 
 CLOOMRUN_ListViewControl::~CLOOMRUN_ListViewControl() = default;
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ListViewControl::Clone(JNIEnv* host_table) {
-    auto* list_view = new CLOOMRUN_ListViewControl(host_table);
-    list_view->window_class_ = u"SysListView32";
-    return list_view;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ListViewControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ListViewControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ListViewControl::GetTypeName() { return u"ListView"; }
@@ -141,9 +141,7 @@ void CLOOMRUN_ListViewControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
 LRESULT CLOOMRUN_ListViewControl::OnMeasureItem(int, MEASUREITEMSTRUCT* data) {
     if (data == nullptr || data->CtlType != ODT_LISTVIEW) return 0;
     if (item_height_ == 0) {
-        const HDC dc = GetDC(parent_window_);
-        item_height_ = columns_->FontHeight(dc);
-        ReleaseDC(parent_window_, dc);
+        item_height_ = columns_->FontHeight(gdi::WindowDc(parent_window_).get());
         if (item_height_ == 0) item_height_ = parent_font_height(*this, parent_window_);
         if (item_height_ == 0) return 0;
     }

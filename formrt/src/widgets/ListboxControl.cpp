@@ -21,12 +21,12 @@ constexpr WPARAM horizontal_extent = 1536;
 
 }  // namespace
 
-CLOOMRUN_ListboxControl::CLOOMRUN_ListboxControl(JNIEnv* host_table) : CLOOMRUN_ArrayControl(host_table, VL_LIST_BOX) {}
+CLOOMRUN_ListboxControl::CLOOMRUN_ListboxControl(JNIEnv* host_table) : CLOOMRUN_ArrayControl(host_table, VL_LIST_BOX) {
+    window_class_ = u"ListBox";
+}
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ListboxControl::Clone(JNIEnv* host_table) {
-    auto* list = new CLOOMRUN_ListboxControl(host_table);
-    list->window_class_ = u"ListBox";
-    return list;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ListboxControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ListboxControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ListboxControl::GetTypeName() { return u"ListBox"; }
@@ -111,10 +111,8 @@ HostValue CLOOMRUN_ListboxControl::GetSelectedItem() {
     return CurrentItem(u"List Box Control Exception\n(get selected item - Value)", "Listbox", 1205, false);
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ListboxIntControl::Clone(JNIEnv* host_table) {
-    auto* list = new CLOOMRUN_ListboxIntControl(host_table);
-    list->window_class_ = u"ListBox";
-    return list;
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ListboxIntControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ListboxIntControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ListboxIntControl::GetTypeName() { return u"Integer ListBox"; }

@@ -2,10 +2,12 @@
 
 #include "loomrun/widgets/control_signs.h"
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_PanelControl::Clone(JNIEnv* host_table) {
-    auto* panel = new CLOOMRUN_PanelControl(host_table);
-    panel->window_class_ = u"Static";
-    return panel;
+CLOOMRUN_PanelControl::CLOOMRUN_PanelControl(JNIEnv* host_table) : CLOOMRUN_StaticControl(host_table) {
+    window_class_ = u"Static";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_PanelControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_PanelControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_PanelControl::GetTypeName() { return u"Panel"; }

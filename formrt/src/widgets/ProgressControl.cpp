@@ -6,10 +6,12 @@
 
 #include <commctrl.h>
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_ProgressControl::Clone(JNIEnv* host_table) {
-    auto* progress = new CLOOMRUN_ProgressControl(host_table);
-    progress->window_class_ = u"msctls_progress32";
-    return progress;
+CLOOMRUN_ProgressControl::CLOOMRUN_ProgressControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
+    window_class_ = u"msctls_progress32";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ProgressControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_ProgressControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_ProgressControl::GetTypeName() { return u"Progress bar"; }

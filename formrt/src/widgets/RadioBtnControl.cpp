@@ -16,10 +16,12 @@ constexpr DWORD automatic_bits = 0x1 | 0x8;
 
 }  // namespace
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_RadioBtnControl::Clone(JNIEnv* host_table) {
-    auto* radio = new CLOOMRUN_RadioBtnControl(host_table);
-    radio->window_class_ = u"Button";
-    return radio;
+CLOOMRUN_RadioBtnControl::CLOOMRUN_RadioBtnControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
+    window_class_ = u"Button";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_RadioBtnControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_RadioBtnControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_RadioBtnControl::GetTypeName() { return u"Radio button"; }

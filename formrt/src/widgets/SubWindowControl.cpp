@@ -1,9 +1,11 @@
 #include "loomrun/widgets/SubWindowControl.h"
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_SubWindowControl::Clone(JNIEnv* host_table) {
-    auto* sub_window = new CLOOMRUN_SubWindowControl(host_table);
-    sub_window->window_class_ = u"Static";
-    return sub_window;
+CLOOMRUN_SubWindowControl::CLOOMRUN_SubWindowControl(JNIEnv* host_table) : CLOOMRUN_FormsContainerControl(host_table) {
+    window_class_ = u"Static";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_SubWindowControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_SubWindowControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_SubWindowControl::GetTypeName() { return u"Subwindow"; }

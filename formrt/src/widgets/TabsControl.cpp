@@ -34,10 +34,12 @@ DWORD side_style(const char* side) {
 
 }  // namespace
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_TabsControl::Clone(JNIEnv* host_table) {
-    auto* tabs = new CLOOMRUN_TabsControl(host_table);
-    tabs->window_class_ = u"SysTabControl32";
-    return tabs;
+CLOOMRUN_TabsControl::CLOOMRUN_TabsControl(JNIEnv* host_table) : CLOOMRUN_FormsContainerControl(host_table) {
+    window_class_ = u"SysTabControl32";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_TabsControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_TabsControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_TabsControl::GetTypeName() { return u"Tab"; }

@@ -20,10 +20,12 @@ constexpr int page_parts = 10;
 
 }  // namespace
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_TrackbarControl::Clone(JNIEnv* host_table) {
-    auto* trackbar = new CLOOMRUN_TrackbarControl(host_table);
-    trackbar->window_class_ = u"msctls_trackbar32";
-    return trackbar;
+CLOOMRUN_TrackbarControl::CLOOMRUN_TrackbarControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
+    window_class_ = u"msctls_trackbar32";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_TrackbarControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_TrackbarControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_TrackbarControl::GetTypeName() { return u"Track bar"; }

@@ -38,16 +38,13 @@ HTREEITEM next_node(HWND tree, UINT relation, HTREEITEM node) {
 }
 
 // What the image list shows for a node without a picture: the window's own colour.
-HBITMAP blank_bitmap() {
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, image_size, image_size);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
+gdi::OwnedBitmap blank_bitmap() {
+    const gdi::WindowDc screen;
+    gdi::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), image_size, image_size));
+    if (bitmap == nullptr) return bitmap;
+    const gdi::MemoryDc memory(screen.get(), bitmap.get());
     const RECT all{0, 0, image_size, image_size};
-    FillRect(memory, &all, GetSysColorBrush(COLOR_WINDOW));
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    FillRect(memory.get(), &all, GetSysColorBrush(COLOR_WINDOW));
     return bitmap;
 }
 
@@ -57,10 +54,12 @@ CLOOMRUN_TreeViewControl::~CLOOMRUN_TreeViewControl() {
     if (images_ != nullptr) ImageList_Destroy(images_);
 }
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_TreeViewControl::Clone(JNIEnv* host_table) {
-    auto* tree = new CLOOMRUN_TreeViewControl(host_table);
-    tree->window_class_ = u"SysTreeView32";
-    return tree;
+CLOOMRUN_TreeViewControl::CLOOMRUN_TreeViewControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
+    window_class_ = u"SysTreeView32";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_TreeViewControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_TreeViewControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_TreeViewControl::GetTypeName() { return u"TreeView"; }
@@ -278,22 +277,23 @@ bool CLOOMRUN_TreeViewControl::ChildImages(jobject child, const TreeItemFeatures
     };
     for (const Picture& picture : pictures) {
         if (picture.bitmap == nullptr) return tree_fault(host_table_, picture.bitmap_missing, 350);
-        HBITMAP icon = nullptr;
+        gdi::OwnedBitmap icon;
         if (!GetItemIcon(child, picture.icon, picture.icon_failure, icon)) return false;
         if (icon != nullptr) {
-            picture.index = AddImage(icon, true);
+            picture.index = AddImage(icon.get());
             continue;
         }
         const jint handle = host_table_->CallIntMethod(child, picture.bitmap);
         if (take_host_exception(host_table_) || handle == 0) continue;
-        picture.index = AddImage(reinterpret_cast<HBITMAP>(static_cast<intptr_t>(handle)), false);
+        picture.index = AddImage(reinterpret_cast<HBITMAP>(static_cast<intptr_t>(handle)));
     }
     return true;
 }
 
 // A picture file the item names wins over its bitmap; a file that gives no picture gives none.
-bool CLOOMRUN_TreeViewControl::GetItemIcon(jobject item, jmethodID icon_method, const char* failure, HBITMAP& icon) {
-    icon = nullptr;
+bool CLOOMRUN_TreeViewControl::GetItemIcon(jobject item, jmethodID icon_method, const char* failure,
+                                           gdi::OwnedBitmap& icon) {
+    icon.reset();
     if (icon_method == nullptr) return true;
     const auto name = static_cast<jstring>(host_table_->CallObjectMethod(item, icon_method));
     if (host_table_->ExceptionCheck()) return tree_fault(host_table_, failure, 380);
@@ -302,13 +302,12 @@ bool CLOOMRUN_TreeViewControl::GetItemIcon(jobject item, jmethodID icon_method, 
     if (take_host_exception(host_table_) || path == nullptr) return true;
     const picture::Picture loaded(path, picture_type_of_file(path));
     host_table_->ReleaseStringUTFChars(name, path);
-    if (loaded.width() > 0 && loaded.height() > 0) icon = loaded.make_bitmap();
+    if (loaded.width() > 0 && loaded.height() > 0) icon.reset(loaded.make_bitmap());
     return true;
 }
 
-int CLOOMRUN_TreeViewControl::AddImage(HBITMAP bitmap, bool made_here) {
+int CLOOMRUN_TreeViewControl::AddImage(HBITMAP bitmap) {
     const int index = ImageList_Add(images_, bitmap, nullptr);
-    if (made_here) DeleteObject(bitmap);
     return index < 0 ? 0 : index;
 }
 
@@ -316,7 +315,7 @@ int CLOOMRUN_TreeViewControl::AddImage(HBITMAP bitmap, bool made_here) {
 void CLOOMRUN_TreeViewControl::RenewImageList() {
     const HIMAGELIST previous = images_;
     images_ = ImageList_Create(image_size, image_size, ILC_COLORDDB, images_at_first, images_growth);
-    AddImage(blank_bitmap(), true);
+    AddImage(blank_bitmap().get());
     SendMessageW(window_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
     if (previous != nullptr) ImageList_Destroy(previous);
 }

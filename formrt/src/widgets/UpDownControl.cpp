@@ -23,10 +23,12 @@ LPARAM range_word(int32_t lower, int32_t upper) {
 
 }  // namespace
 
-CLOOMRUN_AbstractWidget* CLOOMRUN_UpDownControl::Clone(JNIEnv* host_table) {
-    auto* up_down = new CLOOMRUN_UpDownControl(host_table);
-    up_down->window_class_ = u"msctls_updown32";
-    return up_down;
+CLOOMRUN_UpDownControl::CLOOMRUN_UpDownControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
+    window_class_ = u"msctls_updown32";
+}
+
+std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_UpDownControl::Clone(JNIEnv* host_table) const {
+    return std::make_unique<CLOOMRUN_UpDownControl>(host_table);
 }
 
 const char16_t* CLOOMRUN_UpDownControl::GetTypeName() { return u"UpDown"; }

@@ -185,10 +185,8 @@ void GTKGrid::DrawBars() {
 
 // Inverting twice restores the picture.
 void GTKGrid::InvertBar(const RECT& bar) {
-    if (hatch_brush_ == nullptr) hatch_brush_ = CreateHatchBrush(HS_DIAGCROSS, bar_grey);
-    const HDC device_context = GetDC(window_);
-    const HGDIOBJ previous = SelectObject(device_context, hatch_brush_);
-    PatBlt(device_context, bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top, PATINVERT);
-    SelectObject(device_context, previous);
-    ReleaseDC(window_, device_context);
+    if (hatch_brush_ == nullptr) hatch_brush_.reset(CreateHatchBrush(HS_DIAGCROSS, bar_grey));
+    const gdi::WindowDc device_context(window_);
+    const gdi::Selected selected(device_context.get(), hatch_brush_.get());
+    PatBlt(device_context.get(), bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top, PATINVERT);
 }

@@ -192,19 +192,16 @@ void select_row(HWND control, int32_t row) {
 
 int parent_font_height(CLOOMRUN_CommonControl& widget, HWND parent) {
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0));
-    OwnedFont made;
+    gdi::OwnedFont made;
     if (font == nullptr) {
         made.reset(font_from_style(widget.font_face(), widget.font_size(), widget.font_style()));
         font = made.get();
     }
     if (font == nullptr) return 0;
-    const HDC dc = GetDC(parent);
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const gdi::WindowDc dc(parent);
+    const gdi::Selected selected(dc.get(), font);
     TEXTMETRICW metrics{};
-    const int height = GetTextMetricsW(dc, &metrics) ? static_cast<int>(metrics.tmHeight) : 0;
-    SelectObject(dc, previous);
-    ReleaseDC(parent, dc);
-    return height;
+    return GetTextMetricsW(dc.get(), &metrics) ? static_cast<int>(metrics.tmHeight) : 0;
 }
 
 void answer_cell_text(NMLVDISPINFOW& request, int column_count,

@@ -43,14 +43,14 @@ bool column_fault(CLOOMRUN_AbstractWidget& widget, const char* unit, int line) {
     return false;
 }
 
-OwnedFont column_font(CLOOMRUN_AbstractWidget& widget, ItemHandle dynamic) {
+gdi::OwnedFont column_font(CLOOMRUN_AbstractWidget& widget, ItemHandle dynamic) {
     ItemHandle face_item = widget.GetProp(dynamic, VL_DYNAMIC_FONT_FACE);
     if (face_item == nullptr) return nullptr;
     const WideText face = widget.GetDynamicStr(face_item, face_item);
     ItemHandle size_item = widget.GetProp(dynamic, VL_DYNAMIC_FONT_SIZE);
     ItemHandle style_item = widget.GetProp(dynamic, VL_DYNAMIC_FONT_STYLE);
-    return OwnedFont(font_from_style(face.get(), widget.GetDynamicInt(size_item, size_item),
-                                     widget.GetDynamicInt(style_item, style_item)));
+    return gdi::OwnedFont(font_from_style(face.get(), widget.GetDynamicInt(size_item, size_item),
+                                          widget.GetDynamicInt(style_item, style_item)));
 }
 
 // The column's title, evaluated now on the widget's host object: its bound title when that
@@ -173,12 +173,11 @@ bool ListViewColumns::DrawRow(CLOOMRUN_CommonControl& widget, const DRAWITEMSTRU
         std::array<char16_t, drawn_length + 2> fitted{};
         text.copy(fitted.data(), text.size());
         fit_text_ellipsis(dc, fitted.data(), static_cast<int>(drawn_length + 1), cell.right - cell.left);
-        const HGDIOBJ previous_font = (*this)[index].font ? SelectObject(dc, (*this)[index].font.get()) : nullptr;
+        const gdi::Selected font(dc, (*this)[index].font.get());
         SetTextAlign(dc, anchor->first);
         const std::u16string_view shown(fitted.data());
         ExtTextOutW(dc, anchor->second, cell.top, ETO_CLIPPED | ETO_OPAQUE, &cell, shown.data(),
                     static_cast<UINT>(shown.size()), nullptr);
-        if (previous_font != nullptr) SelectObject(dc, previous_font);
     }
     if (selected) {
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -191,10 +190,9 @@ int ListViewColumns::FontHeight(HDC dc) const {
     int height = 0;
     for (const ListViewColumn& column : columns_) {
         if (!column.font) continue;
-        const HGDIOBJ previous = SelectObject(dc, column.font.get());
+        const gdi::Selected font(dc, column.font.get());
         TEXTMETRICW metrics{};
         if (GetTextMetricsW(dc, &metrics)) height = std::max(height, static_cast<int>(metrics.tmHeight));
-        SelectObject(dc, previous);
     }
     return height;
 }

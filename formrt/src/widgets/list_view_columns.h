@@ -2,17 +2,12 @@
 
 #include "loomrun/widgets/CommonControl.h"
 
+#include <gdi/owners.h>
+
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
-
-struct FontDeleter {
-    void operator()(HFONT font) const { DeleteObject(font); }
-};
-using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
 // One column of a list or grid view: the column item heads the chain evaluated on each row
 // object; its type letter says how the value is read and shown.
@@ -25,7 +20,7 @@ struct ListViewColumn {
     ItemHandle choice_source = nullptr;
     int32_t width = 0;
     int32_t alignment = 0;
-    OwnedFont font;
+    gdi::OwnedFont font;
 };
 
 // The columns of a list or grid view, in the order of the widget's column group 44/116/117.

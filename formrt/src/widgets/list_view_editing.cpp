@@ -89,7 +89,7 @@ void CLOOMRUN_ListViewControl::CreateCellEditor(const RECT& rect, int column, jo
     }
     const InplaceCell cell{rect, this, (*columns_)[column].item, row_object, row, column};
     std::unique_ptr<CLOOMRUN_InplaceField> made = MakeCellEditor(cell, column, choices);
-    if (made != nullptr && made->Open(font_)) editor_ = std::move(made);
+    if (made != nullptr && made->Open(font())) editor_ = std::move(made);
     check_widget_exception(this, window_class_, u"Inplace Field Exception (create)");
 }
 

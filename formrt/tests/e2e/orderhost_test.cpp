@@ -80,6 +80,13 @@ TEST_F(OrderHost, AbortHotkeyEndsTheProgram) {
     EXPECT_THAT(corerun_reports(done), IsEmpty());
 }
 
+// The box ends the program at once, and the step after it never runs.
+TEST_F(OrderHost, StepsLeftWhenABoxEndsTheProgramAreAScriptError) {
+    const ScriptedRun done = run("key Ctrl+Alt+Shift+Break\nanswer_box YES\nkey Esc\n");
+    EXPECT_EQ(done.status, 3);
+    EXPECT_THAT(done.errors, Contains("win32: script line 3: the program ended with 1 step left, the first: key Esc"));
+}
+
 TEST_F(OrderHost, MissingFormEndsTheProgram) {
     const ScriptedRun done = run("answer_box OK\n", "ORDER.X 3");
     EXPECT_EQ(done.status, 255);

@@ -1,4 +1,5 @@
 // The wrappers against the real runtime, with forms of an embedded form base (forms/).
+#include "binding_answers.h"
 #include "gallery_widget.h"
 #include "test_hosts.h"
 
@@ -87,6 +88,20 @@ struct FLOW_PAGE : DISPLAYABLE {
     void snap_gallery() {
         if (!win32::user::snapshot(window_of(gallery.hwnd), gallery_snapshot)) trace.push_back("no snapshot");
     }
+    void try_dialogs() {
+        for (const std::string& line : dialog_answers(window_of(sys_id))) trace.push_back(line);
+    }
+    void ask_windows() {
+        for (const std::string& line : window_answers(window_of(sys_id), window_of(gallery.hwnd))) trace.push_back(line);
+    }
+    // The form base goes and comes back while this page's form 5 is on screen; another base
+    // opens between.
+    void reload_base() {
+        internal_remove_resource_file(jni_handle(), "VLF1");
+        internal_add_resource_file(jni_handle(), "DEMO");
+        internal_add_resource_file(jni_handle(), "VLF1");
+        internal_remove_resource_file(jni_handle(), "DEMO");
+    }
     void close_bare() { internal_close_form(jni_handle(), current(), true); }
     void repaint_canvas() {
         const bool on_the_form = GetParent(window_of(canvas.hwnd)) == window_of(sys_id);
@@ -111,7 +126,10 @@ void register_flow_page() {
             .routine("repaint_canvas", &FLOW_PAGE::repaint_canvas)
             .routine("bindings", &FLOW_PAGE::bindings)
             .routine("close_bare", &FLOW_PAGE::close_bare)
-            .routine("snap_gallery", &FLOW_PAGE::snap_gallery);
+            .routine("reload_base", &FLOW_PAGE::reload_base)
+            .routine("snap_gallery", &FLOW_PAGE::snap_gallery)
+            .routine("try_dialogs", &FLOW_PAGE::try_dialogs)
+            .routine("ask_windows", &FLOW_PAGE::ask_windows);
         return true;
     }();
     (void)registered;
@@ -217,6 +235,21 @@ TEST_F(FormsOfAPage, BareBindingsServeTheFormOnScreen) {
     EXPECT_FALSE(second.data_was_accepted);
 }
 
+TEST_F(FormsOfAPage, AFormOutlivesItsBaseTakenAwayAndBroughtBack) {
+    first.ready = true;
+    win32::user::pick_menu("Page/Reload");
+    win32::user::pick_menu("Page/Close");
+    first.display(5);
+    EXPECT_THAT(shown_boxes(), ::testing::IsEmpty());
+    EXPECT_TRUE(first.data_was_accepted) << "its menu and its condition still read";
+
+    first.data_was_accepted = false;
+    win32::user::pick_menu("Page/Close");
+    first.display(5);
+    EXPECT_THAT(shown_boxes(), ::testing::IsEmpty());
+    EXPECT_TRUE(first.data_was_accepted) << "the base brought back shows the form again";
+}
+
 TEST_F(FormsOfAPage, TheGalleryPaintsWithEveryBindingGroup) {
     const TempFolder folder;
     gallery_snapshot = folder.path("gallery.png");
@@ -287,6 +320,48 @@ TEST_F(FormsOfAPage, TheGalleryPaintsWithEveryBindingGroup) {
     }
     EXPECT_GT(ink, 0) << "the W in black";
     EXPECT_GT(text_background, 0) << "on green, the background mode being opaque";
+}
+
+TEST_F(FormsOfAPage, TheGalleryDragsItsFramedSquareAsTheDragImage) {
+    win32::user::drag("@10,60", "@150,70");
+    win32::user::pick_menu("Page/Cancel");
+    first.display(6);
+    const win32::user::DragState& held = first.gallery.drag_at_release;
+    EXPECT_TRUE(held.dragging);
+    EXPECT_TRUE(held.shown);
+    EXPECT_EQ(held.lock, window_of(first.gallery.hwnd));
+    EXPECT_EQ(std::vector<LONG>({held.position.x, held.position.y}), std::vector<LONG>({150, 70}))
+        << "moved along with the mouse";
+    EXPECT_EQ(std::vector<int>({held.width, held.height}), std::vector<int>({8, 8}));
+    EXPECT_TRUE(first.gallery.drag_after_leave.dragging);
+    EXPECT_FALSE(first.gallery.drag_after_leave.shown) << "hidden once it left";
+    EXPECT_FALSE(win32::user::drag_state().dragging) << "ended with the button";
+}
+
+TEST_F(FormsOfAPage, DialogCallsOpenTheRuntimesDialogAndAWideBox) {
+    win32::user::pick_menu("Page/Dialogs");
+    win32::user::type("Photos");
+    win32::user::click("OK");
+    win32::user::answer_box("CANCEL");
+    win32::user::pick_menu("Page/Cancel");
+    first.display(6);
+    EXPECT_THAT(trace, ::testing::ElementsAre("modeless shows New Folder", "default button 2 set",
+                                              "group after the name 1, before it 2", "modal 7 Photos", "box 2"));
+    EXPECT_THAT(shown_boxes(), ::testing::ElementsAre("Gallery|0x1|Drop the marks?"));
+}
+
+TEST_F(FormsOfAPage, WindowCallsAnswerForTheGalleryAndItsForm) {
+    win32::user::pick_menu("Page/Windows");
+    win32::user::pick_menu("Page/Cancel");
+    first.display(6);
+    EXPECT_THAT(trace, ::testing::ElementsAre(
+                           "widget in form yes, form in widget no", "parent the form, root the form",
+                           "iconic no, zoomed no", "class DisplayableObject", "client and menu framed as the form yes",
+                           "bordered -1,-1,11,11", "user data kept yes", "at 10,10 the widget, at 200,10 the form",
+                           "at 10,10 hidden the form", "active the form",
+                           "popup shown, active the popup, foreground the popup",
+                           "set foreground yes, active the form", "set active was the form, foreground the popup",
+                           "popup gone, active the form"));
 }
 
 using RuntimeDialogs = ScriptedUser;

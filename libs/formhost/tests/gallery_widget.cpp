@@ -1,6 +1,7 @@
 #include "gallery_widget.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -211,6 +212,15 @@ void GALLERY::on_lbuttondown(HWND window, const VL_POINT& point) {
     pressed_ = true;
     captured_all_along_ = true;
     track_ = point;
+
+    const HDC dc = devctx().get_dc(window);
+    const HBITMAP square = framed_square(dc);
+    devctx().release_dc(window, dc);
+    drag_list_ = imglist().create(8, 8, cimglist().ilc_color32 | cimglist().ilc_mask, 1, 0);
+    imglist().add_masked(drag_list_, square, colour(255, 0, 255));
+    devctx().delete_object(square);
+    imglist().begin_drag(drag_list_, 0, 4, 4);
+    imglist().drag_enter(window, point.x, point.y);
 }
 
 // Moves queued behind this one are newer: the widget follows the last of them.
@@ -223,11 +233,17 @@ void GALLERY::on_mousemove(HWND window, const VL_POINT& point) {
         const LPARAM where = msg().lparam(queued);
         track_ = VL_POINT::make(macro().get_x_lparam(where), macro().get_y_lparam(where));
     }
+    imglist().drag_move(track_.x, track_.y);
 }
 
 void GALLERY::on_lbuttonup(HWND window, const VL_POINT&) {
     if (mousef().get_capture() != window) captured_all_along_ = false;
     mousef().release_capture();
+    drag_at_release = win32::user::drag_state();
+    imglist().drag_leave(window);
+    drag_after_leave = win32::user::drag_state();
+    imglist().end_drag();
+    imglist().destroy(std::exchange(drag_list_, nullptr));
     pressed_ = false;
     marked_ = true;
     mark_ = track_;

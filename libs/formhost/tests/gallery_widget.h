@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "win32/user.h"
+
 #include <string>
 #include <vector>
 
@@ -23,12 +25,16 @@
 //   moved, and a black dot 12 further on placed back with LPtoDP
 // A left drag marks where the mouse went last with a 4 by 4 square, black when the cross cursor
 // was set for the press and the mouse stayed captured, red otherwise, and frames the cell it
-// ended in in red; a right click asks a box and notes the answer in `answers`.
+// ended in in red; it drags the framed square of cell 10 as the drag image, held at its middle.
+// A right click asks a box and notes the answer in `answers`.
 struct GALLERY : VL_O_WIDGET {
     static constexpr int cell_side = 20;
     static constexpr int cell_count = 32;
 
     std::vector<std::string> answers;
+    // The drag image when the button came up, and once it had left the window.
+    win32::user::DragState drag_at_release;
+    win32::user::DragState drag_after_leave;
 
     void on_paint(HWND window, HDC dc) override;
     void on_lbuttondown(HWND window, const VL_POINT& point) override;
@@ -53,4 +59,5 @@ private:
     int marked_cell_ = -1;
     VL_POINT track_;
     VL_POINT mark_;
+    HIMAGELIST drag_list_ = nullptr;
 };

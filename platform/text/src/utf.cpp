@@ -7,12 +7,6 @@ namespace {
 
 constexpr char32_t replacement_character = 0xFFFD;
 
-struct Decoded {
-    char32_t code_point;
-    std::size_t length;
-    bool valid = true;
-};
-
 // The well-formed UTF-8 sequences: the lead byte fixes the length and the range of the
 // second byte, which is what keeps out overlong forms, surrogates and values past U+10FFFF.
 struct SequenceShape {
@@ -32,27 +26,6 @@ SequenceShape shape_of(unsigned char lead) {
     return {0, 0, 0};
 }
 
-// Decodes the sequence at the start of a non-empty input; an invalid one yields U+FFFD and
-// the length of its maximal subpart, so decoding resumes at the first byte that breaks it.
-Decoded decode_next(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (lead < 0x80) return {lead, 1};
-    const SequenceShape shape = shape_of(lead);
-    if (shape.length == 0) return {replacement_character, 1, false};
-
-    char32_t code_point = lead & (0x7F >> shape.length);
-    unsigned char low = shape.second_low;
-    unsigned char high = shape.second_high;
-    for (std::size_t index = 1; index < shape.length; ++index) {
-        if (index == bytes.size()) return {replacement_character, index, false};
-        const auto byte = static_cast<unsigned char>(bytes[index]);
-        if (byte < low || byte > high) return {replacement_character, index, false};
-        code_point = (code_point << 6) | (byte & 0x3F);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {code_point, shape.length};
-}
 
 void append_utf16(std::u16string& out, char32_t code_point) {
     if (code_point < 0x10000) {
@@ -87,11 +60,33 @@ bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; 
 
 }  // namespace
 
+// The lead byte fixes the length and the range of the second byte; an invalid sequence ends at
+// the first byte that breaks it.
+DecodedUtf8 decode_utf8(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) return {lead, 1};
+    const SequenceShape shape = shape_of(lead);
+    if (shape.length == 0) return {replacement_character, 1, false};
+
+    char32_t code_point = lead & (0x7F >> shape.length);
+    unsigned char low = shape.second_low;
+    unsigned char high = shape.second_high;
+    for (std::size_t index = 1; index < shape.length; ++index) {
+        if (index == bytes.size()) return {replacement_character, index, false};
+        const auto byte = static_cast<unsigned char>(bytes[index]);
+        if (byte < low || byte > high) return {replacement_character, index, false};
+        code_point = (code_point << 6) | (byte & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {code_point, shape.length};
+}
+
 std::u16string utf8_to_utf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Decoded decoded = decode_next(utf8);
+        const DecodedUtf8 decoded = decode_utf8(utf8);
         append_utf16(out, decoded.code_point);
         utf8.remove_prefix(decoded.length);
     }
@@ -121,7 +116,7 @@ bool is_utf8(std::string_view utf8) {
             utf8.remove_prefix(1);
             continue;
         }
-        const Decoded decoded = decode_next(utf8);
+        const DecodedUtf8 decoded = decode_utf8(utf8);
         if (!decoded.valid) return false;
         utf8.remove_prefix(decoded.length);
     }

@@ -112,4 +112,41 @@ TEST(PaintDemo, SnapshotIntoAMissingFolderIsAScriptError) {
     EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
 }
 
+// The demo under the script in a fresh folder, without snapshots.
+DemoRun run_script(const std::string& script) {
+    TempFolder folder;
+    folder.write("four.bmp", four_colour_bmp());
+    folder.write("demo.script", script);
+    ScopedEnvironment environment;
+    environment.set("WIN32_SCRIPT", folder.path("demo.script").c_str());
+    return run_demo(folder.path("four.bmp"));
+}
+
+// The dialog ends with Esc; whatever the script holds after that never ran.
+TEST(PaintDemo, StepsLeftWhenTheProgramEndsAreAScriptError) {
+    const DemoRun run = run_script("key Esc\nclick \"Toggle \\\"1\\\"\"\nsnapshot after\n");
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("win32: script line 2: the program ended with 2 steps left, the first: "
+                              "click \"Toggle \\\"1\\\"\"\n"),
+              std::string::npos)
+        << run.output;
+}
+
+// NUL, escape and bytes that are no UTF-8 would cut the message or reach the terminal raw.
+TEST(PaintDemo, BytesOutsidePrintableTextAreEscapedInMessages) {
+    const char script[] = "click \"A\0B\x1b[31m\xff\xc3\xa9\tC\"\n";
+    const DemoRun run = run_script(std::string(script, sizeof script - 1));
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("win32: script line 1: no window \"A\\x00B\\x1b[31m\\xff\xc3\xa9\tC\" in the active "
+                              "window\n"),
+              std::string::npos)
+        << run.output;
+}
+
+// Each character takes a few messages; the person typing is at work all the while.
+TEST(PaintDemo, ALongTypedTextIsNoSpinningLoop) {
+    const DemoRun run = run_script("type \"" + std::string(400'000, 'a') + "\"\nkey Esc\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace

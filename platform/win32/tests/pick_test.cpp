@@ -203,13 +203,14 @@ TEST_F(Pick, DoubleClicksTheCellOfAListViewRow) {
         const char* row;
         int column;
         Trace expected;
+        Trace failures;
     };
     const Case cases[] = {
-        {"b", 1, {"click 7", "dblclick row 1 column 1"}},
-        {"a", 0, {"click 7", "dblclick row 0 column 0"}},
-        {"f", 2, {"click 7", "dblclick row 5 column 2"}},  // below the shown rows: scrolled to first
-        {"b", 3, {}},
-        {"x", 1, {}},
+        {"b", 1, {"click 7", "dblclick row 1 column 1"}, {}},
+        {"a", 0, {"click 7", "dblclick row 0 column 0"}, {}},
+        {"f", 2, {"click 7", "dblclick row 5 column 2"}, {}},  // below the shown rows: scrolled to first
+        {"b", 3, {}, {"win32: step dblclick: no column 3 in #7, which has 3 columns"}},
+        {"x", 1, {}, {"win32: step dblclick: no item \"x\" in #7"}},
     };
     for (const Case& cell : cases) {
         SCOPED_TRACE(std::string(cell.row) + " " + std::to_string(cell.column));
@@ -218,9 +219,8 @@ TEST_F(Pick, DoubleClicksTheCellOfAListViewRow) {
         win32::user::dblclick_cell("#7", cell.row, cell.column);
         win32::user::pump();
         EXPECT_EQ(trace, cell.expected);
-        EXPECT_EQ(log.failures.empty(), !cell.expected.empty());
+        EXPECT_EQ(log.failures, cell.failures);
     }
-    EXPECT_EQ(log.failures, (Trace{"win32: step dblclick: no item \"x\" in #7"}));
 
     log.failures.clear();
     create(u"ListBox", u"Colours", 0, list_id, 80, {u"red"});

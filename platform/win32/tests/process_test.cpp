@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "testing/current_folder.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 
@@ -24,18 +25,6 @@ namespace fs = std::filesystem;
 const std::string probe_name = "win32_argv_probe";
 
 fs::path probe_path() { return fs::canonical("/proc/self/exe").parent_path() / probe_name; }
-
-// Makes another folder the current one while the object lives.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
-    ~CurrentFolder() { fs::current_path(saved_); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    fs::path saved_;
-};
 
 // What a started probe reports, or why nothing started.
 struct Outcome {

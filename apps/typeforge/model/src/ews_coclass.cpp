@@ -65,7 +65,15 @@ std::shared_ptr<EWS_COCLASS> EWS_COCLASS::shallow_copy() const {
     return std::make_shared<EWS_COCLASS>(*this);
 }
 
+CoclassCategory EWS_COCLASS::category() const {
+    return CoclassCategory::non_aggregated;
+}
+
 bool EWS_COCLASS::is_aggregated() const {
+    return false;
+}
+
+bool EWS_COCLASS::is_dispatched() const {
     return false;
 }
 

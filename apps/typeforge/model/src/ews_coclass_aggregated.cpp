@@ -2,6 +2,10 @@
 
 #include <memory>
 
+CoclassCategory EWS_COCLASS_AGGREGATED::category() const {
+    return CoclassCategory::aggregated;
+}
+
 bool EWS_COCLASS_AGGREGATED::is_aggregated() const {
     return true;
 }

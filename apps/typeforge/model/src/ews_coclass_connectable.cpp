@@ -17,6 +17,10 @@ void EWS_COCLASS_CONNECTABLE::make(const std::optional<std::string>& name, Clust
         unique_interface_name(prj(), this, "Events"), EWS_CLASS_NEW::cluster(), prj(), this));
 }
 
+CoclassCategory EWS_COCLASS_CONNECTABLE::category() const {
+    return CoclassCategory::connect;
+}
+
 std::string EWS_COCLASS_CONNECTABLE::base_coclass_name() const {
     return XLNK_NAME_SERVER::connectable_coclass_name();
 }

@@ -16,6 +16,10 @@ void EWS_COCLASS_CONTROL::make(const std::optional<std::string>& name, ClusterRe
     add_feature(std::make_shared<EWS_FEATURE_NEW>("OnDraw", draw_info, std::make_shared<EWS_TYPE_NEW>("XLNK_HRESULT")));
 }
 
+CoclassCategory EWS_COCLASS_CONTROL::category() const {
+    return CoclassCategory::control;
+}
+
 std::string EWS_COCLASS_CONTROL::base_coclass_name() const {
     return XLNK_NAME_SERVER::control_coclass_name();
 }

@@ -16,6 +16,14 @@ void EWS_COCLASS_DISPATCHED::make(const std::optional<std::string>& name, Cluste
     default_interface_ = interfaces().front();
 }
 
+CoclassCategory EWS_COCLASS_DISPATCHED::category() const {
+    return CoclassCategory::dispatch;
+}
+
+bool EWS_COCLASS_DISPATCHED::is_dispatched() const {
+    return true;
+}
+
 std::string EWS_COCLASS_DISPATCHED::base_coclass_name() const {
     return XLNK_NAME_SERVER::std_dispatch_coclass_name();
 }

@@ -1,6 +1,6 @@
 #include "model/ews_interface_new.h"
 
-#include "model/ews_coclass_dispatched.h"
+#include "model/ews_coclass.h"
 #include "model/ews_feature_new.h"
 #include "model/ews_model_server.h"
 #include "model/ews_project.h"
@@ -9,11 +9,11 @@
 #include <utility>
 
 EWS_INTERFACE_NEW::EWS_INTERFACE_NEW(std::string name, ClusterRef cluster, EWS_PROJECT& prj,
-                                     const EWS_CLASS_BASE* coclass)
+                                     const EWS_COCLASS* coclass)
     : EWS_CLASS_NEW(prj, std::move(name), cluster ? std::move(cluster) : prj.root_cluster()),
       iid_(prj.server().new_guid()) {
     set_creator(std::make_shared<EWS_FEATURE_NEW>("make", Entities{}, nullptr));
-    const bool dispatched = dynamic_cast<const EWS_COCLASS_DISPATCHED*>(coclass) != nullptr;
+    const bool dispatched = coclass != nullptr && coclass->is_dispatched();
     implemented_interface_ = std::dynamic_pointer_cast<EWS_INTERFACE_BASE>(prj.get_class(
         dispatched ? XLNK_NAME_SERVER::dispatch_interface_name() : XLNK_NAME_SERVER::unknown_interface_name()));
 }

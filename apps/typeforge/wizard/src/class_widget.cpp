@@ -29,7 +29,7 @@ EWS_PROJECT& CLASS_WIDGET::project() const {
 }
 
 void CLASS_WIDGET::change_cluster() {
-    auto dialog = srv().make<EWS_SEL_CLUSTER_WIDGET>(srv(), cls->cluster(), project());
+    auto dialog = std::make_unique<EWS_SEL_CLUSTER_WIDGET>(srv(), cls->cluster(), project());
     if (!dialog->shown(1)) return;
     if (auto chosen = std::dynamic_pointer_cast<EWS_CLUSTER_NEW>(dialog->selected_cluster())) cls->set_cluster(chosen);
 }

@@ -60,7 +60,7 @@ void EWS_SEL_CLUSTER_WIDGET::accept() {
 }
 
 void EWS_SEL_CLUSTER_WIDGET::add() {
-    auto dialog = srv().make<EWS_CLUSTER_WIDGET>(srv());
+    auto dialog = std::make_unique<EWS_CLUSTER_WIDGET>(srv());
     if (dialog->shown(1)) offer_first(dialog->cluster);
 }
 

@@ -5,7 +5,6 @@
 #include "wizard/co_class_widget.h"
 #include "wizard/ews_server.h"
 
-#include "model/ews_coclass_aggregated.h"
 #include "model/ews_coclass_control.h"
 #include "model/ews_com_dll_root_class.h"
 #include "model/ews_project.h"
@@ -20,6 +19,24 @@ std::shared_ptr<EWS_COM_DLL_ROOT_CLASS> com_root(const EWS_PROJECT& prj) {
     return std::dynamic_pointer_cast<EWS_COM_DLL_ROOT_CLASS>(prj.root());
 }
 
+// The wizard page of WizardPage's category, over a new page object of the coclass, which is of
+// that category, so the cast holds.
+template <class WizardPage>
+WISE_WIDGET* first_page(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass, const std::string& title) {
+    using Page = typename WizardPage::Page;
+    auto page = server.make<Page>(server, std::static_pointer_cast<typename Page::Coclass>(coclass), title);
+    return server.make<WizardPage>(server, std::move(page)).get();
+}
+
+WISE_WIDGET* wizard_page(EWS_SERVER& server, const std::shared_ptr<EWS_COCLASS>& coclass, const std::string& title) {
+    switch (coclass->category()) {
+    case CoclassCategory::dispatch: return first_page<CO_CLASS_DISPATCHED_WIDGET1>(server, coclass, title);
+    case CoclassCategory::connect: return first_page<CO_CLASS_CONNECTABLE_WIDGET1>(server, coclass, title);
+    case CoclassCategory::control: return first_page<CO_CLASS_CONTROL_WIDGET1>(server, coclass, title);
+    default: return first_page<CO_CLASS_WIDGET1>(server, coclass, title);
+    }
+}
+
 }  // namespace
 
 COM_CATEGORY_WIDGET::COM_CATEGORY_WIDGET(EWS_SERVER& server, EWS_PROJECT& project, WISE_WIDGET* parent_page)
@@ -30,11 +47,7 @@ COM_CATEGORY_WIDGET::COM_CATEGORY_WIDGET(EWS_SERVER& server, EWS_PROJECT& projec
 }
 
 std::int32_t COM_CATEGORY_WIDGET::get_category(const EWS_COCLASS& coclass) {
-    if (dynamic_cast<const EWS_COCLASS_CONTROL*>(&coclass)) return ews_cat_control;
-    if (dynamic_cast<const EWS_COCLASS_CONNECTABLE*>(&coclass)) return ews_cat_connect;
-    if (dynamic_cast<const EWS_COCLASS_DISPATCHED*>(&coclass)) return ews_cat_dispatch;
-    if (coclass.is_aggregated()) return ews_cat_aggregated;
-    return ews_cat_non_aggregated;
+    return static_cast<std::int32_t>(coclass.category());
 }
 
 std::shared_ptr<EWS_COCLASS> COM_CATEGORY_WIDGET::new_coclass() const {
@@ -48,37 +61,20 @@ std::shared_ptr<EWS_COCLASS> COM_CATEGORY_WIDGET::new_coclass() const {
     }
 }
 
-std::shared_ptr<CO_CLASS_WIDGET> COM_CATEGORY_WIDGET::coclass_page(std::shared_ptr<EWS_COCLASS> coclass,
-                                                                   const std::string& title) const {
-    switch (category) {
-    case ews_cat_dispatch: return srv().make<CO_CLASS_DISPATCHED_WIDGET>(srv(), std::move(coclass), title);
-    case ews_cat_connect: return srv().make<CO_CLASS_CONNECTABLE_WIDGET>(srv(), std::move(coclass), title);
-    case ews_cat_control: return srv().make<CO_CLASS_CONTROL_WIDGET>(srv(), std::move(coclass), title);
-    default: return srv().make<CO_CLASS_WIDGET>(srv(), std::move(coclass), title);
-    }
-}
-
 WISE_WIDGET* COM_CATEGORY_WIDGET::child() {
     if (category < ews_cat_non_aggregated || category > ews_cat_control) return nullptr;
     const auto root = com_root(prj);
     if (!root) return nullptr;
     const bool keep_first = !root->coclasses().empty() && get_category(*root->coclasses().front()) == category;
     const std::shared_ptr<EWS_COCLASS> coclass = keep_first ? root->coclasses().front() : new_coclass();
-    const auto page = coclass_page(coclass, prj.name() + title_suffixes[category]);
-    WISE_WIDGET* wizard_page = nullptr;
-    switch (category) {
-    case ews_cat_dispatch: wizard_page = srv().make<CO_CLASS_DISPATCHED_WIDGET1>(srv(), page).get(); break;
-    case ews_cat_connect: wizard_page = srv().make<CO_CLASS_CONNECTABLE_WIDGET1>(srv(), page).get(); break;
-    case ews_cat_control: wizard_page = srv().make<CO_CLASS_CONTROL_WIDGET1>(srv(), page).get(); break;
-    default: wizard_page = srv().make<CO_CLASS_WIDGET1>(srv(), page).get(); break;
-    }
+    WISE_WIDGET* page = wizard_page(srv(), coclass, prj.name() + title_suffixes[category]);
     if (!keep_first) {
         if (root->coclasses().empty())
             root->add_coclass(coclass);
         else
             root->change_coclass(coclass, 0);
     }
-    return wizard_page;
+    return page;
 }
 
 WISE_WIDGET* COM_CATEGORY_WIDGET::parent() {

@@ -13,6 +13,8 @@ namespace {
 
 const char* const new_title_suffixes[] = {"' : New CoClass", "' : New Aggregated CoClass", "' : New Dispatched CoClass",
                                           "' : New Connectable CoClass", "' : New Control"};
+const char* const change_title_suffixes[] = {"' : Change Coclass", "' : Change Coclass", "' : Change Dispatched Coclass",
+                                             "' : Change Connectable Coclass", "' : Change Control"};
 
 }  // namespace
 
@@ -42,9 +44,7 @@ std::string COM_DLL_WIS_WIDGET::form_name() const {
 }
 
 corerun::Array<EWS_COCLASS*>* COM_DLL_WIS_WIDGET::coclasses() {
-    coclasses_.items().clear();
-    for (const auto& coclass : root->coclasses()) coclasses_.items().push_back(srv().keep(coclass));
-    return &coclasses_;
+    return coclasses_.show(root->coclasses());
 }
 
 bool COM_DLL_WIS_WIDGET::can_change() const {
@@ -53,29 +53,26 @@ bool COM_DLL_WIS_WIDGET::can_change() const {
 
 void COM_DLL_WIS_WIDGET::add_coclass() {
     EWS_PROJECT& prj = root->prj();
-    auto category = srv().make<COM_CATEGORY_WIDGET>(srv(), prj, this);
+    auto category = std::make_unique<COM_CATEGORY_WIDGET>(srv(), prj, this);
     if (!category->shown(2)) return;
     const auto coclass = category->new_coclass();
     const auto dialog =
-        category->coclass_page(coclass, "New project '" + prj.name() + new_title_suffixes[category->category]);
+        make_coclass_dialog(srv(), coclass, "New project '" + prj.name() + new_title_suffixes[category->category]);
     if (dialog->shown(666))
         root->add_coclass(coclass);
     else
         prj.remove_class(coclass);
 }
 
-std::shared_ptr<CO_CLASS_WIDGET> COM_DLL_WIS_WIDGET::change_dialog(const std::shared_ptr<EWS_COCLASS>& copy) {
-    const std::string& name = root->prj().name();
-    if (dynamic_cast<EWS_COCLASS_CONTROL*>(copy.get())) {
-        auto dialog = srv().make<CO_CLASS_CONTROL_WIDGET>(srv(), copy, name + "' : Change Control");
-        dialog->select_own_categories();
-        return dialog;
-    }
-    if (dynamic_cast<EWS_COCLASS_CONNECTABLE*>(copy.get()))
-        return srv().make<CO_CLASS_CONNECTABLE_WIDGET>(srv(), copy, name + "' : Change Connectable Coclass");
-    if (dynamic_cast<EWS_COCLASS_DISPATCHED*>(copy.get()))
-        return srv().make<CO_CLASS_DISPATCHED_WIDGET>(srv(), copy, name + "' : Change Dispatched Coclass");
-    return srv().make<CO_CLASS_WIDGET>(srv(), copy, name + "' : Change Coclass");
+std::unique_ptr<CO_CLASS_WIDGET> COM_DLL_WIS_WIDGET::change_dialog(const std::shared_ptr<EWS_COCLASS>& copy) {
+    const CoclassCategory category = copy->category();
+    const std::string title = root->prj().name() + change_title_suffixes[static_cast<std::size_t>(category)];
+    if (category != CoclassCategory::control) return make_coclass_dialog(srv(), copy, title);
+    // The category says the copy is a control, so the cast holds.
+    auto dialog =
+        std::make_unique<CO_CLASS_CONTROL_WIDGET>(srv(), std::static_pointer_cast<EWS_COCLASS_CONTROL>(copy), title);
+    dialog->select_own_categories();
+    return dialog;
 }
 
 void COM_DLL_WIS_WIDGET::change_coclass() {

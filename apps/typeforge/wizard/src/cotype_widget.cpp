@@ -10,8 +10,8 @@ EWS_COTYPE_WIDGET::EWS_COTYPE_WIDGET(EWS_SERVER& server, std::int32_t vartype) :
     set_vartype();
 }
 
-std::shared_ptr<EWS_COTYPE_WIDGET> make_hresult_type_dialog(EWS_SERVER& server) {
-    return server.make<EWS_COTYPE_WIDGET>(server, EWS_COTYPE_BASE::VT_HRESULT);
+std::unique_ptr<EWS_COTYPE_WIDGET> make_hresult_type_dialog(EWS_SERVER& server) {
+    return std::make_unique<EWS_COTYPE_WIDGET>(server, EWS_COTYPE_BASE::VT_HRESULT);
 }
 
 void EWS_COTYPE_WIDGET::help() {

@@ -6,6 +6,7 @@
 #include "wizard/help_server.h"
 #include "wizard/select_interface_widget.h"
 
+#include "model/ews_coclass.h"
 #include "model/ews_unique_names.h"
 #include "model/ews_xlnk_interface.h"
 
@@ -167,8 +168,8 @@ std::string EWS_SERVER::unique_interface_name(const EWS_PROJECT& prj, const EWS_
 }
 
 InterfaceRef EWS_SERVER::select_interface(const std::vector<InterfaceRef>& available, ClusterRef cluster, EWS_PROJECT& prj,
-                                          EWS_CLASS_BASE* coclass, const std::optional<std::string>& name) {
-    auto dialog = make<EWS_SELECT_INTERFACE_WIDGET>(*this, available, std::move(cluster), prj, coclass,
-                                                    name.value_or(unique_interface_name(prj, coclass, std::nullopt)));
-    return dialog->shown(1) ? dialog->selected_interface() : nullptr;
+                                          EWS_COCLASS* coclass, const std::optional<std::string>& name) {
+    EWS_SELECT_INTERFACE_WIDGET dialog(*this, available, std::move(cluster), prj, coclass,
+                                       name.value_or(unique_interface_name(prj, coclass, std::nullopt)));
+    return dialog.shown(1) ? dialog.selected_interface() : nullptr;
 }

@@ -44,9 +44,7 @@ void EWS_METHOD_WIDGET::set_type() {
 }
 
 corerun::Array<EWS_ENTITY_BASE*>* EWS_METHOD_WIDGET::params() {
-    params_.items().clear();
-    for (const EntityRef& param : method->params()) params_.items().push_back(srv().keep(param));
-    return &params_;
+    return params_.show(method->params());
 }
 
 bool EWS_METHOD_WIDGET::can_change() const {
@@ -55,7 +53,7 @@ bool EWS_METHOD_WIDGET::can_change() const {
 
 void EWS_METHOD_WIDGET::add_param() {
     auto param = std::make_shared<EWS_COPARAM_NEW>(EWS_COPARAM_NEW::dmake(""));
-    auto dialog = srv().make<EWS_PARAM_WIDGET>(srv(), param, "Method '" + method->name() + "' : New parameter");
+    auto dialog = std::make_unique<EWS_PARAM_WIDGET>(srv(), param, "Method '" + method->name() + "' : New parameter");
     if (dialog->shown(1)) method->add_param(param);
 }
 
@@ -65,7 +63,7 @@ void EWS_METHOD_WIDGET::change_param() {
     const auto param = std::dynamic_pointer_cast<EWS_COPARAM_NEW>(method->params()[position]);
     if (!param) return;
     auto copy = std::make_shared<EWS_COPARAM_NEW>(*param);
-    auto dialog = srv().make<EWS_PARAM_WIDGET>(srv(), copy, "Method '" + method->name() + "' : New parameter");
+    auto dialog = std::make_unique<EWS_PARAM_WIDGET>(srv(), copy, "Method '" + method->name() + "' : New parameter");
     if (dialog->shown(1)) method->change_param(copy, position);
 }
 

@@ -35,7 +35,7 @@ XLNK_GUID* INTERFACE_WIDGET::iid() {
 }
 
 void INTERFACE_WIDGET::set_iid() {
-    auto dialog = srv().make<EWS_GUID_WIDGET>(srv(), interface().iid());
+    auto dialog = std::make_unique<EWS_GUID_WIDGET>(srv(), interface().iid());
     if (dialog->shown(1)) interface().set_iid(dialog->guid.value());
 }
 
@@ -52,9 +52,7 @@ void INTERFACE_WIDGET::set_implemented_interface() {
 }
 
 corerun::Array<EWS_FEATURE_BASE*>* INTERFACE_WIDGET::methods() {
-    methods_.items().clear();
-    for (const FeatureRef& method : interface().methods()) methods_.items().push_back(srv().keep(method));
-    return &methods_;
+    return methods_.show(interface().methods());
 }
 
 bool INTERFACE_WIDGET::can_change() const {
@@ -63,12 +61,12 @@ bool INTERFACE_WIDGET::can_change() const {
 
 void INTERFACE_WIDGET::add_method() {
     auto method = std::make_shared<EWS_COMETHOD_NEW>();
-    auto dialog = srv().make<EWS_METHOD_WIDGET>(srv(), method, "Interface '" + int_name + "' : New method");
+    auto dialog = std::make_unique<EWS_METHOD_WIDGET>(srv(), method, "Interface '" + int_name + "' : New method");
     if (dialog->shown(1)) interface().add_method(method);
 }
 
 void INTERFACE_WIDGET::add_property() {
-    auto dialog = srv().make<EWS_PROPERTY_WIDGET>(srv(), "Interface '" + int_name + "' : New property");
+    auto dialog = std::make_unique<EWS_PROPERTY_WIDGET>(srv(), "Interface '" + int_name + "' : New property");
     if (!dialog->shown(1)) return;
     interface().add_method(dialog->get_method());
     interface().add_method(dialog->put_method());
@@ -80,7 +78,7 @@ void INTERFACE_WIDGET::change_method() {
     const auto method = std::dynamic_pointer_cast<EWS_COMETHOD_NEW>(interface().methods()[position]);
     if (!method) return;
     auto copy = std::make_shared<EWS_COMETHOD_NEW>(*method);
-    auto dialog = srv().make<EWS_METHOD_WIDGET>(srv(), copy, "Interface '" + int_name + "' : Change method");
+    auto dialog = std::make_unique<EWS_METHOD_WIDGET>(srv(), copy, "Interface '" + int_name + "' : Change method");
     if (dialog->shown(1)) interface().change_method(copy, position);
 }
 

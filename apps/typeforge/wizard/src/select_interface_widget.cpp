@@ -12,7 +12,7 @@
 
 EWS_SELECT_INTERFACE_WIDGET::EWS_SELECT_INTERFACE_WIDGET(EWS_SERVER& server, const std::vector<InterfaceRef>& available,
                                                          ClusterRef cluster_of_new, EWS_PROJECT& project,
-                                                         EWS_CLASS_BASE* coclass_of_new, std::string proposed_name)
+                                                         EWS_COCLASS* coclass_of_new, std::string proposed_name)
     : EWS_WIDGET(server), cluster(std::move(cluster_of_new)), prj(project), coclass(coclass_of_new),
       new_int_name(std::move(proposed_name)) {
     for (const InterfaceRef& interface : available) insert_sorted(available_interfaces, interface);
@@ -40,7 +40,7 @@ std::string EWS_SELECT_INTERFACE_WIDGET::selected_name() const {
 
 void EWS_SELECT_INTERFACE_WIDGET::add_new() {
     auto interface = std::make_shared<EWS_INTERFACE_NEW>(new_int_name, cluster, prj, coclass);
-    auto dialog = srv().make<INTERFACE_WIDGET>(srv(), interface, "Project '" + prj.name() + "' : New Interface");
+    auto dialog = std::make_unique<INTERFACE_WIDGET>(srv(), interface, "Project '" + prj.name() + "' : New Interface");
     if (!dialog->shown(1)) return;
     prj.add_class(interface);
     const auto place = std::lower_bound(available_interfaces.begin(), available_interfaces.end(), interface,

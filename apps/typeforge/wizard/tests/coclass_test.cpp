@@ -1,3 +1,4 @@
+#include "wizard/com_dll_wis_widget.h"
 #include "wizard/ews_server.h"
 
 #include "counting_guids.h"
@@ -13,7 +14,10 @@
 
 #include "typeforge_tree.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -166,3 +170,21 @@ TEST_F(CoclassTest, ChangedCoclassKeepsItsInterfacesInTheProject) {
 }
 
 }  // namespace
+
+TEST_F(CoclassTest, ImplementedCoclassesPageOwnsWhatItListedForItsOwnLife) {
+    const std::weak_ptr<EWS_COCLASS> deleted = add<EWS_COCLASS>();
+    const auto kept = add<EWS_COCLASS_AGGREGATED>();
+    auto page = std::make_unique<COM_DLL_WIS_WIDGET>(server, prj.root(), nullptr);
+    page->coclasses();
+    const long listed_once = kept.use_count();
+    for (int repaint = 0; repaint < 3; ++repaint) page->coclasses();
+    EXPECT_EQ(kept.use_count(), listed_once);
+
+    page->selected_item = 1;
+    page->delete_coclass();
+    EXPECT_THAT(page->coclasses()->items(), ElementsAre(kept.get()));
+    // The form's list view may hold the deleted row until the form closes.
+    EXPECT_FALSE(deleted.expired());
+    page.reset();
+    EXPECT_TRUE(deleted.expired());
+}

@@ -50,7 +50,7 @@ public:
     CVLMenu* menu() const { return menu_.get(); }
     CVLAccelerators* accelerators() const { return accelerators_.get(); }
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     bool IsActive() override;

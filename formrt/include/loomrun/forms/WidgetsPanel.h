@@ -19,7 +19,7 @@ public:
                           CLOOMRUN_FormsContainerControl* forms_container);
     ~CLOOMRUN_WidgetsPanel() override;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool Create(HWND parent, int child_id) override;
     CLOOMRUN_AbstractWidget* GetParent() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;

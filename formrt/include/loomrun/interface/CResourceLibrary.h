@@ -21,6 +21,7 @@ public:
 
     // A known name changes nothing. A missing default base is skipped without a word.
     void Add(const char* name, bool is_default);
+    // The base leaves the search; it stays open for the forms made from it.
     void Remove(const char* name);
     // Names compare in upper case.
     CResourceLibraryEntry* Find(const char* name) const;
@@ -33,6 +34,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<CResourceLibraryEntry>> entries_;
+    // Out of the search, open until the process ends.
+    std::vector<std::unique_ptr<CResourceLibraryEntry>> removed_;
     std::string program_path_;
 };
 

@@ -5,10 +5,14 @@
 
 #include <loomstore.h>
 
+#include <gdi/owners.h>
+
 #include <jni.h>
 #include <windows.h>
 
+#include <memory>
 #include <span>
+#include <utility>
 
 class CLOOMRUN_AbstractContainer;
 class CLOOMRUN_Form;
@@ -32,7 +36,7 @@ public:
     CLOOMRUN_AbstractWidget& operator=(const CLOOMRUN_AbstractWidget&) = delete;
     virtual ~CLOOMRUN_AbstractWidget();
 
-    virtual CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) = 0;
+    virtual std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const = 0;
     virtual bool ReadProperties();
     virtual const char16_t* GetTitle();
     virtual bool Create(HWND parent, int child_id) = 0;
@@ -161,7 +165,11 @@ public:
     bool auto_update() const { return auto_update_; }
     COLORREF colour() const { return colour_; }
     void set_colour(COLORREF colour) { colour_ = colour; }
-    HBRUSH brush() const { return brush_; }
+    // The brush its container paints its background with; null for none.
+    HBRUSH brush() const { return brush_.get(); }
+    void set_background(COLORREF colour) { brush_.reset(CreateSolidBrush(colour)); }
+    HFONT font() const { return font_.get(); }
+    void set_font(gdi::OwnedFont font) { font_ = std::move(font); }
     WNDPROC previous_window_procedure() const { return previous_window_procedure_; }
     // Above 0 while a list widget updates its own control: storing its selection then starts no
     // form update.
@@ -195,10 +203,12 @@ protected:
     bool auto_update_ = true;
     bool handler_busy_ = false;
     COLORREF colour_ = 0x40000000;
-    HBRUSH brush_ = nullptr;
-    HFONT font_ = nullptr;
     WNDPROC previous_window_procedure_ = nullptr;
     int change_counter_ = 0;
+
+private:
+    gdi::OwnedBrush brush_;
+    gdi::OwnedFont font_;
 };
 
 // Keeps the widget's change counter raised while it lives.

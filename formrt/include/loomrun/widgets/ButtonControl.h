@@ -15,7 +15,7 @@ public:
     explicit CLOOMRUN_ButtonControl(JNIEnv* host_table);
     ~CLOOMRUN_ButtonControl() override;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     const char16_t* GetTypeName() override;

@@ -5,9 +5,9 @@
 // A check box bound to a host boolean; its third state reaches the host as 2.
 class CLOOMRUN_CheckboxControl : public CLOOMRUN_EditableControl {
 public:
-    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+    explicit CLOOMRUN_CheckboxControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     void StoreToHost() override;
@@ -20,7 +20,7 @@ class CLOOMRUN_IntegerCheckboxControl : public CLOOMRUN_CheckboxControl {
 public:
     using CLOOMRUN_CheckboxControl::CLOOMRUN_CheckboxControl;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     void StoreToHost() override;
     const char16_t* GetTypeName() override;

@@ -8,7 +8,7 @@ class CLOOMRUN_ComboboxControl : public CLOOMRUN_ArrayControl {
 public:
     explicit CLOOMRUN_ComboboxControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     void StoreToHost() override;
@@ -30,7 +30,7 @@ class CLOOMRUN_ComboboxIntControl : public CLOOMRUN_ComboboxControl {
 public:
     using CLOOMRUN_ComboboxControl::CLOOMRUN_ComboboxControl;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     const char16_t* GetTypeName() override;
     HostValue GetSelectedItem() override;
 

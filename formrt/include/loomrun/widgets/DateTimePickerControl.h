@@ -11,7 +11,7 @@ class CLOOMRUN_DateTimePickerControl : public CLOOMRUN_IndependentControl {
 public:
     explicit CLOOMRUN_DateTimePickerControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     LRESULT OnNotify(WPARAM control_id, NMHDR* header) override;

@@ -9,10 +9,10 @@
 // erases the widget's colour.
 class CLOOMRUN_DisplayableObject : public CLOOMRUN_DynamicControl {
 public:
-    using CLOOMRUN_DynamicControl::CLOOMRUN_DynamicControl;
+    explicit CLOOMRUN_DisplayableObject(JNIEnv* host_table);
     ~CLOOMRUN_DisplayableObject() override;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     // Repaints at once, so the object draws what it holds now.

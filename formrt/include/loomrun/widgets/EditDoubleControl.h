@@ -9,9 +9,9 @@
 // host holds it.
 class CLOOMRUN_EditDoubleControl : public CLOOMRUN_EditControl {
 public:
-    using CLOOMRUN_EditControl::CLOOMRUN_EditControl;
+    explicit CLOOMRUN_EditDoubleControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     void StoreToHost() override;

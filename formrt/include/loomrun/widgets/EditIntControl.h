@@ -6,9 +6,9 @@
 // are no digits of the base are refused with a beep; pasted text is not filtered.
 class CLOOMRUN_EditIntControl : public CLOOMRUN_EditControl {
 public:
-    using CLOOMRUN_EditControl::CLOOMRUN_EditControl;
+    explicit CLOOMRUN_EditIntControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;

@@ -8,9 +8,9 @@
 // An edit of a host string; a text equal to the one last shown or stored is not stored again.
 class CLOOMRUN_EditStrControl : public CLOOMRUN_EditControl {
 public:
-    using CLOOMRUN_EditControl::CLOOMRUN_EditControl;
+    explicit CLOOMRUN_EditStrControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool Create(HWND parent, int child_id) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     void StoreToHost() override;

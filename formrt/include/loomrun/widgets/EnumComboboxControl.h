@@ -9,9 +9,9 @@
 // shows no selection, and a choice without a value stores -1.
 class CLOOMRUN_EnumComboboxControl : public CLOOMRUN_DynamicControl {
 public:
-    using CLOOMRUN_DynamicControl::CLOOMRUN_DynamicControl;
+    explicit CLOOMRUN_EnumComboboxControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;

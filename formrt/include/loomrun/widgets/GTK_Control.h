@@ -7,9 +7,9 @@
 // send their notices through it; the sizes the user drags live in the window only.
 class CLOOMRUN_GTK_Control : public CLOOMRUN_AbstractContainer {
 public:
-    using CLOOMRUN_AbstractContainer::CLOOMRUN_AbstractContainer;
+    explicit CLOOMRUN_GTK_Control(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;

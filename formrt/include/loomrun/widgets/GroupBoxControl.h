@@ -5,8 +5,8 @@
 // A frame around other widgets; its look comes from the style the form base stores.
 class CLOOMRUN_GroupBoxControl : public CLOOMRUN_StaticControl {
 public:
-    using CLOOMRUN_StaticControl::CLOOMRUN_StaticControl;
+    explicit CLOOMRUN_GroupBoxControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     const char16_t* GetTypeName() override;
 };

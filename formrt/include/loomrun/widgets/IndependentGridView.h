@@ -15,7 +15,7 @@ public:
     explicit CLOOMRUN_IndependentGridView(JNIEnv* host_table);
     ~CLOOMRUN_IndependentGridView() override;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     LRESULT OnNotify(WPARAM control_id, NMHDR* header) override;

@@ -13,7 +13,7 @@ public:
     explicit CLOOMRUN_LabelControl(JNIEnv* host_table);
     ~CLOOMRUN_LabelControl() override;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     const char16_t* GetTypeName() override;

@@ -8,7 +8,7 @@ class CLOOMRUN_ListboxControl : public CLOOMRUN_ArrayControl {
 public:
     explicit CLOOMRUN_ListboxControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     const char16_t* GetTypeName() override;
@@ -33,7 +33,7 @@ class CLOOMRUN_ListboxIntControl : public CLOOMRUN_ListboxControl {
 public:
     using CLOOMRUN_ListboxControl::CLOOMRUN_ListboxControl;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     const char16_t* GetTypeName() override;
     void ApplyDynamicStyle(ItemHandle dynamic_item) override;
     HostValue GetSelectedItem() override;

@@ -6,9 +6,9 @@
 // A progress bar showing a host integer in a range; it never writes.
 class CLOOMRUN_ProgressControl : public CLOOMRUN_EditableControl {
 public:
-    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+    explicit CLOOMRUN_ProgressControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     const char16_t* GetTypeName() override;

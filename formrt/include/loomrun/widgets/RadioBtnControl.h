@@ -6,9 +6,9 @@
 // own value. Buttons sharing a host value form a group through the form's refresh alone.
 class CLOOMRUN_RadioBtnControl : public CLOOMRUN_EditableControl {
 public:
-    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+    explicit CLOOMRUN_RadioBtnControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;

@@ -5,9 +5,9 @@
 // The selected page of a forms container in a plain child area; the first page shows at once.
 class CLOOMRUN_SubWindowControl : public CLOOMRUN_FormsContainerControl {
 public:
-    using CLOOMRUN_FormsContainerControl::CLOOMRUN_FormsContainerControl;
+    explicit CLOOMRUN_SubWindowControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     const char16_t* GetTypeName() override;

@@ -6,9 +6,9 @@
 // the side the option "side" names ("top", "bottom", "left", "right"; exactly so written).
 class CLOOMRUN_TabsControl : public CLOOMRUN_FormsContainerControl {
 public:
-    using CLOOMRUN_FormsContainerControl::CLOOMRUN_FormsContainerControl;
+    explicit CLOOMRUN_TabsControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     bool Create(HWND parent, int child_id) override;
     LRESULT OnNotify(WPARAM control_id, NMHDR* header) override;

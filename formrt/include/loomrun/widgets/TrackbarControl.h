@@ -7,9 +7,9 @@
 // at once; a dragged thumb stores when it is let go.
 class CLOOMRUN_TrackbarControl : public CLOOMRUN_EditableControl {
 public:
-    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+    explicit CLOOMRUN_TrackbarControl(JNIEnv* host_table);
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     LRESULT OnScroll(WPARAM wparam, HWND control) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;

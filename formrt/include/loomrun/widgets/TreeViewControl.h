@@ -3,6 +3,7 @@
 #include <loomrun/widgets/EditableControl.h>
 
 #include <commctrl.h>
+#include <gdi/owners.h>
 
 class TreeItemClasses;
 struct TreeItemFeatures;
@@ -16,10 +17,10 @@ struct TreeItemFeatures;
 // tree view its own image list, index 0 blank.
 class CLOOMRUN_TreeViewControl : public CLOOMRUN_EditableControl {
 public:
-    using CLOOMRUN_EditableControl::CLOOMRUN_EditableControl;
+    explicit CLOOMRUN_TreeViewControl(JNIEnv* host_table);
     ~CLOOMRUN_TreeViewControl() override;
 
-    CLOOMRUN_AbstractWidget* Clone(JNIEnv* host_table) override;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override;
     bool ReadProperties() override;
     LRESULT OnNotify(WPARAM control_id, NMHDR* header) override;
     // An update that this tree view started does not rebuild it.
@@ -49,10 +50,9 @@ private:
     // The child's pictures as indices of the image list, 0 for none.
     bool ChildImages(jobject child, const TreeItemFeatures& features, int& image, int& selected_image);
     // The bitmap of the picture file the item names, null for none; false after a failed call.
-    bool GetItemIcon(jobject item, jmethodID icon_method, const char* failure, HBITMAP& icon);
-    int AddImage(HBITMAP bitmap, bool made_here);
-    // The bitmap of the picture file the item names, null for none; false after a failed call.
-    bool GetItemIcon(jclass item_class, jobject item, const char* method, const char* failure, HBITMAP& icon);
+    bool GetItemIcon(jobject item, jmethodID icon_method, const char* failure, gdi::OwnedBitmap& icon);
+    // The list keeps a copy of the bitmap.
+    int AddImage(HBITMAP bitmap);
     void SetItemExpanded(jobject item, bool expanded);
     // Has the root open the path to the selected item; false when the root lacks the feature,
     // after its assertion box, and the tree stays empty.

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace text {
+
+// The first code point of a non-empty input and the bytes it takes. An invalid subsequence
+// gives U+FFFD, not valid, and the length of its maximal subpart, where decoding resumes.
+struct DecodedUtf8 {
+    char32_t code_point;
+    std::size_t length;
+    bool valid = true;
+};
+DecodedUtf8 decode_utf8(std::string_view utf8);
 
 // Each maximal invalid subsequence (overlong form, encoded surrogate, code point above
 // U+10FFFF, stray or missing continuation byte) becomes one U+FFFD.

@@ -225,6 +225,11 @@ QN_WIN32_API BOOL CreateProcessW(LPCWSTR application_name, LPWSTR command_line,
                                  DWORD creation_flags, LPVOID environment, LPCWSTR current_directory,
                                  LPSTARTUPINFOW startup_info, LPPROCESS_INFORMATION process_information);
 
+// Ends this process at once with the code, as a process that is killed: C streams are flushed,
+// but no destructor or atexit handler of the program runs. The layer's own end checks (the
+// scripted user's) run first and may end it with another status.
+QN_WIN32_API __attribute__((noreturn)) void ExitProcess(UINT exit_code);
+
 // An anonymous pipe: what is written to the write end is read from the read end. The size is a
 // hint and the attributes have no meaning here; the ends are handed to a started program through
 // its STARTUPINFO. Close the write end once the program has it, so the reader sees its end.

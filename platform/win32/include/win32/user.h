@@ -12,7 +12,9 @@
 
 // What tests see of the person at the screen. Steps are queued; whatever waits for a person
 // takes the next one: a message loop on an empty queue an input step, a message box an
-// answer_box. Programs read the same steps from the file named by WIN32_SCRIPT, one a line.
+// answer_box. Programs read the same steps from the file named by WIN32_SCRIPT, one a line; a
+// failed step, and a program that ends with steps left, end the run with status 3 and a message
+// naming the step on standard error.
 //
 // Targets name a window of the active window: "text" (its text without '&'), "#id" (its
 // control id) or "@x,y" (a point in the active window's client area).

@@ -2,7 +2,6 @@
 
 #include <text/utf.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "../window/dialog_state.h"
@@ -27,8 +26,7 @@ DialogRecord::DialogRecord(std::string kind, std::string title,
 void DialogRecord::answer(INT_PTR result, const std::string& chosen) {
     set_box_answer(box_, static_cast<int>(result));
     if (!in_test()) {
-        std::fprintf(stderr, "%s 0x%x: %s -> %s\n", what_.c_str(), flags_, fields_.c_str(),
-                     result == IDOK ? chosen.c_str() : "CANCEL");
+        echo(what_ + " " + hex_flags(flags_) + ": " + fields_ + " -> " + (result == IDOK ? chosen : "CANCEL"));
     }
 }
 

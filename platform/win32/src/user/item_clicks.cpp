@@ -5,17 +5,15 @@
 
 #include <cstring>
 #include <functional>
-#include <stdexcept>
 
 #include "../ascii_case.h"
 #include "../window/geometry.h"
 #include "../window/message_queue.h"
 #include "../window/window.h"
+#include "script_errors.h"
 
 namespace win32 {
 namespace {
-
-[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
 
 struct ItemRequest {
     HWND control;
@@ -251,10 +249,22 @@ bool is_class(HWND control, std::u16string_view name) {
     return found && equal_ignoring_ascii_case(std::u16string_view(found->window_class->name), name);
 }
 
+int column_count(HWND control) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    int count = 0;
+    while (send(control, LVM_GETCOLUMNW, static_cast<WPARAM>(count), &column)) ++count;
+    return count;
+}
+
 }  // namespace
 
 POINT cell_point(HWND control, std::u16string_view row, int column, const std::string& shown) {
     if (!is_class(control, WC_LISTVIEWW)) refuse(shown + " is no list view");
+    if (const int count = column_count(control); column >= count) {
+        refuse("no column " + std::to_string(column) + " in " + shown + ", which has " + std::to_string(count) +
+               (count == 1 ? " column" : " columns"));
+    }
     const ItemRequest request{control, row, shown};
     return list_view_point(request, [&](int index, RECT& cell) {
         cell.top = column;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 #include <utility>
 
 #include "../window/box_answers.h"
 #include "key_names.h"
+#include "script_errors.h"
 
 namespace win32 {
 namespace {
@@ -53,7 +53,7 @@ StepArgument quoted_argument(std::string_view line, std::size_t& at) {
         if (c == '\\' && at + 1 < line.size() && (line[at + 1] == '"' || line[at + 1] == '\\')) c = line[++at];
         argument.text += c;
     }
-    throw std::invalid_argument("unterminated quote");
+    throw BadStep("unterminated quote");
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ std::optional<Step> parse_script_line(std::string_view line, int line_number) {
         if (at == line.size()) break;
         if (line[at] == '#' && step.name.empty()) return std::nullopt;
         if (line[at] == '"') {
-            if (step.name.empty()) throw std::invalid_argument("a step starts with its name");
+            if (step.name.empty()) throw BadStep("a step starts with its name");
             step.arguments.push_back(quoted_argument(line, at));
             continue;
         }
@@ -125,8 +125,26 @@ std::optional<Step> parse_script_line(std::string_view line, int line_number) {
         }
     }
     if (step.name.empty()) return std::nullopt;
-    if (const auto fault = check_step(step)) throw std::invalid_argument(*fault);
+    if (const auto fault = check_step(step)) throw BadStep(*fault);
     return step;
+}
+
+std::string script_line(const Step& step) {
+    std::string line = step.name;
+    for (const StepArgument& argument : step.arguments) {
+        line += ' ';
+        if (!argument.quoted) {
+            line += argument.text;
+            continue;
+        }
+        line += '"';
+        for (const char c : argument.text) {
+            if (c == '"' || c == '\\') line += '\\';
+            line += c;
+        }
+        line += '"';
+    }
+    return line;
 }
 
 }  // namespace win32

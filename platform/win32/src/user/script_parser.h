@@ -20,7 +20,9 @@ std::optional<UINT> mouse_action_message(std::string_view action);
 std::optional<std::string> check_step(const Step& step);
 
 // One line of a script: a step name and its arguments, words or "quoted text" (with \" and \\).
-// Nothing for blank lines and '#' comments; throws std::invalid_argument for a bad line.
+// Nothing for blank lines and '#' comments; throws BadStep for a bad line.
 std::optional<Step> parse_script_line(std::string_view line, int line_number);
+// The step as a script line gives it, quotes and escapes included.
+std::string script_line(const Step& step);
 
 }  // namespace win32

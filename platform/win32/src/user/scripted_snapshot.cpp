@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <stdexcept>
 
 #include "../graphics/png_writer.h"
 #include "../graphics/snapshot.h"
 #include "../kernel/environment.h"
+#include "script_errors.h"
 
 namespace win32 {
 namespace {
@@ -26,9 +26,9 @@ int& step_number() {
 
 void take_scripted_snapshot(const std::string& name) {
     const HWND active = GetActiveWindow();
-    if (!active) throw std::runtime_error("snapshot " + name + ": no active window");
+    if (!active) refuse("snapshot " + name + ": no active window");
     const std::string path = snapshot_folder() + name + ".png";
-    if (!write_png(render_window(active), path)) throw std::runtime_error("snapshot: cannot write " + path);
+    if (!write_png(render_window(active), path)) refuse("snapshot: cannot write " + path);
 }
 
 void snapshot_before_step() {

@@ -4,7 +4,7 @@
 
 namespace win32 {
 
-// The script step `snapshot NAME`; throws std::runtime_error when there is no active window
+// The script step `snapshot NAME`; throws StepRefused when there is no active window
 // or the file cannot be written.
 void take_scripted_snapshot(const std::string& name);
 // With WIN32_SNAPSHOT_DIR set, the active window before each scripted step, as step-0001.png ...

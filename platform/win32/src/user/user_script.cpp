@@ -5,7 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "../kernel/process_end.h"
 #include "../window/user_record.h"
+#include "script_errors.h"
 #include "script_parser.h"
 #include "scripted_snapshot.h"
 #include "user_steps.h"
@@ -46,8 +48,8 @@ bool read_script() {
     for (int number = 1; std::getline(file, line); ++number) {
         try {
             if (auto step = parse_script_line(line, number)) person.steps.push_back(std::move(*step));
-        } catch (const std::invalid_argument& error) {
-            fail("win32: script line " + std::to_string(number) + ": " + error.what());
+        } catch (const BadStep& error) {
+            fail("win32: script line " + std::to_string(number) + ": " + error.message());
             return false;
         }
     }
@@ -90,6 +92,9 @@ bool perform(const Step& step) {
         snapshot_before_step();
         run_input_step(step);
         return true;
+    } catch (const StepRefused& refusal) {
+        fail(where(step) + refusal.message());
+        return false;
     } catch (const std::runtime_error& error) {
         fail(where(step) + error.what());
         return false;
@@ -132,17 +137,28 @@ public:
     }
 };
 
+// A script that still has steps when the program ends did not run as written: a step meant for
+// a form that closed too early would otherwise pass unseen.
+void check_no_steps_left() {
+    const auto& steps = the_user().steps;
+    if (steps.empty() || in_test()) return;
+    fail(where(steps.front()) + "the program ended with " + std::to_string(steps.size()) +
+         (steps.size() == 1 ? " step" : " steps") + " left, the first: " + script_line(steps.front()));
+}
+
 // The script answers for the user from the moment the library loads, before any loop can wait.
 [[maybe_unused]] const bool script_read_at_start = [] {
     static ScriptedUser user;
     install_step_source(user);
-    return read_script();
+    const bool read = read_script();
+    on_process_end(check_no_steps_left);
+    return read;
 }();
 
 }  // namespace
 
 void queue_step(Step step) {
-    if (const auto fault = check_step(step)) throw std::invalid_argument(step.name + ": " + *fault);
+    if (const auto fault = check_step(step)) throw BadStep(step.name + ": " + *fault);
     the_user().steps.push_back(std::move(step));
 }
 

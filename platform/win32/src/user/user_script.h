@@ -13,7 +13,8 @@ struct Step {
     int line = 0;  // line of the script file; 0 for steps queued by a program
 };
 
-// Throws std::invalid_argument when the step does not exist or its arguments do not fit it.
+// Throws BadStep, a std::invalid_argument, when the step does not exist or its arguments do
+// not fit it.
 void queue_step(Step step);
 
 }  // namespace win32

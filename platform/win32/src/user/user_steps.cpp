@@ -6,15 +6,14 @@
 #include <charconv>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 
 #include "../window/activation.h"
 #include "../window/clipboard.h"
 #include "../window/geometry.h"
 #include "../window/input.h"
-#include "../window/keyboard.h"
 #include "../window/menus.h"
 #include "../window/message_queue.h"
 #include "../window/text_buffer.h"
@@ -23,8 +22,10 @@
 #include "../window/window.h"
 #include "item_clicks.h"
 #include "key_names.h"
+#include "script_errors.h"
 #include "script_parser.h"
 #include "scripted_snapshot.h"
+#include "typed_text.h"
 
 namespace win32 {
 namespace {
@@ -44,8 +45,6 @@ void start_clock(std::uint64_t milliseconds, bool real_time) {
     clock_in_real_time() = real_time;
     move_clock_on();
 }
-
-[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
 
 HWND active_or_refuse(const Step& step) {
     const HWND active = active_window();
@@ -144,19 +143,8 @@ void mouse(UINT message, POINT point, bool double_click = false) {
 void press(WPARAM key, bool down) { queue_input(RawInput{down ? UINT{WM_KEYDOWN} : UINT{WM_KEYUP}, key, {}, false}); }
 
 void type_text(const std::string& utf8) {
-    for (const char16_t character : text::utf8_to_utf16(utf8)) {
-        if (const auto stroke = key_for_character(character)) {
-            if (stroke->shift) press(VK_SHIFT, true);
-            press(stroke->virtual_key, true);
-            press(stroke->virtual_key, false);
-            if (stroke->shift) press(VK_SHIFT, false);
-        } else {
-            // Characters the keyboard lacks come as packets, as an input method sends them.
-            const WPARAM packet = MAKEWPARAM(VK_PACKET, character);
-            press(packet, true);
-            press(packet, false);
-        }
-    }
+    std::u16string text = text::utf8_to_utf16(utf8);
+    if (!text.empty()) queue_input(std::make_unique<TypedText>(std::move(text)));
 }
 
 void press_chord(const std::string& text) {

@@ -4,7 +4,7 @@
 
 namespace win32 {
 
-// Turns an input step into what a person causes; throws std::runtime_error when the step
+// Turns an input step into what a person causes; throws StepRefused when the step
 // does not fit the screen (missing or ambiguous target, grayed menu entry, ...).
 void run_input_step(const Step& step);
 

@@ -15,6 +15,17 @@ struct RawInput {
     bool double_click = false;
 };
 
+// What a person does in one go, such as typing a text: its inputs are made one at a time as
+// loops take them, so a long text waits in the queue as text, not as key strokes.
+class InputSequence {
+public:
+    virtual ~InputSequence() = default;
+    // The input due now; a sequence is never empty.
+    virtual RawInput current() const = 0;
+    // Moves on to the next input; false when the sequence is done.
+    virtual bool advance() = 0;
+};
+
 bool is_mouse(const RawInput& input);
 // The message the input becomes now; nothing when no window takes it.
 std::optional<MSG> resolve_input(const RawInput& input);

@@ -1,7 +1,6 @@
 #include <text/utf.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "../exported_call.h"
@@ -35,21 +34,6 @@ std::vector<HWND> disable_for_box(HWND owner, UINT type) {
     return disabled;
 }
 
-// One line per box: line breaks of the text show as \n.
-std::string one_line(const std::string& text) {
-    std::string line;
-    for (const char c : text) {
-        if (c == '\n') {
-            line += "\\n";
-        } else if (c == '\r') {
-            line += "\\r";
-        } else {
-            line += c;
-        }
-    }
-    return line;
-}
-
 int answer_of(const std::vector<StepArgument>& arguments, UINT type, const std::string& what) {
     const std::string& name = arguments.front().text;
     const int answer = box_answer_id(name);
@@ -79,8 +63,7 @@ int message_box(HWND owner, const std::string& text, const std::string& caption,
     if (IsWindow(active) && !active_window()) set_active(active, WA_ACTIVE);
     set_box_answer(box, answer);
     if (answer && !in_test()) {
-        std::fprintf(stderr, "box \"%s\" 0x%x: %s -> %s\n", caption.c_str(), type, one_line(text).c_str(),
-                     box_answer_name(answer).c_str());
+        echo("box \"" + caption + "\" " + hex_flags(type) + ": " + text + " -> " + box_answer_name(answer));
     }
     return answer;
 }

@@ -1,6 +1,8 @@
 #include "message_queue.h"
 
 #include <deque>
+#include <utility>
+#include <variant>
 
 #include "../exported_call.h"
 #include "input.h"
@@ -16,9 +18,12 @@
 namespace win32 {
 namespace {
 
+// One input, or a sequence that hands out its inputs as they are taken.
+using QueuedInput = std::variant<RawInput, std::unique_ptr<InputSequence>>;
+
 struct Queue {
     std::deque<MSG> posted;
-    std::deque<RawInput> input;
+    std::deque<QueuedInput> input;
     bool quit = false;
     int quit_code = 0;
 };
@@ -54,22 +59,36 @@ bool peek_posted(MSG& message, const PeekFilter& filter) {
     return false;
 }
 
-// Input is taken in the order it came; what no window takes is dropped.
+RawInput first_input(const std::deque<QueuedInput>& input) {
+    const QueuedInput& first = input.front();
+    if (const auto* sequence = std::get_if<std::unique_ptr<InputSequence>>(&first)) return (*sequence)->current();
+    return std::get<RawInput>(first);
+}
+
+void drop_first_input(std::deque<QueuedInput>& input) {
+    auto* sequence = std::get_if<std::unique_ptr<InputSequence>>(&input.front());
+    if (sequence && (*sequence)->advance()) return;
+    input.pop_front();
+}
+
+// Input is taken in the order it came; what no window takes is dropped. Taking input is the
+// user's doing, so a loop busy with a long typed text is not taken for one that spins.
 bool peek_input(MSG& message, const PeekFilter& filter) {
     auto& input = queue().input;
     while (!input.empty()) {
-        const RawInput raw = input.front();
+        const RawInput raw = first_input(input);
         const auto resolved = resolve_input(raw);
         if (!resolved) {
             track_key_state(raw);
-            input.pop_front();
+            drop_first_input(input);
             continue;
         }
         if (!accepts(filter, *resolved)) return false;
         message = *resolved;
         if (filter.remove) {
-            input.pop_front();
+            drop_first_input(input);
             take_input(raw, message);
+            reset_dispatch_count();
         }
         return true;
     }
@@ -102,7 +121,9 @@ bool peek_timer(MSG& message, const PeekFilter& filter) {
 
 }  // namespace
 
-void queue_input(const RawInput& input) { queue().input.push_back(input); }
+void queue_input(const RawInput& input) { queue().input.emplace_back(input); }
+
+void queue_input(std::unique_ptr<InputSequence> inputs) { queue().input.emplace_back(std::move(inputs)); }
 
 LRESULT send_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     const Window* found = find_window(window);

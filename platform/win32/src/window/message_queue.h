@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace win32 {
 
 LRESULT send_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -24,7 +26,9 @@ bool get_message(MSG& message, const PeekFilter& filter);
 LRESULT dispatch_message(const MSG& message);
 
 struct RawInput;
+class InputSequence;
 void queue_input(const RawInput& input);
+void queue_input(std::unique_ptr<InputSequence> inputs);
 void post_quit(int exit_code);
 
 }  // namespace win32

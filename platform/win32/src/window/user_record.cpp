@@ -1,8 +1,11 @@
 #include "user_record.h"
 
+#include <text/utf.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,14 +26,55 @@ Record& the_record() {
     return record;
 }
 
+// C0 and C1 control characters move a terminal's cursor or start its escape sequences.
+bool is_control(char32_t code_point) { return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0); }
+
+void escape_bytes(std::string& out, std::string_view bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        out += "\\x";
+        out += digits[value >> 4];
+        out += digits[value & 0xF];
+    }
+}
+
+std::string printable(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    while (!line.empty()) {
+        const text::DecodedUtf8 decoded = text::decode_utf8(line);
+        const std::string_view bytes = line.substr(0, decoded.length);
+        line.remove_prefix(decoded.length);
+        if (decoded.code_point == U'\n') {
+            out += "\\n";
+        } else if (decoded.code_point == U'\r') {
+            out += "\\r";
+        } else if (!decoded.valid || (is_control(decoded.code_point) && decoded.code_point != U'\t')) {
+            escape_bytes(out, bytes);
+        } else {
+            out += bytes;
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+void echo(const std::string& line) { std::fprintf(stderr, "%s\n", printable(line).c_str()); }
+
+std::string hex_flags(unsigned flags) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", flags);
+    return text;
+}
 
 void fail(const std::string& message) {
     if (const auto& handler = the_record().handler) {
         handler(message);
         return;
     }
-    std::fprintf(stderr, "%s\n", message.c_str());
+    echo(message);
     // The program is stopped in the middle of its work: nothing of it may run any more, not
     // even the destructors of what it holds, so only the output streams are flushed.
     std::fflush(nullptr);

@@ -11,6 +11,11 @@ namespace win32 {
 
 // Ends the program with status 3 after the message, or tells the test's handler.
 void fail(const std::string& message);
+// Writes one line on standard error with its bytes outside printable text escaped: line breaks
+// as \n and \r, other control characters and bytes that are no UTF-8 as \xNN.
+void echo(const std::string& line);
+// Box and dialog flags as the echoes show them: 0x12013.
+std::string hex_flags(unsigned flags);
 // A test's handler takes the failures; boxes are then not echoed on standard error.
 bool in_test();
 // Failures go to the handler from now on; the recorded boxes and the dispatch count are forgotten.

@@ -4,9 +4,13 @@
 #include "model/ews_coclass_base.h"
 #include "model/ews_interface_base.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+// The kinds of coclass the wizard offers, numbered as its category page numbers them.
+enum class CoclassCategory : std::int32_t { non_aggregated = 0, aggregated, dispatch, connect, control };
 
 // A simple coclass: a class the wizard writes that implements its interfaces and is
 // registered under the project's name and its own.
@@ -40,7 +44,10 @@ public:
 
     // A copy of the coclass's own class that shares its lists and the objects it refers to.
     virtual std::shared_ptr<EWS_COCLASS> shallow_copy() const;
+    virtual CoclassCategory category() const;
     virtual bool is_aggregated() const;
+    // Reached through IDispatch: a dispatched coclass or one of its heirs.
+    virtual bool is_dispatched() const;
     virtual std::string base_coclass_name() const;
     std::string attr_name() const;
     std::optional<std::string> root_attr() const;

@@ -8,5 +8,6 @@ public:
     using EWS_COCLASS::EWS_COCLASS;
 
     std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
+    CoclassCategory category() const override;
     bool is_aggregated() const override;
 };

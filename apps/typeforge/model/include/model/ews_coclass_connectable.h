@@ -8,6 +8,7 @@ public:
     using EWS_COCLASS_DISPATCHED::EWS_COCLASS_DISPATCHED;
 
     std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
+    CoclassCategory category() const override;
 
     // Adds the outgoing interface, named with "Events".
     void make(const std::optional<std::string>& name, ClusterRef cluster) override;

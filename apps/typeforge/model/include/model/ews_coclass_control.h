@@ -12,6 +12,7 @@ public:
     using EWS_COCLASS_CONNECTABLE::EWS_COCLASS_CONNECTABLE;
 
     std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
+    CoclassCategory category() const override;
 
     // Adds the function OnDraw.
     void make(const std::optional<std::string>& name, ClusterRef cluster) override;

@@ -9,6 +9,8 @@ public:
     using EWS_COCLASS_AGGREGATED::EWS_COCLASS_AGGREGATED;
 
     std::shared_ptr<EWS_COCLASS> shallow_copy() const override;
+    CoclassCategory category() const override;
+    bool is_dispatched() const override;
 
     // The first interface becomes the default one.
     void make(const std::optional<std::string>& name, ClusterRef cluster) override;

@@ -5,12 +5,14 @@
 
 #include <string>
 
+class EWS_COCLASS;
+
 // An interface the wizard writes as a deferred class of its cluster.
 class EWS_INTERFACE_NEW : public EWS_CLASS_NEW, public EWS_INTERFACE_BASE {
 public:
     // Extends the project's XLNK_IDISPATCH for a dispatched coclass or its heirs, else the
     // project's XLNK_IUNKNOWN; a null cluster stands for the project's own.
-    EWS_INTERFACE_NEW(std::string name, ClusterRef cluster, EWS_PROJECT& prj, const EWS_CLASS_BASE* coclass);
+    EWS_INTERFACE_NEW(std::string name, ClusterRef cluster, EWS_PROJECT& prj, const EWS_COCLASS* coclass);
 
     GUID iid() const override;
     const std::vector<FeatureRef>& methods() const override;

@@ -2,23 +2,23 @@
 
 #include "wizard/ews_widget.h"
 
+#include "model/ews_coclass.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class CO_CLASS_WIDGET;
-class EWS_COCLASS;
 class EWS_PROJECT;
 
 // The category of a COM server's coclass: a page of the wizard (form 1) and the dialog of the
 // implemented-coclasses page's "&Add..." (form 2).
 class COM_CATEGORY_WIDGET : public WISE_WIDGET {
 public:
-    static constexpr std::int32_t ews_cat_non_aggregated = 0;
-    static constexpr std::int32_t ews_cat_aggregated = 1;
-    static constexpr std::int32_t ews_cat_dispatch = 2;
-    static constexpr std::int32_t ews_cat_connect = 3;
-    static constexpr std::int32_t ews_cat_control = 4;
+    static constexpr auto ews_cat_non_aggregated = static_cast<std::int32_t>(CoclassCategory::non_aggregated);
+    static constexpr auto ews_cat_aggregated = static_cast<std::int32_t>(CoclassCategory::aggregated);
+    static constexpr auto ews_cat_dispatch = static_cast<std::int32_t>(CoclassCategory::dispatch);
+    static constexpr auto ews_cat_connect = static_cast<std::int32_t>(CoclassCategory::connect);
+    static constexpr auto ews_cat_control = static_cast<std::int32_t>(CoclassCategory::control);
 
     // Without a parent page, back leads to a new root page.
     COM_CATEGORY_WIDGET(EWS_SERVER& server, EWS_PROJECT& project, WISE_WIDGET* parent_page);
@@ -33,8 +33,6 @@ public:
     static std::int32_t get_category(const EWS_COCLASS& coclass);
     // A new coclass of the chosen category, named uniquely in the project's root cluster.
     std::shared_ptr<EWS_COCLASS> new_coclass() const;
-    // The coclass page object of the chosen category.
-    std::shared_ptr<CO_CLASS_WIDGET> coclass_page(std::shared_ptr<EWS_COCLASS> coclass, const std::string& title) const;
 
     std::int32_t category = ews_cat_non_aggregated;
     EWS_PROJECT& prj;

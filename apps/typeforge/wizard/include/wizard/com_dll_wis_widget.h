@@ -1,6 +1,9 @@
 #pragma once
 
 #include "wizard/ews_widget.h"
+#include "wizard/shown_list.h"
+
+#include "model/ews_coclass.h"
 
 #include <corerun/array.hpp>
 
@@ -8,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "model/ews_coclass.h"
 class CO_CLASS_WIDGET;
 class EWS_COM_DLL_ROOT_CLASS;
 class EWS_ROOT_CLASS;
@@ -36,8 +38,8 @@ public:
 
 private:
     // The dialog of the copy's class; a control's shows the categories it has.
-    std::shared_ptr<CO_CLASS_WIDGET> change_dialog(const std::shared_ptr<EWS_COCLASS>& copy);
+    std::unique_ptr<CO_CLASS_WIDGET> change_dialog(const std::shared_ptr<EWS_COCLASS>& copy);
 
     WISE_WIDGET* parent_page_;
-    corerun::Array<EWS_COCLASS*> coclasses_;
+    ShownList<EWS_COCLASS> coclasses_;
 };

@@ -33,4 +33,4 @@ public:
 };
 
 // A dialog made with HRESULT chosen.
-std::shared_ptr<EWS_COTYPE_WIDGET> make_hresult_type_dialog(EWS_SERVER& server);
+std::unique_ptr<EWS_COTYPE_WIDGET> make_hresult_type_dialog(EWS_SERVER& server);

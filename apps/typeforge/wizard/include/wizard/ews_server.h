@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class EWS_COCLASS;
 class EWS_PROJECT;
 class EWS_SELECT_INTERFACE_WIDGET;
 class EXECUTION_SERVER;
@@ -39,19 +40,14 @@ public:
     HELP_SERVER& hlp();
     EXECUTION_SERVER& exe();
 
-    // Makes an object that the forms may reach and keeps it for the rest of the run: the form
-    // runtime holds references to the objects of the forms it showed until the run ends.
+    // Makes a wizard page and keeps it for the rest of the run: pages lead back to the
+    // neighbours that made them, and their forms open inside one another's callbacks. A dialog
+    // is owned by the routine that shows it, as its form closes before it returns.
     template <class T, class... Arguments>
     std::shared_ptr<T> make(Arguments&&... arguments) {
         auto made = std::make_shared<T>(std::forward<Arguments>(arguments)...);
         kept_.push_back(made);
         return made;
-    }
-    // Keeps an object of the model that a form shows; answers it.
-    template <class T>
-    T* keep(const std::shared_ptr<T>& object) {
-        if (object) kept_.push_back(object);
-        return object.get();
     }
 
     // The names of interfaces.lst below QN_LIB; a list that cannot be read is reported as
@@ -80,7 +76,7 @@ public:
     // Shows the interface selection dialog; the interface accepted, or null. A void proposed
     // name stands for the coclass's unique interface name.
     InterfaceRef select_interface(const std::vector<InterfaceRef>& available, ClusterRef cluster, EWS_PROJECT& prj,
-                                  EWS_CLASS_BASE* coclass, const std::optional<std::string>& name);
+                                  EWS_COCLASS* coclass, const std::optional<std::string>& name);
 
     // The status the program ends with.
     int exit_status() const;

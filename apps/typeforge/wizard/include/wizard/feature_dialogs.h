@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wizard/ews_widget.h"
+#include "wizard/shown_list.h"
 
 #include "model/ews_entity_base.h"
 
@@ -36,7 +37,7 @@ public:
 
 private:
     std::string form_name_;
-    corerun::Array<EWS_ENTITY_BASE*> params_;
+    ShownList<EWS_ENTITY_BASE> params_;
 };
 
 // A property, which becomes a get_ and a put_ method.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wizard/class_widget.h"
+#include "wizard/shown_list.h"
 
 #include "model/ews_feature_base.h"
 #include "model/xlnk_guid.h"
@@ -44,7 +45,7 @@ public:
 
 private:
     XLNK_GUID iid_;
-    corerun::Array<EWS_FEATURE_BASE*> methods_;
+    ShownList<EWS_FEATURE_BASE> methods_;
 };
 
 // The wizard page of one interface, in two steps on one object: Base, then Interface.

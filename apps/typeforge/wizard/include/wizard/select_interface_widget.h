@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <string>
 
+class EWS_COCLASS;
 class EWS_PROJECT;
 
 // Picks one of the available interfaces, or makes a new one.
 class EWS_SELECT_INTERFACE_WIDGET : public EWS_WIDGET {
 public:
     EWS_SELECT_INTERFACE_WIDGET(EWS_SERVER& server, const std::vector<InterfaceRef>& available, ClusterRef cluster,
-                                EWS_PROJECT& project, EWS_CLASS_BASE* coclass, std::string proposed_name);
+                                EWS_PROJECT& project, EWS_COCLASS* coclass, std::string proposed_name);
 
     void help() override;
     std::string form_name() const;
@@ -33,6 +34,6 @@ public:
     std::int32_t sel_index = 0;
     ClusterRef cluster;
     EWS_PROJECT& prj;
-    EWS_CLASS_BASE* coclass;
+    EWS_COCLASS* coclass;
     std::string new_int_name;
 };

@@ -13,6 +13,17 @@ public:
                                       DLGPROC procedure, LPARAM param) const {
         return DialogBoxIndirectParamW(module, dialog_template, owner, procedure, param);
     }
+    HWND create_dialog_param(HINSTANCE module, LPCWSTR template_name, HWND owner, DLGPROC procedure,
+                             LPARAM param) const {
+        return CreateDialogParamW(module, template_name, owner, procedure, param);
+    }
+    INT_PTR dialog_box_param(HINSTANCE module, LPCWSTR template_name, HWND owner, DLGPROC procedure,
+                             LPARAM param) const {
+        return DialogBoxParamW(module, template_name, owner, procedure, param);
+    }
+    LRESULT def_dlg_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) const {
+        return DefDlgProcW(dialog, message, wparam, lparam);
+    }
     BOOL end_dialog(HWND dialog, INT_PTR result) const { return EndDialog(dialog, result); }
     HWND get_dlg_item(HWND dialog, int id) const { return GetDlgItem(dialog, id); }
     int get_dlg_ctrl_id(HWND control) const { return GetDlgCtrlID(control); }
@@ -26,10 +37,16 @@ public:
     HWND get_next_dlg_tab_item(HWND dialog, HWND control, BOOL previous) const {
         return GetNextDlgTabItem(dialog, control, previous);
     }
+    HWND get_next_dlg_group_item(HWND dialog, HWND control, BOOL previous) const {
+        return GetNextDlgGroupItem(dialog, control, previous);
+    }
     BOOL is_dialog_message(HWND dialog, LPMSG message) const { return IsDialogMessageW(dialog, message); }
     LONG get_dialog_base_units() const { return GetDialogBaseUnits(); }
     BOOL map_dialog_rect(HWND dialog, LPRECT rect) const { return MapDialogRect(dialog, rect); }
     int message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style) const {
         return MessageBoxA(owner, text, caption, style);
+    }
+    int message_box_w(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style) const {
+        return MessageBoxW(owner, text, caption, style);
     }
 };

@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-// Image lists: making them, filling them and drawing their images.
+// Image lists: making them, filling them, drawing their images and dragging one of them.
 class ImageListFunctions {
 public:
     HIMAGELIST create(int width, int height, UINT flags, int initial, int grow) const {
@@ -22,4 +22,11 @@ public:
     BOOL draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style) const {
         return ImageList_Draw(list, index, dc, x, y, style);
     }
+    BOOL begin_drag(HIMAGELIST list, int index, int hotspot_x, int hotspot_y) const {
+        return ImageList_BeginDrag(list, index, hotspot_x, hotspot_y);
+    }
+    BOOL drag_enter(HWND lock, int x, int y) const { return ImageList_DragEnter(lock, x, y); }
+    BOOL drag_move(int x, int y) const { return ImageList_DragMove(x, y); }
+    BOOL drag_leave(HWND lock) const { return ImageList_DragLeave(lock); }
+    void end_drag() const { ImageList_EndDrag(); }
 };
