@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owned_handle.h"
+#include "win32/owned_handle.h"
 
 #include <optional>
 #include <string>
