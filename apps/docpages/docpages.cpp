@@ -1,9 +1,8 @@
 #include "docpages.h"
 
-#include "command_line_words.h"
-
 #include <environment/qn_environment.h>
 #include <formhost/vl_windows_system.h>
+#include <win32/program_start.h>
 
 #include <optional>
 #include <utility>
@@ -16,9 +15,8 @@ constexpr std::int32_t main_form = 1;
 // as its arguments. Nullopt when no command line can name the program.
 std::optional<std::string> pagesmith_command_line(const std::optional<std::string>& bin_folder,
                                                   const std::string& name, bool source_code) {
-    const auto program = program_word((bin_folder ? *bin_folder + "/" : std::string()) + "pagesmith.exe");
-    if (!program) return std::nullopt;
-    return *program + ' ' + argument_word("/prj:" + name) + ' ' + argument_word(source_code ? "/ref:source" : "/ref:short");
+    return win32::command_line_of({(bin_folder ? *bin_folder + "/" : std::string()) + "pagesmith.exe", "/prj:" + name,
+                                   source_code ? "/ref:source" : "/ref:short"});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "win32/owned_handle.h"
+#include "win32/program_start.h"
+
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -20,11 +22,10 @@ public:
     const std::string& first_error_line() const { return first_line_; }
 
 private:
-    ProgramRun(OwnedHandle process, OwnedHandle error_output);
+    explicit ProgramRun(win32::StartedProgram program) : program_(std::move(program)) {}
     void take_error_output();
 
-    OwnedHandle process_;
-    OwnedHandle error_output_;
+    win32::StartedProgram program_;
     std::string first_line_;
     bool line_complete_ = false;
 };

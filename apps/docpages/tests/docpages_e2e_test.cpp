@@ -64,6 +64,19 @@ protected:
         return lines;
     }
 
+    // Puts a stand-in for pagesmith where docpages looks for it: a script that runs `before`,
+    // then waits until the test writes "release" (20 s at most) and runs `after`.
+    void held_pagesmith(const std::string& before, const std::string& after) {
+        fs::create_directory(folder.path("held"));
+        folder.write("held/pagesmith",
+                     "#!/bin/sh\n" + before +
+                         "i=0\n"
+                         "while [ ! -e release ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i + 1)); done\n" +
+                         after,
+                     0755);
+        environment.set("QN_BIN", folder.path("held").c_str());
+    }
+
     // The texts of the run's boxes, each captioned "docpages".
     static std::vector<std::string> box_texts(const ScriptedRun& done) {
         std::vector<std::string> texts;
@@ -141,17 +154,8 @@ TEST_F(Docpages, AFailedRunOfPagesmithIsToldInABox) {
 // A pagesmith that runs long holds nothing up: the window answers the next steps, a second press
 // starts a second run beside the first, and docpages ends while both still run.
 TEST_F(Docpages, PagesmithRunsOnWhileTheWindowGoesOn) {
-    fs::create_directory(folder.path("slow"));
-    // The stand-in lets go of the output it shares with docpages, which the run reads to its end.
-    folder.write("slow/pagesmith",
-                 "#!/bin/sh\n"
-                 "exec > /dev/null\n"
-                 "echo \"started $*\" >> runs.log\n"
-                 "i=0\n"
-                 "while [ ! -e release ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i + 1)); done\n"
-                 "echo \"ended $*\" >> runs.log\n",
-                 0755);
-    environment.set("QN_BIN", folder.path("slow").c_str());
+    // The stand-in shares no output with docpages, which the run reads to its end.
+    held_pagesmith("echo \"started $*\" >> runs.log\n", "echo \"ended $*\" >> runs.log\n");
     const ScriptedRun done = run(
         "pick #100 \"demo\"\n"
         "click \"Generate HTML\"\n"
@@ -168,6 +172,21 @@ TEST_F(Docpages, PagesmithRunsOnWhileTheWindowGoesOn) {
     folder.write("release", "");
     EXPECT_THAT(log_once("runs.log", 4), ::testing::ElementsAre("started /prj:demo /ref:short", "started /prj:demo /ref:short",
                                                     "ended /prj:demo /ref:short", "ended /prj:demo /ref:short"));
+}
+
+// Closing docpages while pagesmith runs cuts none of its work short: pagesmith, whose log cannot
+// be written, warns on the error output that docpages no longer reads and still writes its page.
+TEST_F(Docpages, PagesmithFinishesAfterDocpagesHasEnded) {
+    fs::create_directory(folder.path("pagesmith.log"));
+    held_pagesmith("", "'" + bin + "/pagesmith' \"$@\"\necho \"pagesmith ended with $?\" >> runs.log\n");
+    const ScriptedRun done = run(
+        "pick #100 \"demo\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Cancel\"\n");
+    EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
+
+    folder.write("release", "");
+    EXPECT_THAT(log_once("runs.log", 1, {"demo"}), ::testing::ElementsAre("pagesmith ended with 0"));
 }
 
 TEST_F(Docpages, APagesmithThatCannotStartIsToldInABox) {

@@ -208,11 +208,11 @@ QN_WIN32_API void SetLastError(DWORD error);
 // words are split as the platform's C run time splits them and passed as the argument vector,
 // never through a shell, and a name with blanks must be quoted. A program name without '/' is
 // looked for in the program's folder, then along PATH; "x.exe" that is missing is tried as
-// "x". The environment block is UTF-8, or UTF-16 with CREATE_UNICODE_ENVIRONMENT. The program
-// gets only the standard input, output and error of this process; window, console and
-// inheritance settings have no meaning here, except that with inherit_handles and
-// STARTF_USESTDHANDLES the pipe ends among hStdInput, hStdOutput and hStdError stand in for the
-// program's standard input, output or error (any other handle there leaves this process's own).
+// "x". The environment block is UTF-8, or UTF-16 with CREATE_UNICODE_ENVIRONMENT; without one the
+// program gets this one's but WIN32_SCRIPT. It gets the standard handles of this process; window,
+// console and inheritance settings mean nothing here, except that with inherit_handles and
+// STARTF_USESTDHANDLES the pipe ends among hStdInput, hStdOutput and hStdError become the
+// program's standard input, output or error, and any other handle there gives it the null device.
 // Both answered handles must be closed; the process is reaped whether or not anyone waits for it.
 QN_WIN32_API BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
                                  LPSECURITY_ATTRIBUTES process_attributes,

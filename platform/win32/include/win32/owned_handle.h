@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace win32 {
+
 // A kernel handle closed exactly once: when its owner goes or closes it.
 class OwnedHandle {
 public:
@@ -28,3 +30,5 @@ public:
 private:
     HANDLE handle_;
 };
+
+}  // namespace win32
