@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 // A started program whose error output comes through a pipe. It is looked at without waiting;
 // its process handle and the pipe's read end go with it, while the program runs on.
