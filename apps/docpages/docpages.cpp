@@ -1,10 +1,8 @@
 #include "docpages.h"
 
-#include "command_line_words.h"
-
 #include <environment/qn_environment.h>
-
-#include <windows.h>
+#include <formhost/vl_windows_system.h>
+#include <win32/program_start.h>
 
 #include <optional>
 #include <utility>
@@ -17,14 +15,19 @@ constexpr std::int32_t main_form = 1;
 // as its arguments. Nullopt when no command line can name the program.
 std::optional<std::string> pagesmith_command_line(const std::optional<std::string>& bin_folder,
                                                   const std::string& name, bool source_code) {
-    const auto program = program_word((bin_folder ? *bin_folder + "/" : std::string()) + "pagesmith.exe");
-    if (!program) return std::nullopt;
-    return *program + ' ' + argument_word("/prj:" + name) + ' ' + argument_word(source_code ? "/ref:source" : "/ref:short");
+    return win32::command_line_of({(bin_folder ? *bin_folder + "/" : std::string()) + "pagesmith.exe", "/prj:" + name,
+                                   source_code ? "/ref:source" : "/ref:short"});
 }
 
 }  // namespace
 
-DOCPAGES::DOCPAGES(ProcessStart start) : start_(std::move(start)) {}
+DOCPAGES::DOCPAGES(ProcessStart start)
+    : runs_("pagesmith",
+            [this](const std::string& failure) {
+                ++failed_runs_;
+                sys().message_error("docpages", failure);
+            }),
+      start_(start ? std::move(start) : [this](const std::string& command_line) { runs_.start(command_line); }) {}
 
 bool DOCPAGES::is_selected() const {
     return is_view_project() ? selected_project != nullptr : selected_library != nullptr;
@@ -42,14 +45,4 @@ void DOCPAGES::generate_html() {
     const std::string name = is_view_project() ? selected_project->name() : selected_library->name();
     const auto command_line = pagesmith_command_line(QN_ENVIRONMENT().env_item("QN_Bin"), name, index_kind == 2);
     if (command_line) start_(*command_line);
-}
-
-void DOCPAGES::start_program(const std::string& command_line) {
-    std::string line = command_line;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return;
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
 }

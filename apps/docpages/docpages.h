@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program_runs.h"
 #include "repository_hosts.h"
 
 #include <formhost/displayable.h>
@@ -9,12 +10,14 @@
 #include <string>
 
 // The program's window: the user picks a project or a library of the repository and starts
-// pagesmith on it, without waiting for it.
+// pagesmith on it, without waiting; a run that fails is told in a box when it ends.
 class DOCPAGES : public DISPLAYABLE {
 public:
+    // Starts a command line's program.
     using ProcessStart = std::function<void(const std::string& command_line)>;
 
-    explicit DOCPAGES(ProcessStart start = start_program);
+    // Without a start of its own, starts pagesmith for real.
+    explicit DOCPAGES(ProcessStart start = {});
 
     ProjectHost* selected_project = nullptr;
     LibraryHost* selected_library = nullptr;
@@ -33,11 +36,14 @@ public:
 
     // Registers the program's form base and shows its window until the user closes it.
     void make();
-    // Starts pagesmith on the selection; nothing without one.
+    // Starts pagesmith on the selection; nothing without a selection.
     void generate_html();
-    // Starts the command line's program and lets it run; a failure goes unnoticed.
-    static void start_program(const std::string& command_line);
+
+    // How many runs of pagesmith failed, each told in a box.
+    int failed_runs() const { return failed_runs_; }
 
 private:
+    int failed_runs_ = 0;
+    ProgramRuns runs_;
     ProcessStart start_;
 };

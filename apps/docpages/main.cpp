@@ -5,5 +5,6 @@ int main() {
     register_host_classes();
     DOCPAGES docpages;
     docpages.make();
-    return 0;
+    // A failed run of pagesmith was told in its box; the status tells it to whoever started docpages.
+    return docpages.failed_runs() > 0 ? 1 : 0;
 }

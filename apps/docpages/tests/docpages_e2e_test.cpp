@@ -48,12 +48,13 @@ protected:
         return run_scripted(folder.path(""), "'" + bin + "/docpages'", script);
     }
 
-    // pagesmith runs on its own: its log once it holds the count of lines and the pages are
-    // there, or after 10 s.
-    std::vector<std::string> pagesmith_log(std::size_t count, const std::vector<std::string>& pages = {}) const {
+    // The lines of a log that programs write on their own, once it holds the count of them and
+    // the pages are there, or after 10 s.
+    std::vector<std::string> log_once(const std::string& name, std::size_t count,
+                                      const std::vector<std::string>& pages = {}) const {
         std::vector<std::string> lines;
         for (int tries = 0; tries < 200; ++tries) {
-            lines = lines_of(folder.path("pagesmith.log"));
+            lines = lines_of(folder.path(name));
             const bool written = std::ranges::all_of(pages, [&](const std::string& page) {
                 return fs::exists(folder.path("html/" + page + "/index.html"));
             });
@@ -61,6 +62,29 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return lines;
+    }
+
+    // Puts a stand-in for pagesmith where docpages looks for it: a script that runs `before`,
+    // then waits until the test writes "release" (20 s at most) and runs `after`.
+    void held_pagesmith(const std::string& before, const std::string& after) {
+        fs::create_directory(folder.path("held"));
+        folder.write("held/pagesmith",
+                     "#!/bin/sh\n" + before +
+                         "i=0\n"
+                         "while [ ! -e release ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i + 1)); done\n" +
+                         after,
+                     0755);
+        environment.set("QN_BIN", folder.path("held").c_str());
+    }
+
+    // The texts of the run's boxes, each captioned "docpages".
+    static std::vector<std::string> box_texts(const ScriptedRun& done) {
+        std::vector<std::string> texts;
+        for (const auto& box : done.boxes) {
+            EXPECT_EQ(box.caption, "docpages");
+            texts.push_back(box.text);
+        }
+        return texts;
     }
 
     std::vector<std::string> service_lines_of_docpages() const {
@@ -91,7 +115,7 @@ TEST_F(Docpages, StartsPagesmithOnAProjectAndALibrary) {
         "click \"Cancel\"\n");
     EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
     EXPECT_THAT(corerun_reports(done), IsEmpty());
-    EXPECT_THAT(pagesmith_log(2, {"demo", "base"}), UnorderedElementsAre("[/prj:demo] [/ref:short]", "[/prj:base] [/ref:source]"));
+    EXPECT_THAT(log_once("pagesmith.log", 2, {"demo", "base"}), UnorderedElementsAre("[/prj:demo] [/ref:short]", "[/prj:base] [/ref:source]"));
     EXPECT_THAT(folder.read("html/demo/index.html"), AllOf(HasSubstr("APPLICATION"), HasSubstr("COUNTER")));
     EXPECT_THAT(folder.read("html/base/index.html"), HasSubstr("LIST [G]"));
     EXPECT_THAT(service_lines_of_docpages(), ::testing::ElementsAre("docpages CMD_QNAPI_LOAD_REPOSITORY"));
@@ -108,7 +132,74 @@ TEST_F(Docpages, TwoPressesStartTwoRuns) {
         "click \"Generate HTML\"\n"
         "click \"Cancel\"\n");
     EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
-    EXPECT_THAT(pagesmith_log(2), ::testing::ElementsAre("[/prj:hello] [/ref:short]", "[/prj:hello] [/ref:short]"));
+    EXPECT_THAT(log_once("pagesmith.log", 2), ::testing::ElementsAre("[/prj:hello] [/ref:short]", "[/prj:hello] [/ref:short]"));
+}
+
+// A run of pagesmith that fails is told in a box once it ends, with its exit status and the first
+// line of its error output, and docpages ends with status 1; a run that works shows nothing.
+TEST_F(Docpages, AFailedRunOfPagesmithIsToldInABox) {
+    folder.write("html", "a file where the pages' folder goes\n");
+    const ScriptedRun done = run(
+        "pick #100 \"demo\"\n"
+        "click \"Generate HTML\"\n"
+        "wait 20000\n"
+        "answer_box OK\n"
+        "click \"Cancel\"\n");
+    EXPECT_EQ(done.status, 1) << ::testing::PrintToString(done.errors);
+    EXPECT_THAT(box_texts(done), ::testing::ElementsAre(AllOf(::testing::StartsWith("pagesmith ended with exit status 2.\\npagesmith: "),
+                                                            HasSubstr("html/demo"))));
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
+// A pagesmith that runs long holds nothing up: the window answers the next steps, a second press
+// starts a second run beside the first, and docpages ends while both still run.
+TEST_F(Docpages, PagesmithRunsOnWhileTheWindowGoesOn) {
+    // The stand-in shares no output with docpages, which the run reads to its end.
+    held_pagesmith("echo \"started $*\" >> runs.log\n", "echo \"ended $*\" >> runs.log\n");
+    const ScriptedRun done = run(
+        "pick #100 \"demo\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Options ...\"\n"
+        "click \"Source code\"\n"
+        "click \"Accept\"\n"
+        "click \"Cancel\"\n");
+    EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
+    EXPECT_THAT(box_texts(done), IsEmpty());
+    EXPECT_THAT(log_once("runs.log", 2), ::testing::ElementsAre("started /prj:demo /ref:short", "started /prj:demo /ref:short"))
+        << "both run while docpages has ended";
+
+    folder.write("release", "");
+    EXPECT_THAT(log_once("runs.log", 4), ::testing::ElementsAre("started /prj:demo /ref:short", "started /prj:demo /ref:short",
+                                                    "ended /prj:demo /ref:short", "ended /prj:demo /ref:short"));
+}
+
+// Closing docpages while pagesmith runs cuts none of its work short: pagesmith, whose log cannot
+// be written, warns on the error output that docpages no longer reads and still writes its page.
+TEST_F(Docpages, PagesmithFinishesAfterDocpagesHasEnded) {
+    fs::create_directory(folder.path("pagesmith.log"));
+    held_pagesmith("", "'" + bin + "/pagesmith' \"$@\"\necho \"pagesmith ended with $?\" >> runs.log\n");
+    const ScriptedRun done = run(
+        "pick #100 \"demo\"\n"
+        "click \"Generate HTML\"\n"
+        "click \"Cancel\"\n");
+    EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
+
+    folder.write("release", "");
+    EXPECT_THAT(log_once("runs.log", 1, {"demo"}), ::testing::ElementsAre("pagesmith ended with 0"));
+}
+
+TEST_F(Docpages, APagesmithThatCannotStartIsToldInABox) {
+    fs::create_directory(folder.path("no pagesmith"));
+    environment.set("QN_BIN", folder.path("no pagesmith").c_str());
+    const ScriptedRun done = run(
+        "pick #100 \"demo\"\n"
+        "click \"Generate HTML\"\n"
+        "answer_box OK\n"
+        "click \"Cancel\"\n");
+    EXPECT_EQ(done.status, 1) << ::testing::PrintToString(done.errors);
+    EXPECT_THAT(box_texts(done), ::testing::ElementsAre("Cannot start '\"" + folder.path("no pagesmith") +
+                                                        "/pagesmith.exe\" /prj:demo /ref:short' (error 2)."));
 }
 
 // Without a selection of the listed kind the button stays disabled, and the scripted user,

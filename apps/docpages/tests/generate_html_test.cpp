@@ -3,24 +3,15 @@
 #include "qnapi/qnapi_cluster.h"
 #include "qnapi/qnapi_context.h"
 #include "qnapi/qnapi_dll_transport.h"
-#include "testing/current_folder.h"
 #include "testing/scoped_environment.h"
-#include "testing/temp_folder.h"
-#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A project or library of that name, as the repository would list it.
 template <class Universe>
@@ -105,34 +96,6 @@ TEST_F(GenerateHtml, AProgramPathWithAQuoteStartsNothing) {
     docpages.selected_project = &entry<QNAPI_PROJECT>("demo");
     docpages.generate_html();
     EXPECT_TRUE(started.empty());
-}
-
-// The real start: pagesmith, in a folder whose name holds a blank, gets the name with blanks
-// as one argument and logs it before it fails to load it.
-TEST(StartProgram, QuotedWordsReachPagesmithWhole) {
-    TempFolder folder;
-    fs::create_directories(folder.path("my qn/bin"));
-    fs::create_symlink(qn::testing::build_path(PAGESMITH), folder.path("my qn/bin/pagesmith"));
-    ScopedEnvironment environment;
-    environment.set("QN_Bin", folder.path("my qn/bin").c_str());
-    environment.set("QNHOST_REPOSITORY", folder.path("").c_str());
-    const CurrentFolder current(folder.path(""));
-
-    QnapiContext context{std::make_unique<QNAPI_DLL_TRANSPORT>()};
-    const auto project = host_named<QNAPI_PROJECT>(context, "my \"new\" proj");
-    DOCPAGES docpages;
-    docpages.selected_project = project.get();
-    docpages.index_kind = 2;
-    docpages.generate_html();
-
-    const std::string expected = "[/prj:my \"new\" proj] [/ref:source]\n";
-    std::string log;
-    for (int tries = 0; tries < 200 && log != expected; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream file(folder.path("pagesmith.log"));
-        log.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    EXPECT_EQ(log, expected);
 }
 
 }  // namespace

@@ -325,20 +325,24 @@ TEST_F(ProcessTest, LeavesNoZombieWhenHandlesAreClosedAtOnce) {
     EXPECT_EQ(errno, ESRCH);
 }
 
+// Starts the command line with its standard error going to the pipe's write end.
+bool start_with_error_output(std::string command, HANDLE write_end, PROCESS_INFORMATION& information) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = write_end;
+    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                          &information);
+}
+
 // The write end of a pipe, handed over as the program's standard error, carries what it writes
 // there; the reader sees the end once the program and this process have closed their ends.
 TEST(Pipes, CarryAStartedProgramsStandardErrorToTheReadEnd) {
     HANDLE read_end = nullptr;
     HANDLE write_end = nullptr;
     ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 0));
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdError = write_end;
     PROCESS_INFORMATION information{};
-    std::string command = "/bin/sh -c \"echo first >&2; echo second >&2; exit 3\"";
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                               &information));
+    ASSERT_TRUE(start_with_error_output("/bin/sh -c \"echo first >&2; echo second >&2; exit 3\"", write_end, information));
     EXPECT_TRUE(CloseHandle(write_end));
 
     std::string text;
@@ -355,6 +359,39 @@ TEST(Pipes, CarryAStartedProgramsStandardErrorToTheReadEnd) {
     EXPECT_TRUE(CloseHandle(information.hProcess));
     EXPECT_TRUE(CloseHandle(information.hThread));
     EXPECT_FALSE(ReadFile(read_end, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+// Peeking tells what the pipe holds without waiting for a writer, and its end once the writers
+// are gone and all is read.
+TEST(Pipes, PeekTellsWhatIsHeldWithoutWaiting) {
+    HANDLE read_end = nullptr;
+    HANDLE write_end = nullptr;
+    ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 0));
+    DWORD available = 99;
+    EXPECT_TRUE(PeekNamedPipe(read_end, nullptr, 0, nullptr, &available, nullptr)) << "an open, empty pipe";
+    EXPECT_EQ(available, 0u);
+
+    PROCESS_INFORMATION information{};
+    ASSERT_TRUE(start_with_error_output("/bin/sh -c \"printf abc >&2\"", write_end, information));
+    EXPECT_TRUE(CloseHandle(write_end));
+    EXPECT_EQ(WaitForSingleObject(information.hProcess, INFINITE), WAIT_OBJECT_0);
+    EXPECT_TRUE(PeekNamedPipe(read_end, nullptr, 0, nullptr, &available, nullptr));
+    EXPECT_EQ(available, 3u) << "the writers are gone, the bytes stay";
+
+    char buffer[8];
+    DWORD read = 0;
+    EXPECT_FALSE(PeekNamedPipe(read_end, buffer, sizeof buffer, &read, &available, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    ASSERT_TRUE(ReadFile(read_end, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(std::string(buffer, read), "abc");
+    EXPECT_FALSE(PeekNamedPipe(read_end, nullptr, 0, nullptr, &available, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BROKEN_PIPE));
+
+    EXPECT_TRUE(CloseHandle(read_end));
+    EXPECT_TRUE(CloseHandle(information.hProcess));
+    EXPECT_TRUE(CloseHandle(information.hThread));
+    EXPECT_FALSE(PeekNamedPipe(read_end, nullptr, 0, nullptr, &available, nullptr));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "message_log.h"
@@ -92,6 +95,34 @@ TEST_F(Queue, TicksRunAtTheirDueTimeAsTheClockAdvances) {
         EXPECT_EQ(ticks_seen, tick_case.ticks) << tick_case.name;
         KillTimer(nullptr, timer);
     }
+}
+
+std::atomic<bool> outside_done{false};
+
+void CALLBACK tell_when_outside_done(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (!outside_done) return;
+    KillTimer(nullptr, timer);
+    MessageBoxW(nullptr, u"Done", u"Outside", MB_OK);
+}
+
+// While the person waits, time passes for real, so work outside the program ends meanwhile and
+// its timer sees it; the box it opens ends the wait.
+TEST_F(Queue, AWaitLetsTimePassUntilTheProgramAsks) {
+    const DWORD start = GetTickCount();
+    std::thread outside([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        outside_done = true;
+    });
+    SetTimer(nullptr, 0, 10, tell_when_outside_done);
+    win32::user::wait(60000);
+    win32::user::answer_box("OK");
+    win32::user::pump();
+    outside.join();
+    const auto boxes = win32::user::boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].answer, IDOK);
+    EXPECT_LT(GetTickCount() - start, 60000u) << "the box ended the wait";
+    EXPECT_TRUE(log.failures.empty());
 }
 
 TEST_F(Queue, SettingATimerAgainRestartsIt) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -164,6 +165,36 @@ TEST(Pagesmith, ALogThatCannotBeWrittenIsAWarningAndThePageIsWritten) {
         if (!c.log_is_folder) {
             EXPECT_EQ(folder.read("pagesmith.log"), earlier);
         }
+    }
+}
+
+// Whoever started pagesmith may be gone, and the reader of its error output with it: writing
+// there fails then, and pagesmith goes on with its work and ends with its own status.
+TEST(Pagesmith, ALostErrorOutputCutsNothingShort) {
+    const struct {
+        const char* what;
+        const char* name;
+        int status;
+        bool page;
+    } cases[] = {
+        {"a warning before the page", "demo", 0, true},
+        {"the failure at the end", "nope", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder run_folder;
+        const TempFolder& folder = run_folder.folder;
+        std::filesystem::create_directory(folder.path("pagesmith.log"));
+        ASSERT_EQ(::mkfifo(folder.path("lost").c_str(), 0600), 0);
+        // Opened for reading and writing, the FIFO lets its write end open at once; its one reader
+        // is closed before pagesmith starts.
+        const std::string command = "cd " + quoted(folder.path("")) + " && exec 3<>lost 4>lost 3<&- && " +
+                                    quoted(qn::testing::build_path(PAGESMITH)) + " /prj:" + c.name +
+                                    " /ref:short 2>&4 4>&-";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << "128 + 13 is an end by SIGPIPE";
+        EXPECT_EQ(std::filesystem::exists(folder.path("html/demo/index.html")), c.page);
     }
 }
 

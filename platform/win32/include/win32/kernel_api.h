@@ -208,11 +208,11 @@ QN_WIN32_API void SetLastError(DWORD error);
 // words are split as the platform's C run time splits them and passed as the argument vector,
 // never through a shell, and a name with blanks must be quoted. A program name without '/' is
 // looked for in the program's folder, then along PATH; "x.exe" that is missing is tried as
-// "x". The environment block is UTF-8, or UTF-16 with CREATE_UNICODE_ENVIRONMENT. The program
-// gets only the standard input, output and error of this process; window, console and
-// inheritance settings have no meaning here, except that with inherit_handles and
-// STARTF_USESTDHANDLES the pipe ends among hStdInput, hStdOutput and hStdError stand in for the
-// program's standard input, output or error (any other handle there leaves this process's own).
+// "x". The environment block is UTF-8, or UTF-16 with CREATE_UNICODE_ENVIRONMENT; without one the
+// program gets this one's but WIN32_SCRIPT. It gets the standard handles of this process; window,
+// console and inheritance settings mean nothing here, except that with inherit_handles and
+// STARTF_USESTDHANDLES the pipe ends among hStdInput, hStdOutput and hStdError become the
+// program's standard input, output or error, and any other handle there gives it the null device.
 // Both answered handles must be closed; the process is reaped whether or not anyone waits for it.
 QN_WIN32_API BOOL CreateProcessA(LPCSTR application_name, LPSTR command_line,
                                  LPSECURITY_ATTRIBUTES process_attributes,
@@ -238,6 +238,12 @@ QN_WIN32_API BOOL CreatePipe(PHANDLE read_end, PHANDLE write_end, LPSECURITY_ATT
 // Reads what the pipe end holds, up to size bytes, waiting for the first; once every write end
 // is closed and nothing is left, fails with ERROR_BROKEN_PIPE. Only pipe ends can be read.
 QN_WIN32_API BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED overlapped);
+
+// Tells, without waiting, how many bytes the pipe holds; once every write end is closed and
+// nothing is left, fails with ERROR_BROKEN_PIPE. Bytes cannot be looked at without taking
+// them here: a buffer is refused with ERROR_INVALID_PARAMETER; read them with ReadFile.
+QN_WIN32_API BOOL PeekNamedPipe(HANDLE pipe, LPVOID buffer, DWORD size, LPDWORD read, LPDWORD available,
+                                LPDWORD left_of_message);
 
 // Closes a process, thread or pipe handle; a closed or unknown handle fails with
 // ERROR_INVALID_HANDLE.

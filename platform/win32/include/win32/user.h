@@ -51,6 +51,9 @@ QN_WIN32_API void pick_system_menu(std::string_view entry);
 // The close box of the active window.
 QN_WIN32_API void close();
 QN_WIN32_API void advance_clock(unsigned milliseconds);
+// The person waits: the clock moves as advance_clock moves it, at the pace of the wall clock,
+// until the time is up or the program asks something (a box, a dialog).
+QN_WIN32_API void wait(unsigned milliseconds);
 // The application loses the foreground and the mouse capture, as when the person switches to
 // another one.
 QN_WIN32_API void switch_away();

@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -61,6 +62,18 @@ void reset_signals(posix_spawnattr_t* attributes) {
     posix_spawnattr_setflags(attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 }
 
+// The descriptor, or the null device, becomes the program's standard one.
+void given_standard(posix_spawn_file_actions_t* actions, int standard, int descriptor) {
+    if (descriptor == ProcessStart::null_device) {
+        const int flags = standard == 0 ? O_RDONLY : O_WRONLY;
+        if (const int error = posix_spawn_file_actions_addopen(actions, standard, "/dev/null", flags, 0))
+            throw_errno(error, "posix_spawn_file_actions_addopen");
+        return;
+    }
+    if (const int error = posix_spawn_file_actions_adddup2(actions, descriptor, standard))
+        throw_errno(error, "posix_spawn_file_actions_adddup2");
+}
+
 DWORD exit_code_of(int status) {
     if (WIFEXITED(status)) return static_cast<DWORD>(WEXITSTATUS(status));
     return 128 + static_cast<DWORD>(WTERMSIG(status));
@@ -75,9 +88,7 @@ std::shared_ptr<ChildProcess> ChildProcess::start(const ProcessStart& start) {
             throw_errno(error, "posix_spawn_file_actions_addchdir_np");
     }
     for (int standard = 0; standard < 3; ++standard) {
-        if (!start.standard[standard]) continue;
-        if (const int error = posix_spawn_file_actions_adddup2(actions.get(), *start.standard[standard], standard))
-            throw_errno(error, "posix_spawn_file_actions_adddup2");
+        if (start.standard[standard]) given_standard(actions.get(), standard, *start.standard[standard]);
     }
     // Descriptors are no handles of the platform's; the program gets only the standard three.
     if (const int error = posix_spawn_file_actions_addclosefrom_np(actions.get(), 3))

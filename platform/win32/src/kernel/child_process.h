@@ -24,8 +24,10 @@ public:
 
 // How to start a program: its file, the argument vector, and when given, the environment
 // ("name=value" entries), the folder to run in and descriptors that become its standard input,
-// output and error.
+// output and error (null_device for none of them).
 struct ProcessStart {
+    static constexpr int null_device = -1;
+
     std::string program;
     std::vector<std::string> arguments;
     std::optional<std::vector<std::string>> environment;

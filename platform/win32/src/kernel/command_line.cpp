@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "win32/program_start.h"
+
 namespace win32 {
 namespace {
 
@@ -87,8 +89,45 @@ private:
     std::size_t position_ = 0;
 };
 
+// The splitter's inverse: quotes where the splitter would cut a word or drop it, and escapes only
+// what it would take for an escape.
+bool needs_quotes(const std::string& word) { return word.empty() || word.find_first_of(" \t\"") != std::string::npos; }
+
+std::optional<std::string> program_word(const std::string& name) {
+    if (name.find('"') != std::string::npos) return std::nullopt;
+    return needs_quotes(name) ? '"' + name + '"' : name;
+}
+
+std::string argument_word(const std::string& argument) {
+    if (!needs_quotes(argument)) return argument;
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count only before a quote: there each one is doubled, and one more makes
+        // the quote literal.
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    // The closing quote follows them, too.
+    quoted.append(2 * backslashes, '\\');
+    return quoted + '"';
+}
+
 }  // namespace
 
 std::vector<std::string> split_command_line(std::string_view line) { return CommandLineSplitter(line).words(); }
+
+std::optional<std::string> command_line_of(const std::vector<std::string>& words) {
+    if (words.empty()) return std::string();
+    auto line = program_word(words.front());
+    if (!line) return std::nullopt;
+    for (auto word = words.begin() + 1; word != words.end(); ++word) *line += ' ' + argument_word(*word);
+    return line;
+}
 
 }  // namespace win32

@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +52,26 @@ extern "C" BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD size, LPDWORD read, L
         if (read) *read = got > 0 ? static_cast<DWORD>(got) : 0;
         if (got < 0) return win32::fail(win32::error_from_errno(errno));
         if (got == 0 && size > 0) return win32::fail(ERROR_BROKEN_PIPE);
+        return TRUE;
+    });
+}
+
+extern "C" BOOL PeekNamedPipe(HANDLE pipe, LPVOID buffer, DWORD size, LPDWORD read, LPDWORD available,
+                              LPDWORD left_of_message) {
+    return win32::exported_call("PeekNamedPipe", FALSE, [&] {
+        const auto end = win32::KernelHandles::instance().find<win32::PipeEnd>(pipe);
+        if (!end) return win32::fail(ERROR_INVALID_HANDLE);
+        if (buffer && size > 0) return win32::fail(ERROR_INVALID_PARAMETER);
+        int held = 0;
+        if (::ioctl(end->fd(), FIONREAD, &held) != 0) return win32::fail(win32::error_from_errno(errno));
+        if (held == 0) {
+            // An empty pipe whose writers are all gone hangs up.
+            pollfd hang_up{end->fd(), POLLIN, 0};
+            if (::poll(&hang_up, 1, 0) > 0 && (hang_up.revents & POLLHUP)) return win32::fail(ERROR_BROKEN_PIPE);
+        }
+        if (read) *read = 0;
+        if (available) *available = static_cast<DWORD>(held);
+        if (left_of_message) *left_of_message = 0;
         return TRUE;
     });
 }

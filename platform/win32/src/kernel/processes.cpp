@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -13,16 +14,19 @@
 #include "program_search.h"
 #include "utf8_argument.h"
 
+extern char** environ;
+
 namespace win32 {
 namespace {
 
-// CreateProcessA/W's arguments, in UTF-8, and the descriptors of the pipe ends among the standard
-// handles it was given.
+// CreateProcessA/W's arguments, in UTF-8, and the pipe ends among the standard handles it was
+// given, when it was given them.
 struct ProcessRequest {
     std::optional<std::string> application_name;
     std::optional<std::string> command_line;
     std::optional<std::vector<std::string>> environment;
     std::optional<std::string> directory;
+    bool standard_given = false;
     std::shared_ptr<PipeEnd> standard[3] = {};
 };
 
@@ -31,6 +35,7 @@ struct ProcessRequest {
 template <typename StartupInfo>
 void take_standard_handles(ProcessRequest& request, BOOL inherit_handles, const StartupInfo* startup) {
     if (!inherit_handles || !startup || !(startup->dwFlags & STARTF_USESTDHANDLES)) return;
+    request.standard_given = true;
     const HANDLE handles[3] = {startup->hStdInput, startup->hStdOutput, startup->hStdError};
     for (int standard = 0; standard < 3; ++standard)
         request.standard[standard] = KernelHandles::instance().find<PipeEnd>(handles[standard]);
@@ -49,6 +54,14 @@ std::optional<std::vector<std::string>> environment_of(const void* block, DWORD 
     if (!block) return std::nullopt;
     if (creation_flags & CREATE_UNICODE_ENVIRONMENT) return environment_entries(static_cast<const char16_t*>(block));
     return environment_entries(static_cast<const char*>(block));
+}
+
+// The scripted user's steps are this program's: a program it starts reads none of them.
+std::vector<std::string> inherited_environment() {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("WIN32_SCRIPT=")) entries.emplace_back(*entry);
+    return entries;
 }
 
 BOOL fail(DWORD error) {
@@ -71,10 +84,13 @@ BOOL create_process(const ProcessRequest& request, PROCESS_INFORMATION* informat
     }
     if (!program) return fail(ERROR_FILE_NOT_FOUND);
     start.program = *program;
-    start.environment = request.environment;
+    start.environment = request.environment ? request.environment : inherited_environment();
     start.directory = request.directory;
-    for (int standard = 0; standard < 3; ++standard)
+    // Given standard handles are all the program gets: none of this process's own.
+    for (int standard = 0; standard < 3; ++standard) {
         if (request.standard[standard]) start.standard[standard] = request.standard[standard]->fd();
+        else if (request.standard_given) start.standard[standard] = ProcessStart::null_device;
+    }
 
     std::shared_ptr<ChildProcess> process;
     try {

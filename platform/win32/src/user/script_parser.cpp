@@ -26,6 +26,7 @@ constexpr StepShape shapes[] = {
     {"answer_box", false, 1, 1},     {"choose_file", false, 0, 8},   {"choose_folder", false, 0, 8},
     {"choose_font", false, 0, 8},    {"answer_prompt", false, 0, 8}, {"snapshot", true, 1, 1},
     {"pick", true, 2, 2},            {"paste", true, 1, 1},          {"mouse", true, 1, 2},
+    {"wait", true, 1, 1},
 };
 
 const StepShape* shape_of(std::string_view name) {
@@ -79,11 +80,11 @@ std::optional<std::string> check_step(const Step& step) {
     if (!shape) return "unknown step '" + step.name + "'";
     const auto count = static_cast<int>(step.arguments.size());
     if (count < shape->least || count > shape->most) return "wrong number of arguments for " + step.name;
-    if (step.name == "advance_clock") {
+    if (step.name == "advance_clock" || step.name == "wait") {
         const std::string& text = step.arguments[0].text;
         unsigned milliseconds = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
-        if (error != std::errc() || end != text.data() + text.size()) return "advance_clock needs milliseconds";
+        if (error != std::errc() || end != text.data() + text.size()) return step.name + " needs milliseconds";
     }
     if (step.name == "dblclick" && count == 2) return "dblclick takes a window, or a list view, a row and a column";
     if (step.name == "dblclick" && count == 3 && !is_number(step.arguments[2].text)) {

@@ -58,6 +58,8 @@ void close() { queue("close"); }
 
 void advance_clock(unsigned milliseconds) { queue("advance_clock", {text(std::to_string(milliseconds))}); }
 
+void wait(unsigned milliseconds) { queue("wait", {text(std::to_string(milliseconds))}); }
+
 void switch_away() { queue("switch_away"); }
 
 void switch_back() { queue("switch_back"); }

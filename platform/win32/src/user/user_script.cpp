@@ -125,6 +125,8 @@ public:
     }
 
     std::optional<std::vector<StepArgument>> take_answer(std::string_view name) override {
+        // The user waited for this.
+        if (waiting_in_real_time()) stop_clock();
         const Step* step = next_step(false);
         if (!step) return std::nullopt;
         if (step->name != name) {

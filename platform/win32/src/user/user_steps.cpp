@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "../window/activation.h"
 #include "../window/clipboard.h"
@@ -31,6 +33,17 @@ namespace {
 std::optional<std::uint64_t>& clock_target() {
     static std::optional<std::uint64_t> target;
     return target;
+}
+
+bool& clock_in_real_time() {
+    static bool real_time = false;
+    return real_time;
+}
+
+void start_clock(std::uint64_t milliseconds, bool real_time) {
+    clock_target() = clock_now() + milliseconds;
+    clock_in_real_time() = real_time;
+    move_clock_on();
 }
 
 HWND active_or_refuse(const Step& step) {
@@ -291,9 +304,8 @@ void run_input_step(const Step& step) {
         pick_system_menu(step);
     } else if (name == "close") {
         post_message(active_or_refuse(step), WM_SYSCOMMAND, SC_CLOSE, 0);
-    } else if (name == "advance_clock") {
-        clock_target() = clock_now() + static_cast<unsigned>(number(step.arguments[0].text, "milliseconds"));
-        move_clock_on();
+    } else if (name == "advance_clock" || name == "wait") {
+        start_clock(static_cast<unsigned>(number(step.arguments[0].text, "milliseconds")), name == "wait");
     } else if (name == "switch_away") {
         switch_away();
     } else if (name == "switch_back") {
@@ -310,15 +322,16 @@ void move_clock_on() {
     auto& target = clock_target();
     if (!target) return;
     const auto next = next_timer_due();
-    if (next && *next <= *target) {
-        set_clock_now(*next);
-        if (*next < *target) return;
-    } else {
-        set_clock_now(*target);
-    }
+    const std::uint64_t stop = next && *next <= *target ? *next : *target;
+    // A waiting user lets the time pass for real, so that what goes on outside the program goes on.
+    if (clock_in_real_time()) std::this_thread::sleep_for(std::chrono::milliseconds(stop - clock_now()));
+    set_clock_now(stop);
+    if (stop < *target) return;
     target.reset();
 }
 
 void stop_clock() { clock_target().reset(); }
+
+bool waiting_in_real_time() { return clock_target() && clock_in_real_time(); }
 
 }  // namespace win32
