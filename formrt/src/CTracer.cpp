@@ -166,21 +166,12 @@ LRESULT CTracer::handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
-namespace {
-
-// Never destroyed: at process end the window layer may be gone before the runtime's statics.
-std::unique_ptr<CTracer>& process_tracer() {
-    static auto* tracer = new std::unique_ptr<CTracer>;
-    return *tracer;
-}
-
-}  // namespace
-
-CTracer* loomrun_tracer() { return process_tracer().get(); }
+CTracer* loomrun_tracer() { return loomrun_state().tracer.get(); }
 
 CTracer& loomrun_make_tracer() {
-    if (!process_tracer()) process_tracer() = std::make_unique<CTracer>(loomrun_module());
-    return *process_tracer();
+    std::unique_ptr<CTracer>& tracer = loomrun_state().tracer;
+    if (!tracer) tracer = std::make_unique<CTracer>(loomrun_module());
+    return *tracer;
 }
 
 void trace_line(const char* line) {

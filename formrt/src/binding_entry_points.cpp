@@ -1,5 +1,6 @@
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 
 #include "host_strings.h"
@@ -15,9 +16,6 @@ namespace {
 
 // Room for a routine call with every argument a new host string, and the lookups around it.
 constexpr jint local_frame_capacity = 64;
-
-WideText string_value_buffer;
-WideText native_string_buffer;
 
 CVLException* unknown_exception(const char* entry) {
     return new CDescriptionException(
@@ -90,8 +88,9 @@ void assign(JNIEnv* env, jobject object, ItemHandle chain, HostValue value) {
 
 const char16_t* into_native_buffer(JNIEnv* env, jstring string) {
     if (string == nullptr) return nullptr;
-    native_string_buffer = read_host_string(env, string);
-    return native_string_buffer.get();
+    WideText& buffer = loomrun_state().native_string;
+    buffer = read_host_string(env, string);
+    return buffer.get();
 }
 
 }  // namespace
@@ -122,14 +121,15 @@ double loomrun_get_double(JNIEnv* env, jobject object, ItemHandle chain) {
 
 const char16_t* loomrun_get_string(JNIEnv* env, jobject object, ItemHandle chain) {
     return guarded(env, "loomrun_get_string", [&]() -> const char16_t* {
-        string_value_buffer.reset();
+        WideText& buffer = loomrun_state().string_value;
+        buffer.reset();
         const HostValue value =
             loomrun_internal_is_literal(chain)
                 ? loomrun_internal_get_literal_value(env, chain, VL_KIND_STRING, true)
                 : cecil_get_eif_field_value(env, object, object, chain, true);
         if (value.l == nullptr) return nullptr;
-        string_value_buffer = read_host_string(env, static_cast<jstring>(value.l));
-        return string_value_buffer.get();
+        buffer = read_host_string(env, static_cast<jstring>(value.l));
+        return buffer.get();
     });
 }
 

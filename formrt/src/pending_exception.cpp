@@ -1,17 +1,14 @@
 #include "pending_exception.h"
 
 #include "loomrun/binding.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<CVLException>& pending() {
-    // Never destroyed: hosts may still ask after static destruction has begun.
-    static auto* slot = new std::unique_ptr<CVLException>;
-    return *slot;
-}
+std::unique_ptr<CVLException>& pending() { return loomrun_state().pending_exception; }
 
 }  // namespace
 

@@ -2,5 +2,5 @@
 
 #include "loomrun/JavaXCP.h"
 
-// The one process-wide slot; it owns what it holds.
+// The slot of the runtime's state; it owns what it holds.
 void store_pending_exception(CVLException* exception);

@@ -48,7 +48,7 @@ private:
     HWND list_ = nullptr;
 };
 
-// The process's tracer, made by the first display of a form; it lives as long as the process.
+// The runtime's tracer, made by the first display of a form; it lives as long as the runtime's state.
 CTracer* loomrun_tracer();
 CTracer& loomrun_make_tracer();
 
