@@ -7,7 +7,6 @@
 #include "host_table.h"
 #include "link_reading.h"
 #include "pending_exception.h"
-#include "result_reference.h"
 
 #include <string>
 #include <type_traits>
@@ -24,8 +23,8 @@ CVLException* unknown_exception(const char* entry) {
 
 template <typename Result>
 Result empty_result() {
-    if constexpr (std::is_same_v<Result, HostValue>)
-        return zero_value();
+    if constexpr (std::is_same_v<Result, WalkResult>)
+        return {zero_value(), false};
     else
         return Result{};
 }
@@ -42,7 +41,6 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
         if constexpr (!std::is_void_v<Result>) return empty_result<Result>();
         else return;
     }
-    note_result_reference(false);
     if constexpr (std::is_void_v<Result>) {
         try {
             body();
@@ -63,9 +61,9 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
         } catch (...) {
             store_pending_exception(unknown_exception(entry));
         }
-        if constexpr (std::is_same_v<Result, HostValue>) {
-            if (done && cecil_result_is_reference()) {
-                result.l = env->PopLocalFrame(result.l);
+        if constexpr (std::is_same_v<Result, WalkResult>) {
+            if (done && result.is_reference) {
+                result.value.l = env->PopLocalFrame(result.value.l);
                 return result;
             }
         } else if constexpr (std::is_same_v<Result, jstring>) {
@@ -78,8 +76,8 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
 
 HostValue read_value(JNIEnv* env, jobject object, ItemHandle chain, ValueKind literal_kind) {
     if (loomrun_internal_is_literal(chain))
-        return loomrun_internal_get_literal_value(env, chain, literal_kind, false);
-    return cecil_get_eif_field_value(env, object, object, chain, false);
+        return loomrun_internal_get_literal_value(env, chain, literal_kind, false).value;
+    return cecil_get_eif_field_value(env, object, object, chain, false).value;
 }
 
 void assign(JNIEnv* env, jobject object, ItemHandle chain, HostValue value) {
@@ -125,8 +123,8 @@ const char16_t* loomrun_get_string(JNIEnv* env, jobject object, ItemHandle chain
         buffer.reset();
         const HostValue value =
             loomrun_internal_is_literal(chain)
-                ? loomrun_internal_get_literal_value(env, chain, VL_KIND_STRING, true)
-                : cecil_get_eif_field_value(env, object, object, chain, true);
+                ? loomrun_internal_get_literal_value(env, chain, VL_KIND_STRING, true).value
+                : cecil_get_eif_field_value(env, object, object, chain, true).value;
         if (value.l == nullptr) return nullptr;
         buffer = read_host_string(env, static_cast<jstring>(value.l));
         return buffer.get();
@@ -136,13 +134,13 @@ const char16_t* loomrun_get_string(JNIEnv* env, jobject object, ItemHandle chain
 HostValue loomrun_get_eif_field_value(JNIEnv* env, jobject object, ItemHandle chain) {
     return guarded(env, "loomrun_get_eif_field_value", [&] {
         return cecil_get_eif_field_value(env, object, object, chain, false);
-    });
+    }).value;
 }
 
 HostValue loomrun_get_eif_reference_value(JNIEnv* env, jobject object, ItemHandle chain) {
     return guarded(env, "loomrun_get_eif_reference_value", [&] {
         return cecil_get_eif_field_value(env, object, object, chain, true);
-    });
+    }).value;
 }
 
 void loomrun_set_integer(JNIEnv* env, jobject object, ItemHandle chain, int32_t value) {
@@ -211,7 +209,7 @@ HostValue loomrun_get_literal_value(JNIEnv* env, ItemHandle chain, ValueKind exp
                                     bool as_host_string) {
     return guarded(env, "loomrun_get_literal_value", [&] {
         return loomrun_internal_get_literal_value(env, chain, expected, as_host_string);
-    });
+    }).value;
 }
 
 const char16_t* loomrun_get_resource_string(JNIEnv* env, jobject, const char16_t* key) {
@@ -225,7 +223,7 @@ const char16_t* loomrun_get_resource_string(JNIEnv* env, jobject, const char16_t
         jvalue arguments[cecil_argument_slots] = {};
         arguments[0].l = host_key;
         const HostValue text = cecil_call_static_routine(
-            env, found, "getPropertyString", "(Ljava/lang/String;)Ljava/lang/String;", arguments);
+            env, found, "getPropertyString", "(Ljava/lang/String;)Ljava/lang/String;", arguments).value;
         if (describe_host_exception(env))
             throw new CRoutineCallException(env, resources, "getPropertyString");
         return into_native_buffer(env, static_cast<jstring>(text.l));
