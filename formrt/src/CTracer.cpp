@@ -8,6 +8,7 @@
 #include <commdlg.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -102,7 +103,6 @@ void CTracer::place_on_top() {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// The chosen font stays alive until the process ends, like the list that shows it.
 void CTracer::choose_font() {
     LOGFONTW font;
     fill_logfont(&font, u"Ms Sans Serif", 8, 0);
@@ -114,7 +114,9 @@ void CTracer::choose_font() {
     description.nFontType = SCREEN_FONTTYPE;
     description.rgbColors = RGB(0, 0, 0);
     if (!ChooseFontW(&description)) return;
-    PostMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CreateFontIndirectW(&font)), TRUE);
+    previous_font_ = std::move(list_font_);
+    list_font_ = gdi::OwnedFont(CreateFontIndirectW(&font));
+    PostMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(list_font_.get()), TRUE);
 }
 
 LRESULT CALLBACK CTracer::window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -133,7 +135,7 @@ LRESULT CTracer::handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         window_ = window;
         list_ = CreateWindowExW(WS_EX_CLIENTEDGE, u"LISTBOX", u"", list_style, 0, 0, 0, 0, window, nullptr,
                                 module_, nullptr);
-        set_window_font(list_, u"Ms Sans Serif", 8, 0);
+        list_font_ = gdi::OwnedFont(set_window_font(list_, u"Ms Sans Serif", 8, 0));
         return 0;
     case WM_SIZE:
         MoveWindow(list_, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gdi/owners.h>
+
 #include <windows.h>
 
 #include <string>
@@ -46,6 +48,10 @@ private:
     bool always_on_top_ = true;
     HWND window_ = nullptr;
     HWND list_ = nullptr;
+    // The list's font, and the one it showed before the last choice, which the posted change
+    // may not have replaced yet.
+    gdi::OwnedFont list_font_;
+    gdi::OwnedFont previous_font_;
 };
 
 // The runtime's tracer, made by the first display of a form; it lives as long as the runtime's state.
