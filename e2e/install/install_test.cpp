@@ -106,6 +106,8 @@ protected:
 
     std::string bin(const std::string& program) const { return prefix + "/bin/" + program; }
 
+    std::string build_host() const;
+
     TempFolder folder;
     const std::string first = folder.path("first");
     const std::string prefix = folder.path("elsewhere/quillon");
@@ -261,8 +263,9 @@ TEST_F(InstalledTree, DocpagesStartsPagesmith) {
 }
 
 // A host of the user's own, built against the copy's package with the compiler's default flags
-// (the sanitized build adds the sanitizers, without which its libraries do not link).
-TEST_F(InstalledTree, HostProgramShowsAFormThroughThePackage) {
+// (the sanitized build adds the sanitizers, without which its libraries do not link); the
+// program's path.
+std::string InstalledTree::build_host() const {
     const std::string host = work + "/host";
     Names configure{"-S", qn::testing::source_path(HOST_SOURCE), "-B", host, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix};
     if (SANITIZED_BUILD) {
@@ -270,15 +273,38 @@ TEST_F(InstalledTree, HostProgramShowsAFormThroughThePackage) {
         configure.push_back("-DCMAKE_CXX_FLAGS=" + std::string(CXX_FLAGS));
     }
     const ProgramRun configured = run_clean(CMAKE, configure);
-    ASSERT_EQ(configured.exit_code, 0) << configured.output << configured.errors;
+    EXPECT_EQ(configured.exit_code, 0) << configured.output << configured.errors;
     const ProgramRun built = run_clean(CMAKE, {"--build", host});
-    ASSERT_EQ(built.exit_code, 0) << built.output << built.errors;
+    EXPECT_EQ(built.exit_code, 0) << built.output << built.errors;
+    return host + "/greeting_host";
+}
 
-    const ProgramRun shown = run_clean(host + "/greeting_host", {work}, {user_script("click \"OK\"\n")});
+TEST_F(InstalledTree, HostProgramShowsAFormThroughThePackage) {
+    const std::string host = build_host();
+    const ProgramRun shown = run_clean(host, {work + "/greetings.vlf"}, {user_script("click \"OK\"\n")});
     EXPECT_EQ(shown.exit_code, 0) << shown.errors;
     EXPECT_EQ(shown.output, "accepted=true\n");
     EXPECT_EQ(shown.errors, "");
     EXPECT_TRUE(fs::exists(work + "/greetings.vlf"));
+}
+
+// The store reads XML bases through the parser's module beside it in lib/; without the module,
+// reading one fails with the module's name and the loader's reason, as any unreadable base does.
+TEST_F(InstalledTree, XmlBasesAreReadThroughTheModuleInTheCopy) {
+    const std::string host = build_host();
+    const std::string base = work + "/greetings.xml";
+    const ProgramRun shown = run_clean(host, {base}, {user_script("click \"OK\"\n")});
+    EXPECT_EQ(shown.exit_code, 0) << shown.errors;
+    EXPECT_EQ(shown.output, "accepted=true\n");
+    EXPECT_THAT(file_text(base), HasSubstr("<VL>"));
+
+    ASSERT_TRUE(fs::remove(prefix + "/lib/libloomstore_xml.so.1"));
+    const ProgramRun unread = run_clean(host, {base}, {user_script("answer_box YES\n")});
+    EXPECT_NE(unread.exit_code, 0);
+    EXPECT_EQ(unread.output, "");
+    EXPECT_THAT(unread.errors, HasSubstr("loomstore: cannot read the form base " + base +
+                                         ": cannot load libloomstore_xml.so.1: libloomstore_xml.so.1: cannot open shared object file"));
+    EXPECT_THAT(unread.errors, HasSubstr("box \"VL Run-time Assertion Failed\" 0x12014: Error reading resource file"));
 }
 
 TEST_F(InstalledTree, JavaProgramUsesTheRuntimesJar) {

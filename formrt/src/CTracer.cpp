@@ -135,7 +135,7 @@ LRESULT CTracer::handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         window_ = window;
         list_ = CreateWindowExW(WS_EX_CLIENTEDGE, u"LISTBOX", u"", list_style, 0, 0, 0, 0, window, nullptr,
                                 module_, nullptr);
-        list_font_ = gdi::OwnedFont(set_window_font(list_, u"Ms Sans Serif", 8, 0));
+        list_font_ = set_window_font(list_, u"Ms Sans Serif", 8, 0);
         return 0;
     case WM_SIZE:
         MoveWindow(list_, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);

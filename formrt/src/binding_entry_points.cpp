@@ -16,9 +16,9 @@ namespace {
 // Room for a routine call with every argument a new host string, and the lookups around it.
 constexpr jint local_frame_capacity = 64;
 
-CVLException* unknown_exception(const char* entry) {
-    return new CDescriptionException(
-        ("Unknown exception in function \"" + std::string(entry) + "\"").c_str());
+void store_unknown_exception(const char* entry) {
+    CDescriptionException failure(("Unknown exception in function \"" + std::string(entry) + "\"").c_str());
+    store_pending_exception(failure);
 }
 
 template <typename Result>
@@ -37,17 +37,17 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
     using Result = decltype(body());
     if (env->PushLocalFrame(local_frame_capacity) != 0) {
         take_host_exception(env);
-        store_pending_exception(unknown_exception(entry));
+        store_unknown_exception(entry);
         if constexpr (!std::is_void_v<Result>) return empty_result<Result>();
         else return;
     }
     if constexpr (std::is_void_v<Result>) {
         try {
             body();
-        } catch (CVLException* failure) {
+        } catch (CVLException& failure) {
             store_pending_exception(failure);
         } catch (...) {
-            store_pending_exception(unknown_exception(entry));
+            store_unknown_exception(entry);
         }
         env->PopLocalFrame(nullptr);
     } else {
@@ -56,10 +56,10 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
         try {
             result = body();
             done = true;
-        } catch (CVLException* failure) {
+        } catch (CVLException& failure) {
             store_pending_exception(failure);
         } catch (...) {
-            store_pending_exception(unknown_exception(entry));
+            store_unknown_exception(entry);
         }
         if constexpr (std::is_same_v<Result, WalkResult>) {
             if (done && result.is_reference) {
@@ -197,10 +197,10 @@ void loomrun_eif_call_proc(JNIEnv* env, jobject object, ItemHandle chain) {
 bool loomrun_is_literal(ItemHandle chain) {
     try {
         return loomrun_internal_is_literal(chain);
-    } catch (CVLException* failure) {
+    } catch (CVLException& failure) {
         store_pending_exception(failure);
     } catch (...) {
-        store_pending_exception(unknown_exception("loomrun_is_literal"));
+        store_unknown_exception("loomrun_is_literal");
     }
     return false;
 }
@@ -219,13 +219,13 @@ const char16_t* loomrun_get_resource_string(JNIEnv* env, jobject, const char16_t
         jstring host_key = make_host_string(env, key, "Can't get resource string ");
         jclass found = env->FindClass(resources);
         if (take_host_exception(env) || found == nullptr)
-            throw new CClassException("Unknown class ", resources);
+            throw CClassException("Unknown class ", resources);
         jvalue arguments[cecil_argument_slots] = {};
         arguments[0].l = host_key;
         const HostValue text = cecil_call_static_routine(
             env, found, "getPropertyString", "(Ljava/lang/String;)Ljava/lang/String;", arguments).value;
         if (describe_host_exception(env))
-            throw new CRoutineCallException(env, resources, "getPropertyString");
+            throw CRoutineCallException(env, resources, "getPropertyString");
         return into_native_buffer(env, static_cast<jstring>(text.l));
     });
 }

@@ -76,7 +76,7 @@ bool is_java_basic_word(const char* word) {
 jclass find_link_class(JNIEnv* env, const char* class_name) {
     jclass found = cecil_find_class(env, class_name);
     if (take_host_exception(env) || found == nullptr)
-        throw new CClassException("class not found ", class_name);
+        throw CClassException("class not found ", class_name);
     return found;
 }
 
@@ -87,12 +87,12 @@ jobject read_link_object(JNIEnv* env, jclass host_class, jobject object,
     if (attribute.is_static) {
         jfieldID field = env->GetStaticFieldID(host_class, attribute.feature, signature);
         if (take_host_exception(env) || field == nullptr)
-            throw new CFeatureException(texts.static_missing, attribute.class_name, attribute.feature);
+            throw CFeatureException(texts.static_missing, attribute.class_name, attribute.feature);
         return env->GetStaticObjectField(host_class, field);
     }
     jfieldID field = env->GetFieldID(host_class, attribute.feature, signature);
     if (take_host_exception(env) || field == nullptr)
-        throw new CFeatureException(texts.instance_missing, attribute.class_name, attribute.feature);
+        throw CFeatureException(texts.instance_missing, attribute.class_name, attribute.feature);
     if (object == nullptr) return nullptr;
     return env->GetObjectField(object, field);
 }
@@ -102,8 +102,8 @@ template <typename Operation>
 auto naming_class(const char* class_name, Operation operation) {
     try {
         return operation();
-    } catch (CFeatureException* failure) {
-        if (!failure->HasClassName()) failure->SetClassName(class_name);
+    } catch (CFeatureException& failure) {
+        if (!failure.HasClassName()) failure.SetClassName(class_name);
         throw;
     }
 }
@@ -149,7 +149,7 @@ void assign_attribute(JNIEnv* env, jobject object, ItemHandle link, ItemHandle n
     });
     // A setter of the host may refuse the value; that is not an assignment done.
     if (describe_host_exception(env))
-        throw new CRoutineCallException(env, attribute.class_name, attribute.feature);
+        throw CRoutineCallException(env, attribute.class_name, attribute.feature);
 }
 
 HostValue call_through_attribute(JNIEnv* env, jobject object, jobject context, ItemHandle link,
@@ -161,7 +161,7 @@ HostValue call_through_attribute(JNIEnv* env, jobject object, jobject context, I
     jobject target = read_link_object(env, host_class, object, attribute,
                                       {"static field not found ", "field not found "});
     if (describe_host_exception(env))
-        throw new CRoutineCallException(env, attribute.class_name, attribute.feature);
+        throw CRoutineCallException(env, attribute.class_name, attribute.feature);
     return cecil_eif_call_proc(env, target, context, next);
 }
 
@@ -189,7 +189,7 @@ void fill_arguments(JNIEnv* env, jobject context, ItemHandle link, const char* f
             block[taken].l = loomrun_dragged_object();
         } else {
             ItemHandle chain = vlf_get_prop(parameter, VL_NEXT);
-            if (chain == nullptr) throw new CFeatureException("Parameter missed", feature);
+            if (chain == nullptr) throw CFeatureException("Parameter missed", feature);
             block[taken] = cecil_eval_argument(env, context, chain);
         }
         if (++taken == block.size()) fail("Too many parameters in feature call");
@@ -294,14 +294,14 @@ WalkResult cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemH
     if (feature == nullptr) fail("Feature name is Void");
     // A host exception left pending fails the class lookup, as it would after FindClass; no
     // host call may be made while it is pending.
-    if (take_host_exception(env)) throw new CClassException("Unknown class ", class_name);
+    if (take_host_exception(env)) throw CClassException("Unknown class ", class_name);
     const std::string signature = routine_signature(env, link, letter);
     const bool is_static = has_property(link, VL_STATIC);
     trace_host_call("eif_routine", class_name, feature);
 
     jclass host_class = env->FindClass(class_name);
     if (take_host_exception(env) || host_class == nullptr)
-        throw new CClassException("Unknown class ", class_name);
+        throw CClassException("Unknown class ", class_name);
 
     ArgumentBlock block;
     block.fill(zero_value());
@@ -313,7 +313,7 @@ WalkResult cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemH
         if (object == nullptr) return plain(zero_value());
         return cecil_call_routine(env, object, feature, signature.c_str(), block.data());
     });
-    if (describe_host_exception(env)) throw new CRoutineCallException(env, class_name, feature);
+    if (describe_host_exception(env)) throw CRoutineCallException(env, class_name, feature);
     return result;
 }
 

@@ -29,7 +29,7 @@ WalkResult read_field(JNIEnv* env, jclass host_class, jobject target, jfieldID f
     case 'D': value.d = Static ? env->GetStaticDoubleField(host_class, field) : env->GetDoubleField(target, field); break;
     case 'L':
     case '[': value.l = Static ? env->GetStaticObjectField(host_class, field) : env->GetObjectField(target, field); break;
-    default: throw new CDescriptionException("invalid tag");
+    default: throw CDescriptionException("invalid tag");
     }
     // An exception raised by the read itself is not the binding's failure.
     take_host_exception(env);
@@ -50,7 +50,7 @@ void write_field(JNIEnv* env, jclass host_class, jobject target, jfieldID field,
     case 'D': Static ? env->SetStaticDoubleField(host_class, field, value.d) : env->SetDoubleField(target, field, value.d); break;
     case 'L':
     case '[': Static ? env->SetStaticObjectField(host_class, field, value.l) : env->SetObjectField(target, field, value.l); break;
-    default: throw new CDescriptionException("invalid tag");
+    default: throw CDescriptionException("invalid tag");
     }
 }
 
@@ -59,7 +59,7 @@ jfieldID field_id(JNIEnv* env, jclass host_class, const char* feature, const std
                   const char* failure) {
     jfieldID field = Static ? env->GetStaticFieldID(host_class, feature, signature.c_str())
                             : env->GetFieldID(host_class, feature, signature.c_str());
-    if (take_host_exception(env) || field == nullptr) throw new CFeatureException(failure, feature);
+    if (take_host_exception(env) || field == nullptr) throw CFeatureException(failure, feature);
     return field;
 }
 

@@ -15,14 +15,14 @@ void fill_logfont(LOGFONTW* font, const char16_t* face, int points, int style) {
     font->lfStrikeOut = (style & font_style_strikeout) != 0;
 }
 
-HFONT font_from_style(const char16_t* face, int points, int style) {
+gdi::OwnedFont font_from_style(const char16_t* face, int points, int style) {
     LOGFONTW font;
     fill_logfont(&font, face, points, style);
-    return CreateFontIndirectW(&font);
+    return gdi::OwnedFont(CreateFontIndirectW(&font));
 }
 
-HFONT set_window_font(HWND window, const char16_t* face, int points, int style) {
-    const HFONT font = font_from_style(face, points, style);
-    if (font != nullptr) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+gdi::OwnedFont set_window_font(HWND window, const char16_t* face, int points, int style) {
+    gdi::OwnedFont font = font_from_style(face, points, style);
+    if (font != nullptr) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     return font;
 }

@@ -42,12 +42,12 @@ WideText read_host_string(JNIEnv* env, jstring string) {
 jstring make_host_string(JNIEnv* env, const char16_t* text, const char* failure) {
     const Utf8Text utf8(wide_to_utf8(text));
     // A host exception left pending fails the string, as it would after the call.
-    if (take_host_exception(env)) throw new CFeatureException(failure, utf8.get());
+    if (take_host_exception(env)) throw CFeatureException(failure, utf8.get());
     jstring made = is_eiffel_host(env)
                        ? env->NewStringUTF(utf8.get())
                        : env->NewString(reinterpret_cast<const jchar*>(text),
                                         static_cast<jsize>(std::char_traits<char16_t>::length(text)));
-    if (take_host_exception(env)) throw new CFeatureException(failure, utf8.get());
-    if (made == nullptr) throw new CDescriptionException(failure, utf8.get());
+    if (take_host_exception(env)) throw CFeatureException(failure, utf8.get());
+    if (made == nullptr) throw CDescriptionException(failure, utf8.get());
     return made;
 }

@@ -4,7 +4,7 @@
 #include "loomrun/cecil.h"
 #include "loomrun/link_signs.h"
 
-void fail(const char* text) { throw new CDescriptionException(text); }
+void fail(const char* text) { throw CDescriptionException(text); }
 
 char kind_letter(ItemHandle link) {
     ItemHandle letter = vlf_get_prop(link, VL_KIND);

@@ -16,10 +16,10 @@ WalkResult host_string_literal(JNIEnv* env, const char* text) {
     HostValue value = zero_value();
     if (text == nullptr) return {value, false};
     // A host exception left pending fails the string, as it would after the call.
-    if (take_host_exception(env)) throw new CFeatureException("Can't get literal ", text);
+    if (take_host_exception(env)) throw CFeatureException("Can't get literal ", text);
     value.l = env->NewStringUTF(host_utf8(env, text).c_str());
-    if (take_host_exception(env)) throw new CFeatureException("Can't get literal ", text);
-    if (value.l == nullptr) throw new CDescriptionException("Can't get literal ", text);
+    if (take_host_exception(env)) throw CFeatureException("Can't get literal ", text);
+    if (value.l == nullptr) throw CDescriptionException("Can't get literal ", text);
     return {value, true};
 }
 

@@ -15,13 +15,13 @@ constexpr std::size_t longest_description = 255;
 char result_type(const std::string& signature) {
     const std::size_t close = signature.find(')');
     if (close == std::string::npos || close + 1 >= signature.size())
-        throw new CDescriptionException("invalid feature signature");
+        throw CDescriptionException("invalid feature signature");
     return signature[close + 1];
 }
 
-CFeatureException* unknown_procedure(const char* feature, const std::string& signature) {
+CFeatureException unknown_procedure(const char* feature, const std::string& signature) {
     const std::string description = (std::string(feature) + " " + signature).substr(0, longest_description);
-    return new CFeatureException("Unknown procedure ", description.c_str());
+    return CFeatureException("Unknown procedure ", description.c_str());
 }
 
 template <bool Static>
@@ -40,7 +40,7 @@ WalkResult call(JNIEnv* env, jclass host_class, jobject target, jmethodID method
     case 'S': result.s = Static ? env->CallStaticShortMethodA(host_class, method, arguments) : env->CallShortMethodA(target, method, arguments); break;
     case 'V': Static ? env->CallStaticVoidMethodA(host_class, method, arguments) : env->CallVoidMethodA(target, method, arguments); break;
     case 'Z': result.z = Static ? env->CallStaticBooleanMethodA(host_class, method, arguments) : env->CallBooleanMethodA(target, method, arguments); break;
-    default: throw new CDescriptionException("invalid feature signature");
+    default: throw CDescriptionException("invalid feature signature");
     }
     return {result, type == 'L' || type == '['};
 }
@@ -71,6 +71,6 @@ WalkResult cecil_call_static_routine(JNIEnv* env, jclass host_class, const char*
     const std::string used = is_eiffel_host(env) ? std::string(signature) : java_signature(signature, false);
     jmethodID method = env->GetStaticMethodID(host_class, feature, used.c_str());
     if (take_host_exception(env) || method == nullptr)
-        throw new CFeatureException("Unknown static procedure ", feature);
+        throw CFeatureException("Unknown static procedure ", feature);
     return call<true>(env, host_class, nullptr, method, result_type(used), arguments);
 }

@@ -1,7 +1,7 @@
 #include "loomrun/runtime_state.h"
 
 #include "loomrun/CTracer.h"
-#include "loomrun/JavaXCP.h"
+#include "loomrun/forms/Form.h"
 #include "loomrun/interface/CResourceLibrary.h"
 #include "loomrun/widgets/DragDropControl.h"
 #include "loomrun/widgets/WidgetServer.h"

@@ -259,8 +259,7 @@ TEST_F(CellEditors, ChoiceCellOpensWithNothingChosenAndStoresTheChosenItem) {
         view_ = list_view(form_item_);
         column(view_, 'V', "name", "S");
         shelf_link(ensure(edited(c.kind, c.feature, c.signature), VL_CHOICE_SOURCE), VL_NEXT, 'V', c.choices);
-        form_ = make_form(form_item_, corerun::handle_of(fresh), "SHELF");
-        CLOOMRUN_Form::DisplayModeless(form_);
+        form_ = show(form_item_, corerun::handle_of(fresh), "SHELF");
         Line& first = *fresh.lines.items()[0];
         edit("pen", 1);
         EXPECT_EQ(SendMessageW(editor(), CB_GETCOUNT, 0, 0), std::string(c.name) == "reals" ? 2 : 3);

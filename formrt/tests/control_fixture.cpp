@@ -127,9 +127,7 @@ ItemHandle ControlTest::bound_entry(ItemHandle widget_item, PropertySign sign, c
 }
 
 CLOOMRUN_Form* ControlTest::show_gadget(ItemHandle form_item, Gadget& host) {
-    CLOOMRUN_Form* form = make_form(form_item, corerun::handle_of(host), "GADGET");
-    CLOOMRUN_Form::DisplayModeless(form);
-    return form;
+    return show(form_item, corerun::handle_of(host), "GADGET");
 }
 
 void ControlTest::register_base() {

@@ -181,8 +181,7 @@ protected:
 
     // Shows the form, runs the queued steps and closes it again; the target's text is kept.
     void run() {
-        CLOOMRUN_Form* form = make_form(form_item, corerun::handle_of(dragger), "DRAGGER");
-        CLOOMRUN_Form::DisplayModeless(form);
+        CLOOMRUN_Form* form = show(form_item, corerun::handle_of(dragger), "DRAGGER");
         probed_form = form->window();
         win32::user::pump();
         target_text = utf8(window_text(form->child(1)->window()).c_str());

@@ -96,10 +96,9 @@ TEST(FontStyles, StyleBitsAndFaceFillTheDescription) {
 
 TEST_F(DrawingWindows, WindowFontIsMadeAndSent) {
     const HWND target = window(0, 0, 50, 20);
-    const HFONT font = set_window_font(target, u"Ms Sans Serif", 8, font_style_bold);
+    const gdi::OwnedFont font = set_window_font(target, u"Ms Sans Serif", 8, font_style_bold);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(target, WM_GETFONT, 0, 0)), font);
-    DeleteObject(font);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(target, WM_GETFONT, 0, 0)), font.get());
 }
 
 TEST(FileNames, FolderPartsAreFoundInEverySpelling) {

@@ -8,6 +8,7 @@
 #include "loomrun/widgets/widget_signs.h"
 #include "testing/temp_folder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,13 +220,12 @@ TEST_F(FormContents, UnknownWidgetSignIsReportedAndLeftOut) {
     ItemHandle last = add_widget(item, test_edit_sign);
     win32::user::answer_box("NO");
 
-    CLOOMRUN_Form* form = make_form(item, object);
+    const std::unique_ptr<CLOOMRUN_Form> form = make_form(item, object);
     ASSERT_EQ(form->child_count(), 2);
     EXPECT_EQ(form->child(0)->widget_item(), first);
     EXPECT_EQ(form->child(1)->widget_item(), last);
     EXPECT_THAT(box_texts(),
                 ElementsAre(StartsWith("OpenForm: Unknown child control 99 \n\n(File AbstractForm, Line ")));
-    delete form;
 }
 
 TEST_F(FormContents, SecondInvalidNoticeOfAFormIsReportedAndStillShown) {

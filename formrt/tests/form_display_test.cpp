@@ -8,7 +8,9 @@
 
 #include "text/utf.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -35,7 +37,8 @@ protected:
 TEST_F(FormDisplay, ModalFormFromAnotherDisablesItsOwnerUntilItCloses) {
     ItemHandle outer_item = clickable_form(1, "Outer");
     ItemHandle inner_item = clickable_form(2, "Inner");
-    CLOOMRUN_Form* outer = make_form(outer_item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(outer_item, object);
+    CLOOMRUN_Form* outer = made.get();
     HWND outer_window = nullptr;
     bool owner_enabled_inside = true;
     bool owner_enabled_after = false;
@@ -58,7 +61,7 @@ TEST_F(FormDisplay, ModalFormFromAnotherDisablesItsOwnerUntilItCloses) {
     win32::user::click("@50,50");
     win32::user::key("Esc");
 
-    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(outer));
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(std::move(made)));
     EXPECT_FALSE(owner_enabled_inside);
     EXPECT_TRUE(owner_enabled_after);
     EXPECT_TRUE(owner_in_front_after);
@@ -71,7 +74,8 @@ TEST_F(FormDisplay, WithoutDisableOwnerAModalFormLeavesItsOwnerUsable) {
     ItemHandle outer_item = clickable_form(1, "Outer");
     ItemHandle inner_item = clickable_form(2, "Inner");
     form_setting(inner_item, VL_DISABLE_OWNER, false);
-    CLOOMRUN_Form* outer = make_form(outer_item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(outer_item, object);
+    CLOOMRUN_Form* outer = made.get();
     bool owner_enabled_inside = false;
     HWND inner_owner = outer->window();
     second.on_act = [&] {
@@ -84,7 +88,7 @@ TEST_F(FormDisplay, WithoutDisableOwnerAModalFormLeavesItsOwnerUsable) {
     win32::user::click("@50,50");
     win32::user::key("Esc");
 
-    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(outer));
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(std::move(made)));
     EXPECT_TRUE(owner_enabled_inside);
     EXPECT_EQ(inner_owner, nullptr);
 }
@@ -95,7 +99,8 @@ TEST_F(FormDisplay, RefusedAcceptKeepsTheWindowTheActiveFormAndDataWasAccepted) 
     call(click, "confirm");
     call(click, "act");
     validation(item, true, true, "Not ready");
-    CLOOMRUN_Form* form = make_form(item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(item, object);
+    CLOOMRUN_Form* form = made.get();
     bool still_active = false;
     bool window_kept = false;
     order.on_act = [&] {
@@ -106,7 +111,7 @@ TEST_F(FormDisplay, RefusedAcceptKeepsTheWindowTheActiveFormAndDataWasAccepted) 
     win32::user::answer_box("OK");
     win32::user::close();
 
-    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(form));
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(std::move(made)));
     EXPECT_TRUE(still_active);
     EXPECT_TRUE(window_kept);
     EXPECT_TRUE(order.data_was_accepted);
@@ -162,12 +167,13 @@ TEST_F(FormDisplay, PopupGeometryIsItsClientArea) {
     set_int(geometry, VL_WIDTH, 100);
     set_int(geometry, VL_HEIGHT, 50);
     call(event(item, VL_LIFE_EVENTS, VL_ON_SHOW), "act");
-    CLOOMRUN_Form* form = make_form(item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(item, object);
+    CLOOMRUN_Form* form = made.get();
     RECT client{};
     order.on_act = [&] { GetClientRect(form->window(), &client); };
     win32::user::key("Esc");
 
-    CLOOMRUN_Form::DisplayModal(form);
+    CLOOMRUN_Form::DisplayModal(std::move(made));
     EXPECT_EQ(client.right - client.left, 100);
     EXPECT_EQ(client.bottom - client.top, 50);
 }
@@ -188,13 +194,14 @@ TEST_F(FormDisplay, OnlyAResizableFormLetsItsSizeBeTracked) {
         ItemHandle item = add_form(number++, FormKind::overlapped);
         set_int(ensure(ensure(item, VL_PROPERTIES), VL_COMMON), VL_STYLE, static_cast<int32_t>(each.style));
         call(event(item, VL_LIFE_EVENTS, VL_ON_SHOW), "act");
-        CLOOMRUN_Form* form = make_form(item, object);
+        std::unique_ptr<CLOOMRUN_Form> made = make_form(item, object);
+        CLOOMRUN_Form* form = made.get();
         MINMAXINFO sizes{};
         sizes.ptMinTrackSize = sizes.ptMaxTrackSize = untouched;
         order.on_act = [&] { SendMessageW(form->window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes)); };
         win32::user::key("Esc");
 
-        CLOOMRUN_Form::DisplayModal(form);
+        CLOOMRUN_Form::DisplayModal(std::move(made));
         EXPECT_EQ(sizes.ptMinTrackSize.x, each.tracked.x) << each.name;
         EXPECT_EQ(sizes.ptMinTrackSize.y, each.tracked.y) << each.name;
         EXPECT_EQ(sizes.ptMaxTrackSize.x, each.tracked.x) << each.name;
@@ -222,8 +229,9 @@ TEST_F(FormDisplay, SeparateFormFromTheRootReturnsAtOnceAndStaysOpen) {
     bool answer = false;
     bool open_after = false;
     order.on_act = [&] {
-        separate = make_form(separate_item, second_object);
-        answer = CLOOMRUN_Form::DisplayModal(separate);
+        std::unique_ptr<CLOOMRUN_Form> made = make_form(separate_item, second_object);
+        separate = made.get();
+        answer = CLOOMRUN_Form::DisplayModal(std::move(made));
         open_after = IsWindowVisible(separate->window()) != 0;
         DestroyWindow(separate->window());
     };
@@ -239,7 +247,8 @@ TEST_F(FormDisplay, SingleInstanceFormComesToTheFrontAndOpensAgainOnceClosed) {
     ItemHandle root_item = clickable_form(1, "Root");
     ItemHandle single_item = add_form(2, FormKind::popup, "Single");
     form_setting(single_item, VL_SINGLE_INSTANCE, true);
-    CLOOMRUN_Form* root = make_form(root_item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(root_item, object);
+    CLOOMRUN_Form* root = made.get();
     CLOOMRUN_Form* first = nullptr;
     int round = 0;
     std::vector<bool> answers;
@@ -247,8 +256,9 @@ TEST_F(FormDisplay, SingleInstanceFormComesToTheFrontAndOpensAgainOnceClosed) {
     bool first_in_front = false;
     order.on_act = [&] {
         if (round++ == 0) {
-            first = make_form(single_item, second_object);
-            answers.push_back(CLOOMRUN_Form::DisplayModeless(first));
+            std::unique_ptr<CLOOMRUN_Form> single = make_form(single_item, second_object);
+            first = single.get();
+            answers.push_back(CLOOMRUN_Form::DisplayModeless(std::move(single)));
             answers.push_back(CLOOMRUN_Form::DisplayModeless(make_form(single_item, second_object)));
             first_in_front = GetForegroundWindow() == first->window();
             child_counts.push_back(root->child_form_count());
@@ -263,7 +273,7 @@ TEST_F(FormDisplay, SingleInstanceFormComesToTheFrontAndOpensAgainOnceClosed) {
     win32::user::click("@50,50");
     win32::user::key("Esc");
 
-    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(root));
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(std::move(made)));
     EXPECT_THAT(answers, ElementsAre(false, true, false)) << "a second instance answers true";
     EXPECT_TRUE(first_in_front);
     EXPECT_THAT(child_counts, ElementsAre(1, 1)) << "the closed instance was deleted before the new one opened";
@@ -271,7 +281,8 @@ TEST_F(FormDisplay, SingleInstanceFormComesToTheFrontAndOpensAgainOnceClosed) {
 
 TEST_F(FormDisplay, QuitRequestInAModalLoopDestroysTheWindowFirstAndIsQueuedAgain) {
     ItemHandle item = clickable_form(1);
-    CLOOMRUN_Form* form = make_form(item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(item, object);
+    CLOOMRUN_Form* form = made.get();
     HWND window = nullptr;
     order.on_act = [&] {
         window = form->window();
@@ -279,7 +290,7 @@ TEST_F(FormDisplay, QuitRequestInAModalLoopDestroysTheWindowFirstAndIsQueuedAgai
     };
     win32::user::click("@50,50");
 
-    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(form));
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(std::move(made)));
     EXPECT_FALSE(IsWindow(window));
     WPARAM exit_code = 0;
     ASSERT_TRUE(take_quit(&exit_code));
@@ -293,8 +304,9 @@ TEST_F(FormDisplay, AcceleratorOfAModelessFormOverAModalOneRunsOnlyItsOwnEntry) 
     call(ensure(accelerator(modeless_item, 'S'), VL_EVENTS), "save");
     CLOOMRUN_Form* modeless = nullptr;
     order.on_act = [&] {
-        modeless = make_form(modeless_item, second_object);
-        CLOOMRUN_Form::DisplayModeless(modeless);
+        std::unique_ptr<CLOOMRUN_Form> made = make_form(modeless_item, second_object);
+        modeless = made.get();
+        CLOOMRUN_Form::DisplayModeless(std::move(made));
         SetForegroundWindow(modeless->window());
     };
     win32::user::click("@50,50");
@@ -312,7 +324,8 @@ TEST_F(FormDisplay, NoToTheFailureBoxOfAFormEventClosesThatFormNotItsOwner) {
     ItemHandle outer_item = clickable_form(1, "Outer");
     ItemHandle inner_item = add_form(2, FormKind::popup, "Inner");
     call(event(inner_item, VL_MOUSE_EVENTS, VL_ON_CLICK), "fail");
-    CLOOMRUN_Form* outer = make_form(outer_item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(outer_item, object);
+    CLOOMRUN_Form* outer = made.get();
     bool outer_open_after = false;
     order.on_act = [&] {
         CLOOMRUN_Form::DisplayModal(make_form(inner_item, second_object));
@@ -323,7 +336,7 @@ TEST_F(FormDisplay, NoToTheFailureBoxOfAFormEventClosesThatFormNotItsOwner) {
     win32::user::answer_box("NO");
     win32::user::key("Esc");
 
-    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(outer));
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(std::move(made)));
     EXPECT_TRUE(outer_open_after);
     EXPECT_THAT(box_texts(), ElementsAre(::testing::HasSubstr("ORDER.fail")));
 }
@@ -331,8 +344,9 @@ TEST_F(FormDisplay, NoToTheFailureBoxOfAFormEventClosesThatFormNotItsOwner) {
 TEST_F(FormDisplay, QuietValidationOfAnInvalidFormBeepsWithoutABox) {
     ItemHandle item = add_form(1, FormKind::popup);
     validation(item, true, true, "Not ready");
-    CLOOMRUN_Form* form = make_form(item, object);
-    ASSERT_FALSE(CLOOMRUN_Form::DisplayModeless(form));
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(item, object);
+    CLOOMRUN_Form* form = made.get();
+    ASSERT_FALSE(CLOOMRUN_Form::DisplayModeless(std::move(made)));
 
     EXPECT_FALSE(form->ValidateFor(object, false, true));
     win32::user::pump();
@@ -362,8 +376,9 @@ TEST_F(FormDisplay, ClassWithoutDisplayableAttributesDisplaysAndClosesWithoutWri
 TEST_F(FormDisplay, PendingFailureSilencesTheFormButItsWindowStillCloses) {
     ItemHandle item = add_form(1, FormKind::popup);
     call(event(item, VL_MOUSE_EVENTS, VL_ON_CLICK), "save");
-    CLOOMRUN_Form* form = make_form(item, object);
-    CLOOMRUN_Form::DisplayModeless(form);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(item, object);
+    CLOOMRUN_Form* form = made.get();
+    CLOOMRUN_Form::DisplayModeless(std::move(made));
     loomrun_set_exception(env, "pending");
 
     SendMessageW(form->window(), WM_LBUTTONUP, 0, 0);

@@ -11,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -110,14 +112,16 @@ ItemHandle FormTest::accelerator(ItemHandle form_item, WORD key) {
     return entry;
 }
 
-CLOOMRUN_Form* FormTest::make_form(ItemHandle form_item, jobject host_object, const char* class_name) {
-    return new CLOOMRUN_Form(env, form_item, host_object, class_name, 1);
+std::unique_ptr<CLOOMRUN_Form> FormTest::make_form(ItemHandle form_item, jobject host_object,
+                                                  const char* class_name) {
+    return std::make_unique<CLOOMRUN_Form>(env, form_item, host_object, class_name, 1);
 }
 
-CLOOMRUN_Form* FormTest::show(ItemHandle item) {
-    CLOOMRUN_Form* form = make_form(item, object);
-    CLOOMRUN_Form::DisplayModeless(form);
-    return form;
+CLOOMRUN_Form* FormTest::show(ItemHandle item, jobject host_object, const char* class_name) {
+    std::unique_ptr<CLOOMRUN_Form> form = make_form(item, host_object, class_name);
+    CLOOMRUN_Form* shown = form.get();
+    CLOOMRUN_Form::DisplayModeless(std::move(form));
+    return shown;
 }
 
 void FormTest::close(CLOOMRUN_Form* form) {

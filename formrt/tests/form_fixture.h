@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,13 @@ protected:
     // A Ctrl+key accelerator entry whose actions the caller adds.
     static ItemHandle accelerator(ItemHandle form_item, WORD key);
 
-    // A form of the test's base for the object; the test or a display call deletes it.
-    CLOOMRUN_Form* make_form(ItemHandle form_item, jobject host_object, const char* class_name = "ORDER");
-    // The order's form of the item shown without a loop; the test closes it.
-    CLOOMRUN_Form* show(ItemHandle item);
+    // A form of the test's base for the object, for the test or a display call to own.
+    std::unique_ptr<CLOOMRUN_Form> make_form(ItemHandle form_item, jobject host_object,
+                                             const char* class_name = "ORDER");
+    // The form of the item for the object shown without a loop; the test closes it.
+    CLOOMRUN_Form* show(ItemHandle item, jobject host_object, const char* class_name);
+    // The order's form of the item, shown the same way.
+    CLOOMRUN_Form* show(ItemHandle item) { return show(item, object, "ORDER"); }
     // Destroys the form's window and deletes the closed form.
     static void close(CLOOMRUN_Form* form);
     // Whether a quit request was queued, which is then taken, and its exit code.

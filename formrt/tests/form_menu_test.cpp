@@ -8,7 +8,9 @@
 
 #include "text/utf.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -93,14 +95,15 @@ TEST_F(FormMenu, ChosenEntryRunsItsActionsAndTheMenuFollowsTheHost) {
     ItemHandle ok = menu_entry(file, "&OK");
     call(ensure(ok, VL_EVENTS), "act");
     link(condition_list(ok, VL_ENABLED), 1, 'V', "ready");
-    CLOOMRUN_Form* form = make_form(item, object);
+    std::unique_ptr<CLOOMRUN_Form> made = make_form(item, object);
+    CLOOMRUN_Form* form = made.get();
     std::vector<bool> ok_enabled;
     order.on_act = [&] { ok_enabled.push_back(!has_state(GetSubMenu(GetMenu(form->window()), 0), 1, MF_GRAYED)); };
     win32::user::pick_menu("File/Ready");
     win32::user::pick_menu("File/OK");
     win32::user::key("Esc");
 
-    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(form));
+    EXPECT_FALSE(CLOOMRUN_Form::DisplayModal(std::move(made)));
     EXPECT_TRUE(order.ready);
     EXPECT_THAT(ok_enabled, ElementsAre(true));
 }

@@ -98,9 +98,7 @@ protected:
     }
 
     CLOOMRUN_Form* show_board(ItemHandle form_item) {
-        CLOOMRUN_Form* form = make_form(form_item, corerun::handle_of(board), "BOARD");
-        CLOOMRUN_Form::DisplayModeless(form);
-        return form;
+        return show(form_item, corerun::handle_of(board), "BOARD");
     }
 
     Png snapshot_of(HWND window) const {

@@ -18,7 +18,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -76,9 +78,10 @@ protected:
     }
 
     CLOOMRUN_Form* show(ItemHandle form_item) const {
-        auto* made = new CLOOMRUN_Form(env, form_item, basket, basket_class, 1);
-        CLOOMRUN_Form::DisplayModeless(made);
-        return made;
+        auto made = std::make_unique<CLOOMRUN_Form>(env, form_item, basket, basket_class, 1);
+        CLOOMRUN_Form* shown = made.get();
+        CLOOMRUN_Form::DisplayModeless(std::move(made));
+        return shown;
     }
 
     static void close(CLOOMRUN_Form* form) {

@@ -164,9 +164,7 @@ void ListTest::selection(ItemHandle widget_item, PropertySign group_sign, const 
 }
 
 CLOOMRUN_Form* ListTest::show_shelf(ItemHandle form_item) {
-    CLOOMRUN_Form* form = make_form(form_item, corerun::handle_of(shelf), "SHELF");
-    CLOOMRUN_Form::DisplayModeless(form);
-    return form;
+    return show(form_item, corerun::handle_of(shelf), "SHELF");
 }
 
 ItemHandle ListViewTest::list_view(ItemHandle form_item, const char* feature) {

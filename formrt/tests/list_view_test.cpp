@@ -278,8 +278,7 @@ TEST_F(ListViews, RefreshModeDecidesWhatAnEditBringsBack) {
         ItemHandle qty = column(view, 'V', "qty", "I");
         editable(qty);
         shelf_link(ensure(ensure(qty, VL_PROPERTIES), VL_EVENTS), 1, 'P', "swap_line");
-        CLOOMRUN_Form* form = make_form(form_item, corerun::handle_of(fresh), "SHELF");
-        CLOOMRUN_Form::DisplayModeless(form);
+        CLOOMRUN_Form* form = show(form_item, corerun::handle_of(fresh), "SHELF");
         win32::user::dblclick_cell("#100", "ink", 1);
         win32::user::type("7");
         win32::user::key("Tab");

@@ -46,10 +46,10 @@ std::unique_ptr<CLOOMRUN_AbstractWidget> TestContainer::Clone(JNIEnv* host_table
 }
 
 bool TestContainer::Create(HWND parent, int child_id) {
-    window_ = CreateWindowExW(0, container_class(), u"Container", WS_CHILD | WS_VISIBLE, 0, 0, 380, 280, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), nullptr, nullptr);
-    if (window_ == nullptr) return false;
-    SetPropW(window_, widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
+    set_window(CreateWindowExW(0, container_class(), u"Container", WS_CHILD | WS_VISIBLE, 0, 0, 380, 280, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)), nullptr, nullptr));
+    if (window() == nullptr) return false;
+    SetPropW(window(), widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
     return true;
 }
 

@@ -20,7 +20,7 @@ bool show_bound_text(CLOOMRUN_DynamicControl* widget) {
 
 }  // namespace
 
-TestEditWidget::TestEditWidget(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) { window_class_ = u"Edit"; }
+TestEditWidget::TestEditWidget(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) { set_window_class(u"Edit"); }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> TestEditWidget::Clone(JNIEnv* host_table) const {
     return std::make_unique<TestEditWidget>(host_table);
@@ -31,14 +31,14 @@ const char16_t* TestEditWidget::GetTypeName() { return u"Test edit"; }
 bool TestEditWidget::UpdateFromHost(CLOOMRUN_AbstractWidget*) { return show_bound_text(this); }
 
 void TestEditWidget::StoreToHost() {
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window_, text.data(), static_cast<int>(text.size()))));
-    loomrun_set_string(host_table_, host_object_, value_binding_, text.c_str());
-    check_widget_exception(this, window_class_, u"Test Widget Exception (store)");
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window())) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window(), text.data(), static_cast<int>(text.size()))));
+    loomrun_set_string(host_table(), host_object(), value_binding_, text.c_str());
+    check_widget_exception(this, window_class(), u"Test Widget Exception (store)");
 }
 
 TestStaticWidget::TestStaticWidget(JNIEnv* host_table) : CLOOMRUN_StaticControl(host_table) {
-    window_class_ = u"Static";
+    set_window_class(u"Static");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> TestStaticWidget::Clone(JNIEnv* host_table) const {
@@ -48,7 +48,7 @@ std::unique_ptr<CLOOMRUN_AbstractWidget> TestStaticWidget::Clone(JNIEnv* host_ta
 const char16_t* TestStaticWidget::GetTypeName() { return u"Test static"; }
 
 TestDynamicWidget::TestDynamicWidget(JNIEnv* host_table) : CLOOMRUN_DynamicControl(host_table) {
-    window_class_ = u"Static";
+    set_window_class(u"Static");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> TestDynamicWidget::Clone(JNIEnv* host_table) const {

@@ -24,7 +24,7 @@ public:
         std::memcpy(data, other.data, sizeof(T*) * _capacity);
     }
     Array& operator=(const Array&) = delete;
-    virtual ~Array() {
+    ~Array() {
         if (!borrowed) delete[] data;
     }
 

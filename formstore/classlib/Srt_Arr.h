@@ -19,7 +19,7 @@ public:
         : items(init_capacity, increment), _only_once(only_once) {}
     SortedArray(const SortedArray&) = default;
     SortedArray& operator=(const SortedArray&) = delete;
-    virtual ~SortedArray() = default;
+    ~SortedArray() = default;
 
     int32_t Count() const { return items.Count(); }
     T* Item(int32_t index) const { return items.ItemOrNull(index); }

@@ -57,14 +57,7 @@ public:
     }
     void WriteString(const char* text);
 
-protected:
-    const char* get_next = nullptr;
-    const char* get_end = nullptr;
-    char* put_next = nullptr;
-    char* put_end = nullptr;
-
-private:
-    [[noreturn]] static void FailTooLong();
+    // Fields of a known size read or written together, with one look at the window.
     void ReadBytes(void* out, std::size_t size) {
         if (size <= static_cast<std::size_t>(get_end - get_next)) {
             std::memcpy(out, get_next, size);
@@ -81,6 +74,17 @@ private:
             Write(bytes, size);
         }
     }
+    // Bytes the window holds, which can be read without asking the stream.
+    std::size_t Buffered() const { return static_cast<std::size_t>(get_end - get_next); }
+
+protected:
+    const char* get_next = nullptr;
+    const char* get_end = nullptr;
+    char* put_next = nullptr;
+    char* put_end = nullptr;
+
+private:
+    [[noreturn]] static void FailTooLong();
     template <class Field>
     Field ReadField() {
         Field value;

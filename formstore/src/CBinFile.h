@@ -18,6 +18,10 @@ class CBinFile : public CAbstrFile {
 public:
     explicit CBinFile(const std::string& name);  // opens an existing file for reading
     CBinFile(int fd, std::string name);          // borrows the descriptor, which writes `name`
+    // Borrows the descriptor of a file just made, empty and at its start, as a safe writer's
+    // temporary file is; the system is asked nothing about it.
+    struct NewFile {};
+    CBinFile(int fd, std::string name, NewFile);
     // What was written and not flushed is dropped: the file is not being kept.
     ~CBinFile() override;
 

@@ -82,7 +82,7 @@ void vlbase::SaveAs(const char* name) {
 
 void vlbase::WriteBinaryFileNamed(const char* name) const {
     files::SafeFileWriter writer(name);
-    CBinFile stream(writer.fd(), name);
+    CBinFile stream(writer.fd(), name, CBinFile::NewFile{});
     WriteBinaryTo(stream);
     stream.Flush();
     writer.commit();

@@ -1,6 +1,7 @@
 // The item bodies of the binary format. A container reads and writes its children here, each
 // kind's body inline, so that a base of many items costs no call per field.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -39,9 +40,15 @@ stobject* read_item(CAbstrFile& stream, int32_t sign, int32_t version, ItemPool*
     return item.release();
 }
 
+// Every child starts with its tag byte and its sign.
+constexpr std::size_t head_size = 5;
+
 stobject* read_child(CAbstrFile& stream, int32_t version, ItemPool* pool) {
-    const int32_t tag = stream.ReadByteFlag();
-    const int32_t sign = stream.ReadInt();
+    char head[head_size];
+    stream.ReadBytes(head, head_size);
+    const int32_t tag = static_cast<int8_t>(head[0]);
+    int32_t sign;
+    std::memcpy(&sign, head + 1, sizeof sign);
     switch (tag) {
         case KindOrdered: return read_item<ordered_stobjects>(stream, sign, version, pool);
         case KindSorted: return read_item<sorted_stobjects>(stream, sign, version, pool);
@@ -66,8 +73,11 @@ void read_children(Container& container, CAbstrFile& stream, int32_t version, It
     NestingGuard guard;
     const int32_t count = stream.ReadInt();
     constexpr int64_t smallest_child = 6;
-    if (const auto room = static_cast<int32_t>(std::min<int64_t>(count, stream.Remaining() / smallest_child)); room > 0)
-        container.ReserveRead(room, pool);
+    // The stream is asked what remains only when the bytes at hand cannot hold the count.
+    int64_t room = count;
+    if (count * smallest_child > static_cast<int64_t>(stream.Buffered()))
+        room = std::min<int64_t>(count, stream.Remaining() / smallest_child);
+    if (room > 0) container.ReserveRead(static_cast<int32_t>(room), pool);
     for (int32_t read = 0; count < 0 || read < count; ++read) {
         std::unique_ptr<stobject> child(read_child(stream, version, pool));
         container.AddRead(child.get());
@@ -76,19 +86,60 @@ void read_children(Container& container, CAbstrFile& stream, int32_t version, It
     }
 }
 
+// The value of a kind of fixed size as the format lays it down; gives its size.
+std::size_t value_bytes(const integer_stobject& item, char* out) {
+    const int32_t value = item.Value();
+    std::memcpy(out, &value, sizeof value);
+    return sizeof value;
+}
+
+std::size_t value_bytes(const boolean_stobject& item, char* out) {
+    out[0] = static_cast<char>(item.Value() & 0xFF);
+    return 1;
+}
+
+std::size_t value_bytes(const character_stobject& item, char* out) {
+    out[0] = item.Value();
+    return 1;
+}
+
+std::size_t value_bytes(const double_stobject& item, char* out) {
+    const double value = item.Value();
+    std::memcpy(out, &value, sizeof value);
+    return sizeof value;
+}
+
+constexpr std::size_t largest_value = sizeof(double);
+
+template <class Item>
+void write_value(CAbstrFile& stream, const Item& item) {
+    char bytes[largest_value];
+    stream.WriteBytes(bytes, value_bytes(item, bytes));
+}
+
+// A value of fixed size goes out with the head before it, in one write to the stream.
+template <class Item>
+void write_with_value(CAbstrFile& stream, char* record, const stobject& child) {
+    stream.WriteBytes(record, head_size + value_bytes(static_cast<const Item&>(child), record + head_size));
+}
+
 void write_child(CAbstrFile& stream, const stobject& child) {
-    stream.WriteByteFlag(child.Tag());
-    stream.WriteInt(child.Sign());
+    char record[head_size + largest_value];
+    record[0] = static_cast<char>(child.Tag() & 0xFF);
+    const int32_t sign = child.Sign();
+    std::memcpy(record + 1, &sign, sizeof sign);
     switch (child.Tag()) {
-        case KindInteger: static_cast<const integer_stobject&>(child).integer_stobject::WriteBinary(stream); break;
-        case KindString: static_cast<const string_stobject&>(child).string_stobject::WriteBinary(stream); break;
-        case KindBoolean: static_cast<const boolean_stobject&>(child).boolean_stobject::WriteBinary(stream); break;
-        case KindCharacter:
-            static_cast<const character_stobject&>(child).character_stobject::WriteBinary(stream);
-            break;
-        case KindDouble: static_cast<const double_stobject&>(child).double_stobject::WriteBinary(stream); break;
-        default: child.WriteBinary(stream); break;
+        case KindInteger: write_with_value<integer_stobject>(stream, record, child); return;
+        case KindBoolean: write_with_value<boolean_stobject>(stream, record, child); return;
+        case KindCharacter: write_with_value<character_stobject>(stream, record, child); return;
+        case KindDouble: write_with_value<double_stobject>(stream, record, child); return;
+        default: break;
     }
+    stream.WriteBytes(record, head_size);
+    if (child.Tag() == KindString)
+        static_cast<const string_stobject&>(child).string_stobject::WriteBinary(stream);
+    else
+        child.WriteBinary(stream);
 }
 
 }  // namespace
@@ -111,7 +162,7 @@ void integer_stobject::ReadBinary(CAbstrFile& stream, int32_t version, ItemPool*
     SetValueRead(stream.ReadInt(), version);
 }
 
-void integer_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteInt(value); }
+void integer_stobject::WriteBinary(CAbstrFile& stream) const { write_value(stream, *this); }
 
 void string_stobject::ReadBinary(CAbstrFile& stream, int32_t, ItemPool* pool) {
     stream.ReadStringInto([&](std::size_t size) { return value.Room(size - 1, pool); });
@@ -123,14 +174,14 @@ void boolean_stobject::ReadBinary(CAbstrFile& stream, int32_t, ItemPool*) {
     value = stream.ReadByteFlag() != 0 ? 1 : 0;
 }
 
-void boolean_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteByteFlag(value); }
+void boolean_stobject::WriteBinary(CAbstrFile& stream) const { write_value(stream, *this); }
 
 void character_stobject::ReadBinary(CAbstrFile& stream, int32_t, ItemPool*) { value = stream.ReadChar(); }
 
-void character_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteChar(value); }
+void character_stobject::WriteBinary(CAbstrFile& stream) const { write_value(stream, *this); }
 
 void double_stobject::ReadBinary(CAbstrFile& stream, int32_t, ItemPool*) { value = stream.ReadDouble(); }
 
-void double_stobject::WriteBinary(CAbstrFile& stream) const { stream.WriteDouble(value); }
+void double_stobject::WriteBinary(CAbstrFile& stream) const { write_value(stream, *this); }
 
 }  // namespace loomstore

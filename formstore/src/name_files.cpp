@@ -84,7 +84,7 @@ std::unique_ptr<NameServer> NameServer::ReadStringResources(const char* file_nam
 void NameServer::WriteStringResources(const char* file_name) const {
     VL_ASSERT(file_name, "file_name", "loomstore");
     files::SafeFileWriter writer(file_name);
-    CBinFile stream(writer.fd(), file_name);
+    CBinFile stream(writer.fd(), file_name, CBinFile::NewFile{});
     stream.WriteString(string_resources_header);
     stream.WriteInt(0);
     stream.WriteInt(next_sign);

@@ -1,27 +1,13 @@
 #include "xml_section.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/dom/DOMException.hpp>
-#include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/SecurityManager.hpp>
-#include <xercesc/util/XMLException.hpp>
 
 #include "text/utf.h"
-#include "xml_parse_error_reporter.h"
-#include "xml_platform.h"
+#include "xml_parser.h"
 #include "xml_resource_exception.h"
-#include "xml_text.h"
 
 namespace loomstore {
 
@@ -29,16 +15,8 @@ namespace {
 
 using xercesc::DOMNode;
 
-// Far above what a hand-edited base needs, far below what makes a parse slow.
-constexpr XMLSize_t entity_expansion_limit = 1000;
-
 std::shared_ptr<xercesc::DOMDocument> owned(xercesc::DOMDocument* document) {
     return {document, [](xercesc::DOMDocument* released) { released->release(); }};
-}
-
-void report_parse_failure(const std::string& message) {
-    std::fprintf(stderr, "An error occured during parsing\n   Message: %s\n", message.c_str());
-    std::fflush(stderr);
 }
 
 bool is_element_named(const DOMNode* node, const XMLCh* name) {
@@ -71,50 +49,15 @@ XmlSection::XmlSection(const char* file_name, const XMLCh* root_name) {
 }
 
 XmlSection XmlSection::new_document(const XMLCh* root_name) {
-    if (!init_xml_platform()) throw ResourceException("XML platform is not initialised");
-    auto document = owned(xercesc::DOMImplementation::getImplementation()->createDocument());
-    DOMNode* root = document->appendChild(document->createElement(root_name));
-    return {document, root};
+    auto document = owned(new_xml_document(root_name));
+    return {document, document->getDocumentElement()};
 }
 
 void XmlSection::parse(const char* file_name) {
     *this = XmlSection();
-    if (!init_xml_platform()) return;
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) {
-        report_parse_failure(std::strerror(errno));
-        return;
-    }
-    // Read by the store itself, so a name never reaches the parser as an address to fetch.
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::u16string system_id = to_dom_string(file_name);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
-                                      system_id.c_str());
-
-    ParseErrorReporter reporter;
-    xercesc::SecurityManager limits;
-    limits.setEntityExpansionLimit(entity_expansion_limit);
-    xercesc::XercesDOMParser parser;
-    parser.setErrorHandler(&reporter);
-    parser.setSecurityManager(&limits);
-    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Never);
-    parser.setLoadExternalDTD(false);
-    parser.setDisableDefaultEntityResolution(true);
-    parser.setCreateEntityReferenceNodes(false);
-    try {
-        parser.parse(source);
-    } catch (const xercesc::XMLException& failure) {
-        report_parse_failure(utf8_text(failure.getMessage()));
-        return;
-    } catch (const xercesc::DOMException& failure) {
-        report_parse_failure(utf8_text(failure.getMessage()));
-        return;
-    } catch (const xercesc::OutOfMemoryException&) {
-        report_parse_failure("out of memory");
-        return;
-    }
-    if (parser.getErrorCount() > 0) return;
-    document = owned(parser.adoptDocument());
+    xercesc::DOMDocument* parsed = parse_xml_file(file_name);
+    if (!parsed) return;
+    document = owned(parsed);
     dom_node = document.get();
 }
 

@@ -42,7 +42,7 @@ private:
 constexpr const char* words[] = {
     "OK", "Cancel", "Name", "Customer", "Address", "Total", "Amount", "Date", "Order", "Help",
     "R&D", "a < b", "x > y", "\"quoted\"", "it's", "tab\there", "caf\xC3\xA9", "\xE2\x82\xAC 5",
-    "\xF0\x9F\x98\x80", "\xC3\x9C" "bersicht", "line", "[ok]", "50%", "C:\\path\\file", "--",
+    "\xF0\x9F\x98\x80", ("\xC3\x9C" "bersicht"), "line", "[ok]", "50%", "C:\\path\\file", "--",
 };
 
 class Generator {

@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -236,18 +236,6 @@ private:
     int link_error_ = 0;
 };
 
-// One sync for each folder, however many of the files it holds.
-void sync_folders_of(const std::vector<std::string>& targets)
-{
-    std::vector<std::string> folders;
-    for (const std::string& target : targets) {
-        if (std::ranges::find(folders, folder_prefix(target)) != folders.end())
-            continue;
-        folders.push_back(folder_prefix(target));
-        sync_folder(target);
-    }
-}
-
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(const std::string& target, Durability durability)
@@ -298,7 +286,7 @@ void SafeFileWriter::make_ready()
     if (fd_ < 0)
         fail(Step::write, target_path_, EBADF);
     try {
-        if (durability_ == Durability::synced && ::fsync(fd_) != 0)
+        if (::fsync(fd_) != 0)
             fail(Step::sync, target_path_);
         take_owner_and_mode(fd_, target_path_);
         // Linux releases the descriptor even when close() fails, so it is never closed twice.
@@ -381,11 +369,19 @@ void commit_together(std::span<SafeFileWriter* const> writers)
     }
     for (SafeFileWriter* writer : writers)
         writer->discard();
-    sync_folders_of(synced_targets);
+    sync_folders(synced_targets);
     if (!not_restored.empty())
         throw MixedReplacement(*failure, std::move(not_restored));
     if (failure)
         throw *failure;
+}
+
+void sync_folders(std::span<const std::string> files)
+{
+    std::unordered_set<std::string> synced;
+    for (const std::string& file : files)
+        if (synced.insert(folder_prefix(file)).second)
+            sync_folder(file);
 }
 
 std::string replaced_path(const std::string& target)

@@ -15,11 +15,11 @@ public:
 
     void put(const G& item, const H& key) override {
         narray_.push_back(this->put_entry(item, key));
-        karray_.push_back(key);
         on_new_item(this->count());
     }
     const G& item_no(int n) const { return this->entry(slot_no(n)).first; }
-    const H& key_no(int n) const { return karray_.at(static_cast<std::size_t>(n - 1)); }
+    // The key as its entry holds it: valid until the element goes.
+    const H& key_no(int n) const { return this->entry(slot_no(n)).second; }
     // Replaces the item of element n, keeping its key and number.
     void put_no(const G& item, int n) { this->entry(slot_no(n)).first = item; }
     // The oldest item under an equal key.
@@ -39,24 +39,16 @@ protected:
 private:
     int slot_no(int n) const { return narray_.at(static_cast<std::size_t>(n - 1)); }
 
-    void on_erase(int slot) override {
-        const auto at = std::ranges::find(narray_, slot);
-        karray_.erase(karray_.begin() + (at - narray_.begin()));
-        narray_.erase(at);
-    }
+    void on_erase(int slot) override { narray_.erase(std::ranges::find(narray_, slot)); }
     void on_relinked(const std::vector<int>& moved) override {
         std::vector<int> slots;
-        std::vector<H> keys;
-        for (std::size_t i = 0; i < narray_.size(); ++i) {
-            const auto old_slot = static_cast<std::size_t>(narray_[i]);
-            if (old_slot >= moved.size() || !moved[old_slot]) continue;
-            slots.push_back(moved[old_slot]);
-            keys.push_back(karray_[i]);
+        for (const int old_slot : narray_) {
+            const auto old = static_cast<std::size_t>(old_slot);
+            if (old < moved.size() && moved[old]) slots.push_back(moved[old]);
         }
         narray_ = std::move(slots);
-        karray_ = std::move(keys);
     }
 
+    // The slot of each element, by number.
     std::vector<int> narray_;
-    std::vector<H> karray_;
 };

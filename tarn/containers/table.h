@@ -49,7 +49,8 @@ public:
         if (!slot) this->fault("remove", 5);
         this->erase(slot);
     }
-    void remove_all(const H& key) {
+    // The key is taken by value: a key the table handed out lives in an entry this removes.
+    void remove_all(const H key) {
         if (this->is_protected()) this->fault("remove_all", 4);
         int slot = find_first(key);
         if (!slot) this->fault("remove_all", 5);

@@ -4,21 +4,25 @@
 #include "sql/string_operations.h"
 
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 std::optional<std::string> used(bool is_used) { return is_used ? std::optional<std::string>("") : std::nullopt; }
 
-bool suit(const std::optional<std::string>& a, const std::optional<std::string>& b) {
-    if (!a && !b) return true;
-    if (!a || !b) return false;
+// The part, null when the name lacks it; parts are compared in place, never copied.
+const std::string* part(const std::optional<std::string>& p) { return p ? &*p : nullptr; }
+
+bool suit(const std::string* a, const std::string* b) {
+    if (!a || !b) return a == b;
     return *a == *b || a->empty() || b->empty() || *a == "*" || *b == "*";
 }
 
 // Three-way; a part the left name lacks counts as equal.
-int compare(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+int compare(const std::string* a, const std::string* b) {
     if (!a) return 0;
-    return a->compare(b.value_or(""));
+    return a->compare(b ? std::string_view(*b) : std::string_view());
 }
 
 }  // namespace
@@ -86,15 +90,16 @@ std::string COMPOSED_NAME::to_string() const {
 }
 
 bool COMPOSED_NAME::is_equal(const COMPOSED_NAME& other) const {
-    return suit(name_, other.name_) && suit(container_, other.container_) && suit(owner_, other.owner_) &&
-           suit(qualifier_, other.qualifier_);
+    return suit(&name_, &other.name_) && suit(part(container_), part(other.container_)) &&
+           suit(part(owner_), part(other.owner_)) && suit(part(qualifier_), part(other.qualifier_));
 }
 
 bool COMPOSED_NAME::operator<(const COMPOSED_NAME& other) const {
     if (is_equal(other)) return false;
-    for (const int order : {name_.compare(other.name_), compare(container_, other.container_),
-                            compare(owner_, other.owner_), compare(qualifier_, other.qualifier_)}) {
-        if (order != 0) return order < 0;
+    if (const int order = name_.compare(other.name_)) return order < 0;
+    for (const auto& [mine, theirs] : {std::pair(&container_, &other.container_), std::pair(&owner_, &other.owner_),
+                                       std::pair(&qualifier_, &other.qualifier_)}) {
+        if (const int order = compare(part(*mine), part(*theirs))) return order < 0;
     }
     return false;
 }

@@ -71,6 +71,17 @@ TEST(ComposedName, OrdersByNameThenContainerThenOwner) {
     EXPECT_FALSE(parsed(attributes, "f") < parsed(attributes, "o.t.f"));
 }
 
+// A part one name has and the other lacks never matches, and orders neither first.
+TEST(ComposedName, APartOnlyOneNameHasKeepsThemApart) {
+    const COMPOSED_NAME owned = parsed(rules(false, true, false, sensitive), "o.t");
+    const COMPOSED_NAME bare = parsed(rules(false, false, false, sensitive), "t");
+    EXPECT_FALSE(owned.is_equal(bare));
+    EXPECT_FALSE(bare.is_equal(owned));
+    EXPECT_FALSE(owned < bare);
+    EXPECT_FALSE(bare < owned);
+    EXPECT_TRUE(bare.is_equal(parsed(rules(false, false, false, sensitive), "*")));
+}
+
 TEST(ComposedName, ParserFailuresLeaveFromString) {
     const auto attributes = rules(false, true, false, sensitive);
     COMPOSED_NAME name(attributes);

@@ -162,4 +162,14 @@ TEST(NumberedSortedTable, NumbersInPutOrderAndRenumbersAfterRemoval) {
     EXPECT_EQ(table.key_no(1), "c");
 }
 
+// The key may be the table's own copy, which the first removal takes away.
+TEST(NumberedSortedTable, RemovesAllUnderAKeyItHandsOut) {
+    NUMBERED_SORTED_TABLE<int, std::string> table;
+    for (const auto& [item, key] : Entries{{"b", 1}, {"a", 2}, {"b", 3}, {"c", 4}}) table.put(key, item);
+    table.remove_all(table.key_no(1));
+    EXPECT_EQ(entries_of(table), (std::vector<std::pair<int, std::string>>{{2, "a"}, {4, "c"}}));
+    EXPECT_EQ(table.key_no(1), "a");
+    EXPECT_EQ(table.key_no(2), "c");
+}
+
 }  // namespace

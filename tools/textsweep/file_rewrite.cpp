@@ -16,8 +16,7 @@ FileRewrite::FileRewrite(std::string file, InputFile& input) : file_(std::move(f
 
 void FileRewrite::start(std::uint64_t offset) {
     try {
-        // Like other tools that edit in place, a sweep over many files is not synced file by file.
-        writer_.emplace(file_, files::Durability::unsynced);
+        writer_.emplace(file_, files::Durability::data_synced);
         pending_.reserve(block_size);
         for (std::uint64_t copied = 0; copied < offset && writer_;) {
             pending_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(block_size, offset - copied)));
@@ -44,6 +43,10 @@ void FileRewrite::write(std::string_view bytes) {
 
 bool FileRewrite::failed() const {
     return failed_;
+}
+
+const std::string& FileRewrite::replaced_path() const {
+    return writer_->target_path();
 }
 
 bool FileRewrite::commit() {

@@ -11,6 +11,7 @@
 
 // The new content of a file as replacing makes it, written as it comes into a temporary file
 // beside the file, which takes the file's place on commit; a failure leaves the file as it was.
+// The data is synced before the rename; the folder is left to a sync of the folders of a run.
 // Nothing is written before the first change, which copies the file's bytes before it then.
 class FileRewrite {
 public:
@@ -27,6 +28,8 @@ public:
     bool failed() const;
     // Puts the new content in the file's place; false when it fails.
     bool commit();
+    // The file put in place, once committed: a link's final target.
+    const std::string& replaced_path() const;
 
 private:
     void flush();

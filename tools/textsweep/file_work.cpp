@@ -183,7 +183,7 @@ public:
     }
 
     std::uint64_t count() const { return count_; }
-    bool commit() { return rewrite_.commit(); }
+    FileRewrite& rewrite() { return rewrite_; }
 
 private:
     // The search goes on after each inserted text, so a replacement is never searched again.
@@ -270,7 +270,7 @@ OrderedPool::Change FileWork::replacing(const std::string& file, EntryKeys& keys
 }
 
 void FileWork::replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
-                       OrderedPool::Item& item) const {
+                       ReplacedFiles& replaced, OrderedPool::Item& item) const {
     std::optional<InputFile> input = open_file(file, true, item);
     if (!input) return;
     Replacement replacing(file, *input, search, replacement, item);
@@ -278,7 +278,9 @@ void FileWork::replace(const std::string& file, const SearchTexts& search, const
         return replacing.replace_in(windows);
     });
     if (!read || replacing.count() == 0) return;
-    if (replacing.commit()) {
+    FileRewrite& rewrite = replacing.rewrite();
+    if (rewrite.commit()) {
+        replaced.add(rewrite.replaced_path());
         item.add_text(info(MESSAGE_CODE::made_replacements, {replacing.count()}));
     } else {
         item.add(about(file, MESSAGE_CODE::cannot_close, Note::Kind::failed_write));

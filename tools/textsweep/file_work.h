@@ -2,6 +2,7 @@
 
 #include "entry_key.h"
 #include "ordered_pool.h"
+#include "replaced_files.h"
 
 #include "messages/message_handler.h"
 #include "messages/parameter.h"
@@ -31,8 +32,9 @@ public:
     void remove(const std::string& file, OrderedPool::Item& item) const;
     void find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
               OrderedPool::Item& item) const;
+    // Adds the file to `replaced` once it is replaced.
     void replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
-                 OrderedPool::Item& item) const;
+                 ReplacedFiles& replaced, OrderedPool::Item& item) const;
 
     // False when the file may not or cannot be removed; a link is removed, never its target.
     static bool delete_file(const std::string& name);

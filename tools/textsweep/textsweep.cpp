@@ -169,9 +169,11 @@ void TEXTSWEEP::replace(const std::string& replacement, const Words& texts, cons
     const FileWork work(pm().handler());
     const SearchTexts search{texts, whole_words};
     EntryKeys keys;
+    ReplacedFiles replaced;
     sweep(
-        files, [&](OrderedPool::Item& item) { work.replace(item.name(), search, replacement, item); },
+        files, [&](OrderedPool::Item& item) { work.replace(item.name(), search, replacement, replaced, item); },
         [&keys](const std::string& file) { return FileWork::replacing(file, keys); });
+    replaced.sync_folders();
 }
 
 void TEXTSWEEP::sweep(const OrderedPool::Names& files, const OrderedPool::Work& work,

@@ -1,6 +1,7 @@
-// Writes a form base of its own into the folder its argument names: form 1 of its class
-// GREETING, captioned "Hello", with a button "OK" that accepts the form. Then shows the form for
-// a greeting through the host side of the form runtime and prints whether it was accepted.
+// Writes a form base of its own to the file its argument names, as XML when the name ends in
+// ".xml": form 1 of its class GREETING, captioned "Hello", with a button "OK" that accepts the
+// form. Then shows the form for a greeting through the host side of the form runtime and prints
+// whether it was accepted.
 #include <formhost/displayable.h>
 #include <formhost/host_classes.h>
 #include <loomrun/signs.h>
@@ -64,7 +65,8 @@ bool write_base(const std::string& file) {
     ItemHandle button = add(add(form, VL_WIDGETS), VL_WIDGET_BUTTON);
     add_window(button, 40, 30, 80, 26, tab_stop, "OK");
     add_link(add(button, VL_VALUE), VL_LINK, "P", VL_FEATURE_NAME, "ok");
-    const bool saved = vlf_saveas_base(base, file.c_str()) != 0;
+    const bool as_xml = file.ends_with(".xml");
+    const bool saved = (as_xml ? vlf_saveasxml_base(base, file.c_str()) : vlf_saveas_base(base, file.c_str())) != 0;
     vlf_close_base(base);
     return saved;
 }
@@ -75,10 +77,10 @@ struct GREETING : DISPLAYABLE {};
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: greeting_host <folder>\n");
+        std::fprintf(stderr, "usage: greeting_host <form-base file>\n");
         return 2;
     }
-    const std::string file = std::string(argv[1]) + "/greetings.vlf";
+    const std::string file = argv[1];
     if (!write_base(file)) {
         std::fprintf(stderr, "greeting_host: cannot write %s\n", file.c_str());
         return 1;

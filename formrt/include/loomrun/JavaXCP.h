@@ -5,13 +5,12 @@
 #include <memory>
 #include <string>
 
-// Failures of the host binding. They are thrown as pointers to new objects; the catcher owns
-// the object and deletes it. Texts are UTF-8. A null text handed to a constructor shows the
-// assertion box; answered No, it counts as empty.
+// Failures of the host binding. They are thrown by value and caught by reference. Texts are
+// UTF-8. A null text handed to a constructor shows the assertion box; answered No, it counts as
+// empty.
 class CVLException {
 public:
     CVLException() = default;
-    CVLException(const CVLException&) = delete;
     CVLException& operator=(const CVLException&) = delete;
     virtual ~CVLException() = default;
 
@@ -21,6 +20,9 @@ public:
     virtual const char* GetText() = 0;
 
 protected:
+    // A copy builds its own text when asked; a text handed out stays with the object it came from.
+    CVLException(const CVLException&) {}
+
     const char* keep_text(const std::string& text);
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The binding walks: chains of link items carried out over a host object through the host
-// table. They throw the exceptions of JavaXCP.h as pointers and catch none.
+// table. They throw the exceptions of JavaXCP.h by value and catch none.
 
 #include <loomstore.h>
 

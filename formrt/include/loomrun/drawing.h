@@ -3,6 +3,8 @@
 // Free functions the runtime's windows share. They hold no state; a null rectangle, font
 // description or text does nothing.
 
+#include <gdi/owners.h>
+
 #include <windows.h>
 
 // Font style bits of the form base.
@@ -19,10 +21,10 @@ POINT make_point(int x, int y);
 // The face is cut to the 31 characters a description holds; the height follows the screen's
 // pixels per inch.
 void fill_logfont(LOGFONTW* font, const char16_t* face, int points, int style);
-// Null when the font cannot be made; the caller owns the font.
-HFONT font_from_style(const char16_t* face, int points, int style);
-// Also sends the font to the window, which redraws; the caller owns the font.
-HFONT set_window_font(HWND window, const char16_t* face, int points, int style);
+// Holds null when the font cannot be made.
+gdi::OwnedFont font_from_style(const char16_t* face, int points, int style);
+// Also sends the font to the window, which redraws; the font must outlive the window's use of it.
+gdi::OwnedFont set_window_font(HWND window, const char16_t* face, int points, int style);
 
 int pixels_to_dialog_x(int pixels);
 int pixels_to_dialog_y(int pixels);

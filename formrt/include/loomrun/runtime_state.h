@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@ class CLOOMRUN_DragDropControl;
 class CLOOMRUN_Form;
 class CResourceLibrary;
 class CTracer;
-class CVLException;
 class CWidgetServer;
 struct CalendarFields;
 struct DialogBuffers;
@@ -31,6 +31,13 @@ struct FormTreeAnchors {
 struct CurrentAccelerators {
     HACCEL table = nullptr;
     CLOOMRUN_Form* form = nullptr;
+};
+
+// All the host may ask of a pending failure.
+struct PendingException {
+    std::string text;
+    // A host routine failed, rather than the form base's description.
+    bool call_failure = false;
 };
 
 struct FormIcons {
@@ -72,7 +79,7 @@ struct RuntimeState {
     // What loomrun_get_string and loomrun_get_native_string answered, valid until the next call.
     WideText string_value;
     WideText native_string;
-    std::unique_ptr<CVLException> pending_exception;
+    std::optional<PendingException> pending_exception;
     std::unique_ptr<DialogBuffers> dialogs;
     std::unique_ptr<LingeringForms> lingering;
     std::unique_ptr<CalendarFields> calendar_fields;

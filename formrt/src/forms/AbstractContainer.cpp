@@ -24,7 +24,7 @@ void CLOOMRUN_AbstractContainer::set_children(std::vector<std::unique_ptr<CLOOMR
 
 bool CLOOMRUN_AbstractContainer::ReadProperties() {
     if (!CLOOMRUN_AbstractWidget::ReadProperties()) return false;
-    ex_style_ |= WS_EX_CONTROLPARENT;
+    ChangeExStyle(0, WS_EX_CONTROLPARENT);
     return true;
 }
 
@@ -111,7 +111,7 @@ bool CLOOMRUN_AbstractContainer::OnDoubleClick(int, int) { return false; }
 bool CLOOMRUN_AbstractContainer::CanEnable() { return true; }
 
 void CLOOMRUN_AbstractContainer::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
-    if (window_ == nullptr || host_object_ == nullptr) return;
+    if (window() == nullptr || host_object() == nullptr) return;
     for (const auto& each : children_) {
         if (force || each->auto_update()) run_widget_step([&] { each->Refresh(cause); });
     }
@@ -120,30 +120,25 @@ void CLOOMRUN_AbstractContainer::RefreshChildren(CLOOMRUN_AbstractWidget* cause,
 LRESULT CLOOMRUN_AbstractContainer::ControlColours(HDC device_context, HWND control) {
     CLOOMRUN_AbstractWidget* widget = widget_of_window(control);
     if (widget == nullptr) return 0;
-    if (has_own_colour(widget->TextColour())) SetTextColor(device_context, resolved_colour(widget->TextColour()));
+    if (const std::optional<COLORREF> text = own_colour(widget->TextColour())) SetTextColor(device_context, *text);
     SetBkColor(device_context, widget->colour());
     return reinterpret_cast<LRESULT>(widget->brush());
 }
 
 COLORREF CLOOMRUN_AbstractContainer::BackgroundColour() {
-    ItemHandle dynamic_colour = dynamic_item_ == nullptr ? nullptr : GetProp(dynamic_item_, VL_DYNAMIC_COLOUR);
-    ItemHandle chosen = PreferDynamic(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_COLOUR), dynamic_colour);
-    if (chosen != dynamic_colour) return static_cast<COLORREF>(GetPropInt(chosen));
-    const int32_t colour = loomrun_get_integer(host_table_, host_object_, GetProp(chosen, VL_NEXT));
-    check_widget_exception(this, window_class_, u"Set Color Exception");
-    return static_cast<COLORREF>(colour);
+    const COLORREF setting = ColourSetting();
+    if (const std::optional<COLORREF> own = own_colour(setting)) return *own;
+    // A system colour counts even with the mark of no colour.
+    return (setting & system_colour) != 0 ? resolved_colour(setting) : GetSysColor(COLOR_BTNFACE);
 }
 
 bool CLOOMRUN_AbstractContainer::PaintBackground(HDC device_context) {
     RECT client{};
-    GetClientRect(window_, &client);
+    GetClientRect(window(), &client);
     const gdi::OwnedBitmap bitmap(CreateCompatibleBitmap(device_context, client.right, client.bottom));
     if (bitmap == nullptr) return true;
     const gdi::MemoryDc memory(device_context, bitmap.get());
-    // A system colour counts even with the mark of no colour.
-    COLORREF colour = BackgroundColour();
-    const bool own = has_own_colour(colour) || (colour & system_colour) != 0;
-    colour = own ? resolved_colour(colour) : GetSysColor(COLOR_BTNFACE);
+    const COLORREF colour = BackgroundColour();
     const gdi::OwnedBrush brush(CreateSolidBrush(colour));
     const gdi::Selected selected(memory.get(), brush.get());
     PatBlt(memory.get(), 0, 0, client.right, client.bottom, PATCOPY);
@@ -158,7 +153,7 @@ void CLOOMRUN_AbstractContainer::PostInvalidNotice(CLOOMRUN_AbstractWidget* widg
     invalid_widget_ = widget;
     // The notice owns the copy from a successful post until HandleInvalidNotice takes it back.
     WideText copy(dup_wide_string(text));
-    if (PostMessageW(window_, WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy.get()), beep ? 1 : 0))
+    if (PostMessageW(window(), WM_VL_INVALID_WIDGET, reinterpret_cast<WPARAM>(copy.get()), beep ? 1 : 0))
         copy.release();
     else
         invalid_widget_ = nullptr;
@@ -167,7 +162,7 @@ void CLOOMRUN_AbstractContainer::PostInvalidNotice(CLOOMRUN_AbstractWidget* widg
 void CLOOMRUN_AbstractContainer::HandleInvalidNotice(WideText text, bool beep) {
     CLOOMRUN_AbstractWidget* widget = invalid_widget_;
     if (widget == nullptr) {
-        form_assertion(host_table_, "Invalid widget lost");
+        form_assertion(host_table(), "Invalid widget lost");
     } else {
         if (beep) MessageBeep(MB_OK);
         if (loomrun_validation_messages()) widget->ShowValidationError(text.get());
@@ -188,7 +183,7 @@ bool CLOOMRUN_AbstractContainer::RefreshChildrenForObject(bool shows_object, job
         run_widget_step([&] {
             const jobject reference = child->GetBoundReference();
             check_widget_exception(child, child->window_class(), failure_text);
-            if (reference != nullptr && host_table_->IsSameObject(reference, object)) {
+            if (reference != nullptr && host_table()->IsSameObject(reference, object)) {
                 child->Refresh(nullptr);
                 refreshed = true;
             }
@@ -200,7 +195,7 @@ bool CLOOMRUN_AbstractContainer::RefreshChildrenForObject(bool shows_object, job
 
 void CLOOMRUN_AbstractContainer::DispatchPaints() {
     MSG message;
-    while (window_ != nullptr && PeekMessageW(&message, window_, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+    while (window() != nullptr && PeekMessageW(&message, window(), WM_PAINT, WM_PAINT, PM_REMOVE)) {
         DispatchMessageW(&message);
     }
 }

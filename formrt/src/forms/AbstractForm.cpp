@@ -20,32 +20,36 @@ CLOOMRUN_AbstractForm::CLOOMRUN_AbstractForm(JNIEnv* host_table, ItemHandle form
 }
 
 CLOOMRUN_AbstractForm::~CLOOMRUN_AbstractForm() {
-    if (host_object_ != nullptr) host_table_->DeleteGlobalRef(host_object_);
+    if (host_object() != nullptr) host_table()->DeleteGlobalRef(host_object());
 }
 
-void CLOOMRUN_AbstractForm::LoadContents(ItemHandle form_item, jobject host_object, const char* class_name,
+void CLOOMRUN_AbstractForm::HoldHostObject(jobject object) {
+    const jobject previous = host_object();
+    CLOOMRUN_AbstractContainer::SetHostObject(object == nullptr ? nullptr : host_table()->NewGlobalRef(object));
+    if (previous != nullptr) host_table()->DeleteGlobalRef(previous);
+}
+
+void CLOOMRUN_AbstractForm::LoadContents(ItemHandle form_item, jobject object, const char* class_name,
                                          int form_number) {
     invalid_widget_ = nullptr;
-    widget_item_ = form_item;
+    set_widget_item(form_item);
     // A panel that loads its form later holds a reference of its own already.
-    const jobject previous = host_object_;
-    host_object_ = host_object == nullptr ? nullptr : host_table_->NewGlobalRef(host_object);
-    if (previous != nullptr) host_table_->DeleteGlobalRef(previous);
+    HoldHostObject(object);
     form_number_ = form_number;
-    dynamic_item_ = GetProp(form_item, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES);
+    ReadDynamicItem();
     if (ItemHandle list = GetProp(form_item, VL_WIDGETS)) {
         std::vector<std::unique_ptr<CLOOMRUN_AbstractWidget>> children;
         for (ItemHandle item : children_of(list)) {
             const PropertySign sign = vlf_get_item_sign(item);
             CLOOMRUN_AbstractWidget* prototype = loomrun_widget_server().GetPrototype(sign);
             if (prototype == nullptr) {
-                form_assertion(host_table_, ("OpenForm: Unknown child control " + std::to_string(sign)).c_str());
+                form_assertion(host_table(), ("OpenForm: Unknown child control " + std::to_string(sign)).c_str());
                 continue;
             }
-            std::unique_ptr<CLOOMRUN_AbstractWidget> child = prototype->Clone(host_table_);
+            std::unique_ptr<CLOOMRUN_AbstractWidget> child = prototype->Clone(host_table());
             child->set_widget_item(item);
             child->set_container(this);
-            child->SetHostObject(host_object_);
+            child->SetHostObject(host_object());
             children.push_back(std::move(child));
         }
         set_children(std::move(children));
@@ -61,15 +65,15 @@ CLOOMRUN_AbstractContainer* CLOOMRUN_AbstractForm::GetContainer() { return this;
 HostValue CLOOMRUN_AbstractForm::GetBoundValue() {
     HostValue value;
     value.j = 0;
-    value.l = host_object_;
+    value.l = host_object();
     return value;
 }
 
-jobject CLOOMRUN_AbstractForm::GetBoundReference() { return host_object_; }
+jobject CLOOMRUN_AbstractForm::GetBoundReference() { return host_object(); }
 
 const char* CLOOMRUN_AbstractForm::HostClassName() const { return class_name_.get(); }
 
 bool CLOOMRUN_AbstractForm::RefreshForObject(jobject object, bool force, const char16_t* failure_text) {
-    const bool shows_object = host_object_ != nullptr && host_table_->IsSameObject(host_object_, object);
+    const bool shows_object = host_object() != nullptr && host_table()->IsSameObject(host_object(), object);
     return RefreshChildrenForObject(shows_object, object, force, failure_text);
 }

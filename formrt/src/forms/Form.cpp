@@ -12,7 +12,6 @@
 #include "loomrun/widgets/widget_signs.h"
 
 #include "form_assertions.h"
-#include "lingering_forms.h"
 
 #include "widgets/shown_picture.h"
 
@@ -28,10 +27,10 @@ CLOOMRUN_Form::CLOOMRUN_Form(JNIEnv* host_table, ItemHandle form_item, jobject h
       background_picture_(std::make_unique<ShownPicture>()) {}
 
 CLOOMRUN_Form::~CLOOMRUN_Form() {
-    if (window_ != nullptr) {
+    if (window() != nullptr) {
         // Messages that still reach the window must not find a deleted form.
-        RemovePropW(window_, widget_property_name);
-        DestroyWindow(window_);
+        RemovePropW(window(), widget_property_name);
+        DestroyWindow(window());
     }
     if (owner_form_ != nullptr) owner_form_->RemoveChildForm(this);
     for (CLOOMRUN_Form* child : child_forms_) {
@@ -41,7 +40,6 @@ CLOOMRUN_Form::~CLOOMRUN_Form() {
     // The accelerators give up the current table before the anchors forget the form.
     menu_.reset();
     accelerators_.reset();
-    forget_lingering_form(this);
     loomrun_forget_form(this);
 }
 
@@ -50,41 +48,41 @@ std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_Form::Clone(JNIEnv* host_table
 }
 
 ItemHandle CLOOMRUN_Form::BoundSetting(PropertySign dynamic_sign) const {
-    ItemHandle setting = GetProp(dynamic_item_, dynamic_sign);
+    ItemHandle setting = GetProp(dynamic_item(), dynamic_sign);
     return GetProp(setting, VL_DYNAMIC) != nullptr ? GetProp(setting, VL_NEXT) : nullptr;
 }
 
 bool CLOOMRUN_Form::SettingBool(ItemHandle static_item, PropertySign dynamic_sign, bool default_value) {
     ItemHandle chain = BoundSetting(dynamic_sign);
     if (chain == nullptr) return GetPropBoo(static_item, default_value);
-    const bool value = loomrun_get_boolean(host_table_, host_object_, chain) != 0;
-    check_widget_exception(this, window_class_, u"Get Dynamic Boolean Value Exception");
+    const bool value = loomrun_get_boolean(host_table(), host_object(), chain) != 0;
+    check_widget_exception(this, window_class(), u"Get Dynamic Boolean Value Exception");
     return value;
 }
 
 int32_t CLOOMRUN_Form::SettingInt(ItemHandle static_item, PropertySign dynamic_sign) {
     ItemHandle chain = BoundSetting(dynamic_sign);
     if (chain == nullptr) return GetPropInt(static_item);
-    const int32_t value = loomrun_get_integer(host_table_, host_object_, chain);
-    check_widget_exception(this, window_class_, u"Get Dynamic Integer Value Exception");
+    const int32_t value = loomrun_get_integer(host_table(), host_object(), chain);
+    check_widget_exception(this, window_class(), u"Get Dynamic Integer Value Exception");
     return value;
 }
 
 Utf8Text CLOOMRUN_Form::SettingString(ItemHandle static_item, PropertySign dynamic_sign) {
     ItemHandle chain = BoundSetting(dynamic_sign);
     if (chain == nullptr) return static_item == nullptr ? nullptr : Utf8Text(wide_to_utf8(GetPropStr(static_item).get()));
-    Utf8Text value(wide_to_utf8(loomrun_get_string(host_table_, host_object_, chain)));
-    check_widget_exception(this, window_class_, u"Get Dynamic String Value Exception");
+    Utf8Text value(wide_to_utf8(loomrun_get_string(host_table(), host_object(), chain)));
+    check_widget_exception(this, window_class(), u"Get Dynamic String Value Exception");
     return value;
 }
 
 bool CLOOMRUN_Form::ReadProperties() {
     if (!CLOOMRUN_AbstractForm::ReadProperties()) return false;
-    ItemHandle settings = GetProp(widget_item_, VL_PROPERTIES, VL_FORM_SETTINGS);
+    ItemHandle settings = GetProp(widget_item(), VL_PROPERTIES, VL_FORM_SETTINGS);
     if (BoundSetting(VL_DYNAMIC_CENTRED) != nullptr) {
         centred_ = SettingBool(nullptr, VL_DYNAMIC_CENTRED, false);
     } else {
-        centred_ = (GetPropInt(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_STYLE), 0) & DS_CENTER) != 0;
+        centred_ = (GetPropInt(GetProp(widget_item(), VL_PROPERTIES, VL_COMMON, VL_STYLE), 0) & DS_CENTER) != 0;
     }
     kind_ = static_cast<FormKind>(SettingInt(GetProp(settings, VL_FORM_KIND), VL_DYNAMIC_FORM_KIND));
     disable_owner_ = SettingBool(GetProp(settings, VL_DISABLE_OWNER), VL_DYNAMIC_DISABLE_OWNER, true);
@@ -94,7 +92,7 @@ bool CLOOMRUN_Form::ReadProperties() {
 }
 
 bool CLOOMRUN_Form::IsEditable() {
-    return SettingBool(GetProp(widget_item_, VL_PROPERTIES, VL_FORM_SETTINGS, VL_EDITABLE), VL_DYNAMIC_EDITABLE,
+    return SettingBool(GetProp(widget_item(), VL_PROPERTIES, VL_FORM_SETTINGS, VL_EDITABLE), VL_DYNAMIC_EDITABLE,
                        true);
 }
 
@@ -103,8 +101,7 @@ bool CLOOMRUN_Form::IsActive() { return active_; }
 CLOOMRUN_Form* CLOOMRUN_Form::GetForm() { return this; }
 
 const char16_t* CLOOMRUN_Form::GetDescription() {
-    description_.reset(utf8_to_wide(("Form " + std::to_string(form_number_)).c_str()));
-    return description_.get();
+    return KeepDescription(WideText(utf8_to_wide(("Form " + std::to_string(form_number_)).c_str())));
 }
 
 const char16_t* CLOOMRUN_Form::GetTypeName() { return u"Form"; }
@@ -122,8 +119,8 @@ void CLOOMRUN_Form::RemoveChildForm(CLOOMRUN_Form* form) {
 }
 
 CLOOMRUN_Form* CLOOMRUN_Form::FindInstance(CLOOMRUN_Form* form) {
-    if (this != form && !closed_ && widget_item_ == form->widget_item_ && host_object_ != nullptr &&
-        form->host_object_ != nullptr && host_table_->IsSameObject(host_object_, form->host_object_)) {
+    if (this != form && !closed_ && widget_item() == form->widget_item() && host_object() != nullptr &&
+        form->host_object() != nullptr && host_table()->IsSameObject(host_object(), form->host_object())) {
         return this;
     }
     for (CLOOMRUN_Form* child : child_forms_) {
@@ -132,19 +129,18 @@ CLOOMRUN_Form* CLOOMRUN_Form::FindInstance(CLOOMRUN_Form* form) {
     return nullptr;
 }
 
-void CLOOMRUN_Form::ShowValidationError(const char16_t* text) { show_validation_error_box(window_, text); }
+void CLOOMRUN_Form::ShowValidationError(const char16_t* text) { show_validation_error_box(window(), text); }
 
 void CLOOMRUN_Form::MarkInvalid(const char16_t* text, bool beep) {
-    if (invalid_widget_ != nullptr) form_assertion(host_table_, "Invalid widget already assigned");
+    if (invalid_widget_ != nullptr) form_assertion(host_table(), "Invalid widget already assigned");
     PostInvalidNotice(this, text, beep);
 }
 
 void CLOOMRUN_Form::SetHostObject(jobject object) {
-    if (host_object_ != nullptr) host_table_->DeleteGlobalRef(host_object_);
-    host_object_ = object == nullptr ? nullptr : host_table_->NewGlobalRef(object);
+    HoldHostObject(object);
     ReattachChildren();
 }
 
 void CLOOMRUN_Form::ReattachChildren() {
-    for (const auto& child : children_) child->SetHostObject(host_object_);
+    for (const auto& child : children_) child->SetHostObject(host_object());
 }

@@ -32,10 +32,10 @@ void CLOOMRUN_FormsContainerControl::ShowPageSelection(int) {}
 
 bool CLOOMRUN_FormsContainerControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
-    ex_style_ |= WS_EX_CONTROLPARENT;
-    selection_binding_ = GetProp(widget_item_, VL_PROPERTIES, VL_PAGES, VL_SELECTION, VL_NEXT);
+    ChangeExStyle(0, WS_EX_CONTROLPARENT);
+    selection_binding_ = GetProp(widget_item(), VL_PROPERTIES, VL_PAGES, VL_SELECTION, VL_NEXT);
     pages_.clear();
-    for (ItemHandle page_item : children_of(GetProp(widget_item_, VL_PROPERTIES, VL_PAGES, VL_WIDGETS))) {
+    for (ItemHandle page_item : children_of(GetProp(widget_item(), VL_PROPERTIES, VL_PAGES, VL_WIDGETS))) {
         AddPage(page_item);
     }
     return true;
@@ -47,31 +47,30 @@ void CLOOMRUN_FormsContainerControl::AddPage(ItemHandle page_item) {
     bool visible = true;
     try {
         visible = EvaluateConditionItems(GetProp(page_item, VL_PAGE_VISIBLE));
-    } catch (CWidgetException* failure) {
-        delete failure;
+    } catch (const CWidgetException&) {
         visible = false;
     }
     loomrun_clear_exception();
     if (!visible) return;
     const int number = GetPropInt(GetProp(page_item, VL_FORM_NUMBER), 0);
-    const HostFrame frame(host_table_);
-    jobject object = host_object_;
-    std::string class_name = container_ != nullptr && container_->HostClassName() != nullptr
-                                 ? container_->HostClassName()
+    const HostFrame frame(host_table());
+    jobject object = host_object();
+    std::string class_name = container() != nullptr && container()->HostClassName() != nullptr
+                                 ? container()->HostClassName()
                                  : "";
     if (ItemHandle binding = GetProp(page_item, VL_NEXT)) {
-        object = loomrun_get_eif_reference_value(host_table_, host_object_, binding).l;
+        object = loomrun_get_eif_reference_value(host_table(), host_object(), binding).l;
         loomrun_clear_exception();
         class_name = class_of_signature(bound_class_name(binding));
     }
     ItemHandle form = find_registered_form(class_name.c_str(), number);
     if (form == nullptr) {
         const std::string message = "Can not find form # " + std::to_string(number) + " of " + class_name + " class";
-        form_assertion(host_table_, message.c_str());
+        form_assertion(host_table(), message.c_str());
         return;
     }
-    pages_.push_back(std::make_unique<CLOOMRUN_WidgetsPanel>(host_table_, form, object, class_name.c_str(), number,
-                                                             container_, page_item, this));
+    pages_.push_back(std::make_unique<CLOOMRUN_WidgetsPanel>(host_table(), form, object, class_name.c_str(), number,
+                                                             container(), page_item, this));
 }
 
 CLOOMRUN_WidgetsPanel* CLOOMRUN_FormsContainerControl::CurrentPage() const {
@@ -94,11 +93,11 @@ void CLOOMRUN_FormsContainerControl::SelectPage(int index) {
     } else {
         selected->set_created();
         if (!selected->ReadProperties()) {
-            form_assertion(host_table_, "Error getting tab properties");
+            form_assertion(host_table(), "Error getting tab properties");
             return;
         }
         selected->set_origin(page_x_, page_y_);
-        selected->Create(window_, 0);
+        selected->Create(window(), 0);
         selected->OnShow();
     }
     if (selected->child_count() > 0 && index != previous && selected->child(0)->window() != nullptr) {
@@ -110,8 +109,8 @@ void CLOOMRUN_FormsContainerControl::SelectPage(int index) {
 bool CLOOMRUN_FormsContainerControl::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
     int index = current_ >= 0 ? current_ : 0;
     if (selection_binding_ != nullptr) {
-        index = loomrun_get_integer(host_table_, host_object_, selection_binding_);
-        check_widget_exception(this, window_class_, u"SubWindow or Tab Control Exception (update - selected index)");
+        index = loomrun_get_integer(host_table(), host_object(), selection_binding_);
+        check_widget_exception(this, window_class(), u"SubWindow or Tab Control Exception (update - selected index)");
     }
     SelectPage(index);
     CLOOMRUN_WidgetsPanel* shown = CurrentPage();

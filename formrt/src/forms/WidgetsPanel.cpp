@@ -25,12 +25,12 @@ std::string bound_class_name(ItemHandle binding) {
     while (ItemHandle next = vlf_get_prop(last, VL_NEXT)) last = next;
     ItemHandle signature = vlf_get_prop(last, VL_SIGNATURE);
     const char* text = signature == nullptr ? nullptr : vlf_get_prop_str(signature);
-    if (text == nullptr) throw new CDescriptionException("Missed class name");
+    if (text == nullptr) throw CDescriptionException("Missed class name");
     return text;
 }
 
 CLOOMRUN_WidgetsPanel::CLOOMRUN_WidgetsPanel(JNIEnv* host_table) : CLOOMRUN_AbstractForm(host_table) {
-    window_class_ = u"Static";
+    set_window_class(u"Static");
 }
 
 CLOOMRUN_WidgetsPanel::CLOOMRUN_WidgetsPanel(JNIEnv* host_table, ItemHandle form_item, jobject object,
@@ -41,15 +41,15 @@ CLOOMRUN_WidgetsPanel::CLOOMRUN_WidgetsPanel(JNIEnv* host_table, ItemHandle form
       page_item_(page_item),
       loaded_(true),
       forms_container_(forms_container) {
-    container_ = parent_form;
-    window_class_ = u"Static";
+    set_container(parent_form);
+    set_window_class(u"Static");
 }
 
 // Messages that still reach a window the panel leaves behind must not find it.
 CLOOMRUN_WidgetsPanel::~CLOOMRUN_WidgetsPanel() {
-    if (window_ == nullptr || !IsWindow(window_)) return;
-    RemovePropW(window_, widget_property_name);
-    DestroyWindow(window_);
+    if (window() == nullptr || !IsWindow(window())) return;
+    RemovePropW(window(), widget_property_name);
+    DestroyWindow(window());
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_WidgetsPanel::Clone(JNIEnv* host_table) const {
@@ -60,31 +60,31 @@ const char16_t* CLOOMRUN_WidgetsPanel::GetTypeName() { return u"Page"; }
 
 CLOOMRUN_AbstractWidget* CLOOMRUN_WidgetsPanel::GetParent() {
     if (forms_container_ != nullptr) return forms_container_;
-    return container_;
+    return container();
 }
 
 // A panel widget finds its form when it is made: by the number at 103 of its item and the class
 // its binding names as written, or the class of the form around it.
 void CLOOMRUN_WidgetsPanel::LoadFromItem() {
     loaded_ = true;
-    const HostFrame frame(host_table_);
-    const int number = GetPropInt(GetProp(widget_item_, VL_FORM_NUMBER), 0);
-    std::string class_name = container_ != nullptr && container_->HostClassName() != nullptr
-                                 ? container_->HostClassName()
+    const HostFrame frame(host_table());
+    const int number = GetPropInt(GetProp(widget_item(), VL_FORM_NUMBER), 0);
+    std::string class_name = container() != nullptr && container()->HostClassName() != nullptr
+                                 ? container()->HostClassName()
                                  : "";
-    jobject object = host_object_;
-    if (ItemHandle binding = GetProp(widget_item_, VL_NEXT)) {
+    jobject object = host_object();
+    if (ItemHandle binding = GetProp(widget_item(), VL_NEXT)) {
         class_name = bound_class_name(binding);
-        object = loomrun_get_eif_reference_value(host_table_, host_object_, binding).l;
+        object = loomrun_get_eif_reference_value(host_table(), host_object(), binding).l;
         loomrun_clear_exception();
     }
-    page_item_ = widget_item_;
+    page_item_ = widget_item();
     if (ItemHandle form = find_registered_form(class_name.c_str(), number)) {
         LoadContents(form, object, class_name.c_str(), number);
         return;
     }
     const std::string message = "Can not find form #" + std::to_string(number) + " of " + class_name + " class";
-    form_assertion(host_table_, message.c_str());
+    form_assertion(host_table(), message.c_str());
 }
 
 bool CLOOMRUN_WidgetsPanel::Create(HWND parent, int child_id) {
@@ -92,23 +92,22 @@ bool CLOOMRUN_WidgetsPanel::Create(HWND parent, int child_id) {
         LoadFromItem();
         if (!ReadProperties()) return false;
     }
-    parent_window_ = parent;
-    window_ = CreateWindowExW(WS_EX_NOPARENTNOTIFY | WS_EX_CONTROLPARENT, u"Static", nullptr, WS_CHILD, x_, y_,
-                              width_, height_, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)),
-                              loomrun_module(), nullptr);
-    if (window_ == nullptr) {
-        form_assertion(host_table_, "Error opening form (Cannot create widget)");
+    set_parent_window(parent);
+    set_window(CreateWindowExW(WS_EX_NOPARENTNOTIFY | WS_EX_CONTROLPARENT, u"Static", nullptr, WS_CHILD, x(), y(),
+                               width(), height(), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child_id)),
+                               loomrun_module(), nullptr));
+    if (window() == nullptr) {
+        form_assertion(host_table(), "Error opening form (Cannot create widget)");
         return false;
     }
-    SetPropW(window_, widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
-    previous_window_procedure_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&panel_procedure)));
-    ShowWindow(window_, SW_SHOW);
+    SetPropW(window(), widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
+    SubclassWindow(&panel_procedure);
+    ShowWindow(window(), SW_SHOW);
     for (int index = 0; index < child_count(); ++index) {
         CLOOMRUN_AbstractWidget* each = child(index);
-        if (run_widget_step([&] { each->Create(window_, first_child_id + index); })) each->OnCreate();
+        if (run_widget_step([&] { each->Create(window(), first_child_id + index); })) each->OnCreate();
     }
-    if (host_object_ != nullptr) {
+    if (host_object() != nullptr) {
         for (const auto& each : children_) run_widget_step([&] { each->Refresh(nullptr); });
     }
     return true;
@@ -119,8 +118,7 @@ LRESULT CALLBACK CLOOMRUN_WidgetsPanel::panel_procedure(HWND window, UINT messag
     auto* panel = static_cast<CLOOMRUN_WidgetsPanel*>(widget_of_window(window));
     if (panel == nullptr) return 1;
     if (message == WM_DESTROY) {
-        RemovePropW(window, widget_property_name);
-        panel->window_ = nullptr;
+        panel->ForgetWindow();
         return 1;
     }
     const WNDPROC previous = panel->previous_window_procedure();
@@ -134,7 +132,7 @@ LRESULT CALLBACK CLOOMRUN_WidgetsPanel::panel_procedure(HWND window, UINT messag
 }
 
 bool CLOOMRUN_WidgetsPanel::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
-    if (window_ == nullptr) return false;
+    if (window() == nullptr) return false;
     WaitCursor wait;
     trace_line("=== Panel Update started ===");
     RefreshChildren(cause, false);
@@ -151,24 +149,22 @@ bool CLOOMRUN_WidgetsPanel::UpdateForObject(jobject object, bool force) {
 
 // The new reference is taken before the old one goes, so the object handed in may be the old.
 void CLOOMRUN_WidgetsPanel::SetHostObject(jobject object) {
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     jobject bound = object;
     if (ItemHandle binding = page_item_ == nullptr ? nullptr : GetProp(page_item_, VL_NEXT)) {
-        bound = object == nullptr ? nullptr : loomrun_get_eif_reference_value(host_table_, object, binding).l;
+        bound = object == nullptr ? nullptr : loomrun_get_eif_reference_value(host_table(), object, binding).l;
         loomrun_clear_exception();
     }
-    const jobject previous = host_object_;
-    host_object_ = bound == nullptr ? nullptr : host_table_->NewGlobalRef(bound);
-    if (previous != nullptr) host_table_->DeleteGlobalRef(previous);
-    for (const auto& each : children_) each->SetHostObject(host_object_);
+    HoldHostObject(bound);
+    for (const auto& each : children_) each->SetHostObject(host_object());
 }
 
 void CLOOMRUN_WidgetsPanel::ShowValidationError(const char16_t* text) {
-    show_validation_error_box(container_ != nullptr ? container_->window() : nullptr, text);
+    show_validation_error_box(container() != nullptr ? container()->window() : nullptr, text);
 }
 
 void CLOOMRUN_WidgetsPanel::MarkInvalid(const char16_t* text, bool beep) {
-    if (container_ == nullptr) return;
-    if (container_->invalid_widget() != nullptr) form_assertion(host_table_, "Invalid widget already assigned");
-    container_->PostInvalidNotice(this, text, beep);
+    if (container() == nullptr) return;
+    if (container()->invalid_widget() != nullptr) form_assertion(host_table(), "Invalid widget already assigned");
+    container()->PostInvalidNotice(this, text, beep);
 }

@@ -26,7 +26,7 @@ bool is_object(JNIEnv* host_table, jobject reference, jobject object) {
 
 bool CLOOMRUN_Form::Close(bool accept) {
     result_ = accept;
-    if (host_object_ != nullptr) write_host_boolean(host_table_, host_object_, "data_was_accepted", accept);
+    if (host_object() != nullptr) write_host_boolean(host_table(), host_object(), "data_was_accepted", accept);
     if (accept && !ValidateForClose()) {
         result_ = false;
         return false;
@@ -53,11 +53,11 @@ bool CLOOMRUN_Form::ValidateForClose() {
 }
 
 void CLOOMRUN_Form::DestroyFormWindow() {
-    if (window_ == nullptr) return;
+    if (window() == nullptr) return;
     if (kind_ == FormKind::mdi_child) {
-        SendMessageW(loomrun_mdi_client_window(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window_), 0);
+        SendMessageW(loomrun_mdi_client_window(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window()), 0);
     } else {
-        DestroyWindow(window_);
+        DestroyWindow(window());
     }
 }
 
@@ -68,7 +68,7 @@ int CLOOMRUN_Form::OnDestroy() {
 }
 
 bool CLOOMRUN_Form::CloseByObject(jobject object, bool accept) {
-    if (is_object(host_table_, host_object_, object)) {
+    if (is_object(host_table(), host_object(), object)) {
         Close(accept);
         return true;
     }
@@ -82,18 +82,18 @@ bool CLOOMRUN_Form::ValidateFor(jobject object, bool all, bool quiet) {
     loomrun_set_validation_messages(!quiet);
     bool found = false;
     bool result = true;
-    if (is_object(host_table_, host_object_, object)) {
+    if (is_object(host_table(), host_object(), object)) {
         found = true;
         result = Validate();
         for (int index = 0; result && all && index < child_count(); ++index) result = child(index)->Validate();
     } else {
         for (int index = 0; result && index < child_count(); ++index) {
-            if (!is_object(host_table_, child(index)->GetBoundReference(), object)) continue;
+            if (!is_object(host_table(), child(index)->GetBoundReference(), object)) continue;
             found = true;
             result = child(index)->Validate();
         }
     }
     loomrun_set_validation_messages(messages);
-    if (!found) form_assertion(host_table_, "No widgets found to validate.");
+    if (!found) form_assertion(host_table(), "No widgets found to validate.");
     return result;
 }

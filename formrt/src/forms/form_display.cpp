@@ -7,6 +7,9 @@
 #include "form_assertions.h"
 #include "lingering_forms.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // Puts the active form back when a modeless display returns, whatever its path.
@@ -25,16 +28,16 @@ private:
 
 CLOOMRUN_Form::Attachment CLOOMRUN_Form::Attach(CLOOMRUN_Form* form) {
     if (!form->ReadProperties()) {
-        form_assertion(form->host_table_, "Error getting form properties");
+        form_assertion(form->host_table(), "Error getting form properties");
         return Attachment::failed;
     }
     if (form->single_instance_ && loomrun_root_form() != nullptr) {
         if (CLOOMRUN_Form* first = loomrun_root_form()->FindInstance(form)) {
-            if (IsWindowEnabled(first->window_)) {
-                SetForegroundWindow(first->window_);
-                BringWindowToTop(first->window_);
+            if (IsWindowEnabled(first->window())) {
+                SetForegroundWindow(first->window());
+                BringWindowToTop(first->window());
             } else {
-                form_assertion(form->host_table_, "First instance of the form is disabled (by modal form).");
+                form_assertion(form->host_table(), "First instance of the form is disabled (by modal form).");
             }
             return Attachment::first_instance;
         }
@@ -42,7 +45,7 @@ CLOOMRUN_Form::Attachment CLOOMRUN_Form::Attach(CLOOMRUN_Form* form) {
     if (CLOOMRUN_Form* active = loomrun_active_form()) {
         CLOOMRUN_Form* owner = form->kind_ == FormKind::mdi_child ? loomrun_mdi_frame_form() : active;
         if (owner == nullptr) {
-            form_assertion(form->host_table_, "You should display MDI Frame window before use MDI child");
+            form_assertion(form->host_table(), "You should display MDI Frame window before use MDI child");
             return Attachment::failed;
         }
         owner->AddChildForm(form);
@@ -54,42 +57,46 @@ CLOOMRUN_Form::Attachment CLOOMRUN_Form::Attach(CLOOMRUN_Form* form) {
 
 bool CLOOMRUN_Form::ShowCreated(CLOOMRUN_Form* form) {
     if (!form->Create(nullptr, 0)) return false;
-    ShowWindow(form->window_, (form->style_ & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED : SW_SHOW);
-    PostMessageW(form->window_, WM_VL_FORM_SHOWN, 0, 0);
+    ShowWindow(form->window(), (form->style() & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED : SW_SHOW);
+    PostMessageW(form->window(), WM_VL_FORM_SHOWN, 0, 0);
     return true;
 }
 
-bool CLOOMRUN_Form::LiveOn(CLOOMRUN_Form* form) {
-    keep_lingering_form(form);
-    if (form->separate_ && form->owner_form_ == nullptr) {
-        form_assertion(form->host_table_, "Top-Level form cannot be a Separate!");
+bool CLOOMRUN_Form::LiveOn(std::unique_ptr<CLOOMRUN_Form> form) {
+    const CLOOMRUN_Form& kept = *form;
+    keep_lingering_form(std::move(form));
+    if (kept.separate_ && kept.owner_form_ == nullptr) {
+        form_assertion(kept.host_table(), "Top-Level form cannot be a Separate!");
     }
     return true;
 }
 
-bool CLOOMRUN_Form::DisplayModal(CLOOMRUN_Form* form) {
+bool CLOOMRUN_Form::DisplayModal(std::unique_ptr<CLOOMRUN_Form> form) {
     DeleteClosedForms();
-    const Attachment attachment = Attach(form);
+    const Attachment attachment = Attach(form.get());
     bool result = attachment == Attachment::first_instance;
-    if (attachment == Attachment::attached && ShowCreated(form)) {
-        if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(form);
+    if (attachment == Attachment::attached && ShowCreated(form.get())) {
+        if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(std::move(form));
         result = form->RunModalLoop();
     }
-    delete form;
+    // The form goes before the call returns, not when the caller's expression ends.
+    form.reset();
     return result;
 }
 
-bool CLOOMRUN_Form::DisplayModeless(CLOOMRUN_Form* form) {
+bool CLOOMRUN_Form::DisplayModeless(std::unique_ptr<CLOOMRUN_Form> form) {
     DeleteClosedForms();
     ActiveFormKeeper keeper;
-    const Attachment attachment = Attach(form);
-    if (attachment != Attachment::attached || !ShowCreated(form)) {
-        delete form;
+    const Attachment attachment = Attach(form.get());
+    if (attachment != Attachment::attached || !ShowCreated(form.get())) {
+        // The form goes before the active form is put back.
+        form.reset();
         return attachment == Attachment::first_instance;
     }
-    if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(form);
-    keep_lingering_form(form);
-    const HWND owner = form->disable_owner_ ? form->parent_window_ : nullptr;
+    if (form->kind_ == FormKind::mdi_child || form->separate_) return LiveOn(std::move(form));
+    CLOOMRUN_Form* const kept = form.get();
+    keep_lingering_form(std::move(form));
+    const HWND owner = kept->disable_owner_ ? kept->parent_window() : nullptr;
     if (owner != nullptr) {
         EnableWindow(owner, FALSE);
         EnableWindow(owner, TRUE);
@@ -98,11 +105,11 @@ bool CLOOMRUN_Form::DisplayModeless(CLOOMRUN_Form* form) {
         loomrun_set_current_accelerators(loomrun_builtin_accelerators(), nullptr);
     }
     if (owner != nullptr) {
-        form->BringOwnerBack(owner);
-    } else if (!form->disable_owner_ && form->owner_form_ != nullptr && form->owner_form_->window_ != nullptr) {
-        SetForegroundWindow(form->owner_form_->window_);
+        kept->BringOwnerBack(owner);
+    } else if (!kept->disable_owner_ && kept->owner_form_ != nullptr && kept->owner_form_->window() != nullptr) {
+        SetForegroundWindow(kept->owner_form_->window());
     }
-    return form->result_;
+    return kept->result_;
 }
 
 void CLOOMRUN_Form::BringOwnerBack(HWND owner) {
@@ -112,7 +119,7 @@ void CLOOMRUN_Form::BringOwnerBack(HWND owner) {
 }
 
 bool CLOOMRUN_Form::RunModalLoop() {
-    const HWND owner = disable_owner_ ? parent_window_ : nullptr;
+    const HWND owner = disable_owner_ ? parent_window() : nullptr;
     if (owner != nullptr) EnableWindow(owner, FALSE);
     if (loomrun_current_accelerators() == nullptr) {
         loomrun_set_current_accelerators(loomrun_builtin_accelerators(), nullptr);
@@ -128,10 +135,10 @@ bool CLOOMRUN_Form::RunModalLoop() {
         // Keys become commands of the form whose table translates them, not of this loop's form.
         const CLOOMRUN_Form* table_form = loomrun_current_accelerator_form();
         const HWND command_window =
-            table_form != nullptr && table_form->window_ != nullptr ? table_form->window_ : window_;
+            table_form != nullptr && table_form->window() != nullptr ? table_form->window() : window();
         if (TranslateAcceleratorW(command_window, loomrun_current_accelerators(), &message)) continue;
         const CLOOMRUN_Form* active = loomrun_active_form();
-        if (active != nullptr && active->window_ != nullptr && IsDialogMessageW(active->window_, &message)) continue;
+        if (active != nullptr && active->window() != nullptr && IsDialogMessageW(active->window(), &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -143,6 +150,6 @@ bool CLOOMRUN_Form::RunModalLoop() {
 // box before the form is deleted, and the request is queued again for the outer loops.
 void CLOOMRUN_Form::EndOnQuit(WPARAM exit_code) {
     result_ = false;
-    if (window_ != nullptr) DestroyWindow(window_);
+    if (window() != nullptr) DestroyWindow(window());
     PostQuitMessage(static_cast<int>(exit_code));
 }

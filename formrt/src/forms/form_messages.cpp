@@ -26,8 +26,7 @@ LRESULT CLOOMRUN_Form::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_DESTROY:
         closed_ = true;
-        RemovePropW(window_, widget_property_name);
-        window_ = nullptr;
+        ForgetWindow();
         return 1;
     case WM_ACTIVATE:
         if (LOWORD(wparam) == WA_INACTIVE) {
@@ -45,9 +44,9 @@ LRESULT CLOOMRUN_Form::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         OnActivate();
         return result;
     case WM_GETMINMAXINFO:
-        if (!(style_ & WS_THICKFRAME)) {
+        if (!(style() & WS_THICKFRAME)) {
             auto* sizes = reinterpret_cast<MINMAXINFO*>(lparam);
-            sizes->ptMinTrackSize = sizes->ptMaxTrackSize = POINT{width_, height_};
+            sizes->ptMinTrackSize = sizes->ptMaxTrackSize = POINT{width(), height()};
         }
         return 0;
     case WM_NCACTIVATE:
@@ -59,7 +58,7 @@ LRESULT CLOOMRUN_Form::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         }
         return result;
     case WM_INITMENU:
-        SetFocus(window_);
+        SetFocus(window());
         if (menu_ != nullptr) menu_->Refresh();
         return result;
     case WM_MDITILE:
@@ -76,13 +75,13 @@ LRESULT CLOOMRUN_Form::OnCommand(WPARAM wparam, HWND control) {
     const WORD notice = HIWORD(wparam);
     if (notice == accelerator_notice) {
         if (command == abort_hotkey_command) {
-            form_assertion(host_table_, "Abort application hotkey was pressed.");
+            form_assertion(host_table(), "Abort application hotkey was pressed.");
             return 1;
         }
         return accelerators_ != nullptr && accelerators_->Execute(command) ? 1 : 0;
     }
     if (notice > accelerator_notice) {
-        form_assertion(host_table_, "Notifications are not supported in this version.");
+        form_assertion(host_table(), "Notifications are not supported in this version.");
         return 1;
     }
     if (command == IDOK) {
@@ -110,24 +109,24 @@ bool CLOOMRUN_Form::PressButton(bool (CLOOMRUN_AbstractWidget::*flag)() const) {
 
 int CLOOMRUN_Form::OnActivate() {
     const int result = RunEvent(VL_LIFE_EVENTS, VL_ON_ACTIVATE);
-    if (host_object_ != nullptr) {
-        if (is_eiffel_host(host_table_)) {
-            write_host_integer(host_table_, host_object_, "sys_id",
-                               static_cast<jint>(reinterpret_cast<intptr_t>(window_)));
+    if (host_object() != nullptr) {
+        if (is_eiffel_host(host_table())) {
+            write_host_integer(host_table(), host_object(), "sys_id",
+                               static_cast<jint>(reinterpret_cast<intptr_t>(window())));
         } else {
-            loomrun_set_current_object(host_table_, host_object_);
-            check_widget_exception(this, window_class_, u"Form Exception (OnActivate)");
+            loomrun_set_current_object(host_table(), host_object());
+            check_widget_exception(this, window_class(), u"Form Exception (OnActivate)");
         }
     }
     if (CTracer* tracer = loomrun_tracer()) {
-        tracer->SetTracing((GetPropInt(GetProp(widget_item_, VL_TRACE), 0) & 1) != 0);
+        tracer->SetTracing((GetPropInt(GetProp(widget_item(), VL_TRACE), 0) & 1) != 0);
     }
     return result;
 }
 
 int CLOOMRUN_Form::OnDeactivate() {
-    if (host_object_ != nullptr && is_eiffel_host(host_table_)) {
-        write_host_integer(host_table_, host_object_, "sys_id", 0);
+    if (host_object() != nullptr && is_eiffel_host(host_table())) {
+        write_host_integer(host_table(), host_object(), "sys_id", 0);
     }
     return RunEvent(VL_LIFE_EVENTS, VL_ON_DEACTIVATE);
 }

@@ -10,7 +10,7 @@
 #include "form_assertions.h"
 
 bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
-    if (window_ == nullptr) return false;
+    if (window() == nullptr) return false;
     WaitCursor wait;
     trace_line("=== Form Update started ===");
     if (cause != nullptr) cause->RunEvent(VL_LIFE_EVENTS, VL_ON_UPDATE);
@@ -18,24 +18,24 @@ bool CLOOMRUN_Form::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
     if (CLOOMRUN_Form* root = loomrun_root_form()) {
         root->RefreshTree(this, cause);
     } else {
-        form_assertion(host_table_, "No root form to update");
+        form_assertion(host_table(), "No root form to update");
     }
     trace_line("--- Form Update finished ---");
     return true;
 }
 
 void CLOOMRUN_Form::RefreshTree(CLOOMRUN_Form* origin, CLOOMRUN_AbstractWidget* cause) {
-    if (auto_update_) RefreshChildren(this == origin ? cause : nullptr, false);
+    if (auto_update()) RefreshChildren(this == origin ? cause : nullptr, false);
     for (CLOOMRUN_Form* child : child_forms_) child->RefreshTree(origin, cause);
 }
 
 void CLOOMRUN_Form::RefreshChildren(CLOOMRUN_AbstractWidget* cause, bool force) {
-    if (window_ == nullptr) return;
+    if (window() == nullptr) return;
     UpdateTitle();
     CLOOMRUN_AbstractForm::RefreshChildren(cause, force);
     if (menu_ != nullptr && menu_->menu_bar() != nullptr) {
         menu_->Refresh();
-        DrawMenuBar(window_);
+        DrawMenuBar(window());
     }
 }
 

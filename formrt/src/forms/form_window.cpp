@@ -138,26 +138,26 @@ ATOM CLOOMRUN_Form::RegisterFormClass(const char16_t* class_prefix, WNDPROC proc
 }
 
 bool CLOOMRUN_Form::Create(HWND, int) {
-    parent_window_ = owner_form_ != nullptr && disable_owner_ ? owner_form_->window_ : nullptr;
+    set_parent_window(owner_form_ != nullptr && disable_owner_ ? owner_form_->window() : nullptr);
     switch (kind_) {
     case FormKind::child:
     case FormKind::frameless:
-        style_ = (style_ & ~WS_POPUP) | WS_CHILD;
-        if (kind_ == FormKind::frameless) style_ &= frameless_style_mask;
+        ChangeStyle(WS_POPUP, WS_CHILD);
+        if (kind_ == FormKind::frameless) ChangeStyle(~frameless_style_mask, 0);
         return CreateFramedWindow(u"VLFormClass", form_procedure);
     case FormKind::popup:
-        style_ = (style_ & ~WS_CHILD) | WS_POPUP;
+        ChangeStyle(WS_CHILD, WS_POPUP);
         return CreateFramedWindow(u"VLFormClass", form_procedure);
     case FormKind::overlapped:
-        style_ &= ~(WS_POPUP | WS_CHILD);
+        ChangeStyle(WS_POPUP | WS_CHILD, 0);
         return CreateFramedWindow(u"VLFormClass", form_procedure);
     case FormKind::dialog: return CreateDialogWindow();
     case FormKind::mdi_frame: {
         if (loomrun_mdi_frame_form() != nullptr) {
-            fatal_error_box_detail("You cannot create two MDI Frame at the same time", utf8_of(title_.get()).c_str());
+            fatal_error_box_detail("You cannot create two MDI Frame at the same time", utf8_of(title()).c_str());
         }
         loomrun_set_mdi_frame(this, nullptr);
-        style_ = (style_ | WS_OVERLAPPEDWINDOW) & ~WS_VISIBLE;
+        ChangeStyle(WS_VISIBLE, WS_OVERLAPPEDWINDOW);
         if (!CreateFramedWindow(u"VL_MDIFrame", frame_procedure)) return false;
         if (const HWND client = loomrun_mdi_client_window()) {
             ShowWindow(client, SW_SHOW);
@@ -168,88 +168,88 @@ bool CLOOMRUN_Form::Create(HWND, int) {
     }
     case FormKind::mdi_child:
         if (loomrun_mdi_frame_form() == nullptr) {
-            fatal_error_box_detail("Use MDI Frame window as parent of MDI child", utf8_of(title_.get()).c_str());
+            fatal_error_box_detail("Use MDI Frame window as parent of MDI child", utf8_of(title()).c_str());
         }
         return CreateMdiChild(child_procedure);
-    default: form_assertion(host_table_, "Sorry, Unsupported in this version form type."); return false;
+    default: form_assertion(host_table(), "Sorry, Unsupported in this version form type."); return false;
     }
 }
 
 bool CLOOMRUN_Form::CreateFramedWindow(const char16_t* class_prefix, WNDPROC procedure) {
     char16_t class_name[class_name_capacity];
     if (RegisterFormClass(class_prefix, procedure, brush(), class_name, class_name_capacity) == 0) return false;
-    RECT area{x_, y_, x_ + width_, y_ + height_};
-    if (kind_ == FormKind::popup) AdjustWindowRect(&area, style_, FALSE);
-    if (CreateWindowExW(ex_style_, class_name, title_.get(), style_, area.left, area.top, area.right - area.left,
-                        area.bottom - area.top, parent_window_, nullptr, loomrun_module(), this) == nullptr) {
-        form_assertion_arg(host_table_, "Error opening form (Can't create window)", utf8_of(title_.get()).c_str());
+    RECT area{x(), y(), x() + width(), y() + height()};
+    if (kind_ == FormKind::popup) AdjustWindowRect(&area, style(), FALSE);
+    if (CreateWindowExW(ex_style(), class_name, title(), style(), area.left, area.top, area.right - area.left,
+                        area.bottom - area.top, parent_window(), nullptr, loomrun_module(), this) == nullptr) {
+        form_assertion_arg(host_table(), "Error opening form (Can't create window)", utf8_of(title()).c_str());
         return false;
     }
     return true;
 }
 
 bool CLOOMRUN_Form::CreateDialogWindow() {
-    style_ = (style_ | WS_POPUP | WS_SYSMENU | DS_NOFAILCREATE) & ~WS_VISIBLE;
-    const win32::DialogTemplateWriter dialog(title_ == nullptr ? u"" : title_.get(), style_,
-                                             static_cast<short>(pixels_to_dialog_x(x_)),
-                                             static_cast<short>(pixels_to_dialog_y(y_)),
-                                             static_cast<short>(pixels_to_dialog_x(width_)),
-                                             static_cast<short>(pixels_to_dialog_y(height_)), ex_style_);
-    return CreateDialogIndirectParamW(loomrun_module(), dialog.get(), parent_window_, dialog_procedure,
+    ChangeStyle(WS_VISIBLE, WS_POPUP | WS_SYSMENU | DS_NOFAILCREATE);
+    const win32::DialogTemplateWriter dialog(title() == nullptr ? u"" : title(), style(),
+                                             static_cast<short>(pixels_to_dialog_x(x())),
+                                             static_cast<short>(pixels_to_dialog_y(y())),
+                                             static_cast<short>(pixels_to_dialog_x(width())),
+                                             static_cast<short>(pixels_to_dialog_y(height())), ex_style());
+    return CreateDialogIndirectParamW(loomrun_module(), dialog.get(), parent_window(), dialog_procedure,
                                       reinterpret_cast<LPARAM>(this)) != nullptr;
 }
 
 bool CLOOMRUN_Form::CreateMdiChild(WNDPROC procedure) {
     char16_t class_name[class_name_capacity];
     if (RegisterFormClass(u"VL_MDIChild", procedure, brush(), class_name, class_name_capacity) == 0) return false;
-    RECT area{0, 0, width_, height_};
-    AdjustWindowRect(&area, style_, FALSE);
+    RECT area{0, 0, width(), height()};
+    AdjustWindowRect(&area, style(), FALSE);
     MDICREATESTRUCTW creation{};
     creation.szClass = class_name;
-    creation.szTitle = title_.get();
+    creation.szTitle = title();
     creation.hOwner = loomrun_module();
     creation.x = CW_USEDEFAULT;
     creation.y = CW_USEDEFAULT;
     creation.cx = area.right - area.left;
     creation.cy = area.bottom - area.top;
-    creation.style = style_;
+    creation.style = style();
     creation.lParam = reinterpret_cast<LPARAM>(this);
     SendMessageW(loomrun_mdi_client_window(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation));
-    return window_ != nullptr;
+    return window() != nullptr;
 }
 
 int CLOOMRUN_Form::OnCreate() {
-    SetPropW(window_, widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
-    if (ItemHandle menu_item = GetProp(widget_item_, VL_MENU)) {
-        menu_ = std::make_unique<CVLMenu>(host_table_, menu_item, this);
-        if (menu_->menu_bar() != nullptr) SetMenu(window_, menu_->menu_bar());
+    SetPropW(window(), widget_property_name, static_cast<CLOOMRUN_AbstractWidget*>(this));
+    if (ItemHandle menu_item = GetProp(widget_item(), VL_MENU)) {
+        menu_ = std::make_unique<CVLMenu>(host_table(), menu_item, this);
+        if (menu_->menu_bar() != nullptr) SetMenu(window(), menu_->menu_bar());
     }
-    if (ItemHandle accelerator_list = GetProp(widget_item_, VL_ACCELERATORS)) {
+    if (ItemHandle accelerator_list = GetProp(widget_item(), VL_ACCELERATORS)) {
         accelerators_ = std::make_unique<CVLAccelerators>(accelerator_list, this);
     } else {
         loomrun_set_current_accelerators(loomrun_builtin_accelerators(), nullptr);
     }
     if (kind_ == FormKind::mdi_frame) {
         const HMENU menu_bar = menu_ == nullptr ? nullptr : menu_->menu_bar();
-        if (menu_bar == nullptr) form_assertion(host_table_, "MDI Frame must contain menu");
+        if (menu_bar == nullptr) form_assertion(host_table(), "MDI Frame must contain menu");
         CLIENTCREATESTRUCT client_data{};
         client_data.hWindowMenu = menu_bar == nullptr ? nullptr : GetSubMenu(menu_bar, menu_->window_position());
         client_data.idFirstChild = first_mdi_child_id;
         const HWND client = CreateWindowExW(
             0, u"mdiclient", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES, 0, 0,
-            0, 0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(mdi_client_id)), loomrun_module(),
+            0, 0, window(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(mdi_client_id)), loomrun_module(),
             &client_data);
         if (client == nullptr) {
-            form_assertion_arg(host_table_, "Error opening form (Can't create MDI client window)",
-                               utf8_of(title_.get()).c_str());
+            form_assertion_arg(host_table(), "Error opening form (Can't create MDI client window)",
+                               utf8_of(title()).c_str());
             return 0;
         }
         loomrun_set_mdi_frame(this, client);
     }
     if (centred_) {
         RECT area{};
-        GetWindowRect(window_, &area);
-        SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - (area.right - area.left)) / 2,
+        GetWindowRect(window(), &area);
+        SetWindowPos(window(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - (area.right - area.left)) / 2,
                      (GetSystemMetrics(SM_CYSCREEN) - (area.bottom - area.top)) / 2, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -262,13 +262,13 @@ int CLOOMRUN_Form::OnCreate() {
 }
 
 void CLOOMRUN_Form::CreateWidgets() {
-    const HWND parent = kind_ == FormKind::frameless && container_ != nullptr ? container_->window() : window_;
+    const HWND parent = kind_ == FormKind::frameless && container() != nullptr ? container()->window() : window();
     for (int index = 0; index < child_count(); ++index) {
         run_widget_step([&] { child(index)->Create(parent, first_child_id + index); });
     }
 }
 
 void CLOOMRUN_Form::PostIcons() {
-    PostMessageW(window_, WM_SETICON, icon_big, reinterpret_cast<LPARAM>(loomrun_form_icon(true)));
-    PostMessageW(window_, WM_SETICON, icon_small, reinterpret_cast<LPARAM>(loomrun_form_icon(false)));
+    PostMessageW(window(), WM_SETICON, icon_big, reinterpret_cast<LPARAM>(loomrun_form_icon(true)));
+    PostMessageW(window(), WM_SETICON, icon_small, reinterpret_cast<LPARAM>(loomrun_form_icon(false)));
 }

@@ -4,30 +4,38 @@
 #include "loomrun/runtime_state.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
-std::vector<CLOOMRUN_Form*>& lingering_forms() { return loomrun_state().lingering->forms; }
+std::vector<std::unique_ptr<CLOOMRUN_Form>>& lingering_forms() { return loomrun_state().lingering->forms; }
 
 }  // namespace
 
-void keep_lingering_form(CLOOMRUN_Form* form) {
-    if (std::ranges::find(lingering_forms(), form) == lingering_forms().end()) lingering_forms().push_back(form);
-}
-
-void forget_lingering_form(CLOOMRUN_Form* form) { std::erase(lingering_forms(), form); }
+void keep_lingering_form(std::unique_ptr<CLOOMRUN_Form> form) { lingering_forms().push_back(std::move(form)); }
 
 void delete_closed_forms(int allowed_depth) {
     if (loomrun_state().lingering->message_depth > allowed_depth) return;
-    std::vector<CLOOMRUN_Form*> closed;
-    std::ranges::copy_if(lingering_forms(), std::back_inserter(closed),
-                         [](const CLOOMRUN_Form* form) { return form->closed(); });
-    for (CLOOMRUN_Form* form : closed) delete form;
+    std::vector<std::unique_ptr<CLOOMRUN_Form>>& forms = lingering_forms();
+    // The closed forms leave the list before any of them is deleted, in the order they came.
+    const auto first_closed = std::stable_partition(forms.begin(), forms.end(),
+                                                    [](const auto& form) { return !form->closed(); });
+    std::vector<std::unique_ptr<CLOOMRUN_Form>> closed(std::make_move_iterator(first_closed),
+                                                       std::make_move_iterator(forms.end()));
+    forms.erase(first_closed, forms.end());
+    for (std::unique_ptr<CLOOMRUN_Form>& form : closed) form.reset();
 }
 
-// Each form's destructor takes it off the list.
+// The last kept goes first; each leaves the list before it is deleted, since a form that goes
+// calls back into the runtime.
 void delete_lingering_forms() {
-    while (!lingering_forms().empty()) delete lingering_forms().back();
+    std::vector<std::unique_ptr<CLOOMRUN_Form>>& forms = lingering_forms();
+    while (!forms.empty()) {
+        const std::unique_ptr<CLOOMRUN_Form> form = std::move(forms.back());
+        forms.pop_back();
+    }
 }
 
 FormMessageScope::FormMessageScope() { ++loomrun_state().lingering->message_depth; }

@@ -7,6 +7,7 @@
 
 #include "host_frame.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -15,8 +16,8 @@ BOOL display(JNIEnv* host_table, jobject object, const char* class_name, int for
     const HostFrame frame(host_table);
     std::string name = class_name == nullptr ? std::string() : class_name;
     const ItemHandle form_item = find_form_for_display(name, form_number);
-    auto* form = new CLOOMRUN_Form(host_table, form_item, object, name.c_str(), form_number);
-    return modal ? CLOOMRUN_Form::DisplayModal(form) : CLOOMRUN_Form::DisplayModeless(form);
+    auto form = std::make_unique<CLOOMRUN_Form>(host_table, form_item, object, name.c_str(), form_number);
+    return modal ? CLOOMRUN_Form::DisplayModal(std::move(form)) : CLOOMRUN_Form::DisplayModeless(std::move(form));
 }
 
 // The active form when there is one; else the caller's mistake is reported.

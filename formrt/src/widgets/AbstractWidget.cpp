@@ -24,7 +24,7 @@ CLOOMRUN_AbstractWidget::CLOOMRUN_AbstractWidget(JNIEnv* host_table) : host_tabl
 CLOOMRUN_AbstractWidget::~CLOOMRUN_AbstractWidget() = default;
 
 bool CLOOMRUN_AbstractWidget::ReadProperties() {
-    dynamic_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES);
+    ReadDynamicItem();
     drag_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DRAG_DROP);
     style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_STYLE));
     ex_style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_EX_STYLE));
@@ -35,22 +35,53 @@ bool CLOOMRUN_AbstractWidget::ReadProperties() {
     height_ = GetOwnInt(VL_GEOMETRY, VL_HEIGHT);
     auto_update_ = GetDynamicBool(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_AUTO_UPDATE),
                                   GetProp(dynamic_item_, VL_DYNAMIC_AUTO_UPDATE), true);
-    colour_ = static_cast<COLORREF>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_COLOUR));
-    ItemHandle dynamic_colour = GetProp(dynamic_item_, VL_DYNAMIC_COLOUR);
-    if (GetProp(dynamic_colour, VL_DYNAMIC) != nullptr) {
-        colour_ = static_cast<COLORREF>(
-            loomrun_get_integer(host_table_, host_object_, GetProp(dynamic_colour, VL_NEXT)));
-        check_widget_exception(this, window_class_, u"Set Color Exception");
-    }
+    colour_ = ColourSetting();
     ApplyDynamicStyle(dynamic_item_);
     ApplyDynamicExStyle(dynamic_item_);
     ApplyDynamicGeometry();
     brush_.reset();
-    if (has_own_colour(colour_)) {
-        colour_ = resolved_colour(colour_);
+    if (const std::optional<COLORREF> own = own_colour(colour_)) {
+        colour_ = *own;
         set_background(colour_);
+    } else if (const std::optional<COLORREF> fallback = DefaultBackground()) {
+        set_background(*fallback);
     }
     return true;
+}
+
+void CLOOMRUN_AbstractWidget::ReadDynamicItem() {
+    dynamic_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES);
+}
+
+COLORREF CLOOMRUN_AbstractWidget::ColourSetting() {
+    const auto stored = static_cast<COLORREF>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_COLOUR));
+    ItemHandle dynamic_colour = GetProp(dynamic_item_, VL_DYNAMIC_COLOUR);
+    if (GetProp(dynamic_colour, VL_DYNAMIC) == nullptr) return stored;
+    const auto bound =
+        static_cast<COLORREF>(loomrun_get_integer(host_table_, host_object_, GetProp(dynamic_colour, VL_NEXT)));
+    check_widget_exception(this, window_class_, u"Set Color Exception");
+    return bound;
+}
+
+std::optional<COLORREF> CLOOMRUN_AbstractWidget::DefaultBackground() const { return std::nullopt; }
+
+void CLOOMRUN_AbstractWidget::ChangeStyle(DWORD clear, DWORD set) { style_ = (style_ & ~clear) | set; }
+
+void CLOOMRUN_AbstractWidget::ChangeExStyle(DWORD clear, DWORD set) { ex_style_ = (ex_style_ & ~clear) | set; }
+
+void CLOOMRUN_AbstractWidget::set_origin(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+void CLOOMRUN_AbstractWidget::SubclassWindow(WNDPROC procedure) {
+    previous_window_procedure_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+void CLOOMRUN_AbstractWidget::ForgetWindow() {
+    RemovePropW(window_, widget_property_name);
+    window_ = nullptr;
 }
 
 bool CLOOMRUN_AbstractWidget::IsActive() { return container_ != nullptr && container_->IsActive(); }
@@ -116,7 +147,11 @@ const char16_t* CLOOMRUN_AbstractWidget::GetDescription() {
         window_text.resize(static_cast<std::size_t>(GetWindowTextW(window_, window_text.data(), length + 1)));
         text += u" \"" + window_text + u'"';
     }
-    description_.reset(dup_wide_string(text.c_str()));
+    return KeepDescription(WideText(dup_wide_string(text.c_str())));
+}
+
+const char16_t* CLOOMRUN_AbstractWidget::KeepDescription(WideText text) {
+    description_ = std::move(text);
     return description_.get();
 }
 

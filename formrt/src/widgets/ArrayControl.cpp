@@ -21,7 +21,7 @@ namespace {
 // The host raised, or failed to make what was asked: the multiple selection's write ends there.
 [[noreturn]] void fail_selection_write(JNIEnv* env, const char* routine) {
     take_host_exception(env);
-    throw new CRoutineCallException(env, "ARRAY", routine);
+    throw CRoutineCallException(env, "ARRAY", routine);
 }
 
 }  // namespace
@@ -31,11 +31,11 @@ CLOOMRUN_ArrayControl::CLOOMRUN_ArrayControl(JNIEnv* host_table, int32_t array_g
 
 bool CLOOMRUN_ArrayControl::ReadProperties() {
     if (!CLOOMRUN_EditableControl::ReadProperties()) return false;
-    ItemHandle group = GetProp(widget_item_, VL_PROPERTIES, array_group_sign_);
+    ItemHandle group = GetProp(widget_item(), VL_PROPERTIES, array_group_sign_);
     selection_index_binding_ = GetProp(group, VL_SELECTION_INDEX, VL_NEXT);
     selected_item_binding_ = GetProp(group, VL_SELECTED_ITEM, VL_NEXT);
     ReadSelectionBinding();
-    multi_select_ = IsMultiSelect(style_);
+    multi_select_ = IsMultiSelect(style());
     stored_index_ = -1;
     return true;
 }
@@ -45,23 +45,23 @@ void CLOOMRUN_ArrayControl::ReadSelectionBinding() {
 }
 
 void CLOOMRUN_ArrayControl::ApplySelectionOverrides(PropertySign index_sign, PropertySign item_sign) {
-    ItemHandle index = GetProp(dynamic_item_, index_sign);
+    ItemHandle index = GetProp(dynamic_item(), index_sign);
     if (GetProp(index, VL_DYNAMIC) != nullptr) selection_index_binding_ = GetProp(index, VL_NEXT);
-    ItemHandle item = GetProp(dynamic_item_, item_sign);
+    ItemHandle item = GetProp(dynamic_item(), item_sign);
     if (GetProp(item, VL_DYNAMIC) != nullptr) selected_item_binding_ = GetProp(item, VL_NEXT);
 }
 
 std::vector<int32_t> CLOOMRUN_ArrayControl::GetSelItems() { return {}; }
 
 jobject CLOOMRUN_ArrayControl::ReadArray(const char16_t* context) {
-    const jobject array = loomrun_get_eif_field_value(host_table_, host_object_, value_binding_).l;
-    check_widget_exception(this, window_class_, context);
+    const jobject array = loomrun_get_eif_field_value(host_table(), host_object(), value_binding_).l;
+    check_widget_exception(this, window_class(), context);
     return array;
 }
 
 void CLOOMRUN_ArrayControl::TakeArrayShape(jobject array) {
-    item_count_ = host_array_length(host_table_, array);
-    lower_bound_ = host_array_lower(host_table_, array);
+    item_count_ = host_array_length(host_table(), array);
+    lower_bound_ = host_array_lower(host_table(), array);
 }
 
 bool CLOOMRUN_ArrayControl::AddTexts(const char16_t* context, UINT add_message, const char16_t* null_text) {
@@ -69,11 +69,11 @@ bool CLOOMRUN_ArrayControl::AddTexts(const char16_t* context, UINT add_message, 
     if (array == nullptr) return false;
     TakeArrayShape(array);
     for (int32_t position = 0; position < item_count_; ++position) {
-        const HostFrame item_frame(host_table_);
+        const HostFrame item_frame(host_table());
         const std::u16string text =
-            host_item_text(host_table_, host_array_item(host_table_, array, position)).value_or(null_text);
-        check_widget_exception(this, window_class_, context);
-        SendMessageW(window_, add_message, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            host_item_text(host_table(), host_array_item(host_table(), array, position)).value_or(null_text);
+        check_widget_exception(this, window_class(), context);
+        SendMessageW(window(), add_message, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     return true;
 }
@@ -82,10 +82,10 @@ bool CLOOMRUN_ArrayControl::AddIntegers(const char16_t* context, UINT add_messag
     const jobject array = ReadArray(context);
     if (array == nullptr) return false;
     TakeArrayShape(array);
-    for (const int32_t value : host_int_items(host_table_, array)) {
+    for (const int32_t value : host_int_items(host_table(), array)) {
         const std::string text = std::to_string(value);
         const std::u16string shown(text.begin(), text.end());
-        SendMessageW(window_, add_message, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        SendMessageW(window(), add_message, 0, reinterpret_cast<LPARAM>(shown.c_str()));
     }
     return true;
 }
@@ -97,14 +97,14 @@ HostValue CLOOMRUN_ArrayControl::CurrentItem(const char16_t* context, const char
     stored_index_ = current;
     const jobject array = ReadArray(context);
     if (array == nullptr) {
-        describe_host_exception(host_table_);
+        describe_host_exception(host_table());
         assertion_failed_text("Array object is Void", unit, line);
         return value;
     }
     if (integer) {
-        value.i = host_int_item(host_table_, array, current).value_or(0);
+        value.i = host_int_item(host_table(), array, current).value_or(0);
     } else {
-        value.l = host_array_item(host_table_, array, current);
+        value.l = host_array_item(host_table(), array, current);
     }
     return value;
 }
@@ -112,12 +112,12 @@ HostValue CLOOMRUN_ArrayControl::CurrentItem(const char16_t* context, const char
 bool CLOOMRUN_ArrayControl::HasIndexSource() { return is_index_source(*this, selection_index_binding_); }
 
 void CLOOMRUN_ArrayControl::StartFormUpdate() {
-    if (change_counter_ != 0) return;
+    if (change_counter() != 0) return;
     if (CLOOMRUN_Form* form = GetForm(); form != nullptr) form->UpdateFromHost(this);
 }
 
 bool CLOOMRUN_ArrayControl::StoreSelectionToHost() {
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     bool changed = false;
     if (multi_select_) {
         std::vector<int32_t> selected = GetSelItems();
@@ -126,8 +126,8 @@ bool CLOOMRUN_ArrayControl::StoreSelectionToHost() {
         if (HasIndexSource())
             changed = store_selection(*this, selection_index_binding_, lower_bound_, GetCurSel(), stored_index_);
         if (selected_item_binding_ != nullptr) {
-            loomrun_set_field_value(host_table_, host_object_, selected_item_binding_, GetSelectedItem());
-            check_widget_exception(this, window_class_,
+            loomrun_set_field_value(host_table(), host_object(), selected_item_binding_, GetSelectedItem());
+            check_widget_exception(this, window_class(),
                                    u"Array Control Exception (update selection - current selection)");
             changed = true;
         }
@@ -140,33 +140,33 @@ bool CLOOMRUN_ArrayControl::StoreSelectionToHost() {
 // replaced when its length differs, then filled.
 void CLOOMRUN_ArrayControl::StoreMultipleSelection(std::vector<int32_t> selected, bool& changed) {
     const auto count = static_cast<jint>(selected.size());
-    jobject selection = loomrun_get_eif_field_value(host_table_, host_object_, selection_index_binding_).l;
-    check_widget_exception(this, window_class_, u"Array Control Exception\n(update selection - selection index)");
-    if (is_eiffel_host(host_table_)) {
+    jobject selection = loomrun_get_eif_field_value(host_table(), host_object(), selection_index_binding_).l;
+    check_widget_exception(this, window_class(), u"Array Control Exception\n(update selection - selection index)");
+    if (is_eiffel_host(host_table())) {
         if (selection == nullptr) return;
-        const jclass array_class = host_table_->GetObjectClass(selection);
+        const jclass array_class = host_table()->GetObjectClass(selection);
         const jmethodID from_c =
-            array_class != nullptr ? host_table_->GetMethodID(array_class, "from_c", "()V") : nullptr;
-        if (host_table_->ExceptionCheck() || from_c == nullptr) fail_selection_write(host_table_, "from_c");
-        host_table_->CallObjectMethod(selection, from_c, selected.data(), count);
-        if (host_table_->ExceptionCheck()) fail_selection_write(host_table_, "from_c");
+            array_class != nullptr ? host_table()->GetMethodID(array_class, "from_c", "()V") : nullptr;
+        if (host_table()->ExceptionCheck() || from_c == nullptr) fail_selection_write(host_table(), "from_c");
+        host_table()->CallObjectMethod(selection, from_c, selected.data(), count);
+        if (host_table()->ExceptionCheck()) fail_selection_write(host_table(), "from_c");
         changed = true;
         return;
     }
-    if (host_array_length(host_table_, selection) != count) {
+    if (host_array_length(host_table(), selection) != count) {
         changed = true;
-        selection = host_table_->NewIntArray(count);
-        if (host_table_->ExceptionCheck() || selection == nullptr)
-            fail_selection_write(host_table_, "newMultiselectionArray");
+        selection = host_table()->NewIntArray(count);
+        if (host_table()->ExceptionCheck() || selection == nullptr)
+            fail_selection_write(host_table(), "newMultiselectionArray");
         HostValue value = zero_value();
         value.l = selection;
-        loomrun_set_field_value(host_table_, host_object_, selection_index_binding_, value);
-        check_widget_exception(this, window_class_,
+        loomrun_set_field_value(host_table(), host_object(), selection_index_binding_, value);
+        check_widget_exception(this, window_class(),
                                u"Array Control Exception\n(failed to assign a new selected indexes)");
     }
     if (count == 0) return;
-    host_table_->SetIntArrayRegion(static_cast<jintArray>(selection), 0, count, selected.data());
-    if (host_table_->ExceptionCheck()) fail_selection_write(host_table_, "setMultiselectionArray");
+    host_table()->SetIntArrayRegion(static_cast<jintArray>(selection), 0, count, selected.data());
+    if (host_table()->ExceptionCheck()) fail_selection_write(host_table(), "setMultiselectionArray");
     changed = true;
 }
 
@@ -178,7 +178,7 @@ bool CLOOMRUN_ArrayControl::ReadSelectionFromHost() {
         supplied = true;
     }
     if (selected_item_binding_ != nullptr) {
-        const HostFrame frame(host_table_);
+        const HostFrame frame(host_table());
         GetSelectedItem();
         supplied = true;
     }

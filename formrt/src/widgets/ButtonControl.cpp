@@ -5,7 +5,6 @@
 #include "loomrun/forms/Form.h"
 #include "loomrun/link_signs.h"
 #include "loomrun/string_conversions.h"
-#include "loomrun/widgets/colours.h"
 #include "loomrun/widgets/control_signs.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
@@ -60,7 +59,7 @@ void draw_focus_frame(HDC device_context, RECT& area) {
 
 CLOOMRUN_ButtonControl::CLOOMRUN_ButtonControl(JNIEnv* host_table)
     : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {
-    window_class_ = u"Button";
+    set_window_class(u"Button");
 }
 
 CLOOMRUN_ButtonControl::~CLOOMRUN_ButtonControl() = default;
@@ -76,18 +75,17 @@ bool CLOOMRUN_ButtonControl::IsDefaultButton() const { return default_; }
 bool CLOOMRUN_ButtonControl::IsCancelButton() const { return cancel_; }
 
 bool CLOOMRUN_ButtonControl::HasPicture() {
-    return GetDynamicBool(GetProp(widget_item_, VL_PROPERTIES, VL_BUTTON, VL_PICTURE),
-                          GetProp(dynamic_item_, VL_DYNAMIC_PICTURE), false);
+    return GetDynamicBool(GetProp(widget_item(), VL_PROPERTIES, VL_BUTTON, VL_PICTURE),
+                          GetProp(dynamic_item(), VL_DYNAMIC_PICTURE), false);
 }
 
 // The default flag is the style's bit 0x1 once the stored and the dynamic styles are applied.
 bool CLOOMRUN_ButtonControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
-    cancel_ = GetDynamicBool(GetProp(widget_item_, VL_PROPERTIES, VL_BUTTON, VL_CANCEL),
-                             GetProp(dynamic_item_, VL_DYNAMIC_CANCEL), false);
-    default_ = (style_ & BS_DEFPUSHBUTTON) != 0;
-    if ((style_ & owner_drawn_bit) != 0 || HasPicture()) style_ |= BS_OWNERDRAW;
-    if (!has_own_colour(colour_)) set_background(GetSysColor(COLOR_BTNFACE));
+    cancel_ = GetDynamicBool(GetProp(widget_item(), VL_PROPERTIES, VL_BUTTON, VL_CANCEL),
+                             GetProp(dynamic_item(), VL_DYNAMIC_CANCEL), false);
+    default_ = (style() & BS_DEFPUSHBUTTON) != 0;
+    if ((style() & owner_drawn_bit) != 0 || HasPicture()) ChangeStyle(0, BS_OWNERDRAW);
     return true;
 }
 
@@ -106,15 +104,17 @@ void CLOOMRUN_ButtonControl::ApplyAlignment(ItemHandle dynamic_item, PropertySig
                                             const DWORD (&bits)[3], const char16_t* failure) {
     ItemHandle entry = GetProp(dynamic_item, sign);
     if (GetProp(entry, VL_DYNAMIC) == nullptr) return;
-    style_ &= ~mask;
-    const int32_t choice = loomrun_get_integer(host_table_, host_object_, GetProp(entry, VL_NEXT));
-    if (choice >= 1 && choice <= 3) style_ |= bits[choice - 1];
-    check_widget_exception(this, window_class_, failure);
+    ChangeStyle(mask, 0);
+    const int32_t choice = loomrun_get_integer(host_table(), host_object(), GetProp(entry, VL_NEXT));
+    if (choice >= 1 && choice <= 3) ChangeStyle(0, bits[choice - 1]);
+    check_widget_exception(this, window_class(), failure);
 }
+
+std::optional<COLORREF> CLOOMRUN_ButtonControl::DefaultBackground() const { return GetSysColor(COLOR_BTNFACE); }
 
 // Every command the container hands over runs the list, whatever its notification code.
 LRESULT CLOOMRUN_ButtonControl::OnCommand(WPARAM, HWND) {
-    if (ItemHandle actions = GetProp(widget_item_, VL_VALUE); actions != nullptr) {
+    if (ItemHandle actions = GetProp(widget_item(), VL_VALUE); actions != nullptr) {
         RunEventProcedure(actions);
         if (CLOOMRUN_Form* form = GetForm(); form != nullptr) form->UpdateFromHost(this);
     }
@@ -137,15 +137,15 @@ void CLOOMRUN_ButtonControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
     if (brush() != nullptr) FillRect(device_context, &area, brush());
     rect_inflate(&area, -1, -1);
     if (focused) DrawFocusRect(device_context, &area);
-    const UINT format = title_format(static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)));
+    const UINT format = title_format(static_cast<DWORD>(GetWindowLongW(window(), GWL_STYLE)));
     rect_inflate(&area, -frame_inset, -frame_inset);
     if (pressed) {
         area.left += pressed_shift;
         area.top += pressed_shift;
     }
     if (HasPicture()) {
-        const WideText name = GetDynamicStr(GetProp(widget_item_, VL_PROPERTIES, VL_BUTTON, VL_PICTURE_NAME),
-                                            GetProp(dynamic_item_, VL_DYNAMIC_PICTURE_NAME));
+        const WideText name = GetDynamicStr(GetProp(widget_item(), VL_PROPERTIES, VL_BUTTON, VL_PICTURE_NAME),
+                                            GetProp(dynamic_item(), VL_DYNAMIC_PICTURE_NAME));
         const Utf8Text file(wide_to_utf8(name.get()));
         if (file != nullptr) {
             if (const picture::Picture* shown = picture_->Show(file.get()).picture) {

@@ -18,7 +18,7 @@ constexpr WPARAM horizontal_extent = 1536;
 
 CLOOMRUN_ComboboxControl::CLOOMRUN_ComboboxControl(JNIEnv* host_table)
     : CLOOMRUN_ArrayControl(host_table, VL_COMBO_BOX) {
-    window_class_ = u"ComboBox";
+    set_window_class(u"ComboBox");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ComboboxControl::Clone(JNIEnv* host_table) const {
@@ -40,14 +40,14 @@ LRESULT CLOOMRUN_ComboboxControl::OnCommand(WPARAM wparam, HWND) {
 void CLOOMRUN_ComboboxControl::StoreToHost() {}
 
 bool CLOOMRUN_ComboboxControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
-    const HostFrame frame(host_table_);
-    SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    const HostFrame frame(host_table());
+    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
     int32_t index = GetCurSel();
-    SendMessageW(window_, CB_RESETCONTENT, 0, 0);
+    SendMessageW(window(), CB_RESETCONTENT, 0, 0);
     const bool filled = FillFromHost();
     if (filled && ReadSelectionFromHost()) index = stored_index_;
-    if (style_ & WS_HSCROLL) SendMessageW(window_, CB_SETHORIZONTALEXTENT, horizontal_extent, 0);
-    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    if (style() & WS_HSCROLL) SendMessageW(window(), CB_SETHORIZONTALEXTENT, horizontal_extent, 0);
+    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
     SetCurSel(index);
     StoreSelectedItem();
     return filled;
@@ -59,14 +59,16 @@ bool CLOOMRUN_ComboboxControl::FillFromHost() {
 
 void CLOOMRUN_ComboboxControl::StoreSelectedItem() {
     if (selected_item_binding_ == nullptr) return;
-    loomrun_set_field_value(host_table_, host_object_, selected_item_binding_, GetSelectedItem());
-    check_widget_exception(this, window_class_, u"Array Control Exception (update selection - current selection)");
+    loomrun_set_field_value(host_table(), host_object(), selected_item_binding_, GetSelectedItem());
+    check_widget_exception(this, window_class(), u"Array Control Exception (update selection - current selection)");
 }
 
-int32_t CLOOMRUN_ComboboxControl::GetCurSel() { return static_cast<int32_t>(SendMessageW(window_, CB_GETCURSEL, 0, 0)); }
+int32_t CLOOMRUN_ComboboxControl::GetCurSel() {
+    return static_cast<int32_t>(SendMessageW(window(), CB_GETCURSEL, 0, 0));
+}
 
 void CLOOMRUN_ComboboxControl::SetCurSel(int32_t index) {
-    SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(window(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 bool CLOOMRUN_ComboboxControl::IsMultiSelect(DWORD) { return false; }

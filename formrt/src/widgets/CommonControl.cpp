@@ -25,35 +25,34 @@ bool CLOOMRUN_CommonControl::ReadProperties() {
     font_style_ = GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_STYLE);
     font_size_ = GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_SIZE);
     font_colour_ = static_cast<COLORREF>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_COLOUR));
-    ApplyDynamicFont(dynamic_item_);
+    ApplyDynamicFont(dynamic_item());
     return true;
 }
 
 void CLOOMRUN_CommonControl::ApplyDynamicFont(ItemHandle dynamic_item) {
     ItemHandle face = GetProp(dynamic_item, VL_DYNAMIC_FONT_FACE);
     if (GetProp(face, VL_DYNAMIC) != nullptr) {
-        const char16_t* supplied = loomrun_get_string(host_table_, host_object_, GetProp(face, VL_NEXT));
+        const char16_t* supplied = loomrun_get_string(host_table(), host_object(), GetProp(face, VL_NEXT));
         dynamic_face_.reset(dup_wide_string(supplied));
-        check_widget_exception(this, window_class_, u"Set Font Exception (font name)");
+        check_widget_exception(this, window_class(), u"Set Font Exception (font name)");
         if (dynamic_face_ != nullptr) font_face_ = dynamic_face_.get();
     }
     ItemHandle size = GetProp(dynamic_item, VL_DYNAMIC_FONT_SIZE);
     if (GetProp(size, VL_DYNAMIC) != nullptr) {
-        font_size_ = loomrun_get_integer(host_table_, host_object_, GetProp(size, VL_NEXT));
-        check_widget_exception(this, window_class_, u"Set Font Exception (font size)");
+        font_size_ = loomrun_get_integer(host_table(), host_object(), GetProp(size, VL_NEXT));
+        check_widget_exception(this, window_class(), u"Set Font Exception (font size)");
     }
     ItemHandle style = GetProp(dynamic_item, VL_DYNAMIC_FONT_STYLE);
     if (GetProp(style, VL_DYNAMIC) != nullptr) {
-        font_style_ = loomrun_get_integer(host_table_, host_object_, GetProp(style, VL_NEXT));
-        check_widget_exception(this, window_class_, u"Set Font Exception (font style)");
+        font_style_ = loomrun_get_integer(host_table(), host_object(), GetProp(style, VL_NEXT));
+        check_widget_exception(this, window_class(), u"Set Font Exception (font style)");
     }
 }
 
 bool CLOOMRUN_CommonControl::Create(HWND parent, int child_id) {
     if (!CreateWidgetWindow(parent, child_id)) return false;
-    set_font(gdi::OwnedFont(set_window_font(window_, font_face_, font_size_, font_style_)));
-    previous_window_procedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window_, GWLP_WNDPROC));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&control_subclass_proc));
+    set_font(set_window_font(window(), font_face_, font_size_, font_style_));
+    SubclassWindow(&control_subclass_proc);
     return true;
 }
 
@@ -64,14 +63,14 @@ LRESULT CLOOMRUN_CommonControl::OnNotify(WPARAM, NMHDR*) { return 0; }
 COLORREF CLOOMRUN_CommonControl::TextColour() const { return font_colour_; }
 
 void CLOOMRUN_CommonControl::ShowValidationError(const char16_t* text) {
-    show_validation_error_box(container_ != nullptr ? container_->window() : nullptr, text);
+    show_validation_error_box(container() != nullptr ? container()->window() : nullptr, text);
 }
 
 void CLOOMRUN_CommonControl::MarkInvalid(const char16_t* text, bool beep) {
-    if (container_ == nullptr) return;
-    if (container_->invalid_widget() != nullptr) {
-        describe_host_exception(host_table_);
+    if (container() == nullptr) return;
+    if (container()->invalid_widget() != nullptr) {
+        describe_host_exception(host_table());
         assertion_failed_text("Invalid widget already assigned", "Widgets", 977);
     }
-    container_->PostInvalidNotice(this, text, beep);
+    container()->PostInvalidNotice(this, text, beep);
 }

@@ -64,7 +64,7 @@ jvalue int_value(jint number) {
 
 CLOOMRUN_DateTimePickerControl::CLOOMRUN_DateTimePickerControl(JNIEnv* host_table)
     : CLOOMRUN_IndependentControl(host_table) {
-    window_class_ = u"SysDateTimePick32";
+    set_window_class(u"SysDateTimePick32");
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES};
     InitCommonControlsEx(&classes);
     GetSystemTime(&date_);
@@ -76,10 +76,10 @@ std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_DateTimePickerControl::Clone(J
 
 bool CLOOMRUN_DateTimePickerControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
-    calendar_binding_ = GetProp(dynamic_item_, VL_DYNAMIC_CALENDAR, VL_NEXT);
+    calendar_binding_ = GetProp(dynamic_item(), VL_DYNAMIC_CALENDAR, VL_NEXT);
     for (std::size_t index = 0; index < part_count; ++index) {
         part_bindings_[index] = GetProp(
-            SelectProp(GetProp(widget_item_, VL_VALUE), dynamic_item_, parts[index].sign, parts[index].dynamic_sign),
+            SelectProp(GetProp(widget_item(), VL_VALUE), dynamic_item(), parts[index].sign, parts[index].dynamic_sign),
             VL_NEXT);
     }
     return true;
@@ -90,7 +90,7 @@ bool CLOOMRUN_DateTimePickerControl::Create(HWND parent, int child_id) {
     const Utf8Text format(GetOption("format"));
     if (format != nullptr && *format.get() != '\0') {
         const WideText wide(utf8_to_wide(format.get()));
-        SendMessageW(window_, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(wide.get()));
+        SendMessageW(window(), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(wide.get()));
     }
     return true;
 }
@@ -103,35 +103,35 @@ bool CLOOMRUN_DateTimePickerControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
     } else {
         for (std::size_t index = 0; index < part_count; ++index) {
             if (part_bindings_[index] == nullptr || parts[index].update_failure == nullptr) continue;
-            const int32_t value = loomrun_get_integer(host_table_, host_object_, part_bindings_[index]);
-            check_widget_exception(this, window_class_, parts[index].update_failure);
+            const int32_t value = loomrun_get_integer(host_table(), host_object(), part_bindings_[index]);
+            check_widget_exception(this, window_class(), parts[index].update_failure);
             date_.*parts[index].field = static_cast<WORD>(value);
             read = true;
         }
     }
     if (!read) return true;
-    return SendMessageW(window_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&date_)) != 0;
+    return SendMessageW(window(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&date_)) != 0;
 }
 
 // A local reference of the caller's frame.
 jobject CLOOMRUN_DateTimePickerControl::BoundCalendar() {
-    const jobject calendar = loomrun_get_eif_reference_value(host_table_, host_object_, calendar_binding_).l;
-    check_widget_exception(this, window_class_, calendar_failure);
+    const jobject calendar = loomrun_get_eif_reference_value(host_table(), host_object(), calendar_binding_).l;
+    check_widget_exception(this, window_class(), calendar_failure);
     return calendar;
 }
 
 bool CLOOMRUN_DateTimePickerControl::ShowCalendar() {
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const jobject calendar = BoundCalendar();
     if (calendar == nullptr) return false;
-    const CalendarFields& fields = calendar_fields(host_table_);
-    const jmethodID get = host_table_->GetMethodID(host_table_->GetObjectClass(calendar), "get", "(I)I");
-    if (take_host_exception(host_table_) || get == nullptr) return false;
+    const CalendarFields& fields = calendar_fields(host_table());
+    const jmethodID get = host_table()->GetMethodID(host_table()->GetObjectClass(calendar), "get", "(I)I");
+    if (take_host_exception(host_table()) || get == nullptr) return false;
     for (const Part& part : parts) {
         if (part.update_failure == nullptr) continue;
         const jvalue field = int_value(fields.*part.calendar_field);
-        const int32_t value = loomrun_call_int_method(host_table_, calendar, get, &field);
-        check_widget_exception(this, window_class_, part.update_failure);
+        const int32_t value = loomrun_call_int_method(host_table(), calendar, get, &field);
+        check_widget_exception(this, window_class(), part.update_failure);
         date_.*part.field = static_cast<WORD>(value + month_offset(part));
     }
     return true;
@@ -150,16 +150,16 @@ LRESULT CLOOMRUN_DateTimePickerControl::OnNotify(WPARAM, NMHDR* header) {
 
 // A calendar without the set routines gets the assertion and nothing is set.
 bool CLOOMRUN_DateTimePickerControl::StoreCalendar() {
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const jobject calendar = BoundCalendar();
     if (calendar == nullptr) return false;
-    const CalendarFields& fields = calendar_fields(host_table_);
-    const jclass calendar_class = host_table_->GetObjectClass(calendar);
+    const CalendarFields& fields = calendar_fields(host_table());
+    const jclass calendar_class = host_table()->GetObjectClass(calendar);
     const auto set_method = [&](const char* signature) {
-        const jmethodID method = host_table_->GetMethodID(calendar_class, "set", signature);
-        if (describe_host_exception(host_table_) || method == nullptr) {
-            form_assertion(host_table_, missing_set);
-            take_host_exception(host_table_);
+        const jmethodID method = host_table()->GetMethodID(calendar_class, "set", signature);
+        if (describe_host_exception(host_table()) || method == nullptr) {
+            form_assertion(host_table(), missing_set);
+            take_host_exception(host_table());
             return jmethodID{};
         }
         return method;
@@ -168,13 +168,13 @@ bool CLOOMRUN_DateTimePickerControl::StoreCalendar() {
     if (set_date == nullptr) return false;
     const jvalue date[] = {int_value(date_.wYear),   int_value(date_.wMonth - 1), int_value(date_.wDay),
                            int_value(date_.wHour),   int_value(date_.wMinute),    int_value(date_.wSecond)};
-    host_table_->CallVoidMethodA(calendar, set_date, date);
-    if (take_host_exception(host_table_)) throw new CRoutineCallException(host_table_, "Calendar", "set");
+    host_table()->CallVoidMethodA(calendar, set_date, date);
+    if (take_host_exception(host_table())) throw CRoutineCallException(host_table(), "Calendar", "set");
     const jmethodID set_field = set_method("(II)V");
     if (set_field == nullptr) return false;
     const jvalue milliseconds[] = {int_value(fields.millisecond), int_value(date_.wMilliseconds)};
-    host_table_->CallVoidMethodA(calendar, set_field, milliseconds);
-    if (describe_host_exception(host_table_)) throw new CRoutineCallException(host_table_, "Calendar", "set");
+    host_table()->CallVoidMethodA(calendar, set_field, milliseconds);
+    if (describe_host_exception(host_table())) throw CRoutineCallException(host_table(), "Calendar", "set");
     return true;
 }
 
@@ -183,8 +183,8 @@ bool CLOOMRUN_DateTimePickerControl::StoreParts() {
     bool written = false;
     for (std::size_t index = 0; index < part_count; ++index) {
         if (part_bindings_[index] == nullptr) continue;
-        loomrun_set_integer(host_table_, host_object_, part_bindings_[index], date_.*parts[index].field);
-        check_widget_exception(this, window_class_, parts[index].change_failure);
+        loomrun_set_integer(host_table(), host_object(), part_bindings_[index], date_.*parts[index].field);
+        check_widget_exception(this, window_class(), parts[index].change_failure);
         written = true;
     }
     return written;

@@ -45,7 +45,7 @@ jint low_bits(std::uintptr_t value) { return static_cast<jint>(static_cast<std::
 CLOOMRUN_DisplayableObject::~CLOOMRUN_DisplayableObject() { ReleaseDrawingObject(); }
 
 CLOOMRUN_DisplayableObject::CLOOMRUN_DisplayableObject(JNIEnv* host_table) : CLOOMRUN_DynamicControl(host_table) {
-    window_class_ = class_name;
+    set_window_class(class_name);
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_DisplayableObject::Clone(JNIEnv* host_table) const {
@@ -55,7 +55,7 @@ std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_DisplayableObject::Clone(JNIEn
 const char16_t* CLOOMRUN_DisplayableObject::GetTypeName() { return u"Dispayable object"; }
 
 void CLOOMRUN_DisplayableObject::ReleaseDrawingObject() {
-    if (drawing_object_ != nullptr) host_table_->DeleteGlobalRef(drawing_object_);
+    if (drawing_object_ != nullptr) host_table()->DeleteGlobalRef(drawing_object_);
     drawing_object_ = nullptr;
     handler_ = nullptr;
 }
@@ -63,23 +63,23 @@ void CLOOMRUN_DisplayableObject::ReleaseDrawingObject() {
 bool CLOOMRUN_DisplayableObject::ReadProperties() {
     if (!CLOOMRUN_DynamicControl::ReadProperties()) return false;
     if (!register_class(&host_drawn_procedure)) {
-        describe_host_exception(host_table_);
+        describe_host_exception(host_table());
         assertion_failed_text("Can't register DisplayableObject widget class", source_unit, 89);
     }
     ReleaseDrawingObject();
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const jobject object = GetBoundValue().l;
-    check_widget_exception(this, window_class_, u"Displayable Object Exception (value)");
+    check_widget_exception(this, window_class(), u"Displayable Object Exception (value)");
     if (object == nullptr) {
-        describe_host_exception(host_table_);
+        describe_host_exception(host_table());
         assertion_failed_text("Object associated with DisplayableObject widget cannot be Void", source_unit, 107);
         return false;
     }
-    drawing_object_ = host_table_->NewGlobalRef(object);
-    handler_ = host_table_->GetMethodID(host_table_->GetObjectClass(drawing_object_), "internal_handle_message",
+    drawing_object_ = host_table()->NewGlobalRef(object);
+    handler_ = host_table()->GetMethodID(host_table()->GetObjectClass(drawing_object_), "internal_handle_message",
                                         "(IIII)I");
     if (handler_ != nullptr) return true;
-    describe_host_exception(host_table_);
+    describe_host_exception(host_table());
     assertion_failed_text("Object associated with DisplayableObject widget should function "
                           "\"internal_handle_message\"",
                           source_unit, 116);
@@ -90,22 +90,24 @@ bool CLOOMRUN_DisplayableObject::ReadProperties() {
 bool CLOOMRUN_DisplayableObject::Create(HWND parent, int child_id) {
     if (!CLOOMRUN_CommonControl::Create(parent, child_id)) return false;
     {
-        const HostFrame frame(host_table_);
-        const jfieldID window_field = host_table_->GetFieldID(host_table_->GetObjectClass(drawing_object_), "hWnd", "I");
+        const HostFrame frame(host_table());
+        const jfieldID window_field =
+            host_table()->GetFieldID(host_table()->GetObjectClass(drawing_object_), "hWnd", "I");
         if (window_field == nullptr) {
-            host_table_->ExceptionClear();
+            host_table()->ExceptionClear();
         } else {
-            host_table_->SetIntField(drawing_object_, window_field, low_bits(reinterpret_cast<std::uintptr_t>(window_)));
+            host_table()->SetIntField(drawing_object_, window_field,
+                                      low_bits(reinterpret_cast<std::uintptr_t>(window())));
         }
     }
-    SendMessageW(window_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width_, height_));
-    SendMessageW(window_, WM_MOVE, 0, MAKELPARAM(x_, y_));
+    SendMessageW(window(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(width(), height()));
+    SendMessageW(window(), WM_MOVE, 0, MAKELPARAM(x(), y()));
     return true;
 }
 
 bool CLOOMRUN_DisplayableObject::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
-    InvalidateRect(window_, nullptr, TRUE);
-    UpdateWindow(window_);
+    InvalidateRect(window(), nullptr, TRUE);
+    UpdateWindow(window());
     return true;
 }
 
@@ -117,8 +119,8 @@ LRESULT CLOOMRUN_DisplayableObject::AskHost(HWND window, UINT message, WPARAM wp
     arguments[1].i = static_cast<jint>(message);
     arguments[2].i = low_bits(wparam);
     arguments[3].i = low_bits(static_cast<std::uintptr_t>(lparam));
-    const jint answer = host_table_->CallIntMethodA(drawing_object_, handler_, arguments);
-    return describe_host_exception(host_table_) ? 1 : answer;
+    const jint answer = host_table()->CallIntMethodA(drawing_object_, handler_, arguments);
+    return describe_host_exception(host_table()) ? 1 : answer;
 }
 
 LRESULT CALLBACK CLOOMRUN_DisplayableObject::host_drawn_procedure(HWND window, UINT message, WPARAM wparam,

@@ -10,26 +10,27 @@
 // A bound value override takes the place of the stored binding.
 bool CLOOMRUN_DynamicControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
-    value_binding_ = GetProp(SelectProp(widget_item_, dynamic_item_, VL_VALUE), VL_NEXT);
+    value_binding_ = GetProp(SelectProp(widget_item(), dynamic_item(), VL_VALUE), VL_NEXT);
     if (value_binding_ == nullptr) {
-        describe_host_exception(host_table_);
+        describe_host_exception(host_table());
         assertion_failed("Widgets", 1132);
         return false;
     }
     ItemHandle last = value_binding_;
     while (ItemHandle next = GetProp(last, VL_NEXT)) last = next;
-    value_kind_letter_ = GetPropChar(GetProp(last, VL_KIND), 0);
-    if (value_kind_letter_ == 0) {
-        describe_host_exception(host_table_);
+    const char kind_letter = GetPropChar(GetProp(last, VL_KIND), 0);
+    set_value_kind_letter(kind_letter);
+    if (kind_letter == 0) {
+        describe_host_exception(host_table());
         assertion_failed("Widgets", 1142);
     }
     return true;
 }
 
 HostValue CLOOMRUN_DynamicControl::GetBoundValue() {
-    return loomrun_get_eif_field_value(host_table_, host_object_, value_binding_);
+    return loomrun_get_eif_field_value(host_table(), host_object(), value_binding_);
 }
 
 jobject CLOOMRUN_DynamicControl::GetBoundReference() {
-    return loomrun_get_eif_reference_value(host_table_, host_object_, value_binding_).l;
+    return loomrun_get_eif_reference_value(host_table(), host_object(), value_binding_).l;
 }

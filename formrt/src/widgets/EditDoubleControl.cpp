@@ -12,7 +12,7 @@
 #include <cmath>
 
 CLOOMRUN_EditDoubleControl::CLOOMRUN_EditDoubleControl(JNIEnv* host_table) : CLOOMRUN_EditControl(host_table) {
-    window_class_ = u"Edit";
+    set_window_class(u"Edit");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_EditDoubleControl::Clone(JNIEnv* host_table) const {
@@ -25,11 +25,11 @@ const char16_t* CLOOMRUN_EditDoubleControl::GetTypeName() { return u"Edit double
 bool CLOOMRUN_EditDoubleControl::ReadProperties() {
     if (!CLOOMRUN_EditControl::ReadProperties()) return false;
     format_binding_ = GetProp(
-        SelectProp(GetProp(widget_item_, VL_PROPERTIES, VL_DOUBLE_EDIT), dynamic_item_, VL_DOUBLE_FORMAT), VL_NEXT);
+        SelectProp(GetProp(widget_item(), VL_PROPERTIES, VL_DOUBLE_EDIT), dynamic_item(), VL_DOUBLE_FORMAT), VL_NEXT);
     format_ = default_double_format;
     if (format_binding_ != nullptr) {
-        const char16_t* format = loomrun_get_string(host_table_, host_object_, format_binding_);
-        check_widget_exception(this, window_class_, u"Edit Double Control Exception (get properties - Format String)");
+        const char16_t* format = loomrun_get_string(host_table(), host_object(), format_binding_);
+        check_widget_exception(this, window_class(), u"Edit Double Control Exception (get properties - Format String)");
         if (format != nullptr) format_ = text::utf16_to_utf8(format);
         if (!is_double_format(format_)) format_ = default_double_format;
     }
@@ -38,8 +38,8 @@ bool CLOOMRUN_EditDoubleControl::ReadProperties() {
 
 bool CLOOMRUN_EditDoubleControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
     if (!show_ || value_binding_ == nullptr) return true;
-    value_ = loomrun_get_double(host_table_, host_object_, value_binding_);
-    check_widget_exception(this, window_class_, u"Edit Double Control Exception (update - Value)");
+    value_ = loomrun_get_double(host_table(), host_object(), value_binding_);
+    check_widget_exception(this, window_class(), u"Edit Double Control Exception (update - Value)");
     shown_text_ = text::utf8_to_utf16(format_double(format_, value_));
     ShowText(shown_text_);
     return true;
@@ -57,8 +57,8 @@ void CLOOMRUN_EditDoubleControl::StoreToHost() {
         changed_ = *parsed != value_;
         if (changed_) {
             value_ = *parsed;
-            loomrun_set_double(host_table_, host_object_, value_binding_, value_);
-            check_widget_exception(this, window_class_, u"Edit Double Control Exception (update data - set value)");
+            loomrun_set_double(host_table(), host_object(), value_binding_, value_);
+            check_widget_exception(this, window_class(), u"Edit Double Control Exception (update data - set value)");
         }
     } else {
         MessageBeep(0xFFFFFFFF);
@@ -70,7 +70,7 @@ void CLOOMRUN_EditDoubleControl::StoreToHost() {
 // passes a bound it exceeds.
 bool CLOOMRUN_EditDoubleControl::Validate() {
     if (!CLOOMRUN_EditControl::Validate()) return false;
-    return CheckRange(GetProp(widget_item_, VL_PROPERTIES, VL_DOUBLE_EDIT, VL_RANGE), std::trunc(value_),
+    return CheckRange(GetProp(widget_item(), VL_PROPERTIES, VL_DOUBLE_EDIT, VL_RANGE), std::trunc(value_),
                       {u"Edit Double Exception (check range - MaxValue)",
                        u"Edit Double Exception (check range - MinValue)",
                        u"Edit Double Control Exception (check range - Error Message)",

@@ -16,7 +16,7 @@ bool in(char16_t character, char16_t first, char16_t last) { return character >=
 }  // namespace
 
 CLOOMRUN_EditIntControl::CLOOMRUN_EditIntControl(JNIEnv* host_table) : CLOOMRUN_EditControl(host_table) {
-    window_class_ = u"Edit";
+    set_window_class(u"Edit");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_EditIntControl::Clone(JNIEnv* host_table) const {
@@ -31,16 +31,16 @@ jobject CLOOMRUN_EditIntControl::GetBoundReference() { return nullptr; }
 
 bool CLOOMRUN_EditIntControl::ReadProperties() {
     if (!CLOOMRUN_EditControl::ReadProperties()) return false;
-    base_ = effective_base(GetDynamicInt(GetProp(widget_item_, VL_PROPERTIES, VL_INTEGER_EDIT, VL_NUMBER_BASE),
-                                         GetProp(dynamic_item_, VL_NUMBER_BASE)));
+    base_ = effective_base(GetDynamicInt(GetProp(widget_item(), VL_PROPERTIES, VL_INTEGER_EDIT, VL_NUMBER_BASE),
+                                         GetProp(dynamic_item(), VL_NUMBER_BASE)));
     return true;
 }
 
 // The filter goes in front of every other procedure of the window.
 bool CLOOMRUN_EditIntControl::Create(HWND parent, int child_id) {
     if (!CLOOMRUN_EditControl::Create(parent, child_id)) return false;
-    filtered_procedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window_, GWLP_WNDPROC));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&filter_procedure));
+    filtered_procedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window(), GWLP_WNDPROC));
+    SetWindowLongPtrW(window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&filter_procedure));
     return true;
 }
 
@@ -65,8 +65,8 @@ bool CLOOMRUN_EditIntControl::Accepts(char16_t character) {
         if (in(character, u'0', u'9')) return true;
         if (character != u'+' && character != u'-') return false;
         DWORD start = 0;
-        SendMessageW(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-        return GetWindowTextLengthW(window_) == 0 || start == 0;
+        SendMessageW(window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+        return GetWindowTextLengthW(window()) == 0 || start == 0;
     }
     default: return true;
     }
@@ -74,8 +74,8 @@ bool CLOOMRUN_EditIntControl::Accepts(char16_t character) {
 
 bool CLOOMRUN_EditIntControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
     if (!show_ || value_binding_ == nullptr) return true;
-    value_ = loomrun_get_integer(host_table_, host_object_, value_binding_);
-    check_widget_exception(this, window_class_, u"Edit Integer Exception (update)");
+    value_ = loomrun_get_integer(host_table(), host_object(), value_binding_);
+    check_widget_exception(this, window_class(), u"Edit Integer Exception (update)");
     ShowText(text::utf8_to_utf16(format_integer(value_, base_)));
     return true;
 }
@@ -91,13 +91,13 @@ void CLOOMRUN_EditIntControl::StoreToHost() {
     changed_ = *parsed != value_;
     if (!changed_) return;
     value_ = *parsed;
-    loomrun_set_integer(host_table_, host_object_, value_binding_, value_);
-    check_widget_exception(this, window_class_, u"Edit Integer Control Exception (update data - Value)");
+    loomrun_set_integer(host_table(), host_object(), value_binding_, value_);
+    check_widget_exception(this, window_class(), u"Edit Integer Control Exception (update data - Value)");
 }
 
 bool CLOOMRUN_EditIntControl::Validate() {
     if (!CLOOMRUN_EditControl::Validate()) return false;
-    return CheckRange(GetProp(widget_item_, VL_PROPERTIES, VL_INTEGER_EDIT, VL_RANGE), value_,
+    return CheckRange(GetProp(widget_item(), VL_PROPERTIES, VL_INTEGER_EDIT, VL_RANGE), value_,
                       {u"Edit Integer Exception (check range - MaxValue)",
                        u"Edit Integer Control Exception (check range - MinValue)",
                        u"Edit Integer Control Exception (check range - Error Message)",

@@ -21,7 +21,7 @@ std::u16string trimmed(const std::u16string& text) {
 }  // namespace
 
 CLOOMRUN_EditStrControl::CLOOMRUN_EditStrControl(JNIEnv* host_table) : CLOOMRUN_EditControl(host_table) {
-    window_class_ = u"Edit";
+    set_window_class(u"Edit");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_EditStrControl::Clone(JNIEnv* host_table) const {
@@ -32,15 +32,15 @@ const char16_t* CLOOMRUN_EditStrControl::GetTypeName() { return u"Edit string"; 
 
 bool CLOOMRUN_EditStrControl::Create(HWND parent, int child_id) {
     if (!CLOOMRUN_EditControl::Create(parent, child_id)) return false;
-    format_lines_ = GetPropBoo(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES, VL_FORMAT_LINES),
+    format_lines_ = GetPropBoo(GetProp(widget_item(), VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES, VL_FORMAT_LINES),
                                false);
     return true;
 }
 
 bool CLOOMRUN_EditStrControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
     if (!show_ || value_binding_ == nullptr) return true;
-    const char16_t* text = loomrun_get_string(host_table_, host_object_, value_binding_);
-    check_widget_exception(this, window_class_, u"Edit String Control Exception (update - Value)");
+    const char16_t* text = loomrun_get_string(host_table(), host_object(), value_binding_);
+    check_widget_exception(this, window_class(), u"Edit String Control Exception (update - Value)");
     if (text != nullptr) {
         last_text_ = text;
     } else {
@@ -53,15 +53,15 @@ bool CLOOMRUN_EditStrControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
 // Soft line breaks of a multi-line edit are read as CR CR LF when the form base asks for them.
 void CLOOMRUN_EditStrControl::StoreToHost() {
     pending_ = false;
-    if (format_lines_) SendMessageW(window_, EM_FMTLINES, TRUE, 0);
+    if (format_lines_) SendMessageW(window(), EM_FMTLINES, TRUE, 0);
     std::u16string text = Text();
     changed_ = last_text_ ? text != *last_text_ : !text.empty();
     if (!changed_) return;
-    if (GetDynamicBool(GetProp(widget_item_, VL_PROPERTIES, VL_VALUE, VL_TRIM), GetProp(dynamic_item_, VL_DYNAMIC_TRIM),
-                       false)) {
+    if (GetDynamicBool(GetProp(widget_item(), VL_PROPERTIES, VL_VALUE, VL_TRIM),
+                       GetProp(dynamic_item(), VL_DYNAMIC_TRIM), false)) {
         text = trimmed(text);
     }
-    loomrun_set_string(host_table_, host_object_, value_binding_, text.c_str());
-    check_widget_exception(this, window_class_, u"Edit String Control Exception (update - set value)");
+    loomrun_set_string(host_table(), host_object(), value_binding_, text.c_str());
+    check_widget_exception(this, window_class(), u"Edit String Control Exception (update - set value)");
     last_text_ = text;
 }

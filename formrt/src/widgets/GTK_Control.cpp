@@ -16,7 +16,7 @@
 #include <string>
 
 CLOOMRUN_GTK_Control::CLOOMRUN_GTK_Control(JNIEnv* host_table) : CLOOMRUN_AbstractContainer(host_table) {
-    window_class_ = u"GTKWindowClass";
+    set_window_class(u"GTKWindowClass");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_GTK_Control::Clone(JNIEnv* host_table) const {
@@ -37,8 +37,7 @@ bool CLOOMRUN_GTK_Control::ReadProperties() {
 
 bool CLOOMRUN_GTK_Control::Create(HWND parent, int child_id) {
     if (!CreateWidgetWindow(parent, child_id)) return false;
-    previous_window_procedure_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&splitter_procedure)));
+    SubclassWindow(&splitter_procedure);
     SendBands(VL_SPLITTER_COLUMNS, GTKM_SETCOLUMN, GTKM_ADDCOLUMN);
     SendBands(VL_SPLITTER_ROWS, GTKM_SETROW, GTKM_ADDROW);
     CreateCells();
@@ -49,9 +48,9 @@ bool CLOOMRUN_GTK_Control::Create(HWND parent, int child_id) {
 
 void CLOOMRUN_GTK_Control::SendBands(PropertySign list, UINT set_message, UINT add_message) {
     bool first = true;
-    for (ItemHandle item : children_of(GetProp(widget_item_, list))) {
+    for (ItemHandle item : children_of(GetProp(widget_item(), list))) {
         GTKBand band{GetPropInt(GetProp(item, VL_BAND_MINIMUM)), GetPropInt(GetProp(item, VL_BAND_SIZE)), -1};
-        SendMessageW(window_, first ? set_message : add_message, 0, reinterpret_cast<LPARAM>(&band));
+        SendMessageW(window(), first ? set_message : add_message, 0, reinterpret_cast<LPARAM>(&band));
         first = false;
     }
 }
@@ -59,7 +58,7 @@ void CLOOMRUN_GTK_Control::SendBands(PropertySign list, UINT set_message, UINT a
 // A cell that is occupied or outside the bands keeps its child where the child's own geometry
 // puts it; a child of an unknown sign is left out, and the next one takes the next id.
 void CLOOMRUN_GTK_Control::CreateCells() {
-    const std::vector<ItemHandle> cells = children_of(GetProp(widget_item_, VL_SPLITTER_CELLS));
+    const std::vector<ItemHandle> cells = children_of(GetProp(widget_item(), VL_SPLITTER_CELLS));
     children_.reserve(cells.size());
     for (ItemHandle cell_item : cells) {
         GTKCell cell{GetPropInt(GetProp(cell_item, VL_CELL_COLUMN)), GetPropInt(GetProp(cell_item, VL_CELL_ROW))};
@@ -67,16 +66,16 @@ void CLOOMRUN_GTK_Control::CreateCells() {
         const PropertySign sign = vlf_get_item_sign(item);
         CLOOMRUN_AbstractWidget* prototype = loomrun_widget_server().GetPrototype(sign);
         if (prototype == nullptr) {
-            form_assertion(host_table_, ("OpenForm: Unknown child control " + std::to_string(sign)).c_str());
+            form_assertion(host_table(), ("OpenForm: Unknown child control " + std::to_string(sign)).c_str());
             continue;
         }
-        CLOOMRUN_AbstractWidget* child = children_.emplace_back(prototype->Clone(host_table_)).get();
+        CLOOMRUN_AbstractWidget* child = children_.emplace_back(prototype->Clone(host_table())).get();
         child->set_widget_item(item);
         child->set_container(this);
-        child->SetHostObject(host_object_);
+        child->SetHostObject(host_object());
         const int id = first_child_id + child_count() - 1;
-        run_widget_step([&] { child->Create(window_, id); });
-        SendMessageW(window_, GTKM_PLACECHILD, reinterpret_cast<WPARAM>(child->window()),
+        run_widget_step([&] { child->Create(window(), id); });
+        SendMessageW(window(), GTKM_PLACECHILD, reinterpret_cast<WPARAM>(child->window()),
                      reinterpret_cast<LPARAM>(&cell));
     }
 }
@@ -93,8 +92,7 @@ LRESULT CALLBACK CLOOMRUN_GTK_Control::splitter_procedure(HWND window, UINT mess
         return 0;
     }
     if (message == WM_DESTROY) {
-        RemovePropW(window, widget_property_name);
-        splitter->window_ = nullptr;
+        splitter->ForgetWindow();
     } else {
         LRESULT answer = 0;
         run_widget_step([&] { answer = splitter->WindowProc(message, wparam, lparam); });
@@ -104,7 +102,7 @@ LRESULT CALLBACK CLOOMRUN_GTK_Control::splitter_procedure(HWND window, UINT mess
 }
 
 bool CLOOMRUN_GTK_Control::UpdateFromHost(CLOOMRUN_AbstractWidget* cause) {
-    if (window_ == nullptr) return false;
+    if (window() == nullptr) return false;
     WaitCursor wait;
     trace_line("=== Gtk Update started ===");
     RefreshChildren(cause, false);
@@ -121,7 +119,7 @@ bool CLOOMRUN_GTK_Control::UpdateForObject(jobject object, bool force) {
 }
 
 void CLOOMRUN_GTK_Control::SetHostObject(jobject object) {
-    host_object_ = object;
+    CLOOMRUN_AbstractContainer::SetHostObject(object);
     for (const auto& each : children_) each->SetHostObject(object);
 }
 
@@ -133,6 +131,6 @@ void CLOOMRUN_GTK_Control::ShowValidationError(const char16_t* text) {
 void CLOOMRUN_GTK_Control::MarkInvalid(const char16_t* text, bool beep) {
     CLOOMRUN_Form* form = GetForm();
     if (form == nullptr) return;
-    if (form->invalid_widget() != nullptr) form_assertion(host_table_, "Invalid widget already assigned");
+    if (form->invalid_widget() != nullptr) form_assertion(host_table(), "Invalid widget already assigned");
     form->PostInvalidNotice(this, text, beep);
 }

@@ -1,7 +1,7 @@
 #include "loomrun/widgets/GroupBoxControl.h"
 
 CLOOMRUN_GroupBoxControl::CLOOMRUN_GroupBoxControl(JNIEnv* host_table) : CLOOMRUN_StaticControl(host_table) {
-    window_class_ = u"Button";
+    set_window_class(u"Button");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_GroupBoxControl::Clone(JNIEnv* host_table) const {

@@ -11,8 +11,8 @@ CLOOMRUN_IndependentArrayControl::CLOOMRUN_IndependentArrayControl(JNIEnv* host_
     : CLOOMRUN_IndependentControl(host_table), array_group_sign_(array_group_sign) {}
 
 void CLOOMRUN_IndependentArrayControl::ReadSelectionBinding() {
-    selection_index_binding_ = GetProp(widget_item_, VL_PROPERTIES, array_group_sign_, VL_SELECTION_INDEX, VL_NEXT);
-    ItemHandle bound = GetProp(dynamic_item_, VL_DYNAMIC_COMBO_INDEX);
+    selection_index_binding_ = GetProp(widget_item(), VL_PROPERTIES, array_group_sign_, VL_SELECTION_INDEX, VL_NEXT);
+    ItemHandle bound = GetProp(dynamic_item(), VL_DYNAMIC_COMBO_INDEX);
     if (GetProp(bound, VL_DYNAMIC) != nullptr) selection_index_binding_ = GetProp(bound, VL_NEXT);
 }
 

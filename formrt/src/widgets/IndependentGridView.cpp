@@ -20,7 +20,7 @@ constexpr int row_gap = 2;
 
 CLOOMRUN_IndependentGridView::CLOOMRUN_IndependentGridView(JNIEnv* host_table)
     : CLOOMRUN_IndependentArrayControl(host_table, VL_LIST_VIEW), columns_(std::make_unique<ListViewColumns>()) {
-    window_class_ = u"SysListView32";
+    set_window_class(u"SysListView32");
 }
 
 CLOOMRUN_IndependentGridView::~CLOOMRUN_IndependentGridView() = default;
@@ -35,8 +35,8 @@ bool CLOOMRUN_IndependentGridView::ReadProperties() {
     if (!CLOOMRUN_IndependentArrayControl::ReadProperties()) return false;
     ReadSelectionBinding();
     stored_index_ = -1;
-    style_ = owner_drawn_list_style(style_);
-    ItemHandle rows = GetProp(widget_item_, VL_PROPERTIES, VL_LIST_VIEW, VL_GRID_ROWS);
+    ChangeStyle(LVS_EDITLABELS, owner_drawn_list_styles);
+    ItemHandle rows = GetProp(widget_item(), VL_PROPERTIES, VL_LIST_VIEW, VL_GRID_ROWS);
     lower_binding_ = GetProp(rows, VL_GRID_LOWER);
     count_binding_ = GetProp(rows, VL_GRID_COUNT);
     current_index_binding_ = GetProp(rows, VL_GRID_CURRENT);
@@ -45,39 +45,39 @@ bool CLOOMRUN_IndependentGridView::ReadProperties() {
 
 bool CLOOMRUN_IndependentGridView::Create(HWND parent, int child_id) {
     if (!CLOOMRUN_IndependentArrayControl::Create(parent, child_id)) return false;
-    SendMessageW(window_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES);
-    return columns_->Insert(*this, window_, "iGridView");
+    SendMessageW(window(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES);
+    return columns_->Insert(*this, window(), "iGridView");
 }
 
 // Every row holds the host object itself, which answers for the row whose index it was given.
 bool CLOOMRUN_IndependentGridView::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
-    const HostFrame frame(host_table_);
-    SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    const HostFrame frame(host_table());
+    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
     const int32_t previous = GetCurSel();
-    SendMessageW(window_, LVM_DELETEALLITEMS, 0, 0);
-    if (host_object_ != nullptr) {
-        item_count_ = loomrun_get_integer(host_table_, host_object_, count_binding_);
-        check_widget_exception(this, window_class_, u"Grid View Exception (count)");
-        lower_bound_ = loomrun_get_integer(host_table_, host_object_, lower_binding_);
-        check_widget_exception(this, window_class_, u"Grid View Exception (lower)");
-        SendMessageW(window_, LVM_SETITEMCOUNT, static_cast<WPARAM>(std::max(item_count_, 0)), 0);
+    SendMessageW(window(), LVM_DELETEALLITEMS, 0, 0);
+    if (host_object() != nullptr) {
+        item_count_ = loomrun_get_integer(host_table(), host_object(), count_binding_);
+        check_widget_exception(this, window_class(), u"Grid View Exception (count)");
+        lower_bound_ = loomrun_get_integer(host_table(), host_object(), lower_binding_);
+        check_widget_exception(this, window_class(), u"Grid View Exception (lower)");
+        SendMessageW(window(), LVM_SETITEMCOUNT, static_cast<WPARAM>(std::max(item_count_, 0)), 0);
         for (int32_t row = 0; row < item_count_; ++row) {
-            if (!insert_row(host_table_, window_, host_object_, columns_->count(), row)) break;
+            if (!insert_row(host_table(), window(), host_object(), columns_->count(), row)) break;
         }
         SetCurSel(ReadSelectionFromHost() ? stored_index_ : previous);
     }
-    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
     return true;
 }
 
 void CLOOMRUN_IndependentGridView::SetCurrentIndex(int row) {
-    loomrun_set_integer(host_table_, host_object_, current_index_binding_, row + lower_bound_);
-    check_widget_exception(this, window_class_, u"Grid View Exception (SetCurrentIndex)");
+    loomrun_set_integer(host_table(), host_object(), current_index_binding_, row + lower_bound_);
+    check_widget_exception(this, window_class(), u"Grid View Exception (SetCurrentIndex)");
 }
 
 std::u16string CLOOMRUN_IndependentGridView::CellText(int row, int column) {
     SetCurrentIndex(row);
-    return cell_text(*this, host_object_, (*columns_)[column]);
+    return cell_text(*this, host_object(), (*columns_)[column]);
 }
 
 LRESULT CLOOMRUN_IndependentGridView::OnNotify(WPARAM, NMHDR* header) {
@@ -85,7 +85,7 @@ LRESULT CLOOMRUN_IndependentGridView::OnNotify(WPARAM, NMHDR* header) {
     case LVN_GETDISPINFOW:
         answer_cell_text(*reinterpret_cast<NMLVDISPINFOW*>(header), columns_->count(), [&](const LVITEMW& item) {
             std::u16string text = CellText(item.iItem, item.iSubItem);
-            check_widget_exception(this, window_class_, u"List View Control Exception (OnNotify - out)");
+            check_widget_exception(this, window_class(), u"List View Control Exception (OnNotify - out)");
             return text;
         });
         break;
@@ -94,13 +94,13 @@ LRESULT CLOOMRUN_IndependentGridView::OnNotify(WPARAM, NMHDR* header) {
         StoreSelectionToHost();
         if (stored_index_ != -1) RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK);
         break;
-    case LVN_DELETEITEM: release_deleted_row(host_table_, header); break;
+    case LVN_DELETEITEM: release_deleted_row(host_table(), header); break;
     default: break;
     }
     return 0;
 }
 
-void CLOOMRUN_IndependentGridView::OnWindowGone() { release_row_references(host_table_, window_); }
+void CLOOMRUN_IndependentGridView::OnWindowGone() { release_row_references(host_table(), window()); }
 
 void CLOOMRUN_IndependentGridView::OnDrawItem(int, DRAWITEMSTRUCT* data) {
     if (data == nullptr || data->CtlType != ODT_LISTVIEW) return;
@@ -110,7 +110,7 @@ void CLOOMRUN_IndependentGridView::OnDrawItem(int, DRAWITEMSTRUCT* data) {
         *this, *data,
         [&](int column) {
             std::u16string text = CellText(row, column);
-            check_widget_exception(this, window_class_, u"List View Control Exception (OnDrawItem - out)");
+            check_widget_exception(this, window_class(), u"List View Control Exception (OnDrawItem - out)");
             return text;
         },
         "iGridView");
@@ -118,12 +118,12 @@ void CLOOMRUN_IndependentGridView::OnDrawItem(int, DRAWITEMSTRUCT* data) {
 
 LRESULT CLOOMRUN_IndependentGridView::OnMeasureItem(int, MEASUREITEMSTRUCT* data) {
     if (data == nullptr || data->CtlType != ODT_LISTVIEW) return 0;
-    const int height = parent_font_height(*this, parent_window_);
+    const int height = parent_font_height(*this, parent_window());
     if (height == 0) return 0;
     data->itemHeight = static_cast<UINT>(height + row_gap);
     return 1;
 }
 
-int32_t CLOOMRUN_IndependentGridView::GetCurSel() { return selected_row(window_); }
+int32_t CLOOMRUN_IndependentGridView::GetCurSel() { return selected_row(window()); }
 
-void CLOOMRUN_IndependentGridView::SetCurSel(int32_t index) { select_row(window_, index); }
+void CLOOMRUN_IndependentGridView::SetCurSel(int32_t index) { select_row(window(), index); }

@@ -14,7 +14,7 @@ constexpr DWORD static_type = 0x1F;
 
 CLOOMRUN_LabelControl::CLOOMRUN_LabelControl(JNIEnv* host_table)
     : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {
-    window_class_ = u"Static";
+    set_window_class(u"Static");
 }
 
 CLOOMRUN_LabelControl::~CLOOMRUN_LabelControl() = default;
@@ -26,19 +26,19 @@ std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_LabelControl::Clone(JNIEnv* ho
 const char16_t* CLOOMRUN_LabelControl::GetTypeName() { return u"Label"; }
 
 bool CLOOMRUN_LabelControl::HasPicture() {
-    return GetDynamicBool(GetProp(dynamic_item_, VL_PICTURE), GetProp(dynamic_item_, VL_DYNAMIC_PICTURE), false);
+    return GetDynamicBool(GetProp(dynamic_item(), VL_PICTURE), GetProp(dynamic_item(), VL_DYNAMIC_PICTURE), false);
 }
 
 // The type becomes owner-drawn as a whole: an alignment left in it would make another type.
 bool CLOOMRUN_LabelControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
-    if (HasPicture()) style_ = (style_ & ~static_type) | SS_OWNERDRAW;
+    if (HasPicture()) ChangeStyle(static_type, SS_OWNERDRAW);
     return true;
 }
 
 // A picture name bound to the host is drawn anew.
 bool CLOOMRUN_LabelControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
-    if (HasPicture()) InvalidateRect(window_, nullptr, FALSE);
+    if (HasPicture()) InvalidateRect(window(), nullptr, FALSE);
     return true;
 }
 
@@ -46,7 +46,7 @@ bool CLOOMRUN_LabelControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
 void CLOOMRUN_LabelControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
     if (data == nullptr) return;
     const WideText name =
-        GetDynamicStr(GetProp(dynamic_item_, VL_PICTURE_NAME), GetProp(dynamic_item_, VL_DYNAMIC_PICTURE_NAME));
+        GetDynamicStr(GetProp(dynamic_item(), VL_PICTURE_NAME), GetProp(dynamic_item(), VL_DYNAMIC_PICTURE_NAME));
     const Utf8Text file(wide_to_utf8(name.get()));
     if (file == nullptr) return;
     RECT area = data->rcItem;

@@ -36,7 +36,7 @@ LRESULT CALLBACK list_view_window_proc(HWND window, UINT message, WPARAM wparam,
 
 CLOOMRUN_ListViewControl::CLOOMRUN_ListViewControl(JNIEnv* host_table)
     : CLOOMRUN_ArrayControl(host_table, VL_LIST_VIEW), columns_(std::make_unique<ListViewColumns>()) {
-    window_class_ = u"SysListView32";
+    set_window_class(u"SysListView32");
 }
 
 CLOOMRUN_ListViewControl::~CLOOMRUN_ListViewControl() = default;
@@ -53,40 +53,40 @@ void CLOOMRUN_ListViewControl::ReadSelectionBinding() {
 
 bool CLOOMRUN_ListViewControl::ReadProperties() {
     if (!CLOOMRUN_ArrayControl::ReadProperties()) return false;
-    style_ = owner_drawn_list_style(style_);
+    ChangeStyle(LVS_EDITLABELS, owner_drawn_list_styles);
     return columns_->Read(*this, "Listview", true);
 }
 
 bool CLOOMRUN_ListViewControl::Create(HWND parent, int child_id) {
     if (!CLOOMRUN_ArrayControl::Create(parent, child_id)) return false;
-    SendMessageW(window_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES);
-    if (!columns_->Insert(*this, window_, "Listview")) return false;
-    saved_window_proc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window_, GWLP_WNDPROC));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&list_view_window_proc));
+    SendMessageW(window(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES);
+    if (!columns_->Insert(*this, window(), "Listview")) return false;
+    saved_window_proc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window(), GWLP_WNDPROC));
+    SetWindowLongPtrW(window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&list_view_window_proc));
     return true;
 }
 
 // The update's own store of the selection at its end starts no form update.
 bool CLOOMRUN_ListViewControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const RaisedChangeCounter raised(*this);
-    SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
-    columns_->UpdateTitles(*this, window_, "Listview");
+    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
+    columns_->UpdateTitles(*this, window(), "Listview");
     const int32_t previous = GetCurSel();
-    SendMessageW(window_, LVM_DELETEALLITEMS, 0, 0);
+    SendMessageW(window(), LVM_DELETEALLITEMS, 0, 0);
     const jobject array = ReadArray(u"List View Control Exception (update - Value)");
     if (array != nullptr) {
         TakeArrayShape(array);
-        SendMessageW(window_, LVM_SETITEMCOUNT, static_cast<WPARAM>(item_count_), 0);
+        SendMessageW(window(), LVM_SETITEMCOUNT, static_cast<WPARAM>(item_count_), 0);
         for (int32_t position = 0; position < item_count_; ++position) {
-            const HostFrame row_frame(host_table_);
-            if (!insert_row(host_table_, window_, host_array_item(host_table_, array, position), columns_->count(),
+            const HostFrame row_frame(host_table());
+            if (!insert_row(host_table(), window(), host_array_item(host_table(), array, position), columns_->count(),
                             position))
                 break;
         }
         SetCurSel(ReadSelectionFromHost() ? stored_index_ : previous);
     }
-    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
     StoreSelectionToHost();
     return array != nullptr;
 }
@@ -96,7 +96,7 @@ LRESULT CLOOMRUN_ListViewControl::OnNotify(WPARAM, NMHDR* header) {
     case LVN_GETDISPINFOW:
         answer_cell_text(*reinterpret_cast<NMLVDISPINFOW*>(header), columns_->count(), [&](const LVITEMW& item) {
             std::u16string text = cell_text(*this, reinterpret_cast<jobject>(item.lParam), (*columns_)[item.iSubItem]);
-            check_widget_exception(this, window_class_, u"List View Control Exception (OnNotify - out)");
+            check_widget_exception(this, window_class(), u"List View Control Exception (OnNotify - out)");
             return text;
         });
         break;
@@ -107,7 +107,7 @@ LRESULT CLOOMRUN_ListViewControl::OnNotify(WPARAM, NMHDR* header) {
         RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK);
         StartFormUpdate();
         break;
-    case LVN_DELETEITEM: release_deleted_row(host_table_, header); break;
+    case LVN_DELETEITEM: release_deleted_row(host_table(), header); break;
     default: break;
     }
     return 0;
@@ -120,7 +120,7 @@ void CLOOMRUN_ListViewControl::OnWindowGone() {
         editor_->Discard();
         editor_.reset();
     }
-    release_row_references(host_table_, window_);
+    release_row_references(host_table(), window());
 }
 
 void CLOOMRUN_ListViewControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
@@ -131,7 +131,7 @@ void CLOOMRUN_ListViewControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
         *this, *data,
         [&](int column) {
             std::u16string text = cell_text(*this, row, (*columns_)[column]);
-            check_widget_exception(this, window_class_, u"List View Control Exception (OnDrawItem - out)");
+            check_widget_exception(this, window_class(), u"List View Control Exception (OnDrawItem - out)");
             return text;
         },
         "Listview");
@@ -141,17 +141,17 @@ void CLOOMRUN_ListViewControl::OnDrawItem(int, DRAWITEMSTRUCT* data) {
 LRESULT CLOOMRUN_ListViewControl::OnMeasureItem(int, MEASUREITEMSTRUCT* data) {
     if (data == nullptr || data->CtlType != ODT_LISTVIEW) return 0;
     if (item_height_ == 0) {
-        item_height_ = columns_->FontHeight(gdi::WindowDc(parent_window_).get());
-        if (item_height_ == 0) item_height_ = parent_font_height(*this, parent_window_);
+        item_height_ = columns_->FontHeight(gdi::WindowDc(parent_window()).get());
+        if (item_height_ == 0) item_height_ = parent_font_height(*this, parent_window());
         if (item_height_ == 0) return 0;
     }
     data->itemHeight = static_cast<UINT>(item_height_ + row_gap);
     return 1;
 }
 
-int32_t CLOOMRUN_ListViewControl::GetCurSel() { return selected_row(window_); }
+int32_t CLOOMRUN_ListViewControl::GetCurSel() { return selected_row(window()); }
 
-void CLOOMRUN_ListViewControl::SetCurSel(int32_t index) { select_row(window_, index); }
+void CLOOMRUN_ListViewControl::SetCurSel(int32_t index) { select_row(window(), index); }
 
 bool CLOOMRUN_ListViewControl::IsMultiSelect(DWORD) { return false; }
 
@@ -163,8 +163,8 @@ HostValue CLOOMRUN_ListViewControl::GetSelectedItem() {
     LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = current;
-    if (!SendMessageW(window_, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) {
-        describe_host_exception(host_table_);
+    if (!SendMessageW(window(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) {
+        describe_host_exception(host_table());
         assertion_failed("Listview", 2730);
         return value;
     }

@@ -22,7 +22,7 @@ constexpr WPARAM horizontal_extent = 1536;
 }  // namespace
 
 CLOOMRUN_ListboxControl::CLOOMRUN_ListboxControl(JNIEnv* host_table) : CLOOMRUN_ArrayControl(host_table, VL_LIST_BOX) {
-    window_class_ = u"ListBox";
+    set_window_class(u"ListBox");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ListboxControl::Clone(JNIEnv* host_table) const {
@@ -35,11 +35,11 @@ void CLOOMRUN_ListboxControl::ApplyDynamicStyle(ItemHandle dynamic_item) {
     CLOOMRUN_ArrayControl::ApplyDynamicStyle(dynamic_item);
     ItemHandle mode = GetProp(dynamic_item, VL_DYNAMIC_LIST_MODE);
     if (GetProp(mode, VL_DYNAMIC) == nullptr) return;
-    style_ &= ~multiple_selection_styles;
-    const int32_t chosen = loomrun_get_integer(host_table_, host_object_, GetProp(mode, VL_NEXT));
-    check_widget_exception(this, window_class_, u"Set List Box Style Exception");
-    if (chosen == several_items) style_ |= LBS_MULTIPLESEL;
-    if (chosen == extended_items) style_ |= LBS_EXTENDEDSEL;
+    ChangeStyle(multiple_selection_styles, 0);
+    const int32_t chosen = loomrun_get_integer(host_table(), host_object(), GetProp(mode, VL_NEXT));
+    check_widget_exception(this, window_class(), u"Set List Box Style Exception");
+    if (chosen == several_items) ChangeStyle(0, LBS_MULTIPLESEL);
+    if (chosen == extended_items) ChangeStyle(0, LBS_EXTENDEDSEL);
 }
 
 void CLOOMRUN_ListboxControl::ReadSelectionBinding() {
@@ -53,19 +53,19 @@ LRESULT CLOOMRUN_ListboxControl::OnCommand(WPARAM wparam, HWND) {
 
 // The update's own store of the selection at its end starts no form update.
 bool CLOOMRUN_ListboxControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const RaisedChangeCounter raised(*this);
-    SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
     const int32_t previous = multi_select_ ? -1 : GetCurSel();
-    SendMessageW(window_, LB_RESETCONTENT, 0, 0);
+    SendMessageW(window(), LB_RESETCONTENT, 0, 0);
     const bool filled = FillFromHost();
     if (multi_select_) {
         ShowHostSelection();
     } else {
         SetCurSel(ReadSelectionFromHost() ? stored_index_ : previous);
     }
-    if (style_ & WS_HSCROLL) SendMessageW(window_, LB_SETHORIZONTALEXTENT, horizontal_extent, 0);
-    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    if (style() & WS_HSCROLL) SendMessageW(window(), LB_SETHORIZONTALEXTENT, horizontal_extent, 0);
+    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
     StoreSelectionToHost();
     return filled;
 }
@@ -77,32 +77,35 @@ bool CLOOMRUN_ListboxControl::FillFromHost() {
 // Host indices outside the list select nothing; -1 would select every item.
 void CLOOMRUN_ListboxControl::ShowHostSelection() {
     if (!HasIndexSource()) return;
-    const jobject selection = loomrun_get_eif_field_value(host_table_, host_object_, selection_index_binding_).l;
-    check_widget_exception(this, window_class_, u"List Box Control Exception\n(update - selection index)");
-    const int32_t count = host_array_length(host_table_, selection);
+    const jobject selection = loomrun_get_eif_field_value(host_table(), host_object(), selection_index_binding_).l;
+    check_widget_exception(this, window_class(), u"List Box Control Exception\n(update - selection index)");
+    const int32_t count = host_array_length(host_table(), selection);
     for (int32_t position = 0; position < count; ++position) {
-        const std::optional<int32_t> value = host_selection_value(host_table_, selection, position);
+        const std::optional<int32_t> value = host_selection_value(host_table(), selection, position);
         if (!value) continue;
         const int64_t index = static_cast<int64_t>(*value) - lower_bound_;
         if (index < 0 || index >= item_count_) continue;
-        SendMessageW(window_, LB_SETSEL, TRUE, static_cast<LPARAM>(index));
+        SendMessageW(window(), LB_SETSEL, TRUE, static_cast<LPARAM>(index));
     }
 }
 
-int32_t CLOOMRUN_ListboxControl::GetCurSel() { return static_cast<int32_t>(SendMessageW(window_, LB_GETCURSEL, 0, 0)); }
+int32_t CLOOMRUN_ListboxControl::GetCurSel() {
+    return static_cast<int32_t>(SendMessageW(window(), LB_GETCURSEL, 0, 0));
+}
 
 std::vector<int32_t> CLOOMRUN_ListboxControl::GetSelItems() {
-    const auto count = static_cast<int32_t>(SendMessageW(window_, LB_GETSELCOUNT, 0, 0));
+    const auto count = static_cast<int32_t>(SendMessageW(window(), LB_GETSELCOUNT, 0, 0));
     if (count <= 0) return {};
     std::vector<int32_t> selected(static_cast<std::size_t>(count));
-    selected.resize(static_cast<std::size_t>(std::max<LRESULT>(
-        0, SendMessageW(window_, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(selected.data())))));
+    selected.resize(static_cast<std::size_t>(
+        std::max<LRESULT>(0, SendMessageW(window(), LB_GETSELITEMS, static_cast<WPARAM>(count),
+                                          reinterpret_cast<LPARAM>(selected.data())))));
     for (int32_t& index : selected) index += lower_bound_;
     return selected;
 }
 
 void CLOOMRUN_ListboxControl::SetCurSel(int32_t index) {
-    SendMessageW(window_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(window(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 bool CLOOMRUN_ListboxControl::IsMultiSelect(DWORD style) { return (style & multiple_selection_styles) != 0; }
@@ -120,7 +123,7 @@ const char16_t* CLOOMRUN_ListboxIntControl::GetTypeName() { return u"Integer Lis
 // One index is what the update restores, so one is all the control may hold.
 void CLOOMRUN_ListboxIntControl::ApplyDynamicStyle(ItemHandle dynamic_item) {
     CLOOMRUN_ListboxControl::ApplyDynamicStyle(dynamic_item);
-    style_ &= ~multiple_selection_styles;
+    ChangeStyle(multiple_selection_styles, 0);
 }
 
 bool CLOOMRUN_ListboxIntControl::FillFromHost() {

@@ -3,7 +3,7 @@
 #include "loomrun/widgets/control_signs.h"
 
 CLOOMRUN_PanelControl::CLOOMRUN_PanelControl(JNIEnv* host_table) : CLOOMRUN_StaticControl(host_table) {
-    window_class_ = u"Static";
+    set_window_class(u"Static");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_PanelControl::Clone(JNIEnv* host_table) const {
@@ -14,7 +14,7 @@ const char16_t* CLOOMRUN_PanelControl::GetTypeName() { return u"Panel"; }
 
 bool CLOOMRUN_PanelControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
-    ApplyDynamicStyle(dynamic_item_);
+    ApplyDynamicStyle(dynamic_item());
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include <commctrl.h>
 
 CLOOMRUN_ProgressControl::CLOOMRUN_ProgressControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
-    window_class_ = u"msctls_progress32";
+    set_window_class(u"msctls_progress32");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_ProgressControl::Clone(JNIEnv* host_table) const {
@@ -21,8 +21,8 @@ jobject CLOOMRUN_ProgressControl::GetBoundReference() { return nullptr; }
 bool CLOOMRUN_ProgressControl::ReadProperties() {
     if (!CLOOMRUN_DynamicControl::ReadProperties()) return false;
     range_ = read_range_bindings(*this, VL_PROGRESS);
-    if (range_.minimum == nullptr) form_assertion(host_table_, "Progress range missed (min)");
-    if (range_.maximum == nullptr) form_assertion(host_table_, "Progress range missed (max)");
+    if (range_.minimum == nullptr) form_assertion(host_table(), "Progress range missed (min)");
+    if (range_.maximum == nullptr) form_assertion(host_table(), "Progress range missed (max)");
     return true;
 }
 
@@ -33,15 +33,15 @@ bool CLOOMRUN_ProgressControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
         const RangeBounds bounds = read_range_bounds(*this, range_, u"Progress Control Exception (update - RangeMax)",
                                                      u"Progress Control Exception (update - RangeMin)");
         if (bounds.maximum < bounds.minimum) {
-            form_assertion(host_table_, "Progress range is empty");
+            form_assertion(host_table(), "Progress range is empty");
         } else {
-            SendMessageW(window_, PBM_SETRANGE, 0,
+            SendMessageW(window(), PBM_SETRANGE, 0,
                          MAKELPARAM(static_cast<WORD>(bounds.minimum), static_cast<WORD>(bounds.maximum)));
-            SendMessageW(window_, PBM_SETSTEP, 1, 0);
+            SendMessageW(window(), PBM_SETSTEP, 1, 0);
         }
     }
     const int32_t value = read_bound_integer(*this, value_binding_, u"Progress Control Exception (update - Value)");
-    SendMessageW(window_, PBM_SETPOS, static_cast<WPARAM>(value), 0);
+    SendMessageW(window(), PBM_SETPOS, static_cast<WPARAM>(value), 0);
     first_update_ = false;
     return true;
 }

@@ -17,7 +17,7 @@ constexpr DWORD automatic_bits = 0x1 | 0x8;
 }  // namespace
 
 CLOOMRUN_RadioBtnControl::CLOOMRUN_RadioBtnControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
-    window_class_ = u"Button";
+    set_window_class(u"Button");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_RadioBtnControl::Clone(JNIEnv* host_table) const {
@@ -30,12 +30,12 @@ jobject CLOOMRUN_RadioBtnControl::GetBoundReference() { return nullptr; }
 
 bool CLOOMRUN_RadioBtnControl::ReadProperties() {
     if (!CLOOMRUN_DynamicControl::ReadProperties()) return false;
-    style_ = (style_ & ~automatic_bits) | BS_RADIOBUTTON;
+    ChangeStyle(automatic_bits, BS_RADIOBUTTON);
     own_value_binding_ = GetProp(
-        SelectProp(GetProp(widget_item_, VL_PROPERTIES, VL_RADIO), dynamic_item_, VL_VALUE, VL_DYNAMIC_OWN_VALUE),
+        SelectProp(GetProp(widget_item(), VL_PROPERTIES, VL_RADIO), dynamic_item(), VL_VALUE, VL_DYNAMIC_OWN_VALUE),
         VL_NEXT);
     if (own_value_binding_ == nullptr) {
-        form_assertion(host_table_, "Radio Button value is not set!");
+        form_assertion(host_table(), "Radio Button value is not set!");
         return true;
     }
     const char letter = GetPropChar(GetProp(own_value_binding_, VL_KIND), 0);
@@ -49,12 +49,12 @@ LRESULT CLOOMRUN_RadioBtnControl::OnCommand(WPARAM wparam, HWND) { return store_
 bool CLOOMRUN_RadioBtnControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
     if (own_value_binding_ == nullptr) return true;
     if (first_update_ || own_value_is_dynamic_) {
-        own_value_ = loomrun_get_integer(host_table_, host_object_, own_value_binding_);
-        check_widget_exception(this, window_class_, u"Radio Button Control Exception (update - SetValue)");
+        own_value_ = loomrun_get_integer(host_table(), host_object(), own_value_binding_);
+        check_widget_exception(this, window_class(), u"Radio Button Control Exception (update - SetValue)");
     }
-    const int32_t current = loomrun_get_integer(host_table_, host_object_, value_binding_);
-    check_widget_exception(this, window_class_, u"Radio Button Control Exception (update - Value)");
-    SendMessageW(window_, BM_SETCHECK, current == own_value_ ? BST_CHECKED : BST_UNCHECKED, 0);
+    const int32_t current = loomrun_get_integer(host_table(), host_object(), value_binding_);
+    check_widget_exception(this, window_class(), u"Radio Button Control Exception (update - Value)");
+    SendMessageW(window(), BM_SETCHECK, current == own_value_ ? BST_CHECKED : BST_UNCHECKED, 0);
     first_update_ = false;
     return true;
 }
@@ -63,6 +63,6 @@ bool CLOOMRUN_RadioBtnControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
 // value there is nothing to write.
 void CLOOMRUN_RadioBtnControl::StoreToHost() {
     if (own_value_binding_ == nullptr) return;
-    loomrun_set_integer(host_table_, host_object_, value_binding_, own_value_);
-    check_widget_exception(this, window_class_, u"Radio Button Control Exception (update value - set value)");
+    loomrun_set_integer(host_table(), host_object(), value_binding_, own_value_);
+    check_widget_exception(this, window_class(), u"Radio Button Control Exception (update value - set value)");
 }

@@ -1,7 +1,7 @@
 #include "loomrun/widgets/SubWindowControl.h"
 
 CLOOMRUN_SubWindowControl::CLOOMRUN_SubWindowControl(JNIEnv* host_table) : CLOOMRUN_FormsContainerControl(host_table) {
-    window_class_ = u"Static";
+    set_window_class(u"Static");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_SubWindowControl::Clone(JNIEnv* host_table) const {

@@ -35,7 +35,7 @@ DWORD side_style(const char* side) {
 }  // namespace
 
 CLOOMRUN_TabsControl::CLOOMRUN_TabsControl(JNIEnv* host_table) : CLOOMRUN_FormsContainerControl(host_table) {
-    window_class_ = u"SysTabControl32";
+    set_window_class(u"SysTabControl32");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_TabsControl::Clone(JNIEnv* host_table) const {
@@ -48,8 +48,8 @@ const char16_t* CLOOMRUN_TabsControl::GetTypeName() { return u"Tab"; }
 bool CLOOMRUN_TabsControl::ReadProperties() {
     if (!CLOOMRUN_FormsContainerControl::ReadProperties()) return false;
     const Utf8Text side(GetOption("side"));
-    style_ |= side_style(side.get());
-    style_ = (style_ | TCS_FOCUSNEVER) & ~static_cast<DWORD>(TCS_FOCUSONBUTTONDOWN);
+    ChangeStyle(0, side_style(side.get()));
+    ChangeStyle(TCS_FOCUSONBUTTONDOWN, TCS_FOCUSNEVER);
     return true;
 }
 
@@ -60,19 +60,19 @@ bool CLOOMRUN_TabsControl::Create(HWND parent, int child_id) {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = const_cast<char16_t*>(page(index)->GetTitle());
-        if (SendMessageW(window_, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) < 0) {
-            form_assertion(host_table_, "Cannot insert new tab page");
+        if (SendMessageW(window(), TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) < 0) {
+            form_assertion(host_table(), "Cannot insert new tab page");
         }
     }
-    RECT area{0, 0, width_, height_};
-    SendMessageW(window_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    RECT area{0, 0, width(), height()};
+    SendMessageW(window(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
     page_x_ = area.left;
     page_y_ = area.top;
-    SelectPage(static_cast<int>(SendMessageW(window_, TCM_GETCURSEL, 0, 0)));
+    SelectPage(static_cast<int>(SendMessageW(window(), TCM_GETCURSEL, 0, 0)));
     return true;
 }
 
-void CLOOMRUN_TabsControl::ShowPageSelection(int index) { SendMessageW(window_, TCM_SETCURSEL, index, 0); }
+void CLOOMRUN_TabsControl::ShowPageSelection(int index) { SendMessageW(window(), TCM_SETCURSEL, index, 0); }
 
 // The page is switched even when the host refuses the index.
 LRESULT CLOOMRUN_TabsControl::OnNotify(WPARAM, NMHDR* header) {
@@ -80,10 +80,10 @@ LRESULT CLOOMRUN_TabsControl::OnNotify(WPARAM, NMHDR* header) {
     CLOOMRUN_Form* form = GetForm();
     const HWND form_window = form != nullptr ? form->window() : nullptr;
     LockWindowUpdate(form_window);
-    const auto index = static_cast<int>(SendMessageW(window_, TCM_GETCURSEL, 0, 0));
+    const auto index = static_cast<int>(SendMessageW(window(), TCM_GETCURSEL, 0, 0));
     if (selection_binding_ != nullptr) {
-        loomrun_set_integer(host_table_, host_object_, selection_binding_, index);
-        check_widget_exception(this, window_class_, u"Tab Control Exception (update selected index)");
+        loomrun_set_integer(host_table(), host_object(), selection_binding_, index);
+        check_widget_exception(this, window_class(), u"Tab Control Exception (update selected index)");
     }
     SelectPage(index);
     if (form != nullptr) form->UpdateFromHost(this);

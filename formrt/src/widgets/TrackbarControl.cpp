@@ -21,7 +21,7 @@ constexpr int page_parts = 10;
 }  // namespace
 
 CLOOMRUN_TrackbarControl::CLOOMRUN_TrackbarControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
-    window_class_ = u"msctls_trackbar32";
+    set_window_class(u"msctls_trackbar32");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_TrackbarControl::Clone(JNIEnv* host_table) const {
@@ -33,9 +33,9 @@ const char16_t* CLOOMRUN_TrackbarControl::GetTypeName() { return u"Track bar"; }
 bool CLOOMRUN_TrackbarControl::ReadProperties() {
     if (!CLOOMRUN_DynamicControl::ReadProperties()) return false;
     range_ = read_range_bindings(*this, VL_TRACKBAR);
-    if (range_.minimum == nullptr) form_assertion(host_table_, "Trackbar range missed (min)");
-    if (range_.maximum == nullptr) form_assertion(host_table_, "Trackbar range missed (max)");
-    ItemHandle selection = GetProp(widget_item_, VL_PROPERTIES, VL_TRACKBAR, VL_SELECTION);
+    if (range_.minimum == nullptr) form_assertion(host_table(), "Trackbar range missed (min)");
+    if (range_.maximum == nullptr) form_assertion(host_table(), "Trackbar range missed (max)");
+    ItemHandle selection = GetProp(widget_item(), VL_PROPERTIES, VL_TRACKBAR, VL_SELECTION);
     selection_start_ = GetProp(selection, VL_MINIMUM, VL_NEXT);
     selection_end_ = GetProp(selection, VL_MAXIMUM, VL_NEXT);
     selection_is_dynamic_ = is_bound_chain(selection_start_) || is_bound_chain(selection_end_);
@@ -49,11 +49,11 @@ bool CLOOMRUN_TrackbarControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
         bounds = read_range_bounds(*this, range_, u"Track Bar Control Exception (update - RangeMax)",
                                    u"Track Bar Control Exception (update - RangeMin)");
         if (bounds.maximum < bounds.minimum) {
-            form_assertion(host_table_, "Trackbar range is empty");
+            form_assertion(host_table(), "Trackbar range is empty");
         } else {
-            SendMessageW(window_, TBM_SETRANGEMAX, FALSE, bounds.maximum);
-            SendMessageW(window_, TBM_SETRANGEMIN, TRUE, bounds.minimum);
-            SendMessageW(window_, TBM_SETPAGESIZE, 0, (bounds.maximum - bounds.minimum) / page_parts);
+            SendMessageW(window(), TBM_SETRANGEMAX, FALSE, bounds.maximum);
+            SendMessageW(window(), TBM_SETRANGEMIN, TRUE, bounds.minimum);
+            SendMessageW(window(), TBM_SETPAGESIZE, 0, (bounds.maximum - bounds.minimum) / page_parts);
         }
     }
     if (first_update_ || selection_is_dynamic_) {
@@ -65,21 +65,21 @@ bool CLOOMRUN_TrackbarControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
             bounds.maximum =
                 read_bound_integer(*this, selection_end_, u"Track Bar Control Exception (update - Selection To)");
         }
-        SendMessageW(window_, TBM_SETSELSTART, FALSE, bounds.minimum);
-        SendMessageW(window_, TBM_SETSELEND, TRUE, bounds.maximum);
+        SendMessageW(window(), TBM_SETSELSTART, FALSE, bounds.minimum);
+        SendMessageW(window(), TBM_SETSELEND, TRUE, bounds.maximum);
     }
     value_ = read_bound_integer(*this, value_binding_, u"Track Bar Control Exception (update - Value)");
-    SendMessageW(window_, TBM_SETPOS, TRUE, value_);
+    SendMessageW(window(), TBM_SETPOS, TRUE, value_);
     first_update_ = false;
     return true;
 }
 
 LRESULT CLOOMRUN_TrackbarControl::OnScroll(WPARAM wparam, HWND) {
     if (wparam > last_plain_scroll) return 0;
-    const auto position = static_cast<int32_t>(SendMessageW(window_, TBM_GETPOS, 0, 0));
+    const auto position = static_cast<int32_t>(SendMessageW(window(), TBM_GETPOS, 0, 0));
     if (position == value_) return 0;
-    loomrun_set_integer(host_table_, host_object_, value_binding_, position);
-    check_widget_exception(this, window_class_, u"Track Bar Control Exception (OnScroll - set value)");
+    loomrun_set_integer(host_table(), host_object(), value_binding_, position);
+    check_widget_exception(this, window_class(), u"Track Bar Control Exception (OnScroll - set value)");
     RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK);
     if (CLOOMRUN_Form* form = GetForm(); form != nullptr) form->UpdateFromHost(this);
     return 0;

@@ -55,7 +55,7 @@ CLOOMRUN_TreeViewControl::~CLOOMRUN_TreeViewControl() {
 }
 
 CLOOMRUN_TreeViewControl::CLOOMRUN_TreeViewControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
-    window_class_ = u"SysTreeView32";
+    set_window_class(u"SysTreeView32");
 }
 
 std::unique_ptr<CLOOMRUN_AbstractWidget> CLOOMRUN_TreeViewControl::Clone(JNIEnv* host_table) const {
@@ -66,11 +66,11 @@ const char16_t* CLOOMRUN_TreeViewControl::GetTypeName() { return u"TreeView"; }
 
 bool CLOOMRUN_TreeViewControl::ReadProperties() {
     if (!CLOOMRUN_EditableControl::ReadProperties()) return false;
-    style_ = (style_ | tree_styles) & ~static_cast<DWORD>(TVS_EDITLABELS);
-    ItemHandle bound = GetProp(dynamic_item_, VL_DYNAMIC_TREE_ITEM);
+    ChangeStyle(TVS_EDITLABELS, tree_styles);
+    ItemHandle bound = GetProp(dynamic_item(), VL_DYNAMIC_TREE_ITEM);
     selected_item_binding_ = GetProp(bound, VL_DYNAMIC) != nullptr
                                  ? GetProp(bound, VL_NEXT)
-                                 : GetProp(widget_item_, VL_PROPERTIES, VL_TREE_VIEW, VL_SELECTED_ITEM, VL_NEXT);
+                                 : GetProp(widget_item(), VL_PROPERTIES, VL_TREE_VIEW, VL_SELECTED_ITEM, VL_NEXT);
     return true;
 }
 
@@ -84,50 +84,50 @@ jobject CLOOMRUN_TreeViewControl::NodeObject(HTREEITEM node) {
     TVITEMW item{};
     item.mask = TVIF_HANDLE | TVIF_PARAM;
     item.hItem = node;
-    if (!SendMessageW(window_, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return nullptr;
+    if (!SendMessageW(window(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return nullptr;
     return reinterpret_cast<jobject>(item.lParam);
 }
 
 // The counter is 2 while the tree is cleared and filled, so the control's notices write
 // nothing then, and 1 while the found node is selected, which writes it without a form update.
 bool CLOOMRUN_TreeViewControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const RaisedChangeCounter raised(*this);
-    SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
     jobject selected = nullptr;
     if (selected_item_binding_ != nullptr) {
-        selected = loomrun_get_eif_field_value(host_table_, host_object_, selected_item_binding_).l;
-        check_widget_exception(this, window_class_, u"Tree View Control Exception(update - SelectedItem)");
+        selected = loomrun_get_eif_field_value(host_table(), host_object(), selected_item_binding_).l;
+        check_widget_exception(this, window_class(), u"Tree View Control Exception(update - SelectedItem)");
     } else {
-        selected = NodeObject(next_node(window_, TVGN_CARET, nullptr));
+        selected = NodeObject(next_node(window(), TVGN_CARET, nullptr));
     }
-    const jobject first_visible = NodeObject(next_node(window_, TVGN_FIRSTVISIBLE, nullptr));
-    const Marked marked{selected != nullptr ? host_table_->NewGlobalRef(selected) : nullptr,
-                        first_visible != nullptr ? host_table_->NewGlobalRef(first_visible) : nullptr};
+    const jobject first_visible = NodeObject(next_node(window(), TVGN_FIRSTVISIBLE, nullptr));
+    const Marked marked{selected != nullptr ? host_table()->NewGlobalRef(selected) : nullptr,
+                        first_visible != nullptr ? host_table()->NewGlobalRef(first_visible) : nullptr};
     FoundNodes found;
     jobject root = nullptr;
     {
         const RaisedChangeCounter filling(*this);
-        SendMessageW(window_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+        SendMessageW(window(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
         RenewImageList();
-        root = loomrun_get_eif_field_value(host_table_, host_object_, value_binding_).l;
-        check_widget_exception(this, window_class_, u"Tree View Control Exception (update - Value)");
+        root = loomrun_get_eif_field_value(host_table(), host_object(), value_binding_).l;
+        check_widget_exception(this, window_class(), u"Tree View Control Exception (update - Value)");
         if (root != nullptr) {
-            root = host_table_->NewGlobalRef(root);
-            TreeItemClasses classes(host_table_);
+            root = host_table()->NewGlobalRef(root);
+            TreeItemClasses classes(host_table());
             if (ExpandToItem(root, marked.selected, classes)) InsertChildren(root, TVI_ROOT, marked, found, classes);
         }
     }
     if (found.selected != nullptr) {
-        SendMessageW(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found.selected));
+        SendMessageW(window(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found.selected));
     } else if (selected_item_binding_ != nullptr) {
-        loomrun_set_field_value(host_table_, host_object_, selected_item_binding_, zero_value());
-        check_widget_exception(this, window_class_, u"tree View Control Exception (remove selection)");
+        loomrun_set_field_value(host_table(), host_object(), selected_item_binding_, zero_value());
+        check_widget_exception(this, window_class(), u"tree View Control Exception (remove selection)");
     }
-    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
     KeepScrollPosition(found);
     for (jobject held : {marked.selected, marked.first_visible, root}) {
-        if (held != nullptr) host_table_->DeleteGlobalRef(held);
+        if (held != nullptr) host_table()->DeleteGlobalRef(held);
     }
     return root != nullptr;
 }
@@ -137,18 +137,18 @@ bool CLOOMRUN_TreeViewControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
 void CLOOMRUN_TreeViewControl::KeepScrollPosition(const FoundNodes& found) {
     if (found.selected == nullptr) {
         if (found.first_visible != nullptr)
-            SendMessageW(window_, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(found.first_visible));
+            SendMessageW(window(), TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(found.first_visible));
         return;
     }
-    const HTREEITEM first = next_node(window_, TVGN_ROOT, nullptr);
+    const HTREEITEM first = next_node(window(), TVGN_ROOT, nullptr);
     int top = 0;
     int selected = 0;
-    const auto shown_lines = static_cast<int>(SendMessageW(window_, TVM_GETVISIBLECOUNT, 0, 0));
+    const auto shown_lines = static_cast<int>(SendMessageW(window(), TVM_GETVISIBLECOUNT, 0, 0));
     if (found.first_visible != nullptr && TreeNodePosition(first, found.first_visible, top) &&
         TreeNodePosition(first, found.selected, selected) && top < selected && selected - top < shown_lines) {
-        SendMessageW(window_, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(found.first_visible));
+        SendMessageW(window(), TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(found.first_visible));
     } else {
-        SendMessageW(window_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(found.selected));
+        SendMessageW(window(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(found.selected));
     }
 }
 
@@ -156,10 +156,10 @@ void CLOOMRUN_TreeViewControl::KeepScrollPosition(const FoundNodes& found) {
 bool CLOOMRUN_TreeViewControl::TreeNodePosition(HTREEITEM start, HTREEITEM target, int& count) {
     count = 0;
     if (start == nullptr || target == nullptr) return false;
-    for (HTREEITEM node = start; node != nullptr; node = next_node(window_, TVGN_NEXT, node)) {
+    for (HTREEITEM node = start; node != nullptr; node = next_node(window(), TVGN_NEXT, node)) {
         if (node == target) return true;
         int below = 0;
-        const bool found = TreeNodePosition(next_node(window_, TVGN_CHILD, node), target, below);
+        const bool found = TreeNodePosition(next_node(window(), TVGN_CHILD, node), target, below);
         count += 1 + below;
         if (found) return true;
     }
@@ -170,30 +170,30 @@ bool CLOOMRUN_TreeViewControl::ExpandToItem(jobject root, jobject selected, Tree
     if (root == nullptr || selected == nullptr) return true;
     const jmethodID expand = classes.Of(root).expand_to_item;
     if (expand == nullptr)
-        return tree_fault(host_table_, "Function \"expand_to_item\" not found in the TreeView class", 412);
-    host_table_->CallBooleanMethod(root, expand, selected);
-    if (host_table_->ExceptionCheck())
-        return tree_fault(host_table_, "Function \"expand_to_item\" not found in the TreeView class", 416);
+        return tree_fault(host_table(), "Function \"expand_to_item\" not found in the TreeView class", 412);
+    host_table()->CallBooleanMethod(root, expand, selected);
+    if (host_table()->ExceptionCheck())
+        return tree_fault(host_table(), "Function \"expand_to_item\" not found in the TreeView class", 416);
     return true;
 }
 
 bool CLOOMRUN_TreeViewControl::InsertChildren(jobject item, HTREEITEM parent, const Marked& marked, FoundNodes& found,
                                               TreeItemClasses& classes) {
-    if (item == nullptr) return tree_fault(host_table_, "Void tree item", 270);
+    if (item == nullptr) return tree_fault(host_table(), "Void tree item", 270);
     const TreeItemFeatures& features = classes.Of(item);
     if (features.count == nullptr)
-        return tree_fault(host_table_, "Function \"vl_count\" not found in the TreeView class", 276);
-    const jint count = host_table_->CallIntMethod(item, features.count);
-    if (host_table_->ExceptionCheck())
-        return tree_fault(host_table_, "Function \"vl_count\" failed in the TreeView class", 290);
+        return tree_fault(host_table(), "Function \"vl_count\" not found in the TreeView class", 276);
+    const jint count = host_table()->CallIntMethod(item, features.count);
+    if (host_table()->ExceptionCheck())
+        return tree_fault(host_table(), "Function \"vl_count\" failed in the TreeView class", 290);
     if (count > 0 && features.child == nullptr)
-        return tree_fault(host_table_, "Function \"vl_item\" not found in the TreeView class", 297);
+        return tree_fault(host_table(), "Function \"vl_item\" not found in the TreeView class", 297);
     const jmethodID child_method = features.child;
-    const jint first = is_eiffel_host(host_table_) ? 1 : 0;
+    const jint first = is_eiffel_host(host_table()) ? 1 : 0;
     for (jint index = first; index < first + count; ++index) {
-        const HostFrame frame(host_table_);
-        const jobject child = host_table_->CallObjectMethod(item, child_method, index);
-        if (host_table_->ExceptionCheck()) return tree_fault(host_table_, "Function \"vl_item\" failed", 301);
+        const HostFrame frame(host_table());
+        const jobject child = host_table()->CallObjectMethod(item, child_method, index);
+        if (host_table()->ExceptionCheck()) return tree_fault(host_table(), "Function \"vl_item\" failed", 301);
         if (child != nullptr && !InsertChild(child, parent, marked, found, classes)) return false;
     }
     return true;
@@ -202,37 +202,37 @@ bool CLOOMRUN_TreeViewControl::InsertChildren(jobject item, HTREEITEM parent, co
 // A child without text is left out with its children; its reference goes at once.
 bool CLOOMRUN_TreeViewControl::InsertChild(jobject child, HTREEITEM parent, const Marked& marked, FoundNodes& found,
                                            TreeItemClasses& classes) {
-    const jobject reference = host_table_->NewGlobalRef(child);
+    const jobject reference = host_table()->NewGlobalRef(child);
     const auto give_up = [&](const char* message, int line) {
-        host_table_->DeleteGlobalRef(reference);
-        return tree_fault(host_table_, message, line);
+        host_table()->DeleteGlobalRef(reference);
+        return tree_fault(host_table(), message, line);
     };
     const TreeItemFeatures& features = classes.Of(child);
     if (features.text == nullptr) return give_up("Function \"text\" not found in the TreeView class", 312);
     const bool expanded =
-        features.expanded != nullptr && host_table_->GetBooleanField(child, features.expanded) != JNI_FALSE;
-    take_host_exception(host_table_);
-    const jobject text = host_table_->CallObjectMethod(child, features.text);
-    if (host_table_->ExceptionCheck()) return give_up("Fuction \"text\" failed", 318);
+        features.expanded != nullptr && host_table()->GetBooleanField(child, features.expanded) != JNI_FALSE;
+    take_host_exception(host_table());
+    const jobject text = host_table()->CallObjectMethod(child, features.text);
+    if (host_table()->ExceptionCheck()) return give_up("Fuction \"text\" failed", 318);
     if (text == nullptr) {
-        host_table_->DeleteGlobalRef(reference);
+        host_table()->DeleteGlobalRef(reference);
         return true;
     }
-    std::u16string shown = host_item_text(host_table_, text).value_or(u"");
-    check_widget_exception(this, window_class_, u"Tree View Control Exception (update - Value)");
+    std::u16string shown = host_item_text(host_table(), text).value_or(u"");
+    check_widget_exception(this, window_class(), u"Tree View Control Exception (update - Value)");
     jint children = 0;
     if (features.is_parent != nullptr) {
-        children = host_table_->CallBooleanMethod(child, features.is_parent) != JNI_FALSE ? 1 : 0;
-        take_host_exception(host_table_);
+        children = host_table()->CallBooleanMethod(child, features.is_parent) != JNI_FALSE ? 1 : 0;
+        take_host_exception(host_table());
     } else {
         if (features.count == nullptr) return give_up("Function \"vl_count\" not found in the TreeView class", 330);
-        children = host_table_->CallIntMethod(child, features.count);
-        if (host_table_->ExceptionCheck()) return give_up("Function \"vl_count\" failed", 333);
+        children = host_table()->CallIntMethod(child, features.count);
+        if (host_table()->ExceptionCheck()) return give_up("Function \"vl_count\" failed", 333);
     }
     int image = 0;
     int selected_image = 0;
     if (!ChildImages(child, features, image, selected_image)) {
-        host_table_->DeleteGlobalRef(reference);
+        host_table()->DeleteGlobalRef(reference);
         return false;
     }
     TVINSERTSTRUCTW insert{};
@@ -244,17 +244,18 @@ bool CLOOMRUN_TreeViewControl::InsertChild(jobject child, HTREEITEM parent, cons
     insert.item.iSelectedImage = selected_image;
     insert.item.cChildren = children;
     insert.item.lParam = reinterpret_cast<LPARAM>(reference);
-    const auto node = reinterpret_cast<HTREEITEM>(SendMessageW(window_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    const auto node =
+        reinterpret_cast<HTREEITEM>(SendMessageW(window(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (node == nullptr) {
-        host_table_->DeleteGlobalRef(reference);
+        host_table()->DeleteGlobalRef(reference);
         return true;
     }
-    if (marked.selected != nullptr && host_table_->IsSameObject(child, marked.selected)) found.selected = node;
-    if (marked.first_visible != nullptr && host_table_->IsSameObject(child, marked.first_visible))
+    if (marked.selected != nullptr && host_table()->IsSameObject(child, marked.selected)) found.selected = node;
+    if (marked.first_visible != nullptr && host_table()->IsSameObject(child, marked.first_visible))
         found.first_visible = node;
     if (!expanded) return true;
     if (!InsertChildren(child, node, marked, found, classes)) return false;
-    SendMessageW(window_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
+    SendMessageW(window(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
     return true;
 }
 
@@ -276,15 +277,15 @@ bool CLOOMRUN_TreeViewControl::ChildImages(jobject child, const TreeItemFeatures
          "Function \"bitmap_selected_handle\" not found in the TreeView class", selected_image},
     };
     for (const Picture& picture : pictures) {
-        if (picture.bitmap == nullptr) return tree_fault(host_table_, picture.bitmap_missing, 350);
+        if (picture.bitmap == nullptr) return tree_fault(host_table(), picture.bitmap_missing, 350);
         gdi::OwnedBitmap icon;
         if (!GetItemIcon(child, picture.icon, picture.icon_failure, icon)) return false;
         if (icon != nullptr) {
             picture.index = AddImage(icon.get());
             continue;
         }
-        const jint handle = host_table_->CallIntMethod(child, picture.bitmap);
-        if (take_host_exception(host_table_) || handle == 0) continue;
+        const jint handle = host_table()->CallIntMethod(child, picture.bitmap);
+        if (take_host_exception(host_table()) || handle == 0) continue;
         picture.index = AddImage(reinterpret_cast<HBITMAP>(static_cast<intptr_t>(handle)));
     }
     return true;
@@ -295,13 +296,13 @@ bool CLOOMRUN_TreeViewControl::GetItemIcon(jobject item, jmethodID icon_method, 
                                            gdi::OwnedBitmap& icon) {
     icon.reset();
     if (icon_method == nullptr) return true;
-    const auto name = static_cast<jstring>(host_table_->CallObjectMethod(item, icon_method));
-    if (host_table_->ExceptionCheck()) return tree_fault(host_table_, failure, 380);
+    const auto name = static_cast<jstring>(host_table()->CallObjectMethod(item, icon_method));
+    if (host_table()->ExceptionCheck()) return tree_fault(host_table(), failure, 380);
     if (name == nullptr) return true;
-    const char* path = host_table_->GetStringUTFChars(name, nullptr);
-    if (take_host_exception(host_table_) || path == nullptr) return true;
+    const char* path = host_table()->GetStringUTFChars(name, nullptr);
+    if (take_host_exception(host_table()) || path == nullptr) return true;
     const picture::Picture loaded(path, picture_type_of_file(path));
-    host_table_->ReleaseStringUTFChars(name, path);
+    host_table()->ReleaseStringUTFChars(name, path);
     if (loaded.width() > 0 && loaded.height() > 0) icon.reset(loaded.make_bitmap());
     return true;
 }
@@ -316,38 +317,38 @@ void CLOOMRUN_TreeViewControl::RenewImageList() {
     const HIMAGELIST previous = images_;
     images_ = ImageList_Create(image_size, image_size, ILC_COLORDDB, images_at_first, images_growth);
     AddImage(blank_bitmap().get());
-    SendMessageW(window_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
+    SendMessageW(window(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
     if (previous != nullptr) ImageList_Destroy(previous);
 }
 
 void CLOOMRUN_TreeViewControl::SetItemExpanded(jobject item, bool expanded) {
-    const jclass item_class = host_table_->GetObjectClass(item);
-    const jfieldID field = item_class != nullptr ? host_table_->GetFieldID(item_class, "is_expanded", "Z") : nullptr;
-    if (take_host_exception(host_table_) || field == nullptr) return;
-    host_table_->SetBooleanField(item, field, expanded ? JNI_TRUE : JNI_FALSE);
-    if (host_table_->ExceptionCheck())
-        tree_fault(host_table_, "Field \"is_expanded\" not found in the TreeView class [7]", 447);
+    const jclass item_class = host_table()->GetObjectClass(item);
+    const jfieldID field = item_class != nullptr ? host_table()->GetFieldID(item_class, "is_expanded", "Z") : nullptr;
+    if (take_host_exception(host_table()) || field == nullptr) return;
+    host_table()->SetBooleanField(item, field, expanded ? JNI_TRUE : JNI_FALSE);
+    if (host_table()->ExceptionCheck())
+        tree_fault(host_table(), "Field \"is_expanded\" not found in the TreeView class [7]", 447);
 }
 
 LRESULT CLOOMRUN_TreeViewControl::OnNotify(WPARAM, NMHDR* header) {
     const auto& notice = *reinterpret_cast<NMTREEVIEWW*>(header);
     switch (header->code) {
     case TVN_DELETEITEMW:
-        if (notice.itemOld.lParam != 0) host_table_->DeleteGlobalRef(reinterpret_cast<jobject>(notice.itemOld.lParam));
+        if (notice.itemOld.lParam != 0) host_table()->DeleteGlobalRef(reinterpret_cast<jobject>(notice.itemOld.lParam));
         break;
     case TVN_SELCHANGEDW:
     case TVN_BEGINDRAGW: {
-        if (change_counter_ >= 2 || selected_item_binding_ == nullptr) break;
+        if (change_counter() >= 2 || selected_item_binding_ == nullptr) break;
         HostValue value = zero_value();
         value.l = reinterpret_cast<jobject>(notice.itemNew.lParam);
-        loomrun_set_field_value(host_table_, host_object_, selected_item_binding_, value);
-        check_widget_exception(this, window_class_, u"tree View Control Exception (OnNotify - current selection)");
-        if (change_counter_ != 0) break;
+        loomrun_set_field_value(host_table(), host_object(), selected_item_binding_, value);
+        check_widget_exception(this, window_class(), u"tree View Control Exception (OnNotify - current selection)");
+        if (change_counter() != 0) break;
         if (CLOOMRUN_Form* form = GetForm(); form != nullptr) form->UpdateFromHost(this);
         break;
     }
     case TVN_ITEMEXPANDINGW:
-        if (change_counter_ == 0) ExpandNode(notice);
+        if (change_counter() == 0) ExpandNode(notice);
         break;
     default: break;
     }
@@ -357,11 +358,11 @@ LRESULT CLOOMRUN_TreeViewControl::OnNotify(WPARAM, NMHDR* header) {
 // Children load when their node first opens; closing it keeps them.
 void CLOOMRUN_TreeViewControl::ExpandNode(const NMTREEVIEWW& notice) {
     const WaitCursor wait;
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const HTREEITEM node = notice.itemNew.hItem;
     const auto item = reinterpret_cast<jobject>(notice.itemNew.lParam);
     if (item == nullptr) return;
-    const bool had_children = next_node(window_, TVGN_CHILD, node) != nullptr;
+    const bool had_children = next_node(window(), TVGN_CHILD, node) != nullptr;
     if (notice.action & TVE_COLLAPSE) {
         SetItemExpanded(item, false);
         return;
@@ -370,26 +371,26 @@ void CLOOMRUN_TreeViewControl::ExpandNode(const NMTREEVIEWW& notice) {
     SetItemExpanded(item, true);
     if (had_children) return;
     FoundNodes found;
-    TreeItemClasses classes(host_table_);
+    TreeItemClasses classes(host_table());
     InsertChildren(item, node, Marked{}, found, classes);
 }
 
 // The control's deletion notices do not come when its window goes: the nodes' references go here.
 void CLOOMRUN_TreeViewControl::OnWindowGone() {
-    ReleaseNodes(next_node(window_, TVGN_ROOT, nullptr));
+    ReleaseNodes(next_node(window(), TVGN_ROOT, nullptr));
     if (images_ != nullptr) ImageList_Destroy(images_);
     images_ = nullptr;
 }
 
 void CLOOMRUN_TreeViewControl::ReleaseNodes(HTREEITEM first) {
-    for (HTREEITEM node = first; node != nullptr; node = next_node(window_, TVGN_NEXT, node)) {
-        ReleaseNodes(next_node(window_, TVGN_CHILD, node));
+    for (HTREEITEM node = first; node != nullptr; node = next_node(window(), TVGN_NEXT, node)) {
+        ReleaseNodes(next_node(window(), TVGN_CHILD, node));
         const jobject object = NodeObject(node);
         if (object == nullptr) continue;
         TVITEMW cleared{};
         cleared.mask = TVIF_HANDLE | TVIF_PARAM;
         cleared.hItem = node;
-        SendMessageW(window_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&cleared));
-        host_table_->DeleteGlobalRef(object);
+        SendMessageW(window(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&cleared));
+        host_table()->DeleteGlobalRef(object);
     }
 }

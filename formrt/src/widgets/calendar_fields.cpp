@@ -32,13 +32,13 @@ CalendarFields read_fields(JNIEnv* host_table) {
     const HostFrame frame(host_table);
     const jclass calendar = host_table->FindClass("java/util/Calendar");
     if (take_host_exception(host_table) || calendar == nullptr) {
-        throw new CClassException("class not found ", "java.util.Calendar");
+        throw CClassException("class not found ", "java.util.Calendar");
     }
     CalendarFields fields;
     for (const FieldName& field : field_names) {
         const jfieldID id = host_table->GetStaticFieldID(calendar, field.name, "I");
         if (take_host_exception(host_table) || id == nullptr) {
-            throw new CFeatureException("static field not found ", ("Calendar." + std::string(field.name)).c_str());
+            throw CFeatureException("static field not found ", ("Calendar." + std::string(field.name)).c_str());
         }
         fields.*field.number = host_table->GetStaticIntField(calendar, id);
     }

@@ -194,7 +194,7 @@ int parent_font_height(CLOOMRUN_CommonControl& widget, HWND parent) {
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0));
     gdi::OwnedFont made;
     if (font == nullptr) {
-        made.reset(font_from_style(widget.font_face(), widget.font_size(), widget.font_style()));
+        made = font_from_style(widget.font_face(), widget.font_size(), widget.font_style());
         font = made.get();
     }
     if (font == nullptr) return 0;

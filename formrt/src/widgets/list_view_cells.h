@@ -13,11 +13,9 @@
 // The most a cell's text holds.
 constexpr std::size_t cell_text_length = 127;
 
-// The style the runtime's list and grid views take: one selection, always shown, rows drawn by
-// the runtime, no label editing.
-constexpr DWORD owner_drawn_list_style(DWORD style) {
-    return (style | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED) & ~static_cast<DWORD>(LVS_EDITLABELS);
-}
+// The styles the runtime's list and grid views add to theirs, which lose LVS_EDITLABELS: one
+// selection, always shown, rows drawn by the runtime.
+constexpr DWORD owner_drawn_list_styles = LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED;
 
 // The cell of the row object in the column: the value the column's chain yields on the row,
 // shown by the column's type letter with the column's format. A format that is no format of

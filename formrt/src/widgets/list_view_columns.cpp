@@ -49,8 +49,8 @@ gdi::OwnedFont column_font(CLOOMRUN_AbstractWidget& widget, ItemHandle dynamic) 
     const WideText face = widget.GetDynamicStr(face_item, face_item);
     ItemHandle size_item = widget.GetProp(dynamic, VL_DYNAMIC_FONT_SIZE);
     ItemHandle style_item = widget.GetProp(dynamic, VL_DYNAMIC_FONT_STYLE);
-    return gdi::OwnedFont(font_from_style(face.get(), widget.GetDynamicInt(size_item, size_item),
-                                          widget.GetDynamicInt(style_item, style_item)));
+    return font_from_style(face.get(), widget.GetDynamicInt(size_item, size_item),
+                           widget.GetDynamicInt(style_item, style_item));
 }
 
 // The column's title, evaluated now on the widget's host object: its bound title when that
@@ -95,7 +95,7 @@ void set_row_colours(CLOOMRUN_CommonControl& widget, HDC dc, bool selected) {
         return;
     }
     if (has_own_colour(widget.colour())) SetBkColor(dc, widget.colour());
-    if (has_own_colour(widget.TextColour())) SetTextColor(dc, resolved_colour(widget.TextColour()));
+    if (const std::optional<COLORREF> text = own_colour(widget.TextColour())) SetTextColor(dc, *text);
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ std::u16string boolean_text(const std::optional<std::string>& format, const char
 bool CLOOMRUN_ListViewControl::OnDoubleClick(int x, int y) {
     LVHITTESTINFO hit{};
     hit.pt = POINT{x, y};
-    if (SendMessageW(window_, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == -1) return true;
+    if (SendMessageW(window(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == -1) return true;
     RECT rect{};
     if (!CellRect(hit.iItem, hit.iSubItem, rect)) return true;
     CloseEditor();
     if (!IsColumnEditable(hit.iSubItem)) return true;
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     CreateCellEditor(rect, hit.iSubItem, ArrayRow(hit.iItem), hit.iItem);
     return true;
 }
@@ -46,29 +46,29 @@ bool CLOOMRUN_ListViewControl::OnDoubleClick(int x, int y) {
 // The row object comes from the host array now, so the editor edits what the host holds.
 jobject CLOOMRUN_ListViewControl::ArrayRow(int row) {
     const jobject array = ReadArray(u"List View Control Exception (update - Value)");
-    return array != nullptr ? host_array_item(host_table_, array, row) : nullptr;
+    return array != nullptr ? host_array_item(host_table(), array, row) : nullptr;
 }
 
 bool CLOOMRUN_ListViewControl::CellRect(int row, int column, RECT& rect) {
     rect = RECT{};
     rect.top = column;
     rect.left = LVIR_BOUNDS;
-    if (!SendMessageW(window_, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect)))
+    if (!SendMessageW(window(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect)))
         return false;
-    if (column == 0) rect.right = rect.left + static_cast<LONG>(SendMessageW(window_, LVM_GETCOLUMNWIDTH, 0, 0));
+    if (column == 0) rect.right = rect.left + static_cast<LONG>(SendMessageW(window(), LVM_GETCOLUMNWIDTH, 0, 0));
     return true;
 }
 
 bool CLOOMRUN_ListViewControl::IsColumnEditable(int column) {
     ItemHandle condition = GetProp((*columns_)[column].properties, VL_ENABLED, VL_NEXT);
-    return condition != nullptr && loomrun_get_boolean(host_table_, host_object_, condition) != 0;
+    return condition != nullptr && loomrun_get_boolean(host_table(), host_object(), condition) != 0;
 }
 
 // Only attributes are written: the chain's last link decides, and a function anywhere ends it.
 bool CLOOMRUN_ListViewControl::IsColumnWritable(int column) {
     bool writable = false;
     for (ItemHandle link = (*columns_)[column].item; link != nullptr; link = GetProp(link, VL_NEXT)) {
-        if (GetProp(link, VL_KIND) == nullptr) throw new CDescriptionException("Tag missed");
+        if (GetProp(link, VL_KIND) == nullptr) throw CDescriptionException("Tag missed");
         switch (GetPropChar(GetProp(link, VL_KIND), 0)) {
         case 'V':
         case 'v': writable = true; break;
@@ -83,14 +83,14 @@ void CLOOMRUN_ListViewControl::CreateCellEditor(const RECT& rect, int column, jo
     if (!IsColumnWritable(column)) return;
     jobject choices = nullptr;
     if (ItemHandle chain = GetProp((*columns_)[column].choice_source, VL_NEXT); chain != nullptr) {
-        choices = loomrun_get_eif_field_value(host_table_, host_object_, chain).l;
-        check_widget_exception(this, window_class_, u"Failed to get a source of the combobox object");
-        take_host_exception(host_table_);
+        choices = loomrun_get_eif_field_value(host_table(), host_object(), chain).l;
+        check_widget_exception(this, window_class(), u"Failed to get a source of the combobox object");
+        take_host_exception(host_table());
     }
     const InplaceCell cell{rect, this, (*columns_)[column].item, row_object, row, column};
     std::unique_ptr<CLOOMRUN_InplaceField> made = MakeCellEditor(cell, column, choices);
     if (made != nullptr && made->Open(font())) editor_ = std::move(made);
-    check_widget_exception(this, window_class_, u"Inplace Field Exception (create)");
+    check_widget_exception(this, window_class(), u"Inplace Field Exception (create)");
 }
 
 std::unique_ptr<CLOOMRUN_InplaceField> CLOOMRUN_ListViewControl::MakeCellEditor(const InplaceCell& cell, int column,
@@ -100,24 +100,24 @@ std::unique_ptr<CLOOMRUN_InplaceField> CLOOMRUN_ListViewControl::MakeCellEditor(
     case 'D':
     case 'R':
         if (choices != nullptr)
-            return std::make_unique<CLOOMRUN_InplaceDoubleComboBoxField>(host_table_, cell, choices,
+            return std::make_unique<CLOOMRUN_InplaceDoubleComboBoxField>(host_table(), cell, choices,
                                                                          column_format(*this, shown.format));
-        return std::make_unique<CLOOMRUN_InplaceDoubleField>(host_table_, cell, column_format(*this, shown.format));
+        return std::make_unique<CLOOMRUN_InplaceDoubleField>(host_table(), cell, column_format(*this, shown.format));
     case 'I':
         if (choices != nullptr)
-            return std::make_unique<CLOOMRUN_InplaceIntComboBoxField>(host_table_, cell, choices,
+            return std::make_unique<CLOOMRUN_InplaceIntComboBoxField>(host_table(), cell, choices,
                                                                       column_format(*this, shown.format));
         if (GetProp(shown.properties, VL_VALUE) != nullptr)
-            return std::make_unique<CLOOMRUN_InplaceEnumIntField>(host_table_, cell);
-        return std::make_unique<CLOOMRUN_InplaceIntField>(host_table_, cell);
+            return std::make_unique<CLOOMRUN_InplaceEnumIntField>(host_table(), cell);
+        return std::make_unique<CLOOMRUN_InplaceIntField>(host_table(), cell);
     case 'S':
         if (choices != nullptr)
-            return std::make_unique<CLOOMRUN_InplaceObjectComboBoxField>(host_table_, cell, choices,
+            return std::make_unique<CLOOMRUN_InplaceObjectComboBoxField>(host_table(), cell, choices,
                                                                          column_format(*this, shown.format));
-        return std::make_unique<CLOOMRUN_InplaceStringField>(host_table_, cell);
+        return std::make_unique<CLOOMRUN_InplaceStringField>(host_table(), cell);
     case 'Z':
         return std::make_unique<CLOOMRUN_InplaceBooleanField>(
-            host_table_, cell, boolean_text(boolean_column_format(*this, shown.format, true), u"True"),
+            host_table(), cell, boolean_text(boolean_column_format(*this, shown.format, true), u"True"),
             boolean_text(boolean_column_format(*this, shown.format, false), u"False"));
     default: return nullptr;
     }
@@ -127,12 +127,12 @@ std::unique_ptr<CLOOMRUN_InplaceField> CLOOMRUN_ListViewControl::MakeCellEditor(
 void CLOOMRUN_ListViewControl::CloseEditor() {
     const std::unique_ptr<CLOOMRUN_InplaceField> closing = std::move(editor_);
     if (closing != nullptr) closing->Finish();
-    check_widget_exception(this, window_class_, u"Inplace Field Exception (update - value)");
+    check_widget_exception(this, window_class(), u"Inplace Field Exception (update - value)");
 }
 
 void CLOOMRUN_ListViewControl::MoveToNextCell(int row, int column) {
     CloseEditor();
-    const auto rows = static_cast<int>(SendMessageW(window_, LVM_GETITEMCOUNT, 0, 0));
+    const auto rows = static_cast<int>(SendMessageW(window(), LVM_GETITEMCOUNT, 0, 0));
     for (;;) {
         if (++column >= columns_->count()) {
             column = 0;
@@ -142,7 +142,7 @@ void CLOOMRUN_ListViewControl::MoveToNextCell(int row, int column) {
     }
     RECT rect{};
     if (!CellRect(row, column, rect)) return;
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     CreateCellEditor(rect, column, ArrayRow(row), row);
 }
 
@@ -154,24 +154,24 @@ bool CLOOMRUN_ListViewControl::AfterCellEdit(int, int, ItemHandle column_propert
 }
 
 void CLOOMRUN_ListViewControl::RefreshRow(int row, int) {
-    const int32_t mode = GetDynamicInt(GetProp(widget_item_, VL_PROPERTIES, VL_LIST_VIEW, VL_REFRESH_MODE),
-                                       GetProp(dynamic_item_, VL_DYNAMIC_REFRESH_MODE));
+    const int32_t mode = GetDynamicInt(GetProp(widget_item(), VL_PROPERTIES, VL_LIST_VIEW, VL_REFRESH_MODE),
+                                       GetProp(dynamic_item(), VL_DYNAMIC_REFRESH_MODE));
     if (mode == keep_row) return;
     if (mode != reinsert_row) {
         UpdateFromHost(nullptr);
         return;
     }
-    const HostFrame frame(host_table_);
+    const HostFrame frame(host_table());
     const int32_t current = GetCurSel();
-    SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
     if (const jobject array = ReadArray(u"List View Control Exception (update - Value)"); array != nullptr) {
-        if (!SendMessageW(window_, LVM_DELETEITEM, static_cast<WPARAM>(row), 0)) {
-            describe_host_exception(host_table_);
+        if (!SendMessageW(window(), LVM_DELETEITEM, static_cast<WPARAM>(row), 0)) {
+            describe_host_exception(host_table());
             assertion_failed("Listview", 2871);
         } else {
-            insert_row(host_table_, window_, host_array_item(host_table_, array, row), columns_->count(), row);
+            insert_row(host_table(), window(), host_array_item(host_table(), array, row), columns_->count(), row);
         }
     }
-    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
     SetCurSel(current);
 }

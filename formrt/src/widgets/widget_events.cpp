@@ -9,8 +9,6 @@
 
 #include "widget_exceptions.h"
 
-#include <memory>
-
 namespace {
 
 template <typename Visit>
@@ -24,9 +22,8 @@ bool has_children(ItemHandle item) { return item != nullptr && vlf_get_children_
 
 }  // namespace
 
-void report_widget_exception(CLOOMRUN_AbstractWidget* widget, CWidgetException* failure) {
-    const std::unique_ptr<CWidgetException> owned(failure);
-    const WideText context(utf8_to_wide(owned->context()));
+void report_widget_exception(CLOOMRUN_AbstractWidget* widget, const CWidgetException& failure) {
+    const WideText context(utf8_to_wide(failure.context()));
     check_widget_exception(widget, widget->window_class(), context.get());
 }
 
@@ -39,7 +36,7 @@ bool CLOOMRUN_AbstractWidget::EvaluateCondition(ItemHandle condition) {
     if (condition == nullptr) return true;
     try {
         return EvaluateConditionItems(condition);
-    } catch (CWidgetException* failure) {
+    } catch (const CWidgetException& failure) {
         report_widget_exception(this, failure);
         return true;
     }
@@ -61,7 +58,7 @@ bool CLOOMRUN_AbstractWidget::EvaluateConditionItems(ItemHandle condition) {
         first = false;
         if (!result || sign == VL_MARKER || sign == VL_DYNAMIC) return;
         const bool value = loomrun_get_boolean(host_table_, host_object_, child) != 0;
-        if (loomrun_has_exception()) throw new CWidgetException("Exception (boolean call)");
+        if (loomrun_has_exception()) throw CWidgetException("Exception (boolean call)");
         result = any_of ? !value : value;
     });
     return any_of ? !result : result;
@@ -80,15 +77,14 @@ int CLOOMRUN_AbstractWidget::RunEventProcedure(ItemHandle action_list) {
             return RunActionList(action_list);
         } catch (CRetryException&) {
             return 0;
-        } catch (CWidgetException* failure) {
-            std::unique_ptr<CWidgetException> owned(failure);
+        } catch (const CWidgetException& failure) {
             ItemHandle rescue = FindRescue(action_list);
             if (rescue != nullptr && loomrun_is_call_exception()) {
                 loomrun_clear_exception();
                 if (RunRescue(rescue)) continue;
                 loomrun_set_exception(host_table_, "Abnormal return");
             }
-            report_widget_exception(this, owned.release());
+            report_widget_exception(this, failure);
             return 0;
         }
     }
@@ -117,7 +113,7 @@ int CLOOMRUN_AbstractWidget::RunActionList(ItemHandle action_list) {
             break;
         default:
             loomrun_eif_call_proc(host_table_, host_object_, action);
-            if (loomrun_has_exception()) throw new CWidgetException("Exception (call)");
+            if (loomrun_has_exception()) throw CWidgetException("Exception (call)");
         }
     });
     return result;
@@ -158,7 +154,7 @@ bool CLOOMRUN_AbstractWidget::RunRescue(ItemHandle rescue_list) {
         return false;
     } catch (CRetryException&) {
         return true;
-    } catch (CWidgetException* failure) {
+    } catch (const CWidgetException& failure) {
         report_widget_exception(this, failure);
         return false;
     }

@@ -2,8 +2,8 @@
 
 class CLOOMRUN_AbstractWidget;
 
-// Thrown by pointer from conditions and actions; the catcher reports the pending failure under
-// this context and deletes it.
+// Thrown by value from conditions and actions; the catcher reports the pending failure under
+// this context.
 class CWidgetException {
 public:
     explicit CWidgetException(const char* context) : context_(context) {}
@@ -16,5 +16,5 @@ private:
 // Thrown by value by a retry action, caught by the rescue that runs it.
 class CRetryException {};
 
-// Reports the pending failure under the caught exception's context, then deletes it.
-void report_widget_exception(CLOOMRUN_AbstractWidget* widget, CWidgetException* failure);
+// Reports the pending failure under the caught exception's context.
+void report_widget_exception(CLOOMRUN_AbstractWidget* widget, const CWidgetException& failure);

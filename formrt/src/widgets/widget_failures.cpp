@@ -9,7 +9,6 @@
 
 #include "form_window.h"
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -56,11 +55,6 @@ void report_pending_exception(HWND owner, const char16_t* caption, const char16_
     if (!loomrun_has_exception()) return;
     show_failure_box(owner, nullptr, caption, context, pending_text());
     loomrun_clear_exception();
-}
-
-void report_runtime_failure(CVLException* failure) {
-    const std::unique_ptr<CVLException> owned(failure);
-    owned->Report();
 }
 
 void show_validation_error_box(HWND owner, const char16_t* text) {

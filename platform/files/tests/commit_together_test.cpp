@@ -170,8 +170,5 @@ TEST(CommitTogether, SyncsTheFolderOnceForAllItsFiles)
     const std::string warnings = errors.finish();
     EXPECT_EQ(folder.read("first"), "new first");
     EXPECT_EQ(folder.read("second"), "new second");
-    std::size_t count = 0;
-    for (std::size_t at = 0; (at = warnings.find("could not be synced", at)) != std::string::npos; ++at)
-        ++count;
-    EXPECT_EQ(count, 1u) << warnings;
+    EXPECT_EQ(times_in(warnings, "could not be synced"), 1u) << warnings;
 }

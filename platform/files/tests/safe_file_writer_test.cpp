@@ -44,11 +44,11 @@ private:
     mode_t old_;
 };
 
-constexpr files::Durability durabilities[] = {files::Durability::synced, files::Durability::unsynced};
+constexpr files::Durability durabilities[] = {files::Durability::synced, files::Durability::data_synced};
 
 const char* name_of(files::Durability durability)
 {
-    return durability == files::Durability::synced ? "synced" : "unsynced";
+    return durability == files::Durability::synced ? "synced" : "data synced";
 }
 
 void write_text(SafeFileWriter& writer, const std::string& text)
@@ -149,6 +149,37 @@ TEST(SafeFileWriter, FolderThatCannotBeSyncedAfterTheRenameIsAWarning)
                            " could not be synced (Input/output error)"),
               std::string::npos)
         << warning;
+}
+
+// A replacement that leaves its folder to sync_folders syncs none itself; sync_folders syncs each
+// folder once, however many of the files it holds.
+TEST(SafeFileWriter, DataSyncedReplacementsLeaveEachFolderToOneSync)
+{
+    TempFolder folder;
+    fs::create_directory(folder.path("a"));
+    fs::create_directory(folder.path("b"));
+    const Names names = {"a/x.txt", "a/y.txt", "b/z.txt"};
+    std::vector<std::string> files;
+    for (const std::string& name : names)
+        files.push_back(folder.path(name));
+    ErrorCapture errors(folder.path("errors.txt"));
+    std::string after_commits;
+    {
+        const FolderSyncFailure failure(EIO);
+        for (const std::string& file : files)
+            replace(file, "new", files::Durability::data_synced);
+        std::fflush(stderr);
+        after_commits = folder.read("errors.txt");
+        files::sync_folders(files);
+    }
+    const std::string warnings = errors.finish();
+
+    EXPECT_EQ(after_commits, "");
+    for (const std::string& name : names)
+        EXPECT_EQ(folder.read(name), "new");
+    EXPECT_EQ(times_in(warnings, "could not be synced"), 2u) << warnings;
+    EXPECT_EQ(times_in(warnings, "folder " + folder.path("a/") + " could not"), 1u) << warnings;
+    EXPECT_EQ(times_in(warnings, "folder " + folder.path("b/") + " could not"), 1u) << warnings;
 }
 
 TEST(SafeFileWriter, KeepsModeOfExistingFile)
@@ -357,23 +388,26 @@ TEST(SafeFileWriter, EveryFailedCallIsToldWithItsStepAndKeepsTheOldFile)
         {Call::rename, "target.txt", EXDEV, files::Step::rename},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << call_name(c.call) << " " << std::strerror(c.error));
-        TempFolder folder;
-        folder.write("target.txt", "old");
-        const FailingCall failing(c.call, c.path_part, c.error);
-        try {
-            replace(folder.path("target.txt"), "new");
-            ADD_FAILURE() << "the replacement succeeded";
-        } catch (const files::FileFailure& failure) {
-            EXPECT_EQ(failure.step(), c.step);
-            EXPECT_EQ(failure.code().value(), c.error);
-            EXPECT_EQ(failure.file(), folder.path("target.txt"));
-            EXPECT_EQ(failure.what(), std::string("cannot ") + files::step_name(c.step) + " " +
-                                          folder.path("target.txt") + ": " + std::strerror(c.error));
+        for (const files::Durability durability : durabilities) {
+            SCOPED_TRACE(testing::Message() << name_of(durability) << ", " << call_name(c.call) << " "
+                                            << std::strerror(c.error));
+            TempFolder folder;
+            folder.write("target.txt", "old");
+            const FailingCall failing(c.call, c.path_part, c.error);
+            try {
+                replace(folder.path("target.txt"), "new", durability);
+                ADD_FAILURE() << "the replacement succeeded";
+            } catch (const files::FileFailure& failure) {
+                EXPECT_EQ(failure.step(), c.step);
+                EXPECT_EQ(failure.code().value(), c.error);
+                EXPECT_EQ(failure.file(), folder.path("target.txt"));
+                EXPECT_EQ(failure.what(), std::string("cannot ") + files::step_name(c.step) + " " +
+                                              folder.path("target.txt") + ": " + std::strerror(c.error));
+            }
+            EXPECT_TRUE(failing.happened());
+            EXPECT_EQ(folder.read("target.txt"), "old");
+            EXPECT_EQ(folder.entries(), Names{"target.txt"});
         }
-        EXPECT_TRUE(failing.happened());
-        EXPECT_EQ(folder.read("target.txt"), "old");
-        EXPECT_EQ(folder.entries(), Names{"target.txt"});
     }
 }
 

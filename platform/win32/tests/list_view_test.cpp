@@ -383,6 +383,31 @@ TEST_F(ListView, AsksForCallbackTextsOnlyWhenItNeedsThem) {
                             "text 2 0 data 102", "text 2 1 data 102"}));
 }
 
+// Rows changed while redrawing is off are shown once it is on again, with no call of the
+// caller's own.
+TEST_F(ListView, RowsChangedWhileRedrawingIsOffShowWhenItIsOn) {
+    const HWND list = create(LVS_SINGLESEL, true);
+    UpdateWindow(list);
+    ASSERT_FALSE(GetUpdateRect(list, nullptr, FALSE));
+
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.pszText = LPSTR_TEXTCALLBACKW;
+    item.lParam = 200;
+    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    item.iSubItem = 1;
+    SendMessageW(list, LVM_SETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_FALSE(GetUpdateRect(list, nullptr, FALSE)) << "nothing to paint while redrawing is off";
+
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    EXPECT_TRUE(GetUpdateRect(list, nullptr, FALSE));
+    trace.clear();
+    UpdateWindow(list);
+    EXPECT_EQ(trace, (Trace{"text 0 0 data 200", "text 0 1 data 200"}));
+}
+
 TEST_F(ListView, OwnerDrawnRowsAreMeasuredAndDrawnByTheParent) {
     measured_height = 25;
     const HWND list = create(LVS_OWNERDRAWFIXED | LVS_SINGLESEL);

@@ -1,14 +1,12 @@
+#include "testing/interrupted_runs.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <chrono>
-#include <cstring>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -47,36 +45,23 @@ TEST(CatalogcInterrupted, LeavesTheOldPairOrTheNewOneAndNothingElse) {
     constexpr int messages = 12000;
     const Pair old_pair = made_from(project("old text", messages)).first;
     const std::string new_project = project("new text", messages);
-    const auto [new_pair, run_time] = made_from(new_project);
+    const auto made = made_from(new_project);
+    const Pair& new_pair = made.first;
     ASSERT_NE(old_pair, new_pair);
 
-    int interrupted = 0;
-    for (const int signal : {SIGINT, SIGTERM}) {
-        // Most of a run is loading; the later points fall among the writes and the renames.
-        for (const double part : {0.3, 0.5, 0.65, 0.8, 0.9, 1.0}) {
-            SCOPED_TRACE(testing::Message() << strsignal(signal) << " after " << part << " of a run");
-            TempFolder folder;
+    // Most of a run is loading; the later points fall among the writes and the renames.
+    run_interrupted(
+        qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, made.second, {0.3, 0.5, 0.65, 0.8, 0.9, 1.0},
+        [&](const TempFolder& folder) {
             folder.write("p.mtf", new_project);
             folder.write("p.msg", old_pair.first);
             folder.write("msg_code.e", old_pair.second);
-
-            StartedProgram catalogc(qn::testing::build_path(CATALOGC), {"-nologo", "p.mtf"}, folder.path(""));
-            std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(run_time * part));
-            catalogc.send(signal);
-            const ProgramRun run = catalogc.finish();
-
-            if (run.signal != 0) {
-                EXPECT_EQ(run.signal, signal);
-                ++interrupted;
-            } else {
-                EXPECT_EQ(run.exit_code, 0);
-            }
+        },
+        [&](const TempFolder& folder) {
             EXPECT_EQ(folder.entries(), (Names{"msg_code.e", "p.msg", "p.mtf"}));
             const Pair after = pair_in(folder);
             EXPECT_TRUE(after == old_pair || after == new_pair)
                 << "message file " << (after.first == old_pair.first ? "old" : after.first == new_pair.first ? "new" : "broken")
                 << ", class " << (after.second == old_pair.second ? "old" : after.second == new_pair.second ? "new" : "broken");
-        }
-    }
-    EXPECT_GT(interrupted, 0);
+        });
 }

@@ -1,3 +1,5 @@
+#include "coded_messages.h"
+
 #include "testing/file_size_limit.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
@@ -23,10 +25,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const char* const codes[] = {"TOOL3", "TOOL6", "TOOL4", "TOOL5", "TOOL2", "TOOL1", "inf01", "inf03",
-                             "inf12", "ARG2",  "ARG4",  "inf05", "inf09", "ARG3",  "inf06", "inf10",
-                             "inf07", "inf14", "inf13", "inf04", "inf08", "inf02", "inf11", "ARG1"};
-
 const std::string usage = "\nUsage : \n\ttextsweep <option(s)> file(s)\n\tOption :\n"
                           "\t\t -l  - list files\n\t\t -no - disable output to standard output\n"
                           "\t\t -fo - redirect output to 'textsweep.out'\n\t\t -rf - find files recursively\n"
@@ -34,22 +32,6 @@ const std::string usage = "\nUsage : \n\ttextsweep <option(s)> file(s)\n\tOption
                           "\t\t -s:<text>  - search for <text>\n\t\t -r:<text>  - replace with <text>\n"
                           "\t\t -f  - search for first occurrence of <text>\n"
                           "\t\t -w  - search for whole words only\n";
-
-// Each message shows its code and first two parameters, so the output tells what was reported.
-void write_message_file(const TempFolder& folder) {
-    std::string lines;
-    for (const char* code : codes) lines += "{" + std::string(code) + "}\t\"" + code + " %1 %2%N\"\n";
-    folder.write("textsweep.qnm", lines);
-}
-
-// A kept message: echoed when added, then listed at the end of the run.
-std::string echoed(const std::string& code, const std::string& file) {
-    return "\nError " + code + ": " + code + " " + file + " \n\n";
-}
-
-std::string listed(const std::string& code, const std::string& file) {
-    return "Error " + code + ": " + code + " " + file + " \n\n";
-}
 
 ProgramRun run_textsweep(const TempFolder& folder, const Names& arguments) {
     return run_program(qn::testing::build_path(TEXTSWEEP), arguments, folder.path(""));

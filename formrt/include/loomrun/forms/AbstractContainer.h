@@ -61,6 +61,7 @@ protected:
     CLOOMRUN_AbstractWidget* ChildOfId(int control_id) const;
     // The brush for the control, or 0.
     LRESULT ControlColours(HDC device_context, HWND control);
+    // The colour its background is painted in: its own, else the button face.
     COLORREF BackgroundColour();
     // Frees the text.
     void HandleInvalidNotice(WideText text, bool beep);

@@ -16,7 +16,7 @@ public:
     CLOOMRUN_AbstractForm(const CLOOMRUN_AbstractForm&) = delete;
     CLOOMRUN_AbstractForm& operator=(const CLOOMRUN_AbstractForm&) = delete;
 
-    void LoadContents(ItemHandle form_item, jobject host_object, const char* class_name, int form_number);
+    void LoadContents(ItemHandle form_item, jobject object, const char* class_name, int form_number);
 
     bool ReadProperties() override;
     CLOOMRUN_AbstractContainer* GetContainer() override;
@@ -29,6 +29,9 @@ public:
     int form_number() const { return form_number_; }
 
 protected:
+    // Takes a global reference of the object (none for null) as the host object before it lets
+    // the one held go, so the object may be the one held.
+    void HoldHostObject(jobject object);
     // RefreshChildrenForObject for the form's own object.
     bool RefreshForObject(jobject object, bool force, const char16_t* failure_text);
 

@@ -23,12 +23,12 @@ public:
                   int form_number);
     ~CLOOMRUN_Form() override;
 
-    // The display calls. A modal display deletes the form before it returns unless the form
-    // stays in the tree (MDI child, separate); the caller must not use it afterwards. Forms
-    // that stay are deleted once their window is gone, at the next point where no form is
-    // handling a message.
-    static bool DisplayModal(CLOOMRUN_Form* form);
-    static bool DisplayModeless(CLOOMRUN_Form* form);
+    // The display calls take the form over. A modal display deletes the form before it returns
+    // unless the form stays in the tree (MDI child, separate). Forms that stay go to the
+    // lingering forms, which delete them once their window is gone, at the next point where no
+    // form is handling a message.
+    static bool DisplayModal(std::unique_ptr<CLOOMRUN_Form> form);
+    static bool DisplayModeless(std::unique_ptr<CLOOMRUN_Form> form);
     // Deletes the forms that stayed in the tree and whose window is gone, unless a form is
     // handling a message further up the stack.
     static void DeleteClosedForms();
@@ -93,8 +93,8 @@ private:
     // its first instance is shown instead.
     static Attachment Attach(CLOOMRUN_Form* form);
     static bool ShowCreated(CLOOMRUN_Form* form);
-    // Keeps a form that lives on after its display call.
-    static bool LiveOn(CLOOMRUN_Form* form);
+    // Hands a form that lives on after its display call to the lingering forms.
+    static bool LiveOn(std::unique_ptr<CLOOMRUN_Form> form);
     // Presses the first child button that has the flag; false when there is none.
     bool PressButton(bool (CLOOMRUN_AbstractWidget::*flag)() const);
     bool RunModalLoop();

@@ -32,10 +32,7 @@ public:
     // A page's window is made the first time the page is selected.
     bool created() const { return created_; }
     void set_created() { created_ = true; }
-    void set_origin(int x, int y) {
-        x_ = x;
-        y_ = y;
-    }
+    using CLOOMRUN_AbstractWidget::set_origin;
 
 private:
     static LRESULT CALLBACK panel_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -163,6 +164,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool auto_update() const { return auto_update_; }
+    // The background colour: an own colour resolved to RGB, else the setting as stored.
     COLORREF colour() const { return colour_; }
     void set_colour(COLORREF colour) { colour_ = colour; }
     // The brush its container paints its background with; null for none.
@@ -178,6 +180,33 @@ public:
     void lower_change_counter() { --change_counter_; }
 
 protected:
+    CLOOMRUN_AbstractContainer* container() const { return container_; }
+    HWND parent_window() const { return parent_window_; }
+    DWORD ex_style() const { return ex_style_; }
+
+    // Each class's constructor names the window class it makes.
+    void set_window_class(const char16_t* window_class) { window_class_ = window_class; }
+    // The dynamic item of the widget item, read again.
+    void ReadDynamicItem();
+    // A class's own adjustment of the styles it read or applies: the bits of clear go, then
+    // those of set come.
+    void ChangeStyle(DWORD clear, DWORD set);
+    void ChangeExStyle(DWORD clear, DWORD set);
+    void set_origin(int x, int y);
+    void set_parent_window(HWND parent) { parent_window_ = parent; }
+    // Puts the procedure in front of the window's own, which it keeps as the previous one.
+    void SubclassWindow(WNDPROC procedure);
+    // The window is being destroyed: it no longer leads back to the widget.
+    void ForgetWindow();
+    void set_value_kind_letter(char letter) { value_kind_letter_ = letter; }
+    // Keeps the text as the description until the next call and answers it.
+    const char16_t* KeepDescription(WideText text);
+    // The colour setting as stored: the static colour or its bound override.
+    COLORREF ColourSetting();
+    // The background of a widget without a colour of its own; none here, so its parent's shows.
+    virtual std::optional<COLORREF> DefaultBackground() const;
+
+private:
     JNIEnv* host_table_;
     CLOOMRUN_AbstractContainer* container_ = nullptr;
     jobject host_object_ = nullptr;
@@ -205,8 +234,6 @@ protected:
     COLORREF colour_ = 0x40000000;
     WNDPROC previous_window_procedure_ = nullptr;
     int change_counter_ = 0;
-
-private:
     gdi::OwnedBrush brush_;
     gdi::OwnedFont font_;
 };

@@ -24,6 +24,10 @@ public:
     bool IsDefaultButton() const override;
     bool IsCancelButton() const override;
 
+protected:
+    // A button without a colour of its own shows the button face.
+    std::optional<COLORREF> DefaultBackground() const override;
+
 private:
     bool HasPicture();
     void DrawTitle(HDC device_context, RECT area, UINT format, bool disabled);

@@ -13,19 +13,16 @@ void check_widget_exception(CLOOMRUN_AbstractWidget* widget, const char16_t* cap
 // The same box without a widget.
 void report_pending_exception(HWND owner, const char16_t* caption, const char16_t* context);
 
-// Shows a runtime failure that widget code threw (its own box), then deletes it.
-void report_runtime_failure(CVLException* failure);
-
 // Runs one step where a message, a widget's creation or a form update enters widget code. Nothing
 // may leave a window procedure or an export: a runtime failure the step throws is reported and
-// ends the step, which answers false.
+// ends the step, which answers false; the failure shows its own box.
 template <typename Step>
 bool run_widget_step(Step&& step) {
     try {
         step();
         return true;
-    } catch (CVLException* failure) {
-        report_runtime_failure(failure);
+    } catch (CVLException& failure) {
+        failure.Report();
         return false;
     }
 }

@@ -14,11 +14,10 @@ namespace files {
 enum class Durability {
     // The data is synced before the rename and the folder after it.
     synced,
-    // No syncs, for bulk write-back where they would cost most of the time. A failed write or
-    // commit still leaves the old file, and the rename is still atomic; only after a crash of
-    // the machine may the file hold the old content, the new one or, on some file systems,
-    // nothing.
-    unsynced,
+    // The data is synced before the rename, the folder not: a caller replacing many files syncs
+    // each of their folders once, after the last rename, through sync_folders. Until then a crash
+    // of the machine may leave the old content or the new one, each whole.
+    data_synced,
 };
 
 // Replaces a file through a temporary file beside it, renamed over the target on commit,
@@ -44,7 +43,7 @@ public:
     // Whole write or a failure at step write; EINTR is retried. A failure removes the
     // temporary file, so nothing can be committed afterwards.
     void write(const void* data, std::size_t size);
-    // Syncs the data (when synced), gives it the old file's mode (and owner when running as root;
+    // Syncs the data, gives it the old file's mode (and owner when running as root;
     // a new file gets 0666 & ~umask), closes it, renames it over the target and syncs the folder
     // (when synced).
     // On failure the temporary file is removed and the target is untouched. After the rename the
@@ -78,6 +77,10 @@ private:
 // When an old content cannot be put back, MixedReplacement is thrown, naming the files that keep
 // their new one. A failure before the renames replaces nothing. The writers are done afterwards.
 void commit_together(std::span<SafeFileWriter* const> writers);
+
+// Syncs the folders holding the files, each once however many of the files it holds. After the
+// renames a failure is no failed replacement: it is a warning on standard error, as in commit.
+void sync_folders(std::span<const std::string> files);
 
 // The path a SafeFileWriter for `target` replaces, as target_path() gives it; throws
 // FileFailure as the constructor does before it creates the temporary file.

@@ -46,6 +46,10 @@ std::optional<LRESULT> handle(HWND window, ListViewState& state, UINT message, W
     if (auto answer = handle_column_message(window, state, message, wparam, lparam)) return answer;
     switch (message) {
         case WM_CREATE: measure_rows(window, state); return std::nullopt;
+        case WM_SETREDRAW:
+            handle_look_message(window, state.look, message, wparam, lparam);
+            redraw_list(window, state);
+            return 0;
         case WM_SETFONT: {
             const std::optional<LRESULT> answer = handle_look_message(window, state.look, message, wparam, lparam);
             measure_rows(window, state);

@@ -8,8 +8,6 @@
 namespace win32 {
 namespace {
 
-void redraw(HWND window) { InvalidateRect(window, nullptr, TRUE); }
-
 void set_cell(ListViewRow& row, int sub_item, LPCWSTR text) {
     const auto cell = static_cast<std::size_t>(sub_item);
     if (row.cells.size() <= cell) row.cells.resize(cell + 1);
@@ -30,19 +28,21 @@ LRESULT insert_item(HWND window, ListViewState& state, const LVITEMW* item) {
     if (!item || item->iItem < 0 || item->iSubItem != 0) return -1;
     const int position = std::min(item->iItem, row_count(state));
     ListViewRow row;
+    // Room for a cell per column, so setting the sub-items moves no cell.
+    row.cells.reserve(std::max<std::size_t>(state.columns.size(), 1));
     row.cells.resize(1);
     apply_fields(row, *item);
     if (item->mask & LVIF_STATE) row.state = item->state & item->stateMask;
     state.rows.insert(state.rows.begin() + position, std::move(row));
     if (state.anchor >= position) ++state.anchor;
-    redraw(window);
+    redraw_list(window, state);
     return position;
 }
 
 LRESULT set_item(HWND window, ListViewState& state, const LVITEMW* item) {
     if (!item || !valid_row(state, item->iItem) || item->iSubItem < 0) return FALSE;
     apply_fields(state.rows[static_cast<std::size_t>(item->iItem)], *item);
-    redraw(window);
+    redraw_list(window, state);
     if ((item->mask & LVIF_STATE) && item->iSubItem == 0) {
         change_state(window, state, item->iItem, item->state, item->stateMask);
     }
@@ -94,7 +94,7 @@ LRESULT delete_item(HWND window, ListViewState& state, int row) {
     state.rows.erase(state.rows.begin() + row);
     if (state.anchor >= row) --state.anchor;
     state.top = std::clamp(state.top, 0, std::max(0, row_count(state) - 1));
-    redraw(window);
+    redraw_list(window, state);
     return TRUE;
 }
 
@@ -141,7 +141,7 @@ LRESULT scroll(HWND window, ListViewState& state, LPARAM pixels) {
         std::clamp(state.top + static_cast<int>(pixels) / state.row_height, 0, std::max(0, row_count(state) - 1));
     if (top != state.top) {
         state.top = top;
-        redraw(window);
+        redraw_list(window, state);
     }
     return TRUE;
 }
@@ -164,7 +164,7 @@ std::optional<LRESULT> handle_item_message(HWND window, ListViewState& state, UI
         case LVM_SETITEMTEXTW:
             if (!item || !valid_row(state, row) || item->iSubItem < 0) return FALSE;
             set_cell(state.rows[static_cast<std::size_t>(row)], item->iSubItem, item->pszText);
-            redraw(window);
+            redraw_list(window, state);
             return TRUE;
         case LVM_GETITEMSTATE:
             return valid_row(state, row) ? state.rows[static_cast<std::size_t>(row)].state & static_cast<UINT>(lparam)
@@ -185,7 +185,7 @@ std::optional<LRESULT> handle_item_message(HWND window, ListViewState& state, UI
             ensure_visible(window, state, row);
             return TRUE;
         case LVM_SCROLL: return scroll(window, state, lparam);
-        case LVM_REDRAWITEMS: redraw(window); return TRUE;
+        case LVM_REDRAWITEMS: redraw_list(window, state); return TRUE;
         case LVM_GETTOPINDEX: return state.top;
         case LVM_GETCOUNTPERPAGE: return rows_per_page(window, state);
         default: return std::nullopt;

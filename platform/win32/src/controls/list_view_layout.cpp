@@ -67,7 +67,11 @@ void ensure_visible(HWND window, ListViewState& state, int row) {
     const int top = row < state.top ? row : std::max(state.top, row - page + 1);
     if (top == state.top) return;
     state.top = top;
-    InvalidateRect(window, nullptr, TRUE);
+    redraw_list(window, state);
+}
+
+void redraw_list(HWND window, const ListViewState& state) {
+    if (state.look.redraw) InvalidateRect(window, nullptr, TRUE);
 }
 
 void measure_rows(HWND window, ListViewState& state) {

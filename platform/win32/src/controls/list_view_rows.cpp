@@ -14,7 +14,7 @@ void set_bits(HWND window, ListViewState& state, int row, UINT bits, UINT mask) 
     const UINT old_state = changed.state;
     changed.state = (old_state & ~mask) | (bits & mask);
     if (changed.state == old_state) return;
-    InvalidateRect(window, nullptr, TRUE);
+    redraw_list(window, state);
     NMLISTVIEW notice{};
     notice.iItem = row;
     notice.uNewState = changed.state;
@@ -77,7 +77,7 @@ void delete_all_rows(HWND window, ListViewState& state) {
     state.rows.clear();
     state.top = 0;
     state.anchor = -1;
-    InvalidateRect(window, nullptr, TRUE);
+    redraw_list(window, state);
 }
 
 void change_state_of_all_rows(HWND window, ListViewState& state, UINT bits, UINT mask) {

@@ -55,6 +55,9 @@ int rows_per_page(HWND window, const ListViewState& state);
 int row_at(HWND window, const ListViewState& state, POINT point);
 int column_at(const ListViewState& state, int x);
 void ensure_visible(HWND window, ListViewState& state, int row);
+// Invalidates the whole control, unless redrawing is off: then turning it on invalidates it, so
+// filling a list row by row costs no invalidation per row.
+void redraw_list(HWND window, const ListViewState& state);
 // Row height and header height from the font; owner-drawn rows ask the parent with WM_MEASUREITEM.
 void measure_rows(HWND window, ListViewState& state);
 

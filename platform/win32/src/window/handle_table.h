@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace win32 {
 
@@ -13,31 +13,42 @@ namespace win32 {
 std::uint32_t allocate_handle();
 void release_handle(std::uint32_t handle);
 
-// Owns the objects of one kind of handle.
+// Owns the objects of one kind of handle, each at its handle's slot, so a lookup is an index
+// and a comparison of the whole handle.
 template <typename Object>
 class HandleTable {
 public:
     std::uint32_t add(std::unique_ptr<Object> object) {
         const std::uint32_t handle = allocate_handle();
-        objects_.emplace(handle, std::move(object));
+        const std::size_t slot = slot_of(handle);
+        if (slot >= entries_.size()) entries_.resize(slot + 1);
+        entries_[slot] = {handle, std::move(object)};
         return handle;
     }
 
     Object* find(std::uint32_t handle) const {
-        const auto found = objects_.find(handle);
-        return found == objects_.end() ? nullptr : found->second.get();
+        const std::size_t slot = slot_of(handle);
+        return slot < entries_.size() && entries_[slot].handle == handle ? entries_[slot].object.get() : nullptr;
     }
 
     // The object leaves the table; the caller decides when it dies.
     std::unique_ptr<Object> remove(std::uint32_t handle) {
-        auto node = objects_.extract(handle);
-        if (node.empty()) return nullptr;
+        if (!find(handle)) return nullptr;
+        Entry& entry = entries_[slot_of(handle)];
+        entry.handle = 0;
         release_handle(handle);
-        return std::move(node.mapped());
+        return std::move(entry.object);
     }
 
 private:
-    std::unordered_map<std::uint32_t, std::unique_ptr<Object>> objects_;
+    struct Entry {
+        std::uint32_t handle = 0;  // 0 while the slot holds nothing of this kind
+        std::unique_ptr<Object> object;
+    };
+
+    static std::size_t slot_of(std::uint32_t handle) { return handle & 0xFFFF; }
+
+    std::vector<Entry> entries_;
 };
 
 // Handles travel as opaque pointers whose value is the table's number.
