@@ -8,6 +8,7 @@
 #include <commdlg.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -102,7 +103,6 @@ void CTracer::place_on_top() {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// The chosen font stays alive until the process ends, like the list that shows it.
 void CTracer::choose_font() {
     LOGFONTW font;
     fill_logfont(&font, u"Ms Sans Serif", 8, 0);
@@ -114,7 +114,9 @@ void CTracer::choose_font() {
     description.nFontType = SCREEN_FONTTYPE;
     description.rgbColors = RGB(0, 0, 0);
     if (!ChooseFontW(&description)) return;
-    PostMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CreateFontIndirectW(&font)), TRUE);
+    previous_font_ = std::move(list_font_);
+    list_font_ = gdi::OwnedFont(CreateFontIndirectW(&font));
+    PostMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(list_font_.get()), TRUE);
 }
 
 LRESULT CALLBACK CTracer::window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -166,21 +168,12 @@ LRESULT CTracer::handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
-namespace {
-
-// Never destroyed: at process end the window layer may be gone before the runtime's statics.
-std::unique_ptr<CTracer>& process_tracer() {
-    static auto* tracer = new std::unique_ptr<CTracer>;
-    return *tracer;
-}
-
-}  // namespace
-
-CTracer* loomrun_tracer() { return process_tracer().get(); }
+CTracer* loomrun_tracer() { return loomrun_state().tracer.get(); }
 
 CTracer& loomrun_make_tracer() {
-    if (!process_tracer()) process_tracer() = std::make_unique<CTracer>(loomrun_module());
-    return *process_tracer();
+    std::unique_ptr<CTracer>& tracer = loomrun_state().tracer;
+    if (!tracer) tracer = std::make_unique<CTracer>(loomrun_module());
+    return *tracer;
 }
 
 void trace_line(const char* line) {

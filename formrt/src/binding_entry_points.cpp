@@ -1,12 +1,12 @@
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 
 #include "host_strings.h"
 #include "host_table.h"
 #include "link_reading.h"
 #include "pending_exception.h"
-#include "result_reference.h"
 
 #include <string>
 #include <type_traits>
@@ -16,9 +16,6 @@ namespace {
 // Room for a routine call with every argument a new host string, and the lookups around it.
 constexpr jint local_frame_capacity = 64;
 
-WideText string_value_buffer;
-WideText native_string_buffer;
-
 void store_unknown_exception(const char* entry) {
     CDescriptionException failure(("Unknown exception in function \"" + std::string(entry) + "\"").c_str());
     store_pending_exception(failure);
@@ -26,8 +23,8 @@ void store_unknown_exception(const char* entry) {
 
 template <typename Result>
 Result empty_result() {
-    if constexpr (std::is_same_v<Result, HostValue>)
-        return zero_value();
+    if constexpr (std::is_same_v<Result, WalkResult>)
+        return {zero_value(), false};
     else
         return Result{};
 }
@@ -44,7 +41,6 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
         if constexpr (!std::is_void_v<Result>) return empty_result<Result>();
         else return;
     }
-    note_result_reference(false);
     if constexpr (std::is_void_v<Result>) {
         try {
             body();
@@ -65,9 +61,9 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
         } catch (...) {
             store_unknown_exception(entry);
         }
-        if constexpr (std::is_same_v<Result, HostValue>) {
-            if (done && cecil_result_is_reference()) {
-                result.l = env->PopLocalFrame(result.l);
+        if constexpr (std::is_same_v<Result, WalkResult>) {
+            if (done && result.is_reference) {
+                result.value.l = env->PopLocalFrame(result.value.l);
                 return result;
             }
         } else if constexpr (std::is_same_v<Result, jstring>) {
@@ -80,8 +76,8 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
 
 HostValue read_value(JNIEnv* env, jobject object, ItemHandle chain, ValueKind literal_kind) {
     if (loomrun_internal_is_literal(chain))
-        return loomrun_internal_get_literal_value(env, chain, literal_kind, false);
-    return cecil_get_eif_field_value(env, object, object, chain, false);
+        return loomrun_internal_get_literal_value(env, chain, literal_kind, false).value;
+    return cecil_get_eif_field_value(env, object, object, chain, false).value;
 }
 
 void assign(JNIEnv* env, jobject object, ItemHandle chain, HostValue value) {
@@ -90,8 +86,9 @@ void assign(JNIEnv* env, jobject object, ItemHandle chain, HostValue value) {
 
 const char16_t* into_native_buffer(JNIEnv* env, jstring string) {
     if (string == nullptr) return nullptr;
-    native_string_buffer = read_host_string(env, string);
-    return native_string_buffer.get();
+    WideText& buffer = loomrun_state().native_string;
+    buffer = read_host_string(env, string);
+    return buffer.get();
 }
 
 }  // namespace
@@ -122,27 +119,28 @@ double loomrun_get_double(JNIEnv* env, jobject object, ItemHandle chain) {
 
 const char16_t* loomrun_get_string(JNIEnv* env, jobject object, ItemHandle chain) {
     return guarded(env, "loomrun_get_string", [&]() -> const char16_t* {
-        string_value_buffer.reset();
+        WideText& buffer = loomrun_state().string_value;
+        buffer.reset();
         const HostValue value =
             loomrun_internal_is_literal(chain)
-                ? loomrun_internal_get_literal_value(env, chain, VL_KIND_STRING, true)
-                : cecil_get_eif_field_value(env, object, object, chain, true);
+                ? loomrun_internal_get_literal_value(env, chain, VL_KIND_STRING, true).value
+                : cecil_get_eif_field_value(env, object, object, chain, true).value;
         if (value.l == nullptr) return nullptr;
-        string_value_buffer = read_host_string(env, static_cast<jstring>(value.l));
-        return string_value_buffer.get();
+        buffer = read_host_string(env, static_cast<jstring>(value.l));
+        return buffer.get();
     });
 }
 
 HostValue loomrun_get_eif_field_value(JNIEnv* env, jobject object, ItemHandle chain) {
     return guarded(env, "loomrun_get_eif_field_value", [&] {
         return cecil_get_eif_field_value(env, object, object, chain, false);
-    });
+    }).value;
 }
 
 HostValue loomrun_get_eif_reference_value(JNIEnv* env, jobject object, ItemHandle chain) {
     return guarded(env, "loomrun_get_eif_reference_value", [&] {
         return cecil_get_eif_field_value(env, object, object, chain, true);
-    });
+    }).value;
 }
 
 void loomrun_set_integer(JNIEnv* env, jobject object, ItemHandle chain, int32_t value) {
@@ -211,7 +209,7 @@ HostValue loomrun_get_literal_value(JNIEnv* env, ItemHandle chain, ValueKind exp
                                     bool as_host_string) {
     return guarded(env, "loomrun_get_literal_value", [&] {
         return loomrun_internal_get_literal_value(env, chain, expected, as_host_string);
-    });
+    }).value;
 }
 
 const char16_t* loomrun_get_resource_string(JNIEnv* env, jobject, const char16_t* key) {
@@ -225,7 +223,7 @@ const char16_t* loomrun_get_resource_string(JNIEnv* env, jobject, const char16_t
         jvalue arguments[cecil_argument_slots] = {};
         arguments[0].l = host_key;
         const HostValue text = cecil_call_static_routine(
-            env, found, "getPropertyString", "(Ljava/lang/String;)Ljava/lang/String;", arguments);
+            env, found, "getPropertyString", "(Ljava/lang/String;)Ljava/lang/String;", arguments).value;
         if (describe_host_exception(env))
             throw CRoutineCallException(env, resources, "getPropertyString");
         return into_native_buffer(env, static_cast<jstring>(text.l));

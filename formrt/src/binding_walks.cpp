@@ -6,15 +6,12 @@
 
 #include "host_table.h"
 #include "link_reading.h"
-#include "result_reference.h"
 
 #include <array>
 #include <cstring>
 #include <string>
 
 namespace {
-
-bool result_reference = false;
 
 enum class Walk { value, assignment, procedure };
 
@@ -37,16 +34,12 @@ bool is_anchor_or_reference(ItemHandle link) {
     return sign >= 150 && sign <= 153;
 }
 
-HostValue plain(HostValue value) {
-    note_result_reference(false);
-    return value;
-}
+WalkResult plain(HostValue value) { return {value, false}; }
 
-HostValue reference(jobject object) {
+WalkResult reference(jobject object) {
     HostValue value = zero_value();
     value.l = object;
-    note_result_reference(true);
-    return value;
+    return {value, true};
 }
 
 // Feature name and signature; the class name is read later, after the Java basic-type test.
@@ -115,7 +108,7 @@ auto naming_class(const char* class_name, Operation operation) {
     }
 }
 
-HostValue read_attribute(JNIEnv* env, jobject object, jobject context, ItemHandle link,
+WalkResult read_attribute(JNIEnv* env, jobject object, jobject context, ItemHandle link,
                          ItemHandle next, char letter, bool reference_wanted) {
     AttributeLink attribute = attribute_head(env, link, letter, Walk::value);
     if (reference_wanted && is_java_basic_word(attribute.java_word)) return plain(zero_value());
@@ -164,7 +157,7 @@ HostValue call_through_attribute(JNIEnv* env, jobject object, jobject context, I
     AttributeLink attribute = attribute_head(env, link, letter, Walk::procedure);
     attribute_tail(link, attribute, "eif_field");
     jclass host_class = find_link_class(env, attribute.class_name);
-    if (!attribute.is_static && object == nullptr) return plain(zero_value());
+    if (!attribute.is_static && object == nullptr) return zero_value();
     jobject target = read_link_object(env, host_class, object, attribute,
                                       {"static field not found ", "field not found "});
     if (describe_host_exception(env))
@@ -205,12 +198,8 @@ void fill_arguments(JNIEnv* env, jobject context, ItemHandle link, const char* f
 
 }  // namespace
 
-void note_result_reference(bool is_reference) { result_reference = is_reference; }
-
-bool cecil_result_is_reference() { return result_reference; }
-
-HostValue cecil_get_eif_field_value(JNIEnv* env, jobject object, jobject context,
-                                    ItemHandle link, bool reference_wanted) {
+WalkResult cecil_get_eif_field_value(JNIEnv* env, jobject object, jobject context,
+                                     ItemHandle link, bool reference_wanted) {
     ItemHandle next = vlf_get_prop(link, VL_NEXT);
     const char letter = kind_letter(link);
     switch (letter) {
@@ -228,9 +217,9 @@ HostValue cecil_get_eif_field_value(JNIEnv* env, jobject object, jobject context
     case 'L': return loomrun_internal_get_literal_value(env, link, 0, false);
     case 'F':
     case 'f': {
-        const HostValue result = cecil_eif_routine(env, object, context, link);
-        if (next == nullptr || result.l == nullptr) return result;
-        return cecil_get_eif_field_value(env, result.l, context, next, reference_wanted);
+        const WalkResult result = cecil_eif_routine(env, object, context, link);
+        if (next == nullptr || result.value.l == nullptr) return result;
+        return cecil_get_eif_field_value(env, result.value.l, context, next, reference_wanted);
     }
     case 'V':
     case 'v': return read_attribute(env, object, context, link, next, letter, reference_wanted);
@@ -245,7 +234,7 @@ void cecil_set_eif_field_value(JNIEnv* env, jobject object, ItemHandle link, Hos
     switch (letter) {
     case 'F':
     case 'f': {
-        const HostValue result = cecil_eif_routine(env, object, object, link);
+        const HostValue result = cecil_eif_routine(env, object, object, link).value;
         if (next != nullptr && result.l != nullptr) cecil_set_eif_field_value(env, result.l, next, value);
         return;
     }
@@ -262,7 +251,7 @@ void cecil_set_eif_field_value(JNIEnv* env, jobject object, ItemHandle link, Hos
 }
 
 HostValue cecil_eif_call_proc(JNIEnv* env, jobject object, jobject context, ItemHandle link) {
-    if (is_anchor_or_reference(link)) return plain(zero_value());
+    if (is_anchor_or_reference(link)) return zero_value();
     ItemHandle next = vlf_get_prop(link, VL_NEXT);
     const char letter = kind_letter(link);
     switch (letter) {
@@ -275,10 +264,10 @@ HostValue cecil_eif_call_proc(JNIEnv* env, jobject object, jobject context, Item
     case 'L': fail("Incorrect usage of Literal constant");
     case 'P':
         if (next != nullptr) fail("Incorrect procedure call");
-        return cecil_eif_routine(env, object, context, link);
+        return cecil_eif_routine(env, object, context, link).value;
     case 'F':
     case 'f': {
-        const HostValue result = cecil_eif_routine(env, object, context, link);
+        const HostValue result = cecil_eif_routine(env, object, context, link).value;
         if (next == nullptr) return result;
         return cecil_eif_call_proc(env, result.l, context, next);
     }
@@ -292,7 +281,7 @@ HostValue cecil_eif_call_proc(JNIEnv* env, jobject object, jobject context, Item
     }
 }
 
-HostValue cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemHandle link) {
+WalkResult cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemHandle link) {
     if (link == nullptr) fail("Missed feature container");
     ItemHandle class_item = vlf_get_prop(link, VL_CLASS_NAME);
     if (class_item == nullptr) fail("Missed class");
@@ -318,7 +307,7 @@ HostValue cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemHa
     block.fill(zero_value());
     fill_arguments(env, context, link, feature, block);
 
-    const HostValue result = naming_class(class_name, [&] {
+    const WalkResult result = naming_class(class_name, [&] {
         if (is_static)
             return cecil_call_static_routine(env, host_class, feature, signature.c_str(), block.data());
         if (object == nullptr) return plain(zero_value());
@@ -330,6 +319,6 @@ HostValue cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemHa
 
 HostValue cecil_eval_argument(JNIEnv* env, jobject context, ItemHandle chain) {
     if (loomrun_internal_is_literal(chain))
-        return loomrun_internal_get_literal_value(env, chain, 0, true);
-    return cecil_get_eif_field_value(env, context, context, chain, false);
+        return loomrun_internal_get_literal_value(env, chain, 0, true).value;
+    return cecil_get_eif_field_value(env, context, context, chain, false).value;
 }

@@ -1,11 +1,7 @@
 #include "loomrun/dragged_object.h"
 
-namespace {
+#include "loomrun/runtime_state.h"
 
-jobject dragged = nullptr;
+jobject loomrun_dragged_object() { return loomrun_state().dragged_object; }
 
-}  // namespace
-
-jobject loomrun_dragged_object() { return dragged; }
-
-void loomrun_set_dragged_object(jobject object) { dragged = object; }
+void loomrun_set_dragged_object(jobject object) { loomrun_state().dragged_object = object; }

@@ -2,7 +2,6 @@
 #include "loomrun/cecil.h"
 
 #include "host_table.h"
-#include "result_reference.h"
 
 #include <string>
 
@@ -16,7 +15,7 @@ bool is_reference_signature(char first) { return first == 'L' || first == '['; }
 
 // Get's Kind is the instance (jobject) or static (jclass) form of the table's field entries.
 template <bool Static>
-HostValue read_field(JNIEnv* env, jclass host_class, jobject target, jfieldID field,
+WalkResult read_field(JNIEnv* env, jclass host_class, jobject target, jfieldID field,
                      char type) {
     HostValue value = zero_value();
     switch (type) {
@@ -34,8 +33,7 @@ HostValue read_field(JNIEnv* env, jclass host_class, jobject target, jfieldID fi
     }
     // An exception raised by the read itself is not the binding's failure.
     take_host_exception(env);
-    note_result_reference(is_reference_signature(type));
-    return value;
+    return {value, is_reference_signature(type)};
 }
 
 template <bool Static>
@@ -67,15 +65,15 @@ jfieldID field_id(JNIEnv* env, jclass host_class, const char* feature, const std
 
 }  // namespace
 
-HostValue cecil_get_field(JNIEnv* env, jclass host_class, jobject object, const char* feature,
-                          const char* signature) {
+WalkResult cecil_get_field(JNIEnv* env, jclass host_class, jobject object, const char* feature,
+                           const char* signature) {
     const std::string type = prepared(env, signature);
     jfieldID field = field_id<false>(env, host_class, feature, type, "field not found ");
     return read_field<false>(env, host_class, object, field, type[0]);
 }
 
-HostValue cecil_get_static_field(JNIEnv* env, jclass host_class, const char* feature,
-                                 const char* signature) {
+WalkResult cecil_get_static_field(JNIEnv* env, jclass host_class, const char* feature,
+                                  const char* signature) {
     const std::string type = prepared(env, signature);
     jfieldID field = field_id<true>(env, host_class, feature, type, "static field not found ");
     return read_field<true>(env, host_class, nullptr, field, type[0]);

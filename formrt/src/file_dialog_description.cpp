@@ -1,6 +1,6 @@
 #include "file_dialog_description.h"
 
-#include "loomrun/runtime_state.h"
+#include "loomrun/forms/form_tree.h"
 
 OPENFILENAMEW file_dialog_description(const char16_t* filter, const char16_t* title,
                                       const char16_t* default_extension, char16_t* buffer, DWORD capacity,

@@ -14,9 +14,6 @@
 
 namespace {
 
-DialogBuffer file_name_buffer;
-DialogBuffer file_title_buffer;
-
 // Hosts write a filter as "Text files (*.txt)|*.txt|" as well: one text, ended by a single 0,
 // whose bars separate the entries. It is read only to that 0, never as a list.
 WideText dialog_filter(const char* filter) {
@@ -44,6 +41,8 @@ char* run_file_dialog(const FileDialogRequest& request) {
     const WideText default_extension(utf8_to_wide(request.default_extension));
     const WideText initial_folder(utf8_to_wide(request.initial_folder));
     const WideText initial_name(utf8_to_wide(request.initial_name));
+    DialogBuffer& file_name_buffer = dialog_buffers().file_name;
+    DialogBuffer& file_title_buffer = dialog_buffers().file_title;
     fill_dialog_buffer(file_name_buffer, initial_name.get());
     fill_dialog_buffer(file_title_buffer, nullptr);
 

@@ -13,19 +13,14 @@ namespace {
 
 constexpr int new_folder_button_id = 152;
 
-// The initial folder going in, the chosen one coming out.
-DialogBuffer folder_buffer;
-// Set when the browser was ended to show a new folder; it is then shown again.
-bool new_folder_made = false;
-WNDPROC previous_button_procedure = nullptr;
-
 LRESULT CALLBACK new_folder_button_procedure(HWND button, UINT message, WPARAM wparam, LPARAM lparam) {
-    const LRESULT result = CallWindowProcW(previous_button_procedure, button, message, wparam, lparam);
+    DialogBuffers& buffers = dialog_buffers();
+    const LRESULT result = CallWindowProcW(buffers.previous_button_procedure, button, message, wparam, lparam);
     if (message == BM_SETSTATE && wparam != 0) {
         const HWND browser = GetParent(button);
         if (const char16_t* made = ask_new_folder(browser)) {
-            new_folder_made = true;
-            fill_dialog_buffer(folder_buffer, made);
+            buffers.new_folder_made = true;
+            fill_dialog_buffer(buffers.folder, made);
             EndDialog(browser, IDOK);
         }
     }
@@ -46,7 +41,7 @@ void add_new_folder_button(HWND browser) {
         cancel_top.y, cancel_rect.right - cancel_rect.left, cancel_rect.bottom - cancel_rect.top, browser,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(new_folder_button_id)), loomrun_module(), nullptr);
     SendMessageW(button, WM_SETFONT, static_cast<WPARAM>(SendMessageW(cancel, WM_GETFONT, 0, 0)), FALSE);
-    previous_button_procedure = reinterpret_cast<WNDPROC>(
+    dialog_buffers().previous_button_procedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(new_folder_button_procedure)));
 }
 
@@ -67,6 +62,8 @@ int CALLBACK browse_callback(HWND browser, UINT message, LPARAM lparam, LPARAM d
 char* browse_folder_name(int, HWND owner, const char* title, const char* initial_folder, UINT flags) {
     const WideText wide_initial(utf8_to_wide(initial_folder));
     const WideText wide_title(utf8_to_wide(title));
+    DialogBuffers& buffers = dialog_buffers();
+    DialogBuffer& folder_buffer = buffers.folder;
     fill_dialog_buffer(folder_buffer, wide_initial.get());
     DialogBuffer display_name{};
     BROWSEINFOW description{};
@@ -79,9 +76,9 @@ char* browse_folder_name(int, HWND owner, const char* title, const char* initial
     PIDLIST_ABSOLUTE item = nullptr;
     do {
         CoTaskMemFree(item);
-        new_folder_made = false;
+        buffers.new_folder_made = false;
         item = SHBrowseForFolderW(&description);
-    } while (new_folder_made);
+    } while (buffers.new_folder_made);
     if (item == nullptr || !SHGetPathFromIDListW(item, folder_buffer.data())) folder_buffer[0] = 0;
     CoTaskMemFree(item);
     return folder_buffer[0] == 0 ? nullptr : wide_to_utf8(folder_buffer.data());

@@ -4,7 +4,6 @@
 
 #include "host_table.h"
 #include "link_reading.h"
-#include "result_reference.h"
 
 bool loomrun_internal_is_literal(ItemHandle link) {
     if (link == nullptr) fail("InternalError (loomrun_internal_is_literal).\nHandle is Void");
@@ -13,29 +12,27 @@ bool loomrun_internal_is_literal(ItemHandle link) {
 
 namespace {
 
-HostValue host_string_literal(JNIEnv* env, const char* text) {
+WalkResult host_string_literal(JNIEnv* env, const char* text) {
     HostValue value = zero_value();
-    if (text == nullptr) return value;
+    if (text == nullptr) return {value, false};
     // A host exception left pending fails the string, as it would after the call.
     if (take_host_exception(env)) throw CFeatureException("Can't get literal ", text);
     value.l = env->NewStringUTF(host_utf8(env, text).c_str());
     if (take_host_exception(env)) throw CFeatureException("Can't get literal ", text);
     if (value.l == nullptr) throw CDescriptionException("Can't get literal ", text);
-    note_result_reference(true);
-    return value;
+    return {value, true};
 }
 
 }  // namespace
 
-HostValue loomrun_internal_get_literal_value(JNIEnv* env, ItemHandle link, ValueKind expected,
-                                             bool as_host_string) {
+WalkResult loomrun_internal_get_literal_value(JNIEnv* env, ItemHandle link, ValueKind expected,
+                                              bool as_host_string) {
     kind_letter(link);
     ItemHandle literal = vlf_get_prop(link, VL_LITERAL);
     if (literal == nullptr)
         fail("InternalError (loomrun_internal_get_literal_value).\nLiteral handle is Void");
     const ValueKind kind = vlf_get_item_tag(literal);
     if (expected != 0 && expected != kind) fail("Uncompatible tags");
-    note_result_reference(false);
     HostValue value = zero_value();
     switch (kind) {
     case VL_KIND_INTEGER: value.i = vlf_get_prop_int(literal); break;
@@ -51,5 +48,5 @@ HostValue loomrun_internal_get_literal_value(JNIEnv* env, ItemHandle link, Value
         break;
     default: fail("Unknown literal value");
     }
-    return value;
+    return {value, false};
 }

@@ -15,18 +15,16 @@ namespace {
 constexpr int new_folder_dialog_id = 120;
 constexpr int name_field_id = 1000;
 
-DialogBuffer selection_buffer;
-DialogBuffer new_folder_path;
-
 // A path that does not fit the buffer is refused like a folder that cannot be made: a cut
 // path would name another folder.
 bool make_new_folder(HWND dialog) {
     DialogBuffer name{};
     GetDlgItemTextW(dialog, name_field_id, name.data(), static_cast<int>(name.size()));
-    const std::u16string path = std::u16string(selection_buffer.data()) + u"/" + name.data();
+    DialogBuffers& buffers = dialog_buffers();
+    const std::u16string path = std::u16string(buffers.selection.data()) + u"/" + name.data();
     if (path.size() >= dialog_buffer_capacity) return false;
     if (mkdir(text::utf16_to_utf8(path).c_str(), 0777) != 0) return false;
-    fill_dialog_buffer(new_folder_path, path.c_str());
+    fill_dialog_buffer(buffers.new_folder_path, path.c_str());
     return true;
 }
 
@@ -46,12 +44,13 @@ INT_PTR CALLBACK new_folder_procedure(HWND dialog, UINT message, WPARAM wparam, 
 }  // namespace
 
 const char16_t* note_selected_folder(PCIDLIST_ABSOLUTE item) {
-    if (!SHGetPathFromIDListW(item, selection_buffer.data())) selection_buffer[0] = 0;
-    return selection_buffer.data();
+    DialogBuffer& selection = dialog_buffers().selection;
+    if (!SHGetPathFromIDListW(item, selection.data())) selection[0] = 0;
+    return selection.data();
 }
 
 const char16_t* ask_new_folder(HWND browser) {
     const INT_PTR answer = DialogBoxParamW(loomrun_module(), MAKEINTRESOURCEW(new_folder_dialog_id), browser,
                                            new_folder_procedure, 0);
-    return answer == 1 ? new_folder_path.data() : nullptr;
+    return answer == 1 ? dialog_buffers().new_folder_path.data() : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "pending_exception.h"
 
 #include "loomrun/binding.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 
 #include <optional>
@@ -8,18 +9,7 @@
 
 namespace {
 
-// All the host may ask of a pending failure.
-struct PendingException {
-    std::string text;
-    // A host routine failed, rather than the form base's description.
-    bool call_failure = false;
-};
-
-std::optional<PendingException>& pending() {
-    // Never destroyed: hosts may still ask after static destruction has begun.
-    static auto* slot = new std::optional<PendingException>;
-    return *slot;
-}
+std::optional<PendingException>& pending() { return loomrun_state().pending_exception; }
 
 }  // namespace
 

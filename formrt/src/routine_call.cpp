@@ -2,7 +2,6 @@
 #include "loomrun/cecil.h"
 
 #include "host_table.h"
-#include "result_reference.h"
 
 #include <array>
 #include <cstring>
@@ -26,7 +25,7 @@ CFeatureException unknown_procedure(const char* feature, const std::string& sign
 }
 
 template <bool Static>
-HostValue call(JNIEnv* env, jclass host_class, jobject target, jmethodID method, char type,
+WalkResult call(JNIEnv* env, jclass host_class, jobject target, jmethodID method, char type,
                const jvalue* arguments) {
     HostValue result = zero_value();
     switch (type) {
@@ -43,14 +42,13 @@ HostValue call(JNIEnv* env, jclass host_class, jobject target, jmethodID method,
     case 'Z': result.z = Static ? env->CallStaticBooleanMethodA(host_class, method, arguments) : env->CallBooleanMethodA(target, method, arguments); break;
     default: throw CDescriptionException("invalid feature signature");
     }
-    note_result_reference(type == 'L' || type == '[');
-    return result;
+    return {result, type == 'L' || type == '['};
 }
 
 }  // namespace
 
-HostValue cecil_call_routine(JNIEnv* env, jobject object, const char* feature,
-                             const char* signature, const jvalue* arguments) {
+WalkResult cecil_call_routine(JNIEnv* env, jobject object, const char* feature,
+                              const char* signature, const jvalue* arguments) {
     std::string used = signature;
     jclass own_class = env->GetObjectClass(object);
     if (take_host_exception(env) || own_class == nullptr) throw unknown_procedure(feature, used);
@@ -68,8 +66,8 @@ HostValue cecil_call_routine(JNIEnv* env, jobject object, const char* feature,
     return call<false>(env, nullptr, object, method, result_type(used), arguments);
 }
 
-HostValue cecil_call_static_routine(JNIEnv* env, jclass host_class, const char* feature,
-                                    const char* signature, const jvalue* arguments) {
+WalkResult cecil_call_static_routine(JNIEnv* env, jclass host_class, const char* feature,
+                                     const char* signature, const jvalue* arguments) {
     const std::string used = is_eiffel_host(env) ? std::string(signature) : java_signature(signature, false);
     jmethodID method = env->GetStaticMethodID(host_class, feature, used.c_str());
     if (take_host_exception(env) || method == nullptr)

@@ -85,6 +85,29 @@ TEST_F(RuntimeInterface, SecondDisplayKeepsTracerAndCursors) {
     EXPECT_EQ(loomrun_wait_cursor(), wait);
 }
 
+// Ending the state closes what the first runtime made, its window classes too, so the second
+// one registers them again and shows its form.
+TEST_F(RuntimeInterface, RuntimeEndedAndMadeAgainShowsItsForm) {
+    LRESULT title_length = -1;
+    order.during_save = [&] { title_length = loomrun_send_message(env, object, WM_GETTEXTLENGTH, 0, 0); };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        title_length = -1;
+        win32::user::key("Ctrl+S");
+        win32::user::key("Esc");
+
+        EXPECT_FALSE(display());
+        EXPECT_EQ(title_length, 5) << "the form was shown";
+        EXPECT_NE(loomrun_tracer(), nullptr);
+
+        loomrun_end_state();
+        EXPECT_EQ(loomrun_resource_library(), nullptr);
+        EXPECT_EQ(loomrun_tracer(), nullptr);
+        loomrun_add_res_file(env, base_path.c_str());
+    }
+    EXPECT_EQ(order.saves, 2);
+}
+
 TEST_F(RuntimeInterface, DottedClassNameIsLookedUpWithSlashes) {
     const std::string dotted_base = folder.path("shop.vlf");
     ASSERT_TRUE(write_order_base(dotted_base, {.class_name = "shop/sub/ORDER"}));

@@ -48,11 +48,13 @@ private:
     bool always_on_top_ = true;
     HWND window_ = nullptr;
     HWND list_ = nullptr;
-    // The list's first font, kept while the list may use it.
+    // The list's font, and the one it showed before the last choice, which the posted change
+    // may not have replaced yet.
     gdi::OwnedFont list_font_;
+    gdi::OwnedFont previous_font_;
 };
 
-// The process's tracer, made by the first display of a form; it lives as long as the process.
+// The runtime's tracer, made by the first display of a form; it lives as long as the runtime's state.
 CTracer* loomrun_tracer();
 CTracer& loomrun_make_tracer();
 

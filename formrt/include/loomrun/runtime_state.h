@@ -1,16 +1,102 @@
 #pragma once
 
+#include <loomrun/string_conversions.h>
+
+#include <jni.h>
 #include <windows.h>
 
-// The runtime's process-wide state. Everything runs on the host's user-interface thread, so
-// nothing here is locked.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CLOOMRUN_DragDropControl;
+class CLOOMRUN_Form;
+class CResourceLibrary;
+class CTracer;
+class CWidgetServer;
+struct CalendarFields;
+struct DialogBuffers;
+struct LingeringForms;
+
+// The anchors of the form tree. Each is cleared when the form it names is deleted.
+struct FormTreeAnchors {
+    CLOOMRUN_Form* root = nullptr;
+    CLOOMRUN_Form* active = nullptr;
+    CLOOMRUN_Form* mdi_frame = nullptr;
+    HWND mdi_client = nullptr;
+};
+
+// The table the modal loop translates with, and the form it belongs to.
+struct CurrentAccelerators {
+    HACCEL table = nullptr;
+    CLOOMRUN_Form* form = nullptr;
+};
+
+// All the host may ask of a pending failure.
+struct PendingException {
+    std::string text;
+    // A host routine failed, rather than the form base's description.
+    bool call_failure = false;
+};
+
+struct FormIcons {
+    HINSTANCE application_module = nullptr;
+    int application_id = 0;
+    HICON default_large = nullptr;
+    HICON default_small = nullptr;
+};
+
+// The runtime's process-wide state, one owner for all of it. It is made at the first use and
+// ended at exit, or earlier by loomrun_end_state; everything runs on the host's user-interface
+// thread, so nothing here is locked. The parts held by pointer are made where they are first
+// needed; close() ends them in a fixed order while the state can still be reached, because
+// forms and windows that go call back into it.
+struct RuntimeState {
+    RuntimeState();
+    ~RuntimeState();
+    RuntimeState(const RuntimeState&) = delete;
+    RuntimeState& operator=(const RuntimeState&) = delete;
+
+    // Lingering forms first (they read everything else), then the drag, the tracer, the
+    // prototypes, the form bases and the window classes.
+    void close();
+
+    FormTreeAnchors form_tree;
+    CurrentAccelerators accelerators;
+    HACCEL builtin_accelerators = nullptr;
+    FormIcons icons;
+    bool first_display = true;
+    HCURSOR wait_cursor = nullptr;
+    HCURSOR arrow_cursor = nullptr;
+    bool java_base_names_set = false;
+    bool validation_messages = true;
+    int form_classes_made = 0;
+    WNDPROC previous_mdi_client_procedure = nullptr;
+    // The window classes of the runtime's module, unregistered when the state ends.
+    std::vector<std::u16string> window_classes;
+    jobject dragged_object = nullptr;
+    // What loomrun_get_string and loomrun_get_native_string answered, valid until the next call.
+    WideText string_value;
+    WideText native_string;
+    std::optional<PendingException> pending_exception;
+    std::unique_ptr<DialogBuffers> dialogs;
+    std::unique_ptr<LingeringForms> lingering;
+    std::unique_ptr<CalendarFields> calendar_fields;
+    std::unique_ptr<CLOOMRUN_DragDropControl> drag_drop;
+    std::unique_ptr<CTracer> tracer;
+    std::unique_ptr<CWidgetServer> widget_server;
+    std::unique_ptr<CResourceLibrary> resource_library;
+};
+
+// The one state of the process, made at the first call.
+RuntimeState& loomrun_state();
+// Ends the state as the process end does; the next call of loomrun_state makes a new one.
+void loomrun_end_state();
 
 // The module that holds the runtime's code: libloomrun.so, or the program that links the
 // runtime core. Its resources and window classes are the runtime's.
 HINSTANCE loomrun_module();
-
-// The window of the active form, which owns the file dialogs; null without an active form.
-HWND loomrun_active_form_window();
 
 // The icons form windows take when they are created: the default icons when the large one is
 // set, else the application icon when its module and id are both set, else the runtime's own.

@@ -2,6 +2,7 @@
 
 #include "loomrun/binding.h"
 #include "loomrun/link_signs.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/widgets/colours.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
@@ -11,15 +12,9 @@
 #include "loomrun/string_conversions.h"
 
 
-namespace {
+bool loomrun_validation_messages() { return loomrun_state().validation_messages; }
 
-bool validation_messages = true;
-
-}  // namespace
-
-bool loomrun_validation_messages() { return validation_messages; }
-
-void loomrun_set_validation_messages(bool on) { validation_messages = on; }
+void loomrun_set_validation_messages(bool on) { loomrun_state().validation_messages = on; }
 
 CLOOMRUN_AbstractContainer::CLOOMRUN_AbstractContainer(JNIEnv* host_table) : CLOOMRUN_AbstractWidget(host_table) {}
 
@@ -170,7 +165,7 @@ void CLOOMRUN_AbstractContainer::HandleInvalidNotice(WideText text, bool beep) {
         form_assertion(host_table(), "Invalid widget lost");
     } else {
         if (beep) MessageBeep(MB_OK);
-        if (validation_messages) widget->ShowValidationError(text.get());
+        if (loomrun_validation_messages()) widget->ShowValidationError(text.get());
         SetFocus(widget->window());
         invalid_widget_ = nullptr;
     }

@@ -2,23 +2,16 @@
 
 #include "loomrun/runtime_state.h"
 
-namespace {
-
-HACCEL current_table = nullptr;
-CLOOMRUN_Form* current_form = nullptr;
-
-}  // namespace
-
 HACCEL loomrun_builtin_accelerators() {
-    static const HACCEL table = LoadAcceleratorsW(loomrun_module(), MAKEINTRESOURCEW(108));
+    HACCEL& table = loomrun_state().builtin_accelerators;
+    if (table == nullptr) table = LoadAcceleratorsW(loomrun_module(), MAKEINTRESOURCEW(108));
     return table;
 }
 
-HACCEL loomrun_current_accelerators() { return current_table; }
+HACCEL loomrun_current_accelerators() { return loomrun_state().accelerators.table; }
 
-CLOOMRUN_Form* loomrun_current_accelerator_form() { return current_form; }
+CLOOMRUN_Form* loomrun_current_accelerator_form() { return loomrun_state().accelerators.form; }
 
 void loomrun_set_current_accelerators(HACCEL table, CLOOMRUN_Form* form) {
-    current_table = table;
-    current_form = form;
+    loomrun_state().accelerators = {table, form};
 }

@@ -1,38 +1,44 @@
 #include "loomrun/forms/form_tree.h"
 
-#include "loomrun/forms/VLAccelerators.h"
+#include "loomrun/forms/Form.h"
+#include "loomrun/runtime_state.h"
 
 namespace {
 
-CLOOMRUN_Form* root_form = nullptr;
-CLOOMRUN_Form* active_form = nullptr;
-CLOOMRUN_Form* mdi_frame_form = nullptr;
-HWND mdi_client_window = nullptr;
+FormTreeAnchors& anchors() { return loomrun_state().form_tree; }
 
 }  // namespace
 
-CLOOMRUN_Form* loomrun_root_form() { return root_form; }
+CLOOMRUN_Form* loomrun_root_form() { return anchors().root; }
 
-void loomrun_set_root_form(CLOOMRUN_Form* form) { root_form = form; }
+void loomrun_set_root_form(CLOOMRUN_Form* form) { anchors().root = form; }
 
-CLOOMRUN_Form* loomrun_active_form() { return active_form; }
+CLOOMRUN_Form* loomrun_active_form() { return anchors().active; }
 
-void loomrun_set_active_form(CLOOMRUN_Form* form) { active_form = form; }
+void loomrun_set_active_form(CLOOMRUN_Form* form) { anchors().active = form; }
 
-CLOOMRUN_Form* loomrun_mdi_frame_form() { return mdi_frame_form; }
+HWND loomrun_active_form_window() {
+    const CLOOMRUN_Form* form = loomrun_active_form();
+    return form == nullptr ? nullptr : form->window();
+}
 
-HWND loomrun_mdi_client_window() { return mdi_client_window; }
+CLOOMRUN_Form* loomrun_mdi_frame_form() { return anchors().mdi_frame; }
+
+HWND loomrun_mdi_client_window() { return anchors().mdi_client; }
 
 void loomrun_set_mdi_frame(CLOOMRUN_Form* form, HWND client) {
-    mdi_frame_form = form;
-    mdi_client_window = client;
+    anchors().mdi_frame = form;
+    anchors().mdi_client = client;
 }
 
 void loomrun_forget_form(CLOOMRUN_Form* form) {
-    if (root_form == form) root_form = nullptr;
-    if (active_form == form) active_form = nullptr;
-    if (mdi_frame_form == form) loomrun_set_mdi_frame(nullptr, nullptr);
-    if (loomrun_current_accelerator_form() == form) {
-        loomrun_set_current_accelerators(loomrun_current_accelerators(), nullptr);
+    RuntimeState& state = loomrun_state();
+    FormTreeAnchors& tree = state.form_tree;
+    if (tree.root == form) tree.root = nullptr;
+    if (tree.active == form) tree.active = nullptr;
+    if (tree.mdi_frame == form) {
+        tree.mdi_frame = nullptr;
+        tree.mdi_client = nullptr;
     }
+    if (state.accelerators.form == form) state.accelerators.form = nullptr;
 }

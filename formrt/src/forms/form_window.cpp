@@ -29,9 +29,6 @@ constexpr int mdi_client_id = 3244;
 constexpr UINT first_mdi_child_id = 4000;
 constexpr DWORD frameless_style_mask = 0xde00ffff;
 
-int window_class_counter = 0;
-WNDPROC previous_client_procedure = nullptr;
-
 CLOOMRUN_Form* form_of_window(HWND window) { return dynamic_cast<CLOOMRUN_Form*>(widget_of_window(window)); }
 
 struct FormAnswer {
@@ -110,7 +107,7 @@ LRESULT CALLBACK mdi_client_procedure(HWND window, UINT message, WPARAM wparam, 
             }
         }
     }
-    return CallWindowProcW(previous_client_procedure, window, message, wparam, lparam);
+    return CallWindowProcW(loomrun_state().previous_mdi_client_procedure, window, message, wparam, lparam);
 }
 
 std::string utf8_of(const char16_t* text) {
@@ -122,8 +119,9 @@ std::string utf8_of(const char16_t* text) {
 
 ATOM CLOOMRUN_Form::RegisterFormClass(const char16_t* class_prefix, WNDPROC procedure, HBRUSH background,
                                       char16_t* class_name, int capacity) {
+    RuntimeState& state = loomrun_state();
     std::u16string numbered = class_prefix;
-    for (const char digit : std::to_string(++window_class_counter)) numbered.push_back(static_cast<char16_t>(digit));
+    for (const char digit : std::to_string(++state.form_classes_made)) numbered.push_back(static_cast<char16_t>(digit));
     class_name[numbered.copy(class_name, static_cast<std::size_t>(capacity - 1))] = 0;
     WNDCLASSW window_class{};
     window_class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
@@ -135,6 +133,7 @@ ATOM CLOOMRUN_Form::RegisterFormClass(const char16_t* class_prefix, WNDPROC proc
     window_class.lpszClassName = class_name;
     const ATOM atom = RegisterClassW(&window_class);
     if (atom == 0) form_assertion(nullptr, "Error opening form (Can't register form class)");
+    else state.window_classes.push_back(class_name);
     return atom;
 }
 
@@ -162,7 +161,7 @@ bool CLOOMRUN_Form::Create(HWND, int) {
         if (!CreateFramedWindow(u"VL_MDIFrame", frame_procedure)) return false;
         if (const HWND client = loomrun_mdi_client_window()) {
             ShowWindow(client, SW_SHOW);
-            previous_client_procedure = reinterpret_cast<WNDPROC>(
+            loomrun_state().previous_mdi_client_procedure = reinterpret_cast<WNDPROC>(
                 SetWindowLongPtrW(client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(mdi_client_procedure)));
         }
         return true;

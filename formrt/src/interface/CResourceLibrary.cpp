@@ -2,6 +2,7 @@
 
 #include "loomrun/drawing.h"
 #include "loomrun/error_boxes.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 
 #include "host_strings.h"
@@ -30,11 +31,6 @@ std::u16string upper(const char* name) {
     return wide.get();
 }
 
-std::unique_ptr<CResourceLibrary>& process_library() {
-    // Never destroyed: its bases stay open until the process ends.
-    static auto* library = new std::unique_ptr<CResourceLibrary>;
-    return *library;
-}
 
 }  // namespace
 
@@ -114,10 +110,10 @@ ItemHandle CResourceLibrary::Lookup(const char* class_name, int form_number) con
     return nullptr;
 }
 
-CResourceLibrary* loomrun_resource_library() { return process_library().get(); }
+CResourceLibrary* loomrun_resource_library() { return loomrun_state().resource_library.get(); }
 
 CResourceLibrary& loomrun_make_resource_library() {
-    auto& library = process_library();
+    std::unique_ptr<CResourceLibrary>& library = loomrun_state().resource_library;
     if (!library) library = std::make_unique<CResourceLibrary>(program_arguments(), program_path());
     return *library;
 }

@@ -15,10 +15,8 @@ namespace {
 
 constexpr std::size_t shown_class_name_length = 500;
 
-bool first_display = true;
-
 void prepare_first_display() {
-    first_display = false;
+    loomrun_state().first_display = false;
     loomrun_make_tracer();
     InitCommonControls();
     loomrun_make_resource_library();
@@ -38,7 +36,7 @@ void prepare_first_display() {
 
 ItemHandle find_form_for_display(std::string& class_name, int form_number) {
     std::replace(class_name.begin(), class_name.end(), '.', '/');
-    if (first_display) prepare_first_display();
+    if (loomrun_state().first_display) prepare_first_display();
     const CResourceLibrary& library = loomrun_make_resource_library();
     if (library.IsEmpty()) {
         fatal_error_box(

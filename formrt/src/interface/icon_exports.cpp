@@ -1,5 +1,6 @@
 #include "loomrun/loomrun.h"
 
+#include "loomrun/forms/form_tree.h"
 #include "loomrun/runtime_state.h"
 #include "loomrun/string_conversions.h"
 

@@ -2,7 +2,7 @@
 #include "loomrun/loomrun.h"
 
 #include "loomrun/binding.h"
-#include "loomrun/runtime_state.h"
+#include "loomrun/forms/form_tree.h"
 #include "loomrun/string_conversions.h"
 
 #include "file_dialog_description.h"

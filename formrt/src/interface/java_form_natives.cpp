@@ -1,5 +1,6 @@
 #include "loomrun/interface/java_natives.h"
 #include "loomrun/loomrun.h"
+#include "loomrun/runtime_state.h"
 
 #include "java_text.h"
 
@@ -7,12 +8,10 @@
 
 namespace {
 
-// Set once a Java program registered a base or a display registered the class-named ones.
-bool base_names_set = false;
-
 // A Java program's forms live in bases named after its class: the ".vlf" base is reported
 // when missing only where the display has no modal answer to give.
 void add_class_named_bases(JNIEnv* env, const char* class_name, bool removable_vlf) {
+    bool& base_names_set = loomrun_state().java_base_names_set;
     if (base_names_set) return;
     const std::string name = class_name == nullptr ? std::string() : class_name;
     if (removable_vlf) loomrun_add_res_file(env, (name + ".vlf").c_str());
@@ -76,7 +75,7 @@ JNIEXPORT jint JNICALL Java_ox_vl_VLruntime_rt_1update(JNIEnv* env, jclass, jobj
 
 JNIEXPORT void JNICALL Java_ox_vl_VLruntime_rt_1addResourceFile(JNIEnv* env, jclass, jstring name) {
     loomrun_add_res_file(env, java_utf8(env, name).get());
-    base_names_set = true;
+    loomrun_state().java_base_names_set = true;
 }
 
 JNIEXPORT void JNICALL Java_ox_vl_VLruntime_rt_1removeResourceFile(JNIEnv* env, jclass, jstring name) {

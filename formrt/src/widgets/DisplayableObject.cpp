@@ -7,19 +7,24 @@
 #include "host_table.h"
 #include "interface/host_frame.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char16_t* class_name = u"DisplayableObject";
 constexpr const char* source_unit = "DisplObj";
 
-bool class_registered = false;
+bool class_registered() {
+    const std::vector<std::u16string>& classes = loomrun_state().window_classes;
+    return std::ranges::find(classes, class_name) != classes.end();
+}
 
 // Registered at the first use; a failed registration is tried again by the next widget.
 bool register_class(WNDPROC procedure) {
-    if (class_registered) return true;
+    if (class_registered()) return true;
     WNDCLASSW window_class{};
     window_class.style = CS_DBLCLKS;
     window_class.lpfnWndProc = procedure;
@@ -27,8 +32,9 @@ bool register_class(WNDPROC procedure) {
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window_class.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
     window_class.lpszClassName = class_name;
-    class_registered = RegisterClassW(&window_class) != 0;
-    return class_registered;
+    if (RegisterClassW(&window_class) == 0) return false;
+    loomrun_state().window_classes.emplace_back(class_name);
+    return true;
 }
 
 // The host sees 32-bit values; the platform's own procedures get the full ones.

@@ -9,6 +9,7 @@
 #include "interface/host_frame.h"
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -30,7 +31,8 @@ CLOOMRUN_AbstractWidget* widget_at(POINT screen_point) {
 }  // namespace
 
 CLOOMRUN_DragDropControl& loomrun_drag_drop() {
-    static auto* operation = new CLOOMRUN_DragDropControl;
+    std::unique_ptr<CLOOMRUN_DragDropControl>& operation = loomrun_state().drag_drop;
+    if (!operation) operation = std::make_unique<CLOOMRUN_DragDropControl>();
     return *operation;
 }
 

@@ -1,11 +1,13 @@
 #include "calendar_fields.h"
 
 #include "loomrun/JavaXCP.h"
+#include "loomrun/runtime_state.h"
 
 #include "forms/form_assertions.h"
 #include "host_table.h"
 #include "interface/host_frame.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -48,11 +50,7 @@ CalendarFields read_fields(JNIEnv* host_table) {
 }  // namespace
 
 const CalendarFields& calendar_fields(JNIEnv* host_table) {
-    static bool done = false;
-    static CalendarFields fields;
-    if (!done) {
-        fields = read_fields(host_table);
-        done = true;
-    }
-    return fields;
+    std::unique_ptr<CalendarFields>& fields = loomrun_state().calendar_fields;
+    if (!fields) fields = std::make_unique<CalendarFields>(read_fields(host_table));
+    return *fields;
 }

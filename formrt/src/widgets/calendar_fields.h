@@ -3,7 +3,7 @@
 #include <jni.h>
 
 // The numbers of the fields of a Java host's java.util.Calendar that the date-time picker
-// exchanges, read from the host once per process.
+// exchanges, read from the host once for the runtime's state.
 struct CalendarFields {
     jint year = 0;
     jint month = 0;

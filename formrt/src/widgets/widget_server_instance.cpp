@@ -24,6 +24,7 @@
 #include "loomrun/widgets/TreeViewControl.h"
 #include "loomrun/widgets/UpDownControl.h"
 #include "loomrun/widgets/WidgetServer.h"
+#include "loomrun/runtime_state.h"
 
 #include <memory>
 
@@ -65,10 +66,10 @@ void register_controls(CWidgetServer& server) {
 }  // namespace
 
 CWidgetServer& loomrun_widget_server() {
-    static CWidgetServer server = [] {
-        CWidgetServer made(std::make_unique<CLOOMRUN_Form>(nullptr));
-        register_controls(made);
-        return made;
-    }();
-    return server;
+    std::unique_ptr<CWidgetServer>& server = loomrun_state().widget_server;
+    if (!server) {
+        server = std::make_unique<CWidgetServer>(std::make_unique<CLOOMRUN_Form>(nullptr));
+        register_controls(*server);
+    }
+    return *server;
 }

@@ -34,12 +34,13 @@ public:
 
 private:
     std::vector<std::unique_ptr<CResourceLibraryEntry>> entries_;
-    // Out of the search, open until the process ends.
+    // Out of the search, open until the library ends.
     std::vector<std::unique_ptr<CResourceLibraryEntry>> removed_;
     std::string program_path_;
 };
 
-// The process's library, null until a display, add or remove call made it.
+// The library of the runtime's state, null until a display, add or remove call made it; its
+// bases stay open until the state ends.
 CResourceLibrary* loomrun_resource_library();
 // Made from the running program's arguments and path at the first call.
 CResourceLibrary& loomrun_make_resource_library();

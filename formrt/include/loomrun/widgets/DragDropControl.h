@@ -57,6 +57,5 @@ private:
     HCURSOR arrow_cursor_;
 };
 
-// The drag operation, made at first use and never destroyed: at process end the window layer
-// may be gone before the runtime's statics.
+// The drag operation of the runtime's state, made at first use.
 CLOOMRUN_DragDropControl& loomrun_drag_drop();
