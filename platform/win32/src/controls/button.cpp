@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_look.h"
 #include "control_paint.h"
@@ -25,7 +26,7 @@ struct ButtonState {
 };
 
 ControlStates<ButtonState>& states() {
-    static ControlStates<ButtonState> buttons;
+    static ControlStates<ButtonState>& buttons = lasting_state<ControlStates<ButtonState>>();
     return buttons;
 }
 

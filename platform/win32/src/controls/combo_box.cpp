@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_look.h"
 #include "control_paint.h"
@@ -33,7 +34,7 @@ struct ComboBoxState {
 };
 
 ControlStates<ComboBoxState>& states() {
-    static ControlStates<ComboBoxState> combo_boxes;
+    static ControlStates<ComboBoxState>& combo_boxes = lasting_state<ControlStates<ComboBoxState>>();
     return combo_boxes;
 }
 

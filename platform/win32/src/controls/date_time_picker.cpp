@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "../lasting_state.h"
 #include "calendar_date.h"
 #include "control_classes.h"
 #include "control_paint.h"
@@ -18,7 +19,7 @@ namespace win32 {
 namespace {
 
 ControlStates<DateTimePickerState>& states() {
-    static ControlStates<DateTimePickerState> pickers;
+    static ControlStates<DateTimePickerState>& pickers = lasting_state<ControlStates<DateTimePickerState>>();
     return pickers;
 }
 

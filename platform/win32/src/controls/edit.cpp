@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../lasting_state.h"
 #include "../window/clipboard.h"
 #include "../window/text_buffer.h"
 #include "control_classes.h"
@@ -36,7 +37,7 @@ struct EditState {
 };
 
 ControlStates<EditState>& states() {
-    static ControlStates<EditState> edits;
+    static ControlStates<EditState>& edits = lasting_state<ControlStates<EditState>>();
     return edits;
 }
 

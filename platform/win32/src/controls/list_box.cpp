@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_look.h"
 #include "control_paint.h"
@@ -34,7 +35,7 @@ struct ListBoxState {
 };
 
 ControlStates<ListBoxState>& states() {
-    static ControlStates<ListBoxState> list_boxes;
+    static ControlStates<ListBoxState>& list_boxes = lasting_state<ControlStates<ListBoxState>>();
     return list_boxes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_paint.h"
 #include "control_states.h"
@@ -13,7 +14,7 @@ namespace win32 {
 namespace {
 
 ControlStates<ListViewState>& states() {
-    static ControlStates<ListViewState> list_views;
+    static ControlStates<ListViewState>& list_views = lasting_state<ControlStates<ListViewState>>();
     return list_views;
 }
 

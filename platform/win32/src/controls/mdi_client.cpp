@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../lasting_state.h"
 #include "../window/menus.h"
 #include "control_classes.h"
 #include "control_look.h"
@@ -29,7 +30,7 @@ struct MdiClientState {
 };
 
 ControlStates<MdiClientState>& states() {
-    static ControlStates<MdiClientState> clients;
+    static ControlStates<MdiClientState>& clients = lasting_state<ControlStates<MdiClientState>>();
     return clients;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_paint.h"
 #include "control_states.h"
@@ -26,7 +27,7 @@ struct ProgressState {
 };
 
 ControlStates<ProgressState>& states() {
-    static ControlStates<ProgressState> progress_bars;
+    static ControlStates<ProgressState>& progress_bars = lasting_state<ControlStates<ProgressState>>();
     return progress_bars;
 }
 

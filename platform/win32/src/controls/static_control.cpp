@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_look.h"
 #include "control_paint.h"
@@ -16,7 +17,7 @@ struct StaticState {
 };
 
 ControlStates<StaticState>& states() {
-    static ControlStates<StaticState> statics;
+    static ControlStates<StaticState>& statics = lasting_state<ControlStates<StaticState>>();
     return statics;
 }
 

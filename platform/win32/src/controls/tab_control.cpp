@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_paint.h"
 #include "control_states.h"
@@ -16,7 +17,7 @@ namespace win32 {
 namespace {
 
 ControlStates<TabControlState>& states() {
-    static ControlStates<TabControlState> tab_controls;
+    static ControlStates<TabControlState>& tab_controls = lasting_state<ControlStates<TabControlState>>();
     return tab_controls;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_paint.h"
 #include "control_states.h"
@@ -15,7 +16,7 @@ namespace win32 {
 namespace {
 
 ControlStates<TrackbarState>& states() {
-    static ControlStates<TrackbarState> trackbars;
+    static ControlStates<TrackbarState>& trackbars = lasting_state<ControlStates<TrackbarState>>();
     return trackbars;
 }
 

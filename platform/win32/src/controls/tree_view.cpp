@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "../lasting_state.h"
 #include "control_classes.h"
 #include "control_paint.h"
 #include "control_states.h"
@@ -13,7 +14,7 @@ namespace win32 {
 namespace {
 
 ControlStates<TreeViewState>& states() {
-    static ControlStates<TreeViewState> tree_views;
+    static ControlStates<TreeViewState>& tree_views = lasting_state<ControlStates<TreeViewState>>();
     return tree_views;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "../lasting_state.h"
 #include "arrow_glyph.h"
 #include "control_classes.h"
 #include "control_look.h"
@@ -34,7 +35,7 @@ struct UpDownState {
 };
 
 ControlStates<UpDownState>& states() {
-    static ControlStates<UpDownState> up_downs;
+    static ControlStates<UpDownState>& up_downs = lasting_state<ControlStates<UpDownState>>();
     return up_downs;
 }
 

@@ -7,6 +7,7 @@
 #include <text/utf.h>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "../window/handle_table.h"
 #include "image_resources.h"
 
@@ -24,7 +25,7 @@ struct Cursors {
 };
 
 Cursors& cursors() {
-    static Cursors all;
+    static Cursors& all = lasting_state<Cursors>();
     return all;
 }
 

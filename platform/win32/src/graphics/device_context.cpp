@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "../window/geometry.h"
 #include "../window/handle_table.h"
 #include "gdi_objects.h"
@@ -14,7 +15,7 @@ namespace win32 {
 namespace {
 
 HandleTable<DeviceContext>& table() {
-    static HandleTable<DeviceContext> dcs;
+    static HandleTable<DeviceContext>& dcs = lasting_state<HandleTable<DeviceContext>>();
     return dcs;
 }
 

@@ -1,3 +1,4 @@
+#include "../lasting_state.h"
 #include "fonts.h"
 
 #include <ft2build.h>
@@ -78,7 +79,7 @@ struct RenderedFont::Face {
 };
 
 RenderedFont& RenderedFont::of(const LOGFONTW& font) {
-    static std::map<FontKey, std::unique_ptr<RenderedFont>> fonts;
+    static std::map<FontKey, std::unique_ptr<RenderedFont>>& fonts = lasting_state<std::map<FontKey, std::unique_ptr<RenderedFont>>>();
     auto& slot = fonts[key_of(font)];
     if (!slot) slot.reset(new RenderedFont(font));
     return *slot;

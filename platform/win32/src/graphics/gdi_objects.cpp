@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "../window/handle_table.h"
 #include "fonts.h"
 
@@ -11,7 +12,7 @@ namespace win32 {
 namespace {
 
 HandleTable<GdiObject>& table() {
-    static HandleTable<GdiObject> objects;
+    static HandleTable<GdiObject>& objects = lasting_state<HandleTable<GdiObject>>();
     return objects;
 }
 

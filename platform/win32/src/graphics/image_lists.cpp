@@ -3,6 +3,7 @@
 #include "win32/user.h"
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "../window/handle_table.h"
 #include "../window/window.h"
 #include "gdi_objects.h"
@@ -19,14 +20,14 @@ struct ImageList {
 };
 
 HandleTable<ImageList>& table() {
-    static HandleTable<ImageList> lists;
+    static HandleTable<ImageList>& lists = lasting_state<HandleTable<ImageList>>();
     return lists;
 }
 
 ImageList* find_list(HIMAGELIST list) { return table().find(handle_value(list)); }
 
 std::optional<DragImage>& drag() {
-    static std::optional<DragImage> state;
+    static std::optional<DragImage>& state = lasting_state<std::optional<DragImage>>();
     return state;
 }
 

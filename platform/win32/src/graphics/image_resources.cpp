@@ -10,6 +10,7 @@
 
 #include "../ascii_case.h"
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "device_context.h"
 #include "gdi_objects.h"
 #include "image_files.h"
@@ -87,7 +88,7 @@ IconKey key_of(const IconKind& kind, HINSTANCE instance, LPCWSTR name, int width
 HICON load_icon(HINSTANCE instance, LPCWSTR name, int width, int height, UINT flags, const IconKind& kind = icon_kind) {
     if (width <= 0) width = default_icon_side;
     if (height <= 0) height = default_icon_side;
-    static std::map<IconKey, HICON> shared_icons;
+    static std::map<IconKey, HICON>& shared_icons = lasting_state<std::map<IconKey, HICON>>();
     const bool shared = flags & LR_SHARED;
     const IconKey key = key_of(kind, instance, name, width, height, flags & LR_LOADFROMFILE);
     if (shared) {

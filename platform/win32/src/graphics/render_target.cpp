@@ -1,3 +1,4 @@
+#include "../lasting_state.h"
 #include "render_target.h"
 
 #include <algorithm>
@@ -35,12 +36,12 @@ struct Screen {
 };
 
 Screen& screen() {
-    static Screen shown;
+    static Screen& shown = lasting_state<Screen>();
     return shown;
 }
 
 RenderTarget& current() {
-    static RenderTarget target{&screen().buffer, {0, 0}};
+    static RenderTarget& target = lasting_state<RenderTarget>(&screen().buffer, POINT{0, 0});
     return target;
 }
 

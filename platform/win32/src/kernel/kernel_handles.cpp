@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "last_error.h"
 
 namespace win32 {
@@ -22,7 +23,7 @@ std::uint32_t handle_value(HANDLE handle) {
 }  // namespace
 
 KernelHandles& KernelHandles::instance() {
-    static KernelHandles handles;
+    static KernelHandles& handles = lasting_state<KernelHandles>();
     return handles;
 }
 

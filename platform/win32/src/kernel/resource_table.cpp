@@ -1,3 +1,4 @@
+#include "../lasting_state.h"
 #include "resource_table.h"
 
 #include <optional>
@@ -5,7 +6,7 @@
 namespace win32 {
 
 ResourceTable& ResourceTable::instance() {
-    static ResourceTable table;
+    static ResourceTable& table = lasting_state<ResourceTable>();
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "../kernel/process_end.h"
+#include "../lasting_state.h"
 #include "../window/user_record.h"
 #include "script_errors.h"
 #include "script_parser.h"
@@ -22,7 +23,7 @@ struct User {
 };
 
 User& the_user() {
-    static User person;
+    static User& person = lasting_state<User>();
     return person;
 }
 
@@ -148,7 +149,7 @@ void check_no_steps_left() {
 
 // The script answers for the user from the moment the library loads, before any loop can wait.
 [[maybe_unused]] const bool script_read_at_start = [] {
-    static ScriptedUser user;
+    static ScriptedUser& user = lasting_state<ScriptedUser>();
     install_step_source(user);
     const bool read = read_script();
     on_process_end(check_no_steps_left);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "handle_table.h"
 #include "keyboard.h"
 #include "message_queue.h"
@@ -19,13 +20,13 @@ constexpr WORD last_entry = 0x80;
 using AcceleratorTable = std::vector<ACCEL>;
 
 HandleTable<AcceleratorTable>& tables() {
-    static HandleTable<AcceleratorTable> all;
+    static HandleTable<AcceleratorTable>& all = lasting_state<HandleTable<AcceleratorTable>>();
     return all;
 }
 
 // Tables loaded from a resource are loaded once and shared, as the platform does.
 std::map<const void*, HACCEL>& loaded() {
-    static std::map<const void*, HACCEL> by_resource;
+    static std::map<const void*, HACCEL>& by_resource = lasting_state<std::map<const void*, HACCEL>>();
     return by_resource;
 }
 

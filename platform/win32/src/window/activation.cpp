@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "message_queue.h"
 #include "window.h"
 #include "window_position.h"
@@ -19,7 +20,7 @@ struct Activation {
 };
 
 Activation& state() {
-    static Activation activation;
+    static Activation& activation = lasting_state<Activation>();
     return activation;
 }
 

@@ -1,3 +1,4 @@
+#include "../lasting_state.h"
 #include "clipboard.h"
 
 #include <utility>
@@ -6,7 +7,7 @@ namespace win32 {
 namespace {
 
 std::u16string& held_text() {
-    static std::u16string text;
+    static std::u16string& text = lasting_state<std::u16string>();
     return text;
 }
 

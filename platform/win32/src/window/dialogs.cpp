@@ -6,6 +6,7 @@
 #include <map>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "activation.h"
 #include "dialog_state.h"
 #include "dialog_template.h"
@@ -25,7 +26,7 @@ constexpr int base_unit_x = 8;
 constexpr int base_unit_y = 16;
 
 std::map<HWND, DialogState>& dialogs() {
-    static std::map<HWND, DialogState> states;
+    static std::map<HWND, DialogState>& states = lasting_state<std::map<HWND, DialogState>>();
     return states;
 }
 

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "../lasting_state.h"
 #include "handle_table.h"
 
 namespace win32 {
@@ -17,7 +18,7 @@ struct HandleSpace {
 };
 
 HandleSpace& space() {
-    static HandleSpace handles;
+    static HandleSpace& handles = lasting_state<HandleSpace>();
     return handles;
 }
 

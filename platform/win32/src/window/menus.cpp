@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "geometry.h"
 #include "handle_table.h"
 #include "message_queue.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr UINT not_found = 0xFFFFFFFF;
 
 HandleTable<Menu>& menus() {
-    static HandleTable<Menu> table;
+    static HandleTable<Menu>& table = lasting_state<HandleTable<Menu>>();
     return table;
 }
 

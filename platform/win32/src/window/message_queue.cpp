@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "input.h"
 #include "keyboard.h"
 #include "painting.h"
@@ -29,7 +30,7 @@ struct Queue {
 };
 
 Queue& queue() {
-    static Queue thread_queue;
+    static Queue& thread_queue = lasting_state<Queue>();
     return thread_queue;
 }
 

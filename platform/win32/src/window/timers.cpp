@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "virtual_clock.h"
 #include "window.h"
 
@@ -26,7 +27,7 @@ struct Timers {
 };
 
 Timers& timers() {
-    static Timers all;
+    static Timers& all = lasting_state<Timers>();
     return all;
 }
 

@@ -1,3 +1,4 @@
+#include "../lasting_state.h"
 #include "user_record.h"
 
 #include <text/utf.h>
@@ -22,7 +23,7 @@ struct Record {
 };
 
 Record& the_record() {
-    static Record record;
+    static Record& record = lasting_state<Record>();
     return record;
 }
 

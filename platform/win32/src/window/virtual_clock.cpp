@@ -1,6 +1,7 @@
 #include "virtual_clock.h"
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 
 namespace win32 {
 namespace {
@@ -13,7 +14,7 @@ struct Clock {
 };
 
 Clock& clock() {
-    static Clock virtual_clock;
+    static Clock& virtual_clock = lasting_state<Clock>();
     return virtual_clock;
 }
 

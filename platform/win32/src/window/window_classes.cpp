@@ -8,6 +8,7 @@
 
 #include "../ascii_case.h"
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "window.h"
 #include "text_buffer.h"
 #include "window_class.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr ATOM first_class_atom = 0xC000;
 
 std::vector<ClassPointer>& classes() {
-    static std::vector<ClassPointer> registered;
+    static std::vector<ClassPointer>& registered = lasting_state<std::vector<ClassPointer>>();
     return registered;
 }
 

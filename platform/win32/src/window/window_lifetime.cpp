@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "activation.h"
 #include "dialogs.h"
 #include "geometry.h"
@@ -74,7 +75,7 @@ void send_destroy(HWND window) {
 }
 
 std::vector<std::function<void(HWND)>>& freed_listeners() {
-    static std::vector<std::function<void(HWND)>> listeners;
+    static std::vector<std::function<void(HWND)>>& listeners = lasting_state<std::vector<std::function<void(HWND)>>>();
     return listeners;
 }
 

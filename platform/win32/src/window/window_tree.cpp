@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "../exported_call.h"
+#include "../lasting_state.h"
 #include "geometry.h"
 #include "handle_table.h"
 #include "window.h"
@@ -9,7 +10,7 @@ namespace win32 {
 namespace {
 
 HandleTable<Window>& table() {
-    static HandleTable<Window> windows;
+    static HandleTable<Window>& windows = lasting_state<HandleTable<Window>>();
     return windows;
 }
 
