@@ -3,7 +3,7 @@
 #include "qnapi/qnapi_universe.h"
 
 // A library of the repository.
-class QNAPI_LIBRARY : public QnapiUniverse<QNAPI_LIBRARY_DSC> {
+class QNAPI_LIBRARY final : public QnapiUniverse<QNAPI_LIBRARY_DSC> {
 public:
     using QnapiUniverse::QnapiUniverse;
 

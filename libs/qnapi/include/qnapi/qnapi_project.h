@@ -5,7 +5,7 @@
 #include <memory>
 
 // A project of the repository; its full descriptor names its root class and executable.
-class QNAPI_PROJECT : public QnapiUniverse<QNAPI_PROJECT_DSC> {
+class QNAPI_PROJECT final : public QnapiUniverse<QNAPI_PROJECT_DSC> {
 public:
     using QnapiUniverse::QnapiUniverse;
 
