@@ -44,7 +44,8 @@ std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes
     all_given_ = false;
     std::vector<std::jthread> helpers;
     if (limits_.threads > 1) {
-        for (unsigned i = 0; i < limits_.threads; ++i) helpers.emplace_back([this] { work_through(true); });
+        // The giving thread bounds the run while the work keeps pace with it.
+        for (unsigned i = 1; i < limits_.threads; ++i) helpers.emplace_back([this] { work_through(true); });
     }
     std::vector<Given> group;
     names([&](std::string name) {

@@ -46,7 +46,9 @@ public:
     using Changes = std::function<Change(const std::string& name)>;
 
     struct Limits {
-        // One thread does all the work on the calling thread, as names come.
+        // The threads that work, the calling thread among them: it gives the names first, and
+        // the others leave it a processor to do so. One thread does all the work on the calling
+        // thread, as names come.
         unsigned threads;
         std::size_t window;
         std::size_t budget;
