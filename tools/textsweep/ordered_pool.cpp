@@ -38,14 +38,14 @@ OrderedPool::OrderedPool(Print print, Limits limits) : print_(std::move(print)),
 // An exception would leave the threads waiting for names forever.
 std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes& changes) noexcept {
     work_ = &work;
-    slots_.assign(limits_.window, Slot{});
+    slots_ = std::vector<Slot>(limits_.window);
     given_count_ = next_ = head_ = waiting_bytes_ = 0;
     latest_change_.clear();
-    idle_threads_ = 0;
     all_given_ = false;
     std::vector<std::jthread> helpers;
     if (limits_.threads > 1) {
-        for (unsigned i = 0; i < limits_.threads; ++i) helpers.emplace_back([this] { work_through(true); });
+        // The giving thread bounds the run while the work keeps pace with it.
+        for (unsigned i = 1; i < limits_.threads; ++i) helpers.emplace_back([this] { work_through(true); });
     }
     std::vector<Given> group;
     names([&](std::string name) {
@@ -73,19 +73,25 @@ std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes
 void OrderedPool::give(std::vector<Given>& names) {
     std::unique_lock lock(mutex_);
     for (Given& given : names) {
-        if (given_count_ - head_ == slots_.size()) {
+        const std::size_t index = given_count_;
+        if (index - head_ == slots_.size()) {
             given_.notify_one();
-            slot_freed_.wait(lock, [this] { return given_count_ - head_ < slots_.size(); });
+            wait_for_printing(lock, slot_freed_, [&] { return index - head_ < slots_.size(); });
         }
-        Slot& free = slot(given_count_++);
-        free = Slot{};
+        Slot& free = slot(index);
         free.name = std::move(given.name);
+        free.notes.clear();
+        free.bytes = 0;
         free.entry = std::move(given.change.entry);
+        free.previous.reset();
         free.moves_names = given.change.moves_names;
+        free.done = false;
         if (free.entry) {
-            const auto [latest, first] = latest_change_.try_emplace(*free.entry, given_count_ - 1);
-            if (!first) free.previous = std::exchange(latest->second, given_count_ - 1);
+            const auto [latest, first] = latest_change_.try_emplace(*free.entry, index);
+            if (!first) free.previous = std::exchange(latest->second, index);
         }
+        // The slot is filled before the threads may take it.
+        given_count_ = index + 1;
     }
     names.clear();
     given_.notify_one();
@@ -102,28 +108,58 @@ void OrderedPool::wait_until_done(std::unique_lock<std::mutex>& lock, std::size_
 
 // An exception would leave the other threads waiting for an item that never ends.
 void OrderedPool::work_through(bool wait) noexcept {
-    std::unique_lock lock(mutex_);
     for (;;) {
-        if (next_ == given_count_) {
-            if (all_given_ || !wait) return;
-            ++idle_threads_;
-            given_.wait(lock, [this] { return next_ < given_count_ || all_given_; });
-            --idle_threads_;
+        if (const std::optional<std::size_t> index = take_next()) {
+            // Names are handed out with one wake-up each time, so each thread that takes one
+            // wakes the next while names are left.
+            if (idle_threads_ > 0 && next_ < given_count_) wake_idle_thread();
+            work_on(*index);
             continue;
         }
-        const std::size_t index = next_++;
-        // Names are handed out with one wake-up each time, so each thread that takes one wakes
-        // the next while names are left.
-        if (next_ < given_count_ && idle_threads_ > 0) given_.notify_one();
-        Item item(*this, index, std::move(slot(index).name));
-        if (const std::optional<std::size_t> previous = slot(index).previous)
-            done_.wait(lock, [&] { return is_done(*previous); });
-        if (slot(index).moves_names) printed_.wait(lock, [&] { return head_ == index; });
-        lock.unlock();
-        (*work_)(item);
-        lock.lock();
-        item.hand_over(lock, true);
+        std::unique_lock lock(mutex_);
+        if (next_ < given_count_) continue;
+        if (all_given_ || !wait) return;
+        ++idle_threads_;
+        given_.wait(lock, [this] { return next_ < given_count_ || all_given_; });
+        --idle_threads_;
     }
+}
+
+std::optional<std::size_t> OrderedPool::take_next() {
+    std::size_t index = next_;
+    do {
+        if (index == given_count_) return std::nullopt;
+    } while (!next_.compare_exchange_weak(index, index + 1));
+    return index;
+}
+
+void OrderedPool::wake_idle_thread() {
+    const std::lock_guard lock(mutex_);
+    given_.notify_one();
+}
+
+void OrderedPool::work_on(std::size_t index) {
+    Slot& own = slot(index);
+    Item item(*this, index, std::move(own.name));
+    if (own.previous || own.moves_names) {
+        std::unique_lock lock(mutex_);
+        if (own.previous) done_.wait(lock, [&] { return is_done(*own.previous); });
+        if (own.moves_names) wait_for_printing(lock, printed_, [&] { return head_ == index; });
+    }
+    (*work_)(item);
+    item.finish();
+}
+
+// A thread that waits for the printing prints first: the work on the names before may have ended
+// without it. Work that ends without the lock afterwards sees the thread waiting and prints.
+template <class Ready>
+void OrderedPool::wait_for_printing(std::unique_lock<std::mutex>& lock, std::condition_variable& printing,
+                                    Ready ready) {
+    if (ready()) return;
+    ++waiting_for_printing_;
+    print_ready(lock);
+    printing.wait(lock, ready);
+    --waiting_for_printing_;
 }
 
 // The printing thread lets go of the lock while it prints, so the others go on working; a thread
@@ -173,7 +209,7 @@ const std::string& OrderedPool::Item::name() const {
 
 void OrderedPool::Item::wait_until_first() {
     std::unique_lock lock(pool_.mutex_);
-    pool_.printed_.wait(lock, [&] { return pool_.head_ == index_; });
+    pool_.wait_for_printing(lock, pool_.printed_, [&] { return pool_.head_ == index_; });
 }
 
 // Messages' texts in a row make one note, which costs the printing thread far less than a note
@@ -202,6 +238,22 @@ void OrderedPool::Item::hand_over_when_full() {
     hand_over(lock, false);
 }
 
+// Work that hands nothing over and changes nothing ends without the lock. Its end goes unseen
+// until a thread prints, unless notes wait for it or a thread waits for the printing; whichever
+// of it and the printing thread comes second sees the other.
+void OrderedPool::Item::finish() {
+    Slot& own = pool_.slot(index_);
+    if (notes_.empty() && !own.entry && !own.moves_names) {
+        own.done = true;
+        if (pool_.waiting_bytes_ == 0 && pool_.waiting_for_printing_ == 0) return;
+        std::unique_lock lock(pool_.mutex_);
+        pool_.print_ready(lock);
+        return;
+    }
+    std::unique_lock lock(pool_.mutex_);
+    hand_over(lock, true);
+}
+
 void OrderedPool::Item::hand_over(std::unique_lock<std::mutex>& lock, bool done) {
     Slot& own = pool_.slot(index_);
     std::ranges::move(notes_, std::back_inserter(own.notes));
@@ -219,7 +271,7 @@ void OrderedPool::Item::hand_over(std::unique_lock<std::mutex>& lock, bool done)
     }
     pool_.print_ready(lock);
     // Once printed, the item's slot may serve a later item.
-    pool_.printed_.wait(lock, [&] {
+    pool_.wait_for_printing(lock, pool_.printed_, [&] {
         return index_ < pool_.head_ || own.notes.empty() || pool_.waiting_bytes_ <= pool_.limits_.budget;
     });
 }

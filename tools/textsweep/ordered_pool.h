@@ -3,6 +3,7 @@
 #include "entry_key.h"
 #include "note.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -45,7 +46,9 @@ public:
     using Changes = std::function<Change(const std::string& name)>;
 
     struct Limits {
-        // One thread does all the work on the calling thread, as names come.
+        // The threads that work, the calling thread among them: it gives the names first, and
+        // the others leave it a processor to do so. One thread does all the work on the calling
+        // thread, as names come.
         unsigned threads;
         std::size_t window;
         std::size_t budget;
@@ -74,7 +77,8 @@ private:
         // The latest earlier item that changes the same entry.
         std::optional<std::size_t> previous;
         bool moves_names = false;
-        bool done = false;
+        // Set without the lock by work that ends with nothing to hand over.
+        std::atomic<bool> done = false;
     };
     struct Given {
         std::string name;
@@ -86,6 +90,13 @@ private:
     void wait_until_done(std::unique_lock<std::mutex>& lock, std::size_t index);
     // Without `wait`, returns as soon as no given name waits for work.
     void work_through(bool wait) noexcept;
+    // The next name given and not yet taken, if any.
+    std::optional<std::size_t> take_next();
+    void wake_idle_thread();
+    void work_on(std::size_t index);
+    // Waits, with the lock held, for `ready`, which printing makes true.
+    template <class Ready>
+    void wait_for_printing(std::unique_lock<std::mutex>& lock, std::condition_variable& printing, Ready ready);
     void print_ready(std::unique_lock<std::mutex>& lock);
     bool is_done(std::size_t index);
     Slot& slot(std::size_t index);
@@ -104,13 +115,17 @@ private:
     // Notes were printed.
     std::condition_variable printed_;
     std::vector<Slot> slots_;
-    // Names given so far, the next one to work on, and the first one not yet printed.
-    std::size_t given_count_ = 0;
-    std::size_t next_ = 0;
+    // Names given so far, changed with the lock held, and the next one to work on.
+    std::atomic<std::size_t> given_count_ = 0;
+    std::atomic<std::size_t> next_ = 0;
+    // The first name not yet printed.
     std::size_t head_ = 0;
     bool all_given_ = false;
-    unsigned idle_threads_ = 0;
-    std::size_t waiting_bytes_ = 0;
+    std::atomic<unsigned> idle_threads_ = 0;
+    // Work that ends without the lock leaves the printing to others unless notes wait for it or
+    // a thread waits for the printing to go on.
+    std::atomic<std::size_t> waiting_bytes_ = 0;
+    std::atomic<unsigned> waiting_for_printing_ = 0;
     // For each entry that items in the window change, the latest of them.
     std::unordered_map<EntryKey, std::size_t, EntryKeyHash> latest_change_;
     bool printing_ = false;
@@ -137,6 +152,7 @@ private:
     friend class OrderedPool;
     Item(OrderedPool& pool, std::size_t index, std::string name);
     void hand_over_when_full();
+    void finish();
     // Called with the pool's lock held.
     void hand_over(std::unique_lock<std::mutex>& lock, bool done);
 

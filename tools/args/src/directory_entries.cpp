@@ -1,15 +1,31 @@
 #include "directory_entries.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <array>
 
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
+// opendir would look the folder up once more with fstat, a system call per folder that a walk
+// through thousands of them feels; the entries come straight from the descriptor instead.
+class FolderDescriptor {
+public:
+    explicit FolderDescriptor(const std::string& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~FolderDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderDescriptor(const FolderDescriptor&) = delete;
+    FolderDescriptor& operator=(const FolderDescriptor&) = delete;
+
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
 };
 
 // d_type spares a stat per entry; file systems that do not fill it in get lstat.
@@ -31,13 +47,20 @@ DirectoryEntry::Kind kind_of(const std::string& path, unsigned char d_type) {
 
 std::vector<DirectoryEntry> directory_entries(const std::string& folder) {
     std::vector<DirectoryEntry> entries;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
-    if (!dir) return entries;
+    const FolderDescriptor dir(folder);
+    if (dir.fd() < 0) return entries;
     const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
-    while (const dirent* e = readdir(dir.get())) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
-        entries.push_back({name, kind_of(prefix + name, e->d_type)});
+    alignas(dirent64) std::array<char, 32 << 10> buffer;
+    for (;;) {
+        const ssize_t filled = ::getdents64(dir.fd(), buffer.data(), buffer.size());
+        if (filled <= 0) break;
+        for (ssize_t at = 0; at < filled;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer.data() + at);
+            at += e->d_reclen;
+            const std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            entries.push_back({name, kind_of(prefix + name, e->d_type)});
+        }
     }
     std::ranges::sort(entries, {}, &DirectoryEntry::name);
     return entries;

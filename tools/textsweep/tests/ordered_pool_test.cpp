@@ -110,6 +110,53 @@ TEST(OrderedPool, LetsWorkWaitUntilEveryEarlierNameIsPrinted) {
     EXPECT_EQ(waited.size(), 10u);
 }
 
+// A search for a rare text: most names make no notes, and their work ends without the lock. The
+// notes of the others still print in order and before the window moves past them, and work that
+// waits for the names before it to be printed is woken.
+TEST(OrderedPool, PrintsTheFewNotesAmongQuietNames) {
+    constexpr std::size_t count = 3000;
+    const auto has_note = [](std::size_t index) { return index % 97 == 0; };
+    const auto notes_before = [&](std::size_t index) {
+        std::size_t notes = 0;
+        for (std::size_t i = 0; i < index; ++i) notes += has_note(i) ? 1 : 0;
+        return notes;
+    };
+    const struct {
+        unsigned threads;
+        std::size_t window;
+    } cases[] = {{1, 16}, {2, 16}, {8, 16}, {8, 4096}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads, window " << c.window);
+        std::atomic<std::size_t> printed{0};
+        Texts texts;
+        std::atomic<std::size_t> late{0};
+        std::atomic<std::size_t> waited_wrongly{0};
+        OrderedPool pool(
+            [&](const Note& note) {
+                for (const std::string& message : messages_of(note)) texts.push_back(message);
+                printed += note.ends.size();
+            },
+            {c.threads, c.window, 512, 128});
+
+        pool.run(numbered_names(count), [&](OrderedPool::Item& item) {
+            const std::size_t index = item.index();
+            // The window holds this name, so every name a window before it is printed.
+            if (index >= c.window && printed < notes_before(index - c.window + 1)) ++late;
+            if (index % 250 == 11) {
+                item.wait_until_first();
+                if (printed != notes_before(index)) ++waited_wrongly;
+            }
+            if (has_note(index)) item.add_text(item.name());
+        });
+
+        Texts expected;
+        for (std::size_t i = 0; i < count; i += 97) expected.push_back("n" + std::to_string(i));
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(late, 0u);
+        EXPECT_EQ(waited_wrongly, 0u);
+    }
+}
+
 TEST(OrderedPool, GivesNothingToWorkOnForNoNames) {
     bool worked = false;
     OrderedPool pool([](const Note&) {}, {4, 16, 512, 128});
