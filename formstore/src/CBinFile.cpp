@@ -27,7 +27,8 @@ CBinFile::CBinFile(int fd, std::string name) : name(std::move(name)), fd(fd), ow
     LearnPositionAndSize();
 }
 
-CBinFile::CBinFile(int fd, std::string name, NewFile) : name(std::move(name)), fd(fd), owns_handle(false) {}
+CBinFile::CBinFile(int fd, std::string name, NewFile)
+    : name(std::move(name)), buffer_size(new_file_block_size), fd(fd), owns_handle(false) {}
 
 CBinFile::~CBinFile() {
     if (owns_handle) ::close(fd);

@@ -19,7 +19,8 @@ public:
     explicit CBinFile(const std::string& name);  // opens an existing file for reading
     CBinFile(int fd, std::string name);          // borrows the descriptor, which writes `name`
     // Borrows the descriptor of a file just made, empty and at its start, as a safe writer's
-    // temporary file is; the system is asked nothing about it.
+    // temporary file is; the system is asked nothing about it. Its buffer is larger: the
+    // system keeps larger writes in larger pages, which it copies and syncs faster.
     struct NewFile {};
     CBinFile(int fd, std::string name, NewFile);
     // What was written and not flushed is dropped: the file is not being kept.
@@ -48,10 +49,12 @@ private:
     void WriteOut(const char* bytes, std::size_t size);
     void CloseWindows(int64_t position);
 
-    static constexpr std::size_t buffer_size = 64 * 1024;
+    static constexpr std::size_t block_size = 64 * 1024;
+    static constexpr std::size_t new_file_block_size = 1024 * 1024;
 
     // Made before the descriptor is opened, so that a failure to make them leaves nothing open.
     std::string name;
+    std::size_t buffer_size = block_size;
     std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(buffer_size);
     int fd;
     bool owns_handle;

@@ -44,7 +44,8 @@ public:
     void Commit();
 
 private:
-    static constexpr std::size_t block_size = 64 * 1024;
+    // Large: the system keeps larger writes in larger pages, which it copies and syncs faster.
+    static constexpr std::size_t block_size = 1024 * 1024;
 
     void WriteAttribute(std::string_view name, std::string_view value);
     void StartLine(std::size_t depth);

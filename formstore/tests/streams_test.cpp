@@ -335,6 +335,35 @@ TEST(BinFile, FieldsAcrossBlocksReadBackAsWritten) {
     EXPECT_TRUE(in.IsEof());
 }
 
+// The stream of a new file gathers 1 MiB blocks: 13-byte records straddle them, a string
+// larger than a block goes straight out after the gathered bytes, and a short tail follows.
+TEST(BinFile, ANewFileKeepsFieldsAcrossItsLargerBlocks) {
+    constexpr int32_t records = 200000;
+    const std::string large(1536 * 1024, 'L');
+    TempFolder folder;
+    std::string expected;
+    {
+        WrittenFile file(folder, "data");
+        CBinFile out(file.fd, file.path, CBinFile::NewFile{});
+        for (int32_t i = 0; i < records; ++i) {
+            out.WriteInt(i);
+            out.WriteByteFlag(i);
+            out.WriteDouble(i / 4.0);
+            const double value = i / 4.0;
+            const char flag = static_cast<char>(i & 0xFF);
+            expected.append(reinterpret_cast<const char*>(&i), sizeof i).append(1, flag);
+            expected.append(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+        out.WriteString(large.c_str());
+        out.WriteString("end");
+        out.Flush();
+    }
+    const int32_t large_length = static_cast<int32_t>(large.size());
+    expected.append(reinterpret_cast<const char*>(&large_length), 4).append(large);
+    expected.append(std::string("\x03\0\0\0end", 7));
+    EXPECT_TRUE(folder.read("data") == expected);
+}
+
 // Each file holds `before` bytes read field by field, then a tail the next field does not fit.
 TEST(BinFile, ReadsOfACutFileFailAtTheCut) {
     const struct {

@@ -977,6 +977,33 @@ TEST(XmlStreamWriter, WritesWhatSaveToFileWritesForTheSameTree) {
     EXPECT_EQ(folder.read("stream.xml"), folder.read("tree.xml"));
 }
 
+// A document larger than the stream writer's 1 MiB block, with pieces across the block's edges
+// and a value larger than a block, comes out as save_to_file writes the same tree.
+TEST(XmlStreamWriter, WritesPastItsBlockWhatSaveToFileWrites) {
+    constexpr int sections = 40000;
+    const std::string large(1200 * 1024, 'v');
+    TempFolder folder;
+    XmlSection root = XmlSection::new_document(u"VL");
+    for (int index = 0; index < sections; ++index)
+        root.add_section<StrAttribute>(("value & " + std::to_string(index)).c_str(), u"text");
+    root.add_section<StrAttribute>(large.c_str(), u"large");
+    root.add_section<IntAttribute>(7, u"last");
+    loomstore::indent_tree(root.node(), 0);
+    loomstore::save_to_file(root.node()->getOwnerDocument(), folder.path("tree.xml").c_str());
+
+    loomstore::XmlStreamWriter writer(folder.path("stream.xml").c_str());
+    writer.StartElement("VL");
+    for (int index = 0; index < sections; ++index)
+        writer.Section<StrAttribute>("text", ("value & " + std::to_string(index)).c_str());
+    writer.Section<StrAttribute>("large", large.c_str());
+    writer.Section<IntAttribute>("last", 7);
+    writer.EndElement();
+    writer.Commit();
+    const std::string streamed = folder.read("stream.xml");
+    EXPECT_GT(streamed.size(), 2u * 1024 * 1024);
+    EXPECT_TRUE(streamed == folder.read("tree.xml"));
+}
+
 TEST(XmlStreamWriter, FailsWithTheTextsOfSaveToFile) {
     TempFolder folder;
     EXPECT_EQ(failure_of([&] { loomstore::XmlStreamWriter writer(nullptr); }),
