@@ -22,9 +22,14 @@ endfunction()
 # One made by another checkout and taken from the compiler cache must not need that checkout: it
 # holds the text of the files it is made from, which live in the build folder, but not their
 # times, and names them through driver options, whose paths ccache takes relative to the checkout
-# (CMake's -Xclang -include keeps an absolute one). Its file ends in neither .pch nor .gch, so
-# clang does not read the old one into the compile that makes it anew, and ccache sees one
-# precompiled header, not two.
+# (CMake's -Xclang -include keeps an absolute one). Nor may it name that checkout's files: clang
+# lists the files a precompiled header names in the dependencies of every unit that uses it, and
+# ninja rebuilds a unit whose dependency is missing or newer, on every build. So clang makes it
+# with PWD=/proc/self/cwd: it names the relative paths ccache hands it as /proc/self/cwd/..., the
+# same in every checkout, which ninja, running in the build folder, finds in its own. The ccache
+# namespace keeps these apart from the results of compiles that named the checkout. Its file ends
+# in neither .pch nor .gch, so clang does not read the old one into the compile that makes it
+# anew, and ccache sees one precompiled header, not two.
 function(qn_precompile_test_headers)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
@@ -38,6 +43,10 @@ function(qn_precompile_test_headers)
   add_executable(qn_test_headers ${CMAKE_BINARY_DIR}/qn_test_headers.cpp)
   target_link_libraries(qn_test_headers PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   qn_test_compile_options(qn_test_headers)
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set_target_properties(qn_test_headers PROPERTIES CXX_COMPILER_LAUNCHER
+      "env;PWD=/proc/self/cwd;CCACHE_NAMESPACE=qn-cwd-named-pch;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
   # Only C++ units use it; the C units of test programs compile without it.
   set(headers gtest/gtest.h gmock/gmock.h filesystem functional memory optional string vector)
   list(TRANSFORM headers REPLACE "^.+$" "$<$<COMPILE_LANGUAGE:CXX>:<\\0$<ANGLE-R>>")
