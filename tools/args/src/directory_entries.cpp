@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -28,19 +29,20 @@ private:
     int fd_;
 };
 
-// d_type spares a stat per entry; file systems that do not fill it in get lstat.
-DirectoryEntry::Kind kind_of(const std::string& path, unsigned char d_type) {
+// d_type spares a stat per entry; file systems that do not fill it in get one. Entries are looked
+// up from the open folder, which costs no path to build and no walk down the folder's path.
+DirectoryEntry::Kind kind_of(int folder, const char* name, unsigned char d_type) {
     if (d_type == DT_UNKNOWN) {
         struct stat st;
-        if (lstat(path.c_str(), &st) != 0) return DirectoryEntry::Kind::file;
+        if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return DirectoryEntry::Kind::file;
         if (S_ISDIR(st.st_mode)) return DirectoryEntry::Kind::folder;
         d_type = S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
     }
     if (d_type == DT_DIR) return DirectoryEntry::Kind::folder;
     if (d_type != DT_LNK) return DirectoryEntry::Kind::file;
     struct stat target;
-    return stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode) ? DirectoryEntry::Kind::folder_link
-                                                                        : DirectoryEntry::Kind::file;
+    return ::fstatat(folder, name, &target, 0) == 0 && S_ISDIR(target.st_mode) ? DirectoryEntry::Kind::folder_link
+                                                                              : DirectoryEntry::Kind::file;
 }
 
 }  // namespace
@@ -49,7 +51,6 @@ std::vector<DirectoryEntry> directory_entries(const std::string& folder) {
     std::vector<DirectoryEntry> entries;
     const FolderDescriptor dir(folder);
     if (dir.fd() < 0) return entries;
-    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
     alignas(dirent64) std::array<char, 32 << 10> buffer;
     for (;;) {
         const ssize_t filled = ::getdents64(dir.fd(), buffer.data(), buffer.size());
@@ -57,9 +58,9 @@ std::vector<DirectoryEntry> directory_entries(const std::string& folder) {
         for (ssize_t at = 0; at < filled;) {
             const auto* e = reinterpret_cast<const dirent64*>(buffer.data() + at);
             at += e->d_reclen;
-            const std::string name = e->d_name;
+            const std::string_view name = e->d_name;
             if (name == "." || name == "..") continue;
-            entries.push_back({name, kind_of(prefix + name, e->d_type)});
+            entries.push_back({std::string(name), kind_of(dir.fd(), e->d_name, e->d_type)});
         }
     }
     std::ranges::sort(entries, {}, &DirectoryEntry::name);
