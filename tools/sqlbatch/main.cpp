@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
     try {
-        SCRIPT program(argc, argv);
+        const SCRIPT program(argc, argv);
+        if (program.failed()) return 1;
     } catch (const std::exception& failure) {
         // An unhandled failure ends the program as the run time reports it: its text and status 1.
         std::cout.flush();
