@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     try {
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         // An unhandled failure ends the program as the run time reports it: its text and status 1.
         std::cout.flush();
-        std::cerr << failure.what();
+        // Driver messages end with their own line break; the library's own ones do not.
+        const std::string text = failure.what();
+        std::cerr << text << (text.ends_with('\n') ? "" : "\n");
         return 1;
     }
     return 0;

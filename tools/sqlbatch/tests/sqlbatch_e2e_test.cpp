@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,51 @@ TEST_F(Sqlbatch, AStatementHoldingANulIsNotSent) {
     EXPECT_NE(result.errors.find("sqlbatch: s.sql:1: statement failed: "), std::string::npos);
     EXPECT_NE(result.errors.find("sqlbatch: s.sql:2: statement failed: "), std::string::npos);
     EXPECT_EQ(result.exit_code, 1);
+}
+
+// Unregistered, the default data source is the file data/quillon.db of the tree the program
+// runs from; a file that cannot serve is told with its path and the reason.
+TEST(SqlbatchDefaultSource, RunsOnTheTreesFileOrTellsWhyItCannot) {
+    const struct {
+        const char* label;
+        std::optional<mode_t> file;  // none: no file
+        std::string errors;          // "T" stands for the tree's data folder; none when the script runs
+    } cases[] = {
+        {"a file the user may write", 0666, ""},
+        {"no file", std::nullopt,
+         "(2) DATABASE.connect: default data source \"quillon\": cannot open 'T/quillon.db': No such file or "
+         "directory\n"},
+        {"a read-only file", 0444,
+         "(12) DATABASE.connect: default data source \"quillon\": 'T/quillon.db' is read-only for this user: "
+         "Permission denied\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        OdbcSandbox sandbox;
+        ::chmod(sandbox.folder.path("").c_str(), 0777);
+        const std::string data = sandbox.folder.path("tree/data");
+        std::filesystem::create_directories(data);
+        std::filesystem::create_directories(sandbox.folder.path("tree/bin"));
+        ::chmod(data.c_str(), 0777);
+        const std::string program = sandbox.folder.path("tree/bin/sqlbatch");
+        std::filesystem::copy_file(qn::testing::build_path(SQLBATCH), program);
+        if (c.file) sandbox.folder.write("tree/data/quillon.db", "", *c.file);
+        sandbox.folder.write("s.sql", "create table t (a int);\n", 0644);
+        const ProgramWords words = as_plain_user(program, {"-DSN:quillon", "-Script:s.sql", "-Echo"});
+        const ProgramRun result = run_program(words.program, words.arguments, sandbox.folder.path(""));
+        if (c.errors.empty()) {
+            EXPECT_NE(result.output.find("Database=" + data + "/quillon.db;"), std::string::npos) << result.output;
+            EXPECT_NE(result.output.find("create table t (a int)\nOK\n"), std::string::npos) << result.output;
+            EXPECT_EQ(result.errors, "");
+            EXPECT_EQ(result.exit_code, 0);
+            continue;
+        }
+        std::string errors = c.errors;
+        errors.replace(errors.find("T/"), 1, data);
+        EXPECT_EQ(result.output, "Connecting to ODBC ...\n");
+        EXPECT_EQ(result.errors, errors);
+        EXPECT_EQ(result.exit_code, 1);
+    }
 }
 
 }  // namespace
