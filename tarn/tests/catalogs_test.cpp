@@ -70,10 +70,35 @@ TEST_F(Catalogs, TableCatalogAsksForTheTypesTheOptionsChoose) {
     EXPECT_EQ(database.tables().count(), 0);
 }
 
-TEST_F(Catalogs, NamesLongerThanTheirBufferAreCut) {
+// A name longer than its bound buffer is read whole with SQLGetData, and only such a name: a
+// name cut to its buffer's size would be another table's.
+TEST_F(Catalogs, NamesOfAnyLengthAreReadWhole) {
+    const std::string long_name(5000, 'n');
+    const std::size_t reads = driver.get_data_types.size();
+    driver.rows = {{"q", "o", long_name, "TABLE"}, {"q", "o", std::string(127, 'm'), "TABLE"}};
+    ASSERT_EQ(database.tables().count(), 2);
+    EXPECT_EQ(database.tables().item_no(1)->name(), long_name);
+    EXPECT_EQ(database.tables().item_no(2)->name(), std::string(127, 'm'));
+    EXPECT_EQ(driver.get_data_types.size(), reads + 2) << "two chunks of the long name";
+
+    INDEXES indexes(database, std::nullopt, std::nullopt, long_name);
+    driver.rows = {statistics("0", "ix", "3", "1", long_name, "A")};
+    indexes.refresh();
+    ASSERT_EQ(indexes.count(), 1);
+    EXPECT_EQ(indexes.item_no(1)->column_names(), std::vector<std::string>{long_name});
+}
+
+TEST_F(Catalogs, ALongNameTheDriverDoesNotHandOutFailsTheReading) {
     driver.rows = {{"q", "o", std::string(200, 'n'), "TABLE"}};
-    ASSERT_EQ(database.tables().count(), 1);
-    EXPECT_EQ(database.tables().item_no(1)->name(), std::string(127, 'n'));
+    driver.returns["SQLGetData"] = {SQL_ERROR};
+    driver.records = {{"S1109", "Invalid cursor position", 0}};
+    try {
+        database.tables();
+        FAIL() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(),
+                     "(6) TABLES.enumerate_tables: 'sql_get_data'  [TARN] ODBC ERROR: S1109\nInvalid cursor position\n");
+    }
 }
 
 TEST_F(Catalogs, AuxiliaryConnectionsAnswerWithTheirPrimarysTables) {

@@ -229,6 +229,22 @@ TEST_F(Dbsnap, ATableNameThatSplitsStatementsIsRefused) {
     EXPECT_FALSE(exists("schema.sql"));
 }
 
+// Names longer than the 127 characters a catalog row binds are read whole: the script names the
+// table picked, not the one whose name is its first 127 characters, with the fields it has.
+TEST_F(Dbsnap, LongTableAndColumnNamesAreReadWhole) {
+    const std::string table(300, 't');
+    const std::string column(200, 'c');
+    sqlite("create table " + table + "(" + column + " integer); create table " + table.substr(0, 127) + "(x int);");
+    const ScriptedRun done = run(std::string(connect) + "pick_menu \"Database/Save\"\n" +
+                                "pick #101 \"" + table + "\"\nclick \"Drop Table\"\nclick \"Create Table\"\n"
+                                "click \"Create Script\"\nchoose_file \"T/schema.sql\"\nclick \"Cancel\"\n"
+                                "pick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.boxes, IsEmpty());
+    EXPECT_EQ(folder.read("schema.sql"),
+              "DROP TABLE " + table + ";\r\nCREATE TABLE " + table + "(" + column + " INTEGER NULL);\r\n");
+}
+
 // A save that fails is told in a box naming the file, the step and the system's reason, keeps
 // what was there, and ends dbsnap with status 1; the results form stays open for another try.
 TEST_F(Dbsnap, AFailedSaveIsToldInABoxAndInTheExitStatus) {

@@ -59,4 +59,19 @@ TEST_F(DbsnapOnPostgres, AColumnTypeTheLibraryRefusesIsShownWithItsReason) {
                                   "\\n\\nTerminate application?");
 }
 
+// PostgreSQL keeps names of up to 63 bytes: the longest comes whole into the script.
+TEST_F(DbsnapOnPostgres, TheLongestNamesAreReadWhole) {
+    const std::string table(63, 't');
+    const std::string column(63, 'c');
+    pg->query("create table " + table + " (" + column + " integer); create table " + table.substr(0, 62) + " (x int);");
+    const ScriptedRun done = run("key Ctrl+O\nanswer_prompt \"DSN=pg\"\npick #100 \"" + table + "\"\n"
+                                "pick_menu \"Database/Save\"\npick #101 \"" + table + "\"\nclick \"Drop Table\"\n"
+                                "click \"Create Table\"\nclick \"Create Script\"\nchoose_file \"T/s.sql\"\n"
+                                "click \"Cancel\"\npick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.boxes, IsEmpty());
+    EXPECT_EQ(sandbox.folder.read("s.sql"),
+              "DROP TABLE " + table + ";\r\nCREATE TABLE " + table + "(" + column + " INTEGER NULL);\r\n");
+}
+
 }  // namespace
