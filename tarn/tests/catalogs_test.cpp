@@ -5,6 +5,7 @@
 #include "odbc/database.h"
 #include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
+#include "tables/db_table.h"
 #include "tables/index.h"
 #include "tables/indexes.h"
 #include "tables/primary_key.h"
@@ -98,6 +99,37 @@ TEST_F(Catalogs, ALongNameTheDriverDoesNotHandOutFailsTheReading) {
     } catch (const TarnFailure& failure) {
         EXPECT_STREQ(failure.what(),
                      "(6) TABLES.enumerate_tables: 'sql_get_data'  [TARN] ODBC ERROR: S1109\nInvalid cursor position\n");
+    }
+}
+
+// A row of SQLColumns: COLUMN_NAME, DATA_TYPE, TYPE_NAME, PRECISION, SCALE, NULLABLE.
+ScriptedDriver::Row column(const std::string& table, const std::string& name, const std::string& sql_type) {
+    return {std::nullopt, std::nullopt, table, name, sql_type, "t", "10", "10", "0", "10", "1", std::nullopt};
+}
+
+// A column whose type the library cannot hold names its table, itself and its SQL type.
+TEST_F(Catalogs, ARefusedColumnTypeNamesItsTableColumnAndSqlType) {
+    const struct {
+        const char* sql_type;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"-11", 5, "(5) TYPES.sql2e_type: bad type: column \"id\" of table \"u\", SQL type -11"},
+        {"-150", 5, "(5) FIELD_ATTRIBUTES.finalize_settings: bad type: column \"id\" of table \"u\", SQL type -150"},
+        // The data source lists no type that could store integers.
+        {"4", 12, "(12) TYPES.ppe2sql_type: impossible to pick up SQL type: column \"id\" of table \"u\", SQL type 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql_type);
+        DB_TABLE table(database, std::nullopt, std::nullopt, "u", "TABLE");
+        driver.rows = {column("u", "id", c.sql_type)};
+        try {
+            table.fields();
+            ADD_FAILURE() << "no failure";
+        } catch (const TarnFailure& failure) {
+            EXPECT_STREQ(failure.what(), c.text);
+            EXPECT_EQ(failure.code(), c.code);
+        }
     }
 }
 
