@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -227,6 +229,47 @@ TEST_F(Dbsnap, ATableNameThatSplitsStatementsIsRefused) {
     EXPECT_THAT(done.errors, Contains(HasSubstr("(12) ")));
     EXPECT_EQ(done.boxes.size(), 1u);
     EXPECT_FALSE(exists("schema.sql"));
+}
+
+// The SQLite driver lists nothing, and reports nothing, for a file it cannot read: dbsnap shows
+// the driver's reason and stays unconnected rather than show an empty database.
+TEST_F(Dbsnap, AFileTheDriverCannotReadIsShownWithItsReason) {
+    std::string damaged = folder.read("t.db");
+    // The first page's header says it holds more cells than it has room for.
+    damaged.replace(100, 6, "\x0d\x00\x00\x00\x09\x0f", 6);
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"a damaged database", damaged, "[SQLite]database disk image is malformed (11)"},
+        {"a file that is not a database", std::string(4096, 'x'), "[SQLite]file is not a database (26)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("t.db", c.bytes);
+        const ScriptedRun done = run(std::string(connect) + "answer_box CANCEL\npick_menu \"Database/Close\"\n");
+        ASSERT_EQ(done.boxes.size(), 1u);
+        EXPECT_EQ(done.boxes[0].caption, "DUMP");
+        EXPECT_EQ(done.boxes[0].text, "Exception (call)\\nDUMP.open\\n(6) QUERY.execute: 'sql_exec_direct'  "
+                                      "[TARN] ODBC ERROR: S1000\\n" + std::string(c.reason) +
+                                          "\\n\\nTerminate application?");
+        EXPECT_THAT(done.errors, Contains(HasSubstr("menu entry \"Close\" is grayed"))) << "not connected";
+    }
+}
+
+// A database another process holds locked: the driver waits a few seconds, then the box says
+// so, and the program goes on.
+TEST_F(Dbsnap, ALockedDatabaseIsShownAfterABoundedWait) {
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.path("t.db").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    const ScriptedRun locked = run(std::string(connect) + "answer_box CANCEL\npick_menu \"Database/Close\"\n");
+    sqlite3_close(holder);
+    ASSERT_EQ(locked.boxes.size(), 1u);
+    EXPECT_EQ(locked.boxes[0].caption, "DUMP");
+    EXPECT_THAT(locked.boxes[0].text, HasSubstr("[SQLite]database is locked (5)"));
+    EXPECT_THAT(locked.errors, Contains(HasSubstr("menu entry \"Close\" is grayed"))) << "not connected";
 }
 
 // Names longer than the 127 characters a catalog row binds are read whole: the script names the
