@@ -272,6 +272,24 @@ TEST_F(Dbsnap, ALockedDatabaseIsShownAfterABoundedWait) {
     EXPECT_THAT(locked.errors, Contains(HasSubstr("menu entry \"Close\" is grayed"))) << "not connected";
 }
 
+// The driver would end a statement at its NUL and run the part before it, which deletes every
+// row: such a statement is reported as failed and never sent.
+TEST_F(Dbsnap, AScriptStatementHoldingANulIsNotSent) {
+    using namespace std::string_literals;
+    sqlite("create table N(a text); insert into N values (\"old\"), (\"new\");");
+    folder.write("nul.sql", "delete from N\0 where a = 'old';\n\0delete from N;\nselect 1;\n"s);
+    const ScriptedRun done = run(std::string(connect) +
+                                "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+                                "choose_file \"T/nul.sql\"\nclick \"Execute\"\nclick \"Save\"\n"
+                                "choose_file \"T/nul.rpt\"\nclick \"Cancel\"\npick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_EQ(sqlite("select a from N order by a"), "new\nold\n");
+    const std::string refused = "\r\nERROR\r\n[TARN] not sent: the statement holds a NUL character at byte ";
+    EXPECT_EQ(folder.read("nul.rpt"), "delete from N\0 where a = 'old'"s + refused + "14, where the driver would end it" +
+                                          "\r\n\r\n\0delete from N"s + refused + "1, where the driver would end it" +
+                                          "\r\n\r\nselect 1\r\nOK\r\n");
+}
+
 // Names longer than the 127 characters a catalog row binds are read whole: the script names the
 // table picked, not the one whose name is its first 127 characters, with the fields it has.
 TEST_F(Dbsnap, LongTableAndColumnNamesAreReadWhole) {
