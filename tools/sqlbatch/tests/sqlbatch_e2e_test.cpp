@@ -164,7 +164,7 @@ TEST_F(Sqlbatch, ScriptWithWildcardsRunsEveryMatchingFile) {
 
 // Text no separator ends is not run, as before, but told with the line it starts on; the
 // scripts after it still run.
-TEST_F(Sqlbatch, TellsTextThatDoesNotRun) {
+TEST(SqlbatchText, TellsTextThatDoesNotRun) {
     const struct {
         const char* label;
         std::string script;
