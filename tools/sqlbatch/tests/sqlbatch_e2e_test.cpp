@@ -284,7 +284,11 @@ TEST(SqlbatchDefaultSource, RunsOnTheTreesFileOrTellsWhyItCannot) {
         std::filesystem::create_directories(sandbox.folder.path("tree/bin"));
         ::chmod(data.c_str(), 0777);
         const std::string program = sandbox.folder.path("tree/bin/sqlbatch");
-        std::filesystem::copy_file(qn::testing::build_path(SQLBATCH), program);
+        const std::filesystem::path staged = qn::testing::build_path(SQLBATCH);
+        std::filesystem::copy_file(staged, program);
+        // A build may link the program to libraries of the tree, which it finds beside its bin.
+        std::filesystem::create_directory_symlink(staged.parent_path().parent_path() / "lib",
+                                                  sandbox.folder.path("tree/lib"));
         if (c.file) sandbox.folder.write("tree/data/quillon.db", "", *c.file);
         sandbox.folder.write("s.sql", "create table t (a int);\n", 0644);
         const ProgramWords words = as_plain_user(program, {"-DSN:quillon", "-Script:s.sql", "-Echo"});
