@@ -10,7 +10,11 @@ SESSION::SESSION() { attach_to(nullptr); }
 SESSION::~SESSION() { dispose(); }
 
 SESSION& SESSION::default_session() {
-    static SESSION session;
+    static SESSION& session = []() -> SESSION& {
+        initialize_tarn();
+        static SESSION made;
+        return made;
+    }();
     return session;
 }
 
