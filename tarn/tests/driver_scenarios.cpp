@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "catalogs/tables_catalog_query.h"
 #include "fields/blob.h"
 #include "odbc/tarn_server.h"
 #include "queries/parameters.h"
@@ -54,6 +55,17 @@ void catalog_calls_list_their_rows(SQLHSTMT statement, const std::vector<Catalog
         ASSERT_EQ(TARN_SERVER::api().retcode(), SQL_SUCCESS);
         EXPECT_EQ(rows_of(statement, c.columns), c.rows);
     }
+}
+
+std::unique_ptr<TABLES> tables_filled_up(DATABASE& db) {
+    run_statement(db, "create table t1(c int)");
+    db.drop_database_tables();
+    TABLES_CATALOG_QUERY query(db);
+    RECORDSET rows;
+    rows.attach(db, query);
+    auto listed = std::make_unique<TABLES>(db);
+    listed->fill_up(rows);
+    return listed;
 }
 
 void table_walks_both_ways_and_changes_one_row(DriverUnderTest& d) {

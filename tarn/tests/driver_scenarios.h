@@ -3,8 +3,10 @@
 #include "counting_driver_manager.h"
 #include "failure_text.h"
 #include "odbc/database.h"
+#include "tables/tables.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ struct CatalogCall {
 };
 // Each call on the statement succeeds and lists its rows.
 void catalog_calls_list_their_rows(SQLHSTMT statement, const std::vector<CatalogCall>& calls);
+// The database's tables, t1(c int) among them, filled up from a record set over a table catalog
+// statement.
+std::unique_ptr<TABLES> tables_filled_up(DATABASE& db);
 
 // What every driver must do alike; each scenario checks with the test's expectations.
 void table_walks_both_ways_and_changes_one_row(DriverUnderTest& d);
