@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
-DB_PROCEDURE::DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type)
-    : qualifier_(qualifier), owner_(owner), name_(kill_tail(name)), proc_type_(proc_type) {}
+DB_PROCEDURE::DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type,
+                           const Text& remarks)
+    : qualifier_(qualifier), owner_(owner), name_(kill_tail(name)), proc_type_(proc_type), remarks_(remarks) {}
 
 DB_PROCEDURE::~DB_PROCEDURE() { dispose(); }
 
@@ -24,6 +25,7 @@ void DB_PROCEDURE::open(DATABASE& database, const std::string& name) {
     owner_ = entry->owner_;
     name_ = entry->name_;
     proc_type_ = entry->proc_type_;
+    remarks_ = entry->remarks_;
     attach(database);
     replace_text(name);
 }

@@ -80,6 +80,7 @@ TEST_F(CatalogsOnPostgres, OverloadedFunctionsLoadAndFunctionsAreCalledWithTheir
     parameters.put(std::string("xyz"), "b");
     g->execute();
     EXPECT_EQ(parameters.to_integer("RESULT"), 5);
+    EXPECT_EQ(g->return_value().to_integer(), 5);
 }
 
 TEST_F(CatalogsOnPostgres, OverloadedFunctionsAreCountedAndRemovedByName) {
