@@ -10,11 +10,8 @@ SESSION::SESSION() { attach_to(nullptr); }
 SESSION::~SESSION() { dispose(); }
 
 SESSION& SESSION::default_session() {
-    static SESSION& session = []() -> SESSION& {
-        initialize_tarn();
-        static SESSION made;
-        return made;
-    }();
+    [[maybe_unused]] static const bool initialized = (initialize_tarn(), true);
+    static SESSION session;
     return session;
 }
 
