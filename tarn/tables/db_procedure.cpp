@@ -46,9 +46,13 @@ FIELD& DB_PROCEDURE::return_value() {
     return last.attributes().param_type() == SQL_RETURN_VALUE ? last : list.field_no(1);
 }
 
+bool DB_PROCEDURE::parameters_list_available() const {
+    return home()->info()->function_supported(SQL_API_SQLPROCEDURECOLUMNS);
+}
+
 void DB_PROCEDURE::fill_parameters(PARAMETERS& list) {
     list.from_procedure(*this);
-    if (home()->info()->function_supported(SQL_API_SQLPROCEDURECOLUMNS)) list.refresh();
+    if (parameters_list_available()) list.refresh();
 }
 
 int DB_PROCEDURE::argument_count() {

@@ -44,6 +44,8 @@ public:
     // binds it and catalogs list a function's result, on Oracle as elsewhere. Failure 2 without
     // parameters.
     FIELD& return_value();
+    // The driver lists procedure parameters (SQLProcedureColumns).
+    bool parameters_list_available() const;
     // n unnamed parameters; a function's result is one of them.
     void set_params_count(int n);
     int argument_count();
