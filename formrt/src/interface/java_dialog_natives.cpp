@@ -7,6 +7,7 @@
 
 #include "file_dialog_description.h"
 #include "java_text.h"
+#include "java_thread.h"
 
 #include <commdlg.h>
 
@@ -49,6 +50,7 @@ jbyteArray byte_array(JNIEnv* env, const std::u16string& files) {
 JNIEXPORT jbyteArray JNICALL Java_ox_vl_VLruntime_getMultipleOpenFname(JNIEnv* env, jclass, jstring filter,
                                                                        jstring title, jstring default_extension,
                                                                        jint flags) {
+    if (!on_runtime_thread(env, "getMultipleOpenFname")) return nullptr;
     const WideText filter_list = java_filter(java_utf8(env, filter).get());
     const WideText title_text(host_string_to_wide(env, title));
     const WideText extension(host_string_to_wide(env, default_extension));
@@ -63,6 +65,7 @@ JNIEXPORT jbyteArray JNICALL Java_ox_vl_VLruntime_getMultipleOpenFname(JNIEnv* e
 
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFname(JNIEnv* env, jclass, jstring filter, jstring title,
                                                             jstring default_extension, jint flags) {
+    if (!on_runtime_thread(env, "getOpenFname")) return nullptr;
     return java_string_of(env, loomrun_get_open_fname(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
                                                       java_utf8(env, default_extension).get(),
                                                       static_cast<DWORD>(flags)));
@@ -71,6 +74,7 @@ JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFname(JNIEnv* env, jclass,
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFnameWithDir(JNIEnv* env, jclass, jstring filter,
                                                                    jstring title, jstring default_extension,
                                                                    jstring initial_folder, jint flags) {
+    if (!on_runtime_thread(env, "getOpenFnameWithDir")) return nullptr;
     return java_string_of(
         env, loomrun_get_open_fname_with_dir(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
                                              java_utf8(env, default_extension).get(),
@@ -80,6 +84,7 @@ JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFnameWithDir(JNIEnv* env, 
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getSaveFname(JNIEnv* env, jclass, jstring filter, jstring title,
                                                             jstring initial_name, jstring default_extension,
                                                             jint flags) {
+    if (!on_runtime_thread(env, "getSaveFname")) return nullptr;
     return java_string_of(env, loomrun_get_save_fname(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
                                                       java_utf8(env, initial_name).get(),
                                                       java_utf8(env, default_extension).get(),
@@ -88,6 +93,7 @@ JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getSaveFname(JNIEnv* env, jclass,
 
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_browseFolderName(JNIEnv* env, jclass, jstring title,
                                                                 jstring initial_folder, jint flags) {
+    if (!on_runtime_thread(env, "browseFolderName")) return nullptr;
     return java_string_of(env, browse_folder_name(0, loomrun_active_form_window(), java_utf8(env, title).get(),
                                                   java_utf8(env, initial_folder).get(), static_cast<UINT>(flags)));
 }

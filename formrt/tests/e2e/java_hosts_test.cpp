@@ -67,6 +67,34 @@ TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
     EXPECT_THAT(jvm_complaints(run), IsEmpty());
 }
 
+// Every native, called from a second thread while the form is shown, is refused with the
+// runtime's exception; the form then goes on and is accepted on its own thread.
+TEST(JavaOrder, EveryNativeCalledFromAnotherThreadThrowsAndChangesNothing) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_order_base(folder.path("demo.Order.vlf"), {.class_name = "demo/Order", .java = true}));
+    const char* const natives[] = {"init", "display", "display_only", "rt_accept", "rt_cancel", "rtSendMessage",
+                                   "rtPostMessage", "rtSetIconic", "rtOpenIcon", "rt_setDefaultIcon", "rt_update",
+                                   "rt_addResourceFile", "rt_removeResourceFile", "getMultipleOpenFname",
+                                   "getOpenFname", "getOpenFnameWithDir", "getSaveFname", "browseFolderName",
+                                   "internalMsgBox", "internalMsgBeep", "SendMsgToForegroundWindow",
+                                   "load_bitmap_from_dll", "load_bitmap_from_dll"};
+    std::vector<std::string> expected;
+    for (const char* native : natives) {
+        expected.push_back(std::string(native) + ": VLruntime." + native +
+                           " must run on the runtime's thread, the thread that started it");
+    }
+    expected.push_back("display=true ready=true accepted=true");
+
+    const ScriptedRun run = run_scripted(here, java_command("demo.OffThreadMain"),
+                                        "pick_menu \"File/Ready\"\npick_menu \"File/OK\"\n");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, expected);
+    EXPECT_THAT(run.boxes, IsEmpty());
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
 TEST(JavaPerson, PickerWritesTheCalendarAndThePageItsPartner) {
     TempFolder folder;
     const std::string here = without_trailing_slash(folder.path(""));
