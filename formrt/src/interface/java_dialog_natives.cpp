@@ -21,13 +21,13 @@ constexpr DWORD several_files = OFN_ALLOWMULTISELECT | OFN_EXPLORER;
 // Room for a folder and many names.
 constexpr std::size_t several_files_capacity = 32768;
 
-// Java filters separate their entries with '|', a trailing '|' ending the list.
-WideText java_filter(const char* filter) {
-    if (filter == nullptr) return nullptr;
-    std::string entries(filter);
+// Java filters separate their entries with '|', a trailing '|' ending the list: as a list of
+// 0-ended entries ended by an empty one.
+std::string java_filter(const char* filter) {
+    std::string entries(filter == nullptr ? "" : filter);
     std::replace(entries.begin(), entries.end(), '|', '\0');
     entries.push_back('\0');
-    return WideText(utf8_list_to_wide(entries.c_str()));
+    return entries;
 }
 
 // The folder and the names as the dialog lists them, without the list's closing 0.
@@ -51,14 +51,18 @@ JNIEXPORT jbyteArray JNICALL Java_ox_vl_VLruntime_getMultipleOpenFname(JNIEnv* e
                                                                        jstring title, jstring default_extension,
                                                                        jint flags) {
     if (!on_runtime_thread(env, "getMultipleOpenFname")) return nullptr;
-    const WideText filter_list = java_filter(java_utf8(env, filter).get());
-    const WideText title_text(host_string_to_wide(env, title));
-    const WideText extension(host_string_to_wide(env, default_extension));
+    const std::string filter_list = java_filter(java_utf8(env, filter).get());
+    const Utf8Text title_text = java_utf8(env, title);
+    const Utf8Text extension = java_utf8(env, default_extension);
     std::vector<char16_t> buffer(several_files_capacity, 0);
 
-    OPENFILENAMEW description =
-        file_dialog_description(filter_list.get(), title_text.get(), extension.get(), buffer.data(),
-                                static_cast<DWORD>(buffer.size()), static_cast<DWORD>(flags) | several_files);
+    FileDialogDescription dialog({.filter = filter == nullptr ? nullptr : filter_list.c_str(),
+                                  .title = title_text.get(),
+                                  .default_extension = extension.get(),
+                                  .flags = static_cast<DWORD>(flags) | several_files});
+    OPENFILENAMEW& description = dialog.get();
+    description.lpstrFile = buffer.data();
+    description.nMaxFile = static_cast<DWORD>(buffer.size());
     if (!GetOpenFileNameW(&description)) return nullptr;
     return byte_array(env, chosen_files(buffer));
 }
