@@ -95,6 +95,50 @@ TEST(JavaOrder, EveryNativeCalledFromAnotherThreadThrowsAndChangesNothing) {
     EXPECT_THAT(jvm_complaints(run), IsEmpty());
 }
 
+// The runtime's file-name buffer holds 260 characters; a selection that needs more comes from
+// what the dialog showed, in the same form: the folder, then the names, 0 bytes between them.
+TEST(JavaFiles, SeveralFilesComeBackAsTheFolderAndTheNamesHoweverLong) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    const auto long_name = [](char letter, std::size_t length) { return "Grüße-" + std::string(length, letter); };
+    std::vector<std::string> eight_names;
+    for (char letter = 'a'; letter < 'i'; ++letter) eight_names.push_back(long_name(letter, 40));
+    const struct {
+        const char* what;
+        std::vector<std::string> chosen;  // none: cancel
+        std::string answer;
+    } cases[] = {
+        {"two names that fit", {"a.txt", "b.txt"}, here + "|a.txt|b.txt"},
+        {"one name that fits", {"a.txt"}, here + "/a.txt"},
+        {"eight names longer than the buffer", eight_names, here + "|" + [&] {
+             std::string names;
+             for (const std::string& name : eight_names) names += (names.empty() ? "" : "|") + name;
+             return names;
+         }()},
+        {"one name whose path is longer than the buffer", {long_name('z', 250)}, here + "|" + long_name('z', 250)},
+        {"a cancel", {}, "null"},
+    };
+    std::string script;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        script += "choose_file";
+        for (const std::string& name : c.chosen) script += " \"" + name + "\"";
+        script += "\n";
+        expected.push_back("several=" + c.answer);
+    }
+
+    const ScriptedRun run =
+        run_scripted(here, java_command("demo.SeveralFilesMain", std::to_string(std::size(cases))), script);
+
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.output.size(), expected.size()) << testing::PrintToString(run.errors);
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        SCOPED_TRACE(cases[index].what);
+        EXPECT_EQ(run.output[index], expected[index]);
+    }
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
 TEST(JavaPerson, PickerWritesTheCalendarAndThePageItsPartner) {
     TempFolder folder;
     const std::string here = without_trailing_slash(folder.path(""));
