@@ -109,7 +109,10 @@ TEST(PaintDemo, SnapshotIntoAMissingFolderIsAScriptError) {
     environment.set("WIN32_SNAPSHOT_DIR", folder.path("missing").c_str());
     const DemoRun run = run_demo(folder.path("four.bmp"));
     EXPECT_EQ(run.status, 3) << run.output;
-    EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("win32: script line 1: snapshot step-0001: cannot create " +
+                              folder.path("missing/step-0001.png") + ": No such file or directory"),
+              std::string::npos)
+        << run.output;
 }
 
 // The demo under the script in a fresh folder, without snapshots.

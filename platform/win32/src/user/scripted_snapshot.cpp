@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <files/file_failure.h>
+
 #include <cstdio>
 
 #include "../graphics/png_writer.h"
@@ -27,8 +29,11 @@ int& step_number() {
 void take_scripted_snapshot(const std::string& name) {
     const HWND active = GetActiveWindow();
     if (!active) refuse("snapshot " + name + ": no active window");
-    const std::string path = snapshot_folder() + name + ".png";
-    if (!write_png(render_window(active), path)) refuse("snapshot: cannot write " + path);
+    try {
+        write_png(render_window(active), snapshot_folder() + name + ".png");
+    } catch (const files::FileFailure& failure) {
+        refuse("snapshot " + name + ": " + failure.what());
+    }
 }
 
 void snapshot_before_step() {
