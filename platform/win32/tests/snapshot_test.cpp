@@ -3,13 +3,16 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "memory_canvas.h"
 #include "testing/png_image.h"
+#include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "win32/user.h"
 
@@ -272,6 +275,64 @@ TEST_F(Snapshots, ACaptionWithASystemMenuShowsTheWindowsIconAtTheSmallSize) {
             ASSERT_NE(plain.at(left + x, top + y), RGB(0, 0, 255)) << x << "," << y;
         }
     }
+}
+
+// The pixels where two pictures of one size differ.
+RECT differing(const Png& one, const Png& other) {
+    RECT box{one.width, one.height, -1, -1};
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            if (one.at(x, y) == other.at(x, y)) continue;
+            box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                   std::max<LONG>(box.bottom, y + 1)};
+        }
+    }
+    return box;
+}
+
+int count_of(const Png& png, const RECT& area, COLORREF colour) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) count += png.at(x, y) == colour;
+    }
+    return count;
+}
+
+// A snapshot step while a box waits pictures the box, centred over the window it opened over, and
+// leaves the answer to the step after it.
+TEST_F(Snapshots, AWaitingBoxIsInThePictureOverItsWindow) {
+    std::vector<std::string> failures;
+    win32::user::start_test([&failures](const std::string& message) { failures.push_back(message); });
+    ScopedEnvironment environment;
+    environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
+    const HWND owner = CreateWindowExW(0, u"GradientPainter", u"Owner", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0,
+                                       400, 300, nullptr, nullptr, nullptr, nullptr);
+    win32::user::answer("snapshot", {"boxed"});
+    win32::user::answer_box("NO");
+    EXPECT_EQ(MessageBoxW(owner, u"Save the changes?", u"Question", MB_YESNO | MB_ICONHAND), IDNO);
+    ASSERT_TRUE(win32::user::snapshot(owner, folder.path("owner.png")));
+    DestroyWindow(owner);
+    win32::user::answer("snapshot", {"alone"});
+    win32::user::answer_box("OK");
+    EXPECT_EQ(MessageBoxW(nullptr, u"Done.", u"Alone", MB_OK), IDOK);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+
+    const Png boxed = read_png(folder.path("boxed.png"));
+    const Png plain = read_png(folder.path("owner.png"));
+    ASSERT_EQ(boxed.width, 400);
+    ASSERT_EQ(boxed.height, 300);
+    const RECT box = differing(boxed, plain);
+    ASSERT_LT(box.left, box.right) << "the box covers part of the window";
+    EXPECT_LE(std::abs((box.left) - (400 - box.right)), 1) << "centred across";
+    EXPECT_LE(std::abs((box.top) - (300 - box.bottom)), 1) << "centred down";
+    EXPECT_GT(count_of(boxed, box, GetSysColor(COLOR_ACTIVECAPTION)), 0) << "its caption bar";
+    EXPECT_GT(count_of(boxed, box, RGB(200, 0, 0)), 0) << "its stop icon";
+    EXPECT_GT(count_of(boxed, box, GetSysColor(COLOR_BTNTEXT)), 0) << "its text and buttons";
+
+    const Png alone = read_png(folder.path("alone.png"));
+    EXPECT_GT(alone.width, 0);
+    EXPECT_LT(alone.width, 400) << "a box over no window is the whole picture";
+    EXPECT_GT(count_of(alone, {0, 0, alone.width, alone.height}, GetSysColor(COLOR_ACTIVECAPTION)), 0);
 }
 
 TEST_F(Snapshots, UnwritableFileFails) {

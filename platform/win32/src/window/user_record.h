@@ -42,4 +42,25 @@ public:
 std::size_t record_box(user::Box box);
 void set_box_answer(std::size_t box, int answer);
 
+// A message box as a picture of the screen shows it: over the window that was active when it
+// opened (null when none was).
+struct BoxOnScreen {
+    std::string caption;
+    std::string text;
+    UINT flags = 0;
+    HWND over = nullptr;
+};
+
+// Keeps a box on the screen while it lives; boxes opened meanwhile lie above it.
+class ShownBox {
+public:
+    explicit ShownBox(BoxOnScreen box);
+    ~ShownBox();
+    ShownBox(const ShownBox&) = delete;
+    ShownBox& operator=(const ShownBox&) = delete;
+};
+
+// The topmost box on the screen; null when none is.
+const BoxOnScreen* box_on_screen();
+
 }  // namespace win32
