@@ -296,13 +296,7 @@ protected:
         UpdateWindow(edit);
     }
 
-    int line_height() const {
-        const HDC dc = GetDC(host);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        ReleaseDC(host, dc);
-        return metrics.tmHeight;
-    }
+    int line_height() const { return line_height_in(host); }
 
     int first_line() const { return static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0)); }
 

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "memory_canvas.h"
+#include "picture_looks.h"
 #include "testing/png_image.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
@@ -275,27 +275,6 @@ TEST_F(Snapshots, ACaptionWithASystemMenuShowsTheWindowsIconAtTheSmallSize) {
             ASSERT_NE(plain.at(left + x, top + y), RGB(0, 0, 255)) << x << "," << y;
         }
     }
-}
-
-// The pixels where two pictures of one size differ.
-RECT differing(const Png& one, const Png& other) {
-    RECT box{one.width, one.height, -1, -1};
-    for (int y = 0; y < one.height; ++y) {
-        for (int x = 0; x < one.width; ++x) {
-            if (one.at(x, y) == other.at(x, y)) continue;
-            box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
-                   std::max<LONG>(box.bottom, y + 1)};
-        }
-    }
-    return box;
-}
-
-int count_of(const Png& png, const RECT& area, COLORREF colour) {
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) count += png.at(x, y) == colour;
-    }
-    return count;
 }
 
 // A snapshot step while a box waits pictures the box, centred over the window it opened over, and

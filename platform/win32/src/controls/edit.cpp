@@ -15,6 +15,7 @@
 #include "control_paint.h"
 #include "control_states.h"
 #include "edit_lines.h"
+#include "edit_painter.h"
 #include "parent_notice.h"
 #include "row_scroll_bar.h"
 
@@ -197,13 +198,34 @@ LRESULT dialog_code(HWND window, LPARAM lparam) {
     return code | DLGC_WANTALLKEYS;
 }
 
-// The lines of a multi-line edit in the font selected into the DC; they wrap at the client
-// width unless the edit scrolls sideways.
+// The text as the edit shows it: a password edit shows a star for each character.
+std::u16string shown_text(HWND window) {
+    std::u16string text = stored_text(window);
+    if (has_style(window, ES_PASSWORD)) text.assign(text.size(), u'*');
+    return text;
+}
+
+// The area the text is drawn in, inside the client area's margin.
+RECT text_area(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return {client.left + text_margin, client.top + text_margin, client.right - text_margin,
+            client.bottom - text_margin};
+}
+
+int text_room(HWND window) {
+    const RECT area = text_area(window);
+    return std::max(1, static_cast<int>(area.right - area.left));
+}
+
+// Multi-line edits wrap their lines at the client width unless they scroll sideways.
+bool wraps(HWND window) { return !has_style(window, ES_AUTOHSCROLL | WS_HSCROLL); }
+
+// The lines of a multi-line edit in the font selected into the DC.
 std::vector<EditLine> lines_in(HWND window, HDC dc, std::u16string_view text) {
     RECT client;
     GetClientRect(window, &client);
-    const bool wrap = !has_style(window, ES_AUTOHSCROLL | WS_HSCROLL);
-    return edit_lines(dc, text, client.right - 2 * text_margin, wrap);
+    return edit_lines(dc, text, client.right - 2 * text_margin, wraps(window));
 }
 
 // What a multi-line edit shows: its lines, how many fit, how wide they are, in the edit's font.
@@ -271,16 +293,52 @@ std::size_t line_of(const EditView& view, std::size_t position) {
     return index;
 }
 
-// After a key or a change of a multi-line edit the caret's line comes into sight.
+// The pixels scrolled sideways that bring a caret at caret_x into a view `room` wide.
+int left_showing(int caret_x, int left, int room) {
+    if (caret_x < left) return caret_x;
+    if (caret_x >= left + room) return caret_x - room + 1;
+    return left;
+}
+
+// A single-line edit scrolls sideways as far as its text and the caret after it need.
+void follow_caret_along(HWND window, EditState& state) {
+    const std::u16string text = shown_text(window);
+    const HDC dc = GetDC(window);
+    if (state.look.font) SelectObject(dc, state.look.font);
+    const EditPainter measure(dc, text, {});
+    const int caret_x = measure.width(0, std::min(state.caret, text.size()));
+    const int text_width = measure.width(0, text.size());
+    ReleaseDC(window, dc);
+    const int room = text_room(window);
+    const int left = std::clamp(left_showing(caret_x, state.left, room), 0, std::max(0, text_width + 1 - room));
+    if (left == state.left) return;
+    state.left = left;
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+// After a key or a change the caret comes into sight: its line, and where lines do not wrap, its
+// place along the line.
 void follow_caret(HWND window, EditState& state) {
-    if (!has_style(window, ES_MULTILINE)) return;
+    if (!has_style(window, ES_MULTILINE)) {
+        follow_caret_along(window, state);
+        return;
+    }
     const std::u16string text = stored_text(window);
     const EditView view = view_of(window, state, text);
-    const int line = static_cast<int>(line_of(view, std::min(state.caret, text.size())));
+    const std::size_t caret = std::min(state.caret, text.size());
+    const EditLine& caret_line = view.lines[line_of(view, caret)];
+    const int line = static_cast<int>(line_of(view, caret));
     int first = state.first_line;
     if (line < first) first = line;
     if (line >= first + view.rows) first = line - view.rows + 1;
-    scroll_to(window, state, view, first, state.left);
+    int left = state.left;
+    if (!wraps(window)) {
+        const HDC dc = GetDC(window);
+        if (state.look.font) SelectObject(dc, state.look.font);
+        left = left_showing(EditPainter(dc, text, {}).width(caret_line.start, caret), state.left, view.width);
+        ReleaseDC(window, dc);
+    }
+    scroll_to(window, state, view, first, left);
 }
 
 // Up and Down move the caret a line, Page Up and Page Down a page of lines; it keeps its place
@@ -350,6 +408,29 @@ std::optional<LRESULT> read_with_soft_breaks(HWND window, const EditState& state
     return copy_text(formatted, reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam));
 }
 
+// Where a line starts: as the edit aligns it while the view is not scrolled sideways and the
+// line fits, else where the sideways scroll puts it.
+int line_left(HWND window, const RECT& area, int line_width, int scrolled) {
+    const int room = area.right - area.left;
+    if (scrolled == 0 && line_width <= room) {
+        if (has_style(window, ES_RIGHT)) return area.right - line_width;
+        if (has_style(window, ES_CENTER)) return area.left + (room - line_width) / 2;
+    }
+    return area.left - scrolled;
+}
+
+// The focused edit shows its caret and its selection; another one its selection only with
+// ES_NOHIDESEL.
+EditPainter painter_of(HWND window, const EditState& state, HDC dc, std::u16string_view text) {
+    EditPainter painter(dc, text, text_area(window));
+    const bool focused = GetFocus() == window;
+    if (focused || has_style(window, ES_NOHIDESEL)) {
+        painter.show_selection({std::min(selection_start(state), text.size()), std::min(selection_end(state), text.size())});
+    }
+    if (focused) painter.show_caret(std::min(state.caret, text.size()));
+    return painter;
+}
+
 void paint(HWND window, const EditState& state, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
@@ -359,25 +440,23 @@ void paint(HWND window, const EditState& state, HDC dc) {
         dc, &client,
         parent_brush(window, dc, inert ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, inert ? COLOR_BTNFACE : COLOR_WINDOW));
     if (state.look.font) SelectObject(dc, state.look.font);
-    std::u16string text = stored_text(window);
-    if (has_style(window, ES_PASSWORD)) text.assign(text.size(), u'*');
-    RECT area{client.left + text_margin, client.top + text_margin, client.right - text_margin,
-              client.bottom - text_margin};
-    const UINT format =
-        (has_style(window, ES_RIGHT) ? DT_RIGHT : has_style(window, ES_CENTER) ? DT_CENTER : DT_LEFT) |
-        DT_SINGLELINE | DT_NOPREFIX;
+    const std::u16string text = shown_text(window);
+    const RECT area = text_area(window);
     SetBkMode(dc, TRANSPARENT);
+    const EditPainter painter = painter_of(window, state, dc, text);
     if (!has_style(window, ES_MULTILINE)) {
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+        const EditLine line{0, text.size(), false};
+        painter.draw_line(line, line_left(window, area, painter.width(0, text.size()), state.left), area.top);
         return;
     }
     const EditView view = view_in(window, dc, text);
     show_view(window, state, view);
-    area.left -= state.left;
+    int top = area.top;
     for (std::size_t index = static_cast<std::size_t>(state.first_line); index < view.lines.size(); ++index) {
+        if (top >= area.bottom) break;
         const EditLine& line = view.lines[index];
-        DrawTextW(dc, text.c_str() + line.start, static_cast<int>(line.end - line.start), &area, format);
-        area.top += view.line_height;
+        painter.draw_line(line, line_left(window, area, painter.width(line.start, line.end), state.left), top);
+        top += view.line_height;
     }
 }
 
@@ -421,7 +500,10 @@ std::optional<LRESULT> handle(HWND window, EditState& state, UINT message, WPARA
             return result;
         }
         case EM_GETSEL: return get_selection(state, wparam, lparam);
-        case EM_SETSEL: set_selection(window, state, wparam, lparam); return 0;
+        case EM_SETSEL:
+            set_selection(window, state, wparam, lparam);
+            follow_caret(window, state);
+            return 0;
         case EM_REPLACESEL:
             if (lparam) replace_selection(window, state, reinterpret_cast<LPCWSTR>(lparam));
             return 0;
