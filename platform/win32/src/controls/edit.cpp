@@ -132,33 +132,10 @@ void paste(HWND window, EditState& state) {
     if (cut) notify_parent(window, EN_MAXTEXT);
 }
 
-void move_caret(HWND window, EditState& state, std::size_t caret) {
-    state.anchor = state.caret = caret;
-    InvalidateRect(window, nullptr, TRUE);
-}
-
-void on_key(HWND window, EditState& state, WPARAM key) {
-    const std::size_t length = stored_text(window).size();
-    switch (key) {
-        case VK_LEFT:
-            move_caret(window, state,
-                       state.anchor != state.caret ? selection_start(state)
-                       : state.caret > 0           ? state.caret - 1
-                                                   : 0);
-            break;
-        case VK_RIGHT:
-            move_caret(window, state,
-                       state.anchor != state.caret ? selection_end(state) : std::min(state.caret + 1, length));
-            break;
-        case VK_HOME: move_caret(window, state, 0); break;
-        case VK_END: move_caret(window, state, length); break;
-        case VK_DELETE:
-            if (has_style(window, ES_READONLY)) return;
-            if (state.anchor == state.caret && state.caret < length) state.anchor = state.caret + 1;
-            replace_selection(window, state, u"");
-            break;
-        default: break;
-    }
+void delete_forward(HWND window, EditState& state) {
+    if (has_style(window, ES_READONLY)) return;
+    if (state.anchor == state.caret && state.caret < stored_text(window).size()) state.anchor = state.caret + 1;
+    replace_selection(window, state, u"");
 }
 
 // A negative start removes the selection; a negative end reaches the end of the text.
@@ -341,26 +318,61 @@ void follow_caret(HWND window, EditState& state) {
     scroll_to(window, state, view, first, left);
 }
 
-// Up and Down move the caret a line, Page Up and Page Down a page of lines; it keeps its place
-// within the line as far as the line reaches.
-void move_by_lines(HWND window, EditState& state, WPARAM key) {
-    const std::u16string text = stored_text(window);
+// Home and End go to the ends of the caret's line, Up and Down a line, Page Up and Page Down a
+// page, which they also scroll the view by. The caret keeps its place within the line as far as
+// the line reaches. A wrapped line ends before the blank it wrapped at, where the caret stays on it.
+std::size_t moved_along_lines(HWND window, EditState& state, WPARAM key, const std::u16string& text) {
     const EditView view = view_of(window, state, text);
-    const int lines = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_PRIOR ? -view.rows : view.rows;
     const std::size_t caret = std::min(state.caret, text.size());
     const std::size_t from = line_of(view, caret);
+    const EditLine& line = view.lines[from];
+    if (key == VK_HOME) return line.start;
+    if (key == VK_END) return line.soft && line.end > line.start ? line.end - 1 : line.end;
+    const int lines = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_PRIOR ? -view.rows : view.rows;
+    if (key == VK_PRIOR || key == VK_NEXT) scroll_to(window, state, view, state.first_line + lines, state.left);
     const int to = std::clamp(static_cast<int>(from) + lines, 0, view.count() - 1);
     const EditLine& target = view.lines[static_cast<std::size_t>(to)];
-    state.anchor = state.caret = std::min(target.start + (caret - view.lines[from].start), target.end);
-    InvalidateRect(window, nullptr, TRUE);
+    return std::min(target.start + (caret - line.start), target.end);
 }
 
+// Where a key moves the caret; nothing for a key that moves none. Without Shift, Left and Right
+// take the caret to the selection's ends; with Ctrl, Home and End to the text's.
+std::optional<std::size_t> moved_caret(HWND window, EditState& state, WPARAM key, bool extend, bool control) {
+    const std::u16string text = stored_text(window);
+    const std::size_t caret = std::min(state.caret, text.size());
+    const bool collapse = state.anchor != state.caret && !extend;
+    const bool multi_line = has_style(window, ES_MULTILINE);
+    switch (key) {
+        case VK_LEFT: return collapse ? selection_start(state) : caret > 0 ? caret - 1 : 0;
+        case VK_RIGHT: return collapse ? selection_end(state) : std::min(caret + 1, text.size());
+        case VK_HOME:
+            if (control || !multi_line) return 0;
+            break;
+        case VK_END:
+            if (control || !multi_line) return text.size();
+            break;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+            if (!multi_line) return std::nullopt;
+            break;
+        default: return std::nullopt;
+    }
+    return moved_along_lines(window, state, key, text);
+}
+
+// Shift with a moving key moves the caret and keeps the other end of the selection.
 void on_key_down(HWND window, EditState& state, WPARAM key) {
-    const bool by_lines = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
-    if (by_lines && has_style(window, ES_MULTILINE)) {
-        move_by_lines(window, state, key);
+    if (key == VK_DELETE) {
+        delete_forward(window, state);
     } else {
-        on_key(window, state, key);
+        const bool extend = GetKeyState(VK_SHIFT) < 0;
+        const std::optional<std::size_t> caret = moved_caret(window, state, key, extend, GetKeyState(VK_CONTROL) < 0);
+        if (!caret) return;
+        state.caret = *caret;
+        if (!extend) state.anchor = *caret;
+        InvalidateRect(window, nullptr, TRUE);
     }
     follow_caret(window, state);
 }
