@@ -198,6 +198,29 @@ TEST_F(Snapshots, RowsThatFitShowNoBarUnlessTheStyleAsksForOne) {
     DestroyWindow(parent);
 }
 
+// The middle of an arrow is ink; a bar with nothing to scroll draws it grey, as it does not move.
+TEST_F(Snapshots, ABarWithNothingToScrollGreysItsArrows) {
+    const HWND parent = rows_parent();
+    const struct {
+        int rows;
+        COLORREF arrow;
+    } cases[] = {{50, GetSysColor(COLOR_BTNTEXT)}, {2, GetSysColor(COLOR_GRAYTEXT)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const HWND list = make_rows(parent, {"list box", u"ListBox", WS_VSCROLL, c.rows, 0, 0});
+        ASSERT_TRUE(win32::user::snapshot(list, folder.path("bar.png")));
+        const Png png = read_png(folder.path("bar.png"));
+        RECT client{};
+        GetClientRect(list, &client);
+        const int across = client.right + GetSystemMetrics(SM_CXVSCROLL) / 2;
+        const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+        EXPECT_EQ(png.at(across, arrow / 2), c.arrow) << "the up arrow";
+        EXPECT_EQ(png.at(across, client.bottom - arrow / 2 - 1), c.arrow) << "the down arrow";
+        DestroyWindow(list);
+    }
+    DestroyWindow(parent);
+}
+
 // A 32 by 32 icon file: red on the left half, blue on the right, its top left 8 by 8 masked.
 std::string halves_icon() {
     constexpr std::uint32_t side = 32;

@@ -61,7 +61,8 @@ void raised_box(HDC dc, RECT box) {
 
 void paint_bar(HDC dc, const BarLayout& bar) {
     fill(dc, bar.span(bar.start, bar.end), COLOR_SCROLLBAR);
-    const HBRUSH ink = GetSysColorBrush(COLOR_BTNTEXT);
+    // A bar with nothing to scroll greys its arrows, as it does not move.
+    const HBRUSH ink = GetSysColorBrush(bar.scrolls ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     draw_arrow_button(dc, bar.span(bar.start, bar.start + bar.arrow),
                       bar.vertical ? ArrowDirection::up : ArrowDirection::left, ink);
     draw_arrow_button(dc, bar.span(bar.end - bar.arrow, bar.end),
