@@ -2,6 +2,7 @@
 #include "program_form_bases.h"
 
 #include "loomrun/signs.h"
+#include "testing/dialog_loop.h"
 #include "testing/scripted_user.h"
 
 #include <text/utf.h>
@@ -39,14 +40,7 @@ std::vector<RadioGroup> radio_groups(const FormLayout& form) {
 // The key goes through IsDialogMessageW, as the loop of a form takes it.
 void press(HWND dialog, const char* key) {
     win32::user::key(key);
-    MSG message;
-    while (win32::user::steps_left() > 0 || PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-        if (!GetMessageW(&message, nullptr, 0, 0)) break;
-        if (!IsDialogMessageW(dialog, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    run_dialog_loop(dialog);
 }
 
 class RadioGroups : public ScriptedUser {};
