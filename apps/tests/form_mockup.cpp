@@ -8,11 +8,24 @@ namespace {
 
 constexpr char16_t mockup_class[] = u"QnFormMockup";
 
+LRESULT CALLBACK mockup_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORSTATIC: {
+            const auto dc = reinterpret_cast<HDC>(wparam);
+            SetTextColor(dc, ink_colour);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        default: return DefWindowProcW(window, message, wparam, lparam);
+    }
+}
+
 void register_mockup_class() {
     static const bool registered = [] {
         InitCommonControls();
         WNDCLASSW window_class{};
-        window_class.lpfnWndProc = DefWindowProcW;
+        window_class.lpfnWndProc = mockup_procedure;
         window_class.lpszClassName = mockup_class;
         return RegisterClassW(&window_class) != 0;
     }();

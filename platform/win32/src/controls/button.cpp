@@ -213,12 +213,14 @@ void draw_checkable(HWND window, const ButtonState& state, HDC dc, RECT client) 
 }
 
 // The inside belongs to the controls that the box frames, which lie below it in Z order (a
-// group box comes before its controls): only the caption gets the background.
-void draw_group(HWND window, HDC dc, RECT client, HBRUSH background) {
+// group box comes before its controls): only the caption gets the background. The caption is a
+// line of the font high, so descenders show whole, and the frame runs through its middle.
+void draw_group(HWND window, const ButtonState& state, HDC dc, RECT client, HBRUSH background) {
+    const int caption_height = line_height(window, state.look);
     RECT frame = client;
-    frame.top += 6;
+    frame.top += caption_height / 2;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    RECT text{client.left + 8, client.top, client.right - 8, client.top + 14};
+    RECT text{client.left + 8, client.top, client.right - 8, client.top + caption_height};
     const std::u16string caption = control_text(window);
     RECT caption_box = text;
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &caption_box, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
@@ -239,7 +241,7 @@ void paint(HWND window, const ButtonState& state, HDC dc) {
         parent_brush(window, dc, is_push(type) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_BTNFACE);
     if (state.look.font) SelectObject(dc, state.look.font);
     if (type == BS_GROUPBOX) {
-        draw_group(window, dc, client, background);
+        draw_group(window, state, dc, client, background);
         return;
     }
     FillRect(dc, &client, background);
