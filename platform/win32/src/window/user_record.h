@@ -21,9 +21,10 @@ bool in_test();
 // Failures go to the handler from now on; the recorded boxes and the dispatch count are forgotten.
 void start_record(user::FailureHandler handler);
 
-// A loop that dispatches too many messages without a step of the user spins: the script fails.
+// A loop that dispatches too many messages without a step of the user, and without finding its
+// queue empty, spins: the script fails.
 void count_dispatch();
-// A step of the user came.
+// A step of the user came, or the queue was found empty.
 void reset_dispatch_count();
 
 // The innermost Waiting's name, or the message loop's.
