@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ public:
         window_ = CreateWindowExW(0, picture_class, text::utf8_to_utf16(box.caption).c_str(), frame_style, 0, 0,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, nullptr,
                                   nullptr);
+        if (!window_) throw std::runtime_error("the message box cannot be drawn");
         SetWindowLongPtrW(window_, GWLP_USERDATA, static_cast<LONG_PTR>(box.flags));
         add_child(window_, u"Static", text, SS_LEFT | SS_NOPREFIX,
                   {text_left, margin, text_left + size.cx, margin + size.cy});
