@@ -41,7 +41,8 @@ public:
     void make();
 
     // Adds the types and messages of a project file to those held; the reading stops at the
-    // first error, and what was added before it stays.
+    // first error, and what was added before it stays. A file that does not fit in memory is
+    // an error (MT1 at step read); none of its messages stay.
     void load(const std::string& file_name);
     // Parses the file that load has open, msg_prj (none reads as an empty file); true without
     // error.
