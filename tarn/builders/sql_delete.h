@@ -14,6 +14,9 @@ public:
     std::string_view class_name() const override { return "SQL_DELETE"; }
 
     void delete_from(const std::string& table);
+    // `delete` itself is a keyword.
+    void delete_(const std::string& table) { delete_from(table); }
+    void from_(const std::string& table) { delete_from(table); }
     void where(const std::string& condition);
     void and_where(const std::string& condition);
     void or_where(const std::string& condition);

@@ -11,6 +11,7 @@ public:
     std::string_view class_name() const override { return "SQL_INSERT"; }
 
     void insert_into(const std::string& table);
+    void insert(const std::string& table) { insert_into(table); }
     void columns(const std::string& text);
     void values(const std::vector<Value>& values);
     void compose(const std::string& table, const std::string& columns, const std::vector<Value>& values);

@@ -66,5 +66,5 @@ void BLOB_FIELD::get_blob(const std::shared_ptr<BLOB>& b) {
         while (read_portion(*b, growing ? growing->offset() : 0, portion, "load_record")) b->more(false);
         if (is_null()) return;
     }
-    value_ = b;
+    hold(b);
 }

@@ -2,12 +2,14 @@
 
 #include "fields/chunk.h"
 #include "fields/type_catalog.h"
+#include "fields/value.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 class DATABASE;
+class DB_TABLE;
 
 // Everything known of one column or parameter: its names, value kind, ODBC types, sizes,
 // nullability, direction and binding buffer.
@@ -28,6 +30,17 @@ public:
     // A known kind takes the parameter SQL type of its kind and the default C type.
     void param_correct_types();
 
+    // The value cell of a flat field. The first value a description of kind 1000 gets fixes its
+    // kind; a date or time becomes a timestamp where the data source has no such type.
+    const Value& value() const { return value_; }
+    void set_value(Value v);
+    // The cell read as its kind: the default when it is empty, failure 8 when it holds another.
+    bool to_boolean() const;
+    char to_character() const;
+    int to_integer() const;
+    float to_real() const;
+    double to_double() const;
+
     const std::string& name() const { return name_; }
     int type() const { return type_; }
     int precision() const { return precision_; }
@@ -45,6 +58,11 @@ public:
     bool may_param_output() const { return param_type_ == 0 || (param_type_ >= 2 && param_type_ <= 5); }
     static bool valid_param_type(int p) { return 0 <= p && p <= 5; }
     DATABASE* database() const { return database_; }
+    // The database and its type catalog decide the mappings from now on.
+    void attach(DATABASE& database);
+    bool is_attached() const;
+    // The attached database's catalog entry of the field's table; null without one.
+    std::shared_ptr<DB_TABLE> find_table() const;
     const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
     bool is_bindable() const { return is_bindable_; }
     bool is_bound() const { return is_bound_; }
@@ -91,6 +109,9 @@ public:
     std::string sql_create_field(int dbms) const;
 
 private:
+    template <class T>
+    T cell(std::string_view feature) const;
+
     DATABASE* database_;
     std::shared_ptr<const TypeCatalog> types_;
     std::string name_;
@@ -102,6 +123,7 @@ private:
     Text qualifier_;
     Text owner_;
     Text table_name_;
+    Value value_;
     int param_type_ = SQL_PARAM_INPUT;
     int c_type_ = SQL_C_DEFAULT;
     bool is_bindable_ = false;

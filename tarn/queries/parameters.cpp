@@ -49,6 +49,8 @@ void PARAMETERS::from_procedure(DB_PROCEDURE& procedure) {
     query_ = &procedure;
     procedure_ = &procedure;
     query_is_function_ = procedure.is_function();
+    // The procedure-column catalog puts the column type before the data type.
+    set_p_shift(1);
     sql_string_ = procedure.to_string();
     set_catalog_query(std::make_unique<PROCEDURE_PARAMETERS_CATALOG_QUERY>(database(), procedure.qualifier(),
                                                                            procedure.owner(), procedure.name()));
