@@ -32,9 +32,36 @@ void RECORD::from_resultset(SIMPLE_QUERY& query) {
     }
 }
 
-void RECORD::from_fields(const FIELDS& fields) {
+void RECORD::from_fields(const FIELDS& fields, const FIELDS* table_fields) {
     wipe_out();
-    for (int n = 1; n <= fields.count(); ++n) put(fields.item_no(n), fields.key_no(n));
+    for (int n = 1; n <= fields.count(); ++n) {
+        if (table_fields && n <= table_fields->count() && table_fields->item_no(n)->attributes().find_table()) {
+            put(table_fields->item_no(n), table_fields->key_no(n));
+        } else {
+            put(fields.item_no(n), fields.key_no(n));
+        }
+    }
+}
+
+FIELD& RECORD::field_at(int i) const {
+    int slot = i >= 1 ? first_slot() : 0;
+    for (int k = 1; slot && k < i; ++k) slot = next_slot(slot);
+    if (!slot) TARN_ERROR_HANDLER::fail(list_name(), "field_at", std::nullopt, 11);
+    const std::shared_ptr<FIELD>& found = entry(slot).first;
+    on_lookup(found);
+    return *found;
+}
+
+int RECORD::total_size() const {
+    int size = 0;
+    for (int n = 1; n <= count(); ++n) size += item_no(n)->storage_size() + 1;
+    return size;
+}
+
+int RECORD::max_total_size() const {
+    int size = 0;
+    for (int n = 1; n <= count(); ++n) size += item_no(n)->attributes().max_storage_size() + 1;
+    return size;
 }
 
 std::shared_ptr<RECORD> RECORD::duplicate() const {

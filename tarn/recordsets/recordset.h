@@ -33,9 +33,16 @@ public:
     // Failure 12 naming `open` when the query has a record set.
     void open(DATABASE& database, QUERY& query);
     void open_forward_only(DATABASE& database, SIMPLE_QUERY& query);
+    // Over the query's own database; failure 12 naming `build` while it has none.
+    void build(SIMPLE_QUERY& query);
     void set_forward_only() { tw_scrollable_ = false; }
     void set_two_way_scrollable() { tw_scrollable_ = true; }
+    void set_static() { set_two_way_scrollable(); }
     void set_fill_blob(bool flag) { fill_blob_ = flag; }
+    // Only the reference: the statement is neither attached nor told of the record set.
+    void set_query(SIMPLE_QUERY& query) { query_ = &query; }
+    // A statement no record set reads yet.
+    static bool valid_query(const SIMPLE_QUERY* query);
 
     // A cursor on the first row (stopped when there is none).
     std::unique_ptr<RS_CURSOR> cursor();
@@ -54,6 +61,7 @@ public:
     // Fetches to the end once, then answers from the copies.
     int count();
     int no_columns() const { return record_ ? record_->count() : 0; }
+    int column_count() const { return no_columns(); }
     // Drops the rows and stops the cursors; the next cursor runs the statement again.
     void refresh();
     void close();
