@@ -381,6 +381,15 @@ void FIELD::get_datetime(DateTime& dt) const {
     if (const auto v = to_datetime()) C::dt2dt(*v, dt);
 }
 
+void FIELD::get_blob(const std::shared_ptr<BLOB>& b) {
+    const std::shared_ptr<BLOB> held = to_blob();
+    if (!held) return;
+    b->resize(held->size());
+    b->move(*held, 0, 0, held->size());
+    b->set_end_of_data(true);
+    hold(b);
+}
+
 void* FIELD::to_external() {
     const bool addressable = K::is_type_simple(type()) || type() == K::string_type;
     if (attributes_->is_flat() || !addressable) TARN_ERROR_HANDLER::fail(class_name(), "to_external", std::nullopt, 12);

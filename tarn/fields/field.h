@@ -59,6 +59,8 @@ public:
     void get_date(Date& d) const;
     void get_time(Time& t) const;
     void get_datetime(DateTime& dt) const;
+    // The blob's bytes become exactly the value's, its end marked, and it becomes the value.
+    virtual void get_blob(const std::shared_ptr<BLOB>& b);
     // Where ODBC finds the value of a typed field: the value of a simple kind, the characters of
     // a string; null while the field is null. Failure 12 naming `to_external` for other fields.
     void* to_external();
