@@ -25,6 +25,8 @@ public:
     // `refresh`: in the catalog's order, a nameless one named "RESULT", every one bindable.
     void from_procedure(DB_PROCEDURE& procedure);
     bool query_is_function() const { return query_is_function_; }
+    // The key of a parameter: its name alone.
+    COMPOSED_NAME compose_name_for_parameter(const std::string& name) const;
     // The driver's descriptions of the markers of the prepared statement, asked once; none when
     // there is no parameter or the driver cannot describe them.
     const std::optional<std::vector<DESCRIBE_PARAMETER>>& describe_parameters();
@@ -54,6 +56,8 @@ protected:
     void finalize_catalog() override;
 
 private:
+    // A flat parameter of kind 1000, nullable.
+    void add_unknown(const std::string& name);
     void bind_one(int i, int marker, std::string_view feature);
 
     QUERY* query_ = nullptr;
