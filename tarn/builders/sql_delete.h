@@ -22,6 +22,8 @@ public:
     void or_where(const std::string& condition);
     void compose(const std::string& table, const std::string& where);
     void reconstruct();
+    const std::string& delete_section() const { return delete_section_; }
+    const std::optional<std::string>& where_section() const { return where_section_; }
 
 private:
     std::string delete_section_;

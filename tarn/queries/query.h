@@ -85,6 +85,7 @@ public:
     std::optional<bool> has_open_run() const override { return is_active_ && is_attached(); }
     void forget_run() override { set_active(false); }
     void remember_contents() { shadow_ = text_; }
+    const std::optional<std::string>& shadow() const { return shadow_; }
     bool is_contents_changed() const { return !shadow_ || *shadow_ != text_; }
     bool is_ready_for_execution() const { return !text_.empty(); }
     bool is_ready_for_preparing() const { return is_ready_for_execution(); }

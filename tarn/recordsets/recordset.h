@@ -73,7 +73,13 @@ public:
     RECORD* record() const { return record_.get(); }
     RECORDS_TRACK* track() const { return track_.get(); }
     bool tw_scrollable() const { return tw_scrollable_; }
+    bool fill_blob() const { return fill_blob_; }
+    bool is_bound() const { return is_bound_; }
     bool query_made_here() const { return query_made_here_; }
+    bool query_was_active() const { return query_was_active_; }
+    // The statement's cursor type and concurrency before the record set set its own.
+    SQLULEN init_scroll_mode() const { return init_scroll_mode_; }
+    SQLULEN init_concurrency() const { return init_concurrency_; }
     const std::vector<RS_CURSOR*>& cursors() const { return cursors_; }
     void check_in(RS_CURSOR& c) { cursors_.push_back(&c); }
     void check_out(RS_CURSOR& c);
