@@ -36,6 +36,10 @@ public:
     int sql_type() const { return attributes_->sql_type(); }
     int required() const { return attributes_->required(); }
     int param_type() const { return attributes_->param_type(); }
+    const FIELD_ATTRIBUTES::Text& qualifier() const { return attributes_->qualifier(); }
+    const FIELD_ATTRIBUTES::Text& owner() const { return attributes_->owner(); }
+    const FIELD_ATTRIBUTES::Text& table_name() const { return attributes_->table_name(); }
+    static bool valid_type(int k) { return FIELD_ATTRIBUTES::valid_type(k); }
     bool is_null() const { return is_null_; }
     // The kind equals k, or the field is flat and still of kind 1000.
     bool valid_or_unknown_type(int k) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/chunk.h"
+#include "fields/data_type_constants.h"
 #include "fields/type_catalog.h"
 #include "fields/value.h"
 
@@ -57,6 +58,12 @@ public:
     bool may_param_input() const { return param_type_ >= 0 && param_type_ <= 2; }
     bool may_param_output() const { return param_type_ == 0 || (param_type_ >= 2 && param_type_ <= 5); }
     static bool valid_param_type(int p) { return 0 <= p && p <= 5; }
+    static bool valid_type(int k) { return DATA_TYPE_CONSTANTS::valid_type(k); }
+    static bool valid_sql_type(int t) { return DATA_TYPE_CONSTANTS::valid_sql_type(t); }
+    static bool valid_c_type(int t) { return DATA_TYPE_CONSTANTS::valid_c_type(t); }
+    static bool valid_required(int r) { return DATA_TYPE_CONSTANTS::valid_required(r); }
+    // A valid kind or 1000.
+    static bool valid_or_unknown_type(int k) { return valid_type(k) || k == DATA_TYPE_CONSTANTS::unknown_type; }
     DATABASE* database() const { return database_; }
     // The database and its type catalog decide the mappings from now on.
     void attach(DATABASE& database);

@@ -19,17 +19,19 @@ using K = DATA_TYPE_CONSTANTS;
 
 void FIELDS::from_table(const Text& qualifier, const Text& owner, const std::string& name) {
     wipe_out();
+    set_parent(qualifier, owner, name);
+    set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database(), std::nullopt, owner, name));
+}
+
+void FIELDS::set_parent(const Text& qualifier, const Text& owner, const Text& name) {
     parent_qualifier_ = qualifier;
     parent_owner_ = owner;
     parent_name_ = name;
-    set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database(), std::nullopt, owner, name));
 }
 
 void FIELDS::from_tables(const TABLES& tables) {
     wipe_out();
-    parent_qualifier_.reset();
-    parent_owner_.reset();
-    parent_name_.reset();
+    set_parent(std::nullopt, std::nullopt, std::nullopt);
     set_catalog_query(nullptr);
     for (int n = 1; n <= tables.count(); ++n) merge_in_order(tables.item_no(n)->fields());
 }

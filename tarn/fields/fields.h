@@ -66,8 +66,8 @@ public:
     void set_bindable(bool flag);
     bool is_touched() const;
     void clear_touched();
-    void save();
-    void load();
+    virtual void save();
+    virtual void load();
     // As many fields, each of the same name and kind.
     bool same_as(const FIELDS& other) const;
     void print_it() const;
@@ -78,6 +78,8 @@ protected:
     void enumerate_data() override;
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
     void set_p_shift(int shift) { p_shift_ = shift; }
+    // The object whose columns or parameters the list describes.
+    void set_parent(const Text& qualifier, const Text& owner, const Text& name);
 
 private:
     std::shared_ptr<const TypeCatalog> types_;

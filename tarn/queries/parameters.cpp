@@ -53,6 +53,7 @@ void PARAMETERS::from_procedure(DB_PROCEDURE& procedure) {
     query_ = &procedure;
     procedure_ = &procedure;
     query_is_function_ = procedure.is_function();
+    set_parent(procedure.qualifier(), procedure.owner(), procedure.name());
     // The procedure-column catalog puts the column type before the data type.
     set_p_shift(1);
     sql_string_ = procedure.to_string();
@@ -192,13 +193,13 @@ bool PARAMETERS::is_bound() const {
     return true;
 }
 
-void PARAMETERS::save_input() {
+void PARAMETERS::save() {
     for (int i = 1; i <= count(); ++i) {
         if (field_no(i).attributes().may_param_input()) field_no(i).save();
     }
 }
 
-void PARAMETERS::load_output() {
+void PARAMETERS::load() {
     for (int i = 1; i <= count(); ++i) {
         if (field_no(i).attributes().may_param_output()) field_no(i).load();
     }

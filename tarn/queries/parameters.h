@@ -44,8 +44,11 @@ public:
     bool is_bound() const;
     bool blob_contains() const { return blob_contains_; }
     // Only the parameters whose direction lets values in, or out.
-    void save_input();
-    void load_output();
+    void save() override;
+    void load() override;
+    QUERY* query() const { return query_; }
+    // The procedure whose parameters these are; none for a plain query.
+    DB_PROCEDURE* procedure() const { return procedure_; }
 
 protected:
     std::string_view list_name() const override { return "PARAMETERS"; }

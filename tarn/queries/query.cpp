@@ -217,7 +217,7 @@ void QUERY::prepare_on(DATABASE& database) {
 void QUERY::input_parameters() {
     for (std::size_t i = 0; i < params_values_.size(); ++i) set_query_parameters(params_values_[i], static_cast<int>(i) + 1);
     if (query_params_->count() == 0) return;
-    query_params_->save_input();
+    query_params_->save();
     if (!query_params_->is_bound()) query_params_->bind();
 }
 
@@ -269,7 +269,7 @@ void QUERY::receive_blob_data() {
 }
 
 void QUERY::output_parameters() {
-    if (query_params_) query_params_->load_output();
+    if (query_params_) query_params_->load();
 }
 
 void QUERY::edit() {

@@ -5,8 +5,10 @@
 
 #include <array>
 
-void RECORD::from_resultset(SIMPLE_QUERY& query) {
-    wipe_out();
+void RECORD::from_resultset(SIMPLE_QUERY& query) { from_fields(*get_resultset_fields(query)); }
+
+std::unique_ptr<FIELDS> RECORD::get_resultset_fields(SIMPLE_QUERY& query) const {
+    auto fields = std::make_unique<FIELDS>(database(), types());
     ODBC_API& api = TARN_SERVER::api();
     const int columns = api.sql_num_result_cols(query.handler());
     if (query.status()->error() || columns < 1) {
@@ -25,11 +27,11 @@ void RECORD::from_resultset(SIMPLE_QUERY& query) {
             TARN_ERROR_HANDLER::fail_op(list_name(), "get_resultset_fields", "sql_describe_col", query.status());
         }
         const std::string column = name_length < 1 ? "?" : std::string(name.data());
-        add(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt,
-                                                            std::nullopt, column, 0, sql_type,
-                                                            static_cast<int>(std::min<SQLULEN>(precision, 1 << 30)),
-                                                            scale, nullable)));
+        fields->add(create_field(std::make_shared<FIELD_ATTRIBUTES>(
+            &database(), types(), std::nullopt, std::nullopt, std::nullopt, column, 0, sql_type,
+            static_cast<int>(std::min<SQLULEN>(precision, 1 << 30)), scale, nullable)));
     }
+    return fields;
 }
 
 void RECORD::from_fields(const FIELDS& fields, const FIELDS* table_fields) {

@@ -12,9 +12,11 @@ public:
 
     std::string type_name() const override { return "RECORD"; }
 
-    // The fields describing the statement's result columns; failure 6 naming
-    // `get_resultset_fields` when there are none or they cannot be described.
+    // The fields of the statement's result columns.
     void from_resultset(SIMPLE_QUERY& query);
+    // A new list describing the statement's result columns; failure 6 naming
+    // `get_resultset_fields` when there are none or they cannot be described.
+    std::unique_ptr<FIELDS> get_resultset_fields(SIMPLE_QUERY& query) const;
     // The same field objects under the same keys. With table fields, a table field takes the
     // place of the field at its position when its table is in the database's catalog.
     void from_fields(const FIELDS& fields, const FIELDS* table_fields = nullptr);

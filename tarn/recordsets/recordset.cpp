@@ -111,7 +111,7 @@ std::unique_ptr<RS_CURSOR> RECORDSET::cursor() {
     if (!track_) track_ = std::make_unique<RECORDS_TRACK>();
     if (!statement_active()) {
         run_statement();
-        track_ = std::make_unique<RECORDS_TRACK>();
+        track_->wipe_out();
     }
     if (!record_) {
         record_ = create_record();

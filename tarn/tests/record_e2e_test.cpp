@@ -60,6 +60,8 @@ TEST_F(RecordOnSqlite, TableFieldsStandInForResultFieldsOfAKnownTable) {
     QUERY select("select a, b from p");
     select.execute_on(db);
     RECORD result(db, types);
+    EXPECT_EQ(result.get_resultset_fields(select)->sql_names_array(), (Names{"a", "b"}));
+    EXPECT_EQ(result.count(), 0) << "the description is a list of its own";
     result.from_resultset(select);
     FIELDS& columns = db.tables().find_table(std::nullopt, std::nullopt, "p")->fields();
 
