@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-// The ODBC headers give SQLSetPos operations this name; the library never calls SQLSetPos.
+// The ODBC headers give an SQLSetPos operation this name; a caller of SQLSetPos that includes
+// this header writes the operation by its number.
 #undef SQL_DELETE
 
 // A DELETE of the rows a condition selects.

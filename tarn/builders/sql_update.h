@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// The ODBC headers give SQLSetPos operations this name; the library never calls SQLSetPos.
+// The ODBC headers give an SQLSetPos operation this name; a caller of SQLSetPos that includes
+// this header writes the operation by its number.
 #undef SQL_UPDATE
 
 // An UPDATE of columns to values given as parameters.
