@@ -6,6 +6,7 @@
 #include "fields/blob_field.h"
 #include "fields/data_type_constants.h"
 #include "odbc/database.h"
+#include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
 #include "tables/tables.h"
 
@@ -157,10 +158,16 @@ void FIELDS::enumerate_data() {
     }
     read_catalog_columns(query, false, [this, &query](const CATALOG_COLUMN& row) {
         if (!same_identifier(database(), row.owner_name, query.table_name())) return;
-        auto attributes =
-            std::make_shared<FIELD_ATTRIBUTES>(&database(), types_, parent_qualifier_, parent_owner_, parent_name_,
-                                               row.name, 0, row.data_type, row.precision, row.scale, row.nullable);
-        attributes->set_param_type(SQL_PARAM_INPUT);
-        add(create_field(attributes));
+        try {
+            auto attributes =
+                std::make_shared<FIELD_ATTRIBUTES>(&database(), types_, parent_qualifier_, parent_owner_, parent_name_,
+                                                   row.name, 0, row.data_type, row.precision, row.scale, row.nullable);
+            attributes->set_param_type(SQL_PARAM_INPUT);
+            add(create_field(attributes));
+        } catch (const TarnFailure& failure) {
+            // A refused type alone does not tell the person which column of which table holds it.
+            throw TarnFailure(failure.code(), std::string(failure.what()) + ": column \"" + row.name + "\" of table \"" +
+                                     query.table_name() + "\", SQL type " + std::to_string(row.data_type));
+        }
     });
 }
