@@ -1,6 +1,7 @@
 #include "catalogdesk.h"
 
 #include "msgproject/message_sorters.h"
+#include "text/utf.h"
 
 #include <formhost/vl_windows_system.h>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* default_code_file_name = "msg_code.e";
 constexpr const char* default_text_file_name = "messages.msg";
 constexpr const char* texts_extension = ".msg";
+constexpr const char* caption = "catalogdesk";
 
 enum Form : std::int32_t { main_form = 1, add_form, incomplete_form, errors_form, modification_form, warning_form, generate_form };
 
@@ -36,6 +38,16 @@ const ARRAY_SORTER<MESSAGE_DSC>& msg_as(std::int32_t mode) {
 
 bool is_void_or_empty(const std::optional<std::string>& name) {
     return !name || name->empty();
+}
+
+// The first character of the text that no byte stands for.
+std::string_view first_without_byte(std::string_view utf8) {
+    while (!utf8.empty()) {
+        const text::DecodedUtf8 decoded = text::decode_utf8(utf8);
+        if (!decoded.valid || decoded.code_point > 0xFF) return utf8.substr(0, decoded.length);
+        utf8.remove_prefix(decoded.length);
+    }
+    return utf8;
 }
 
 }  // namespace
@@ -74,6 +86,7 @@ void CATALOGDESK::new_project() {
     mb().make();
     mb_adapter_.changed();
     clear_src_file_name();
+    project_file_ = {};
     clear_selected_message_dsc();
 }
 
@@ -97,13 +110,36 @@ void CATALOGDESK::open() {
 
 void CATALOGDESK::save() {
     if (!src_file_name_) return;
+    const std::string file = *src_file_name_;
+    if (!may_replace(file)) return;
     reset_messages();
-    mb().save(*src_file_name_);
+    const std::optional<files::FileFailure> failure = mb().save(file);
+    if (failure && failure->step() == files::Step::replace) {
+        sys().message_error(caption, "The file '" + file + "' is read-only, so the project was not saved there. "
+                                     "Save it under another name with Save As.");
+        return;
+    }
     if (pm().errors_count() > 0) {
         show_messages();
-    } else {
-        clear_is_changed();
+        return;
     }
+    // The file read now holds the project.
+    if (project_file_.is(file)) project_file_ = ProjectFileRecord::of(file);
+    clear_is_changed();
+}
+
+bool CATALOGDESK::may_replace(const std::string& file) {
+    if (!project_file_.is(file)) return true;
+    if (const int left_out = project_file_.left_out(); left_out > 0) {
+        const std::string count = left_out == 1 ? "1 message" : std::to_string(left_out) + " messages";
+        if (!sys().message_question(caption, "Saving the project over the file '" + file + "' loses " + count +
+                                                 " that the file holds after the error that stopped its loading."
+                                                 "\nSave it anyway?"))
+            return false;
+    }
+    if (!project_file_.changed()) return true;
+    return sys().message_question(caption, "The file '" + file + "' has changed since catalogdesk read it, and "
+                                           "saving the project over it loses those changes.\nSave it anyway?");
 }
 
 void CATALOGDESK::save_as() {
@@ -129,9 +165,12 @@ void CATALOGDESK::generate() {
 void CATALOGDESK::load() {
     if (!is_selected_src_file_name()) return;
     reset_messages();
+    // Seen before it is read, so that a change made meanwhile counts as one.
+    project_file_ = ProjectFileRecord::of(*src_file_name_);
     mb().load(*src_file_name_);
     mb_adapter_.changed();
     if (pm().errors_count() == 0) return;
+    project_file_.count_left_out(static_cast<int>(mb().messages().size()));
     show_messages();
     // Saving over the file would drop the messages after the error.
     clear_src_file_name();
@@ -142,8 +181,10 @@ void CATALOGDESK::add_new_message(const MESSAGE_TYPE_DSC* type) {
         display(incomplete_form);
         return;
     }
+    std::optional<MESSAGE_DSC> m = create_new_message(type);
+    if (!m) return;
     reset_messages();
-    if (!mb().add_message(create_new_message(type))) {
+    if (!mb().check_text(*m) || !mb().add_message(std::move(*m))) {
         show_messages();
         return;
     }
@@ -152,23 +193,29 @@ void CATALOGDESK::add_new_message(const MESSAGE_TYPE_DSC* type) {
     accept();
 }
 
-MESSAGE_DSC CATALOGDESK::create_new_message(const MESSAGE_TYPE_DSC* type) const {
+std::optional<MESSAGE_DSC> CATALOGDESK::create_new_message(const MESSAGE_TYPE_DSC* type) {
+    const auto code = project_bytes(nm_code);
+    if (!code) return std::nullopt;
+    const auto name = project_bytes(nm_name);
+    if (!name) return std::nullopt;
+    const auto text = project_bytes(nm_text);
+    if (!text) return std::nullopt;
     MESSAGE_DSC m;
-    m.set_code(nm_code);
-    m.set_name(nm_name);
+    m.set_code(*code);
+    m.set_name(*name);
     m.set_type(type);
-    m.set_text(nm_text);
+    m.set_text(*text);
     return m;
 }
 
 void CATALOGDESK::remove_selected_message() {
     if (selected_message_dsc == nullptr) return;
     const MESSAGE_DSC& m = selected_message_dsc->message;
-    nm_code = m.code();
-    nm_name = m.name();
+    nm_code = shown_text(m.code());
+    nm_name = shown_text(m.name());
     set_nm_type_index(type_position(selected_message_dsc->type));
     // The escaped form, which Add turns back into this text.
-    nm_text = m.text();
+    nm_text = shown_text(m.text());
     set_is_changed();
     mb().remove_message(m.name());
     mb_adapter_.changed();
@@ -178,16 +225,24 @@ void CATALOGDESK::remove_selected_message() {
 void CATALOGDESK::edit_selected_message() {
     if (selected_message_dsc == nullptr) return;
     set_nm_type_index(type_position(selected_message_dsc->type));
-    edited_text = selected_message_dsc->message.editable_text();
+    edited_text = shown_text(selected_message_dsc->message.editable_text());
     display(modification_form);
 }
 
 void CATALOGDESK::accept_modification() {
     if (selected_message_dsc == nullptr) return;
-    const MESSAGE_DSC& m = selected_message_dsc->message;
+    MESSAGE_DSC m = selected_message_dsc->message;
     const MESSAGE_TYPE_DSC* type = nm_type();
     if (type == nullptr && m.type() != nullptr) type = mb().find_type(m.type()->name());
-    mb().change_message(m.name(), type, edited_text);
+    auto text = project_bytes(edited_text);
+    if (!text) return;
+    m.set_editable_text(std::move(*text));
+    reset_messages();
+    if (!mb().check_text(m)) {
+        show_messages();
+        return;
+    }
+    mb().change_message(m.name(), type, m.editable_text());
     mb_adapter_.changed();
     set_is_changed();
     accept();
@@ -339,6 +394,14 @@ void CATALOGDESK::reset_messages() {
     selected_message = nullptr;
     pm().reset();
     pm_adapter_.forget();
+}
+
+std::optional<std::string> CATALOGDESK::project_bytes(const std::string& shown) {
+    if (auto bytes = text::utf8_to_latin1(shown)) return bytes;
+    sys().message_error(caption, "The character '" + std::string(first_without_byte(shown)) +
+                                     "' cannot be saved: a message project holds one byte a character, "
+                                     "from U+0001 to U+00FF.");
+    return std::nullopt;
 }
 
 std::int32_t CATALOGDESK::type_position(const TypeAdapter* type) {

@@ -2,6 +2,7 @@
 
 #include "maker.h"
 #include "project_adapters.h"
+#include "project_file_record.h"
 
 #include <formhost/displayable.h>
 
@@ -37,14 +38,17 @@ public:
     void load();
 
     // Adds the message of the Add form's fields with the type; form 3 when a field is missing,
-    // form 4 when the builder refuses it.
+    // form 4 when the builder refuses it or its text would end in a percent sign in the message
+    // file.
     void add_new_message(const MESSAGE_TYPE_DSC* type);
-    MESSAGE_DSC create_new_message(const MESSAGE_TYPE_DSC* type) const;
+    // Nothing, after a box, when a field holds a character that a project cannot hold.
+    std::optional<MESSAGE_DSC> create_new_message(const MESSAGE_TYPE_DSC* type);
     // Fills the Add form with the selected message and removes it from the project.
     void remove_selected_message();
     // Shows the selected message in the modification form.
     void edit_selected_message();
-    // Gives the selected message the chosen type and the edited text, and closes the form.
+    // Gives the selected message the chosen type and the edited text, and closes the form; a
+    // text the project or the message file cannot hold keeps the form open.
     void accept_modification();
     void browse_code_file();
     void browse_text_file();
@@ -83,6 +87,8 @@ public:
     bool is_changed = false;
     std::string message_code_file_name;
     std::string message_text_file_name;
+    // The fields of the Add and modification forms hold what the forms show: the project's
+    // bytes, each as the character of its value (project_adapters.h).
     std::string nm_code;
     std::string nm_name;
     std::string nm_text;
@@ -103,8 +109,15 @@ private:
     void reset_messages();
     // The 1-based position of the type named in the builder's types; 0 when absent.
     std::int32_t type_position(const TypeAdapter* type);
+    // The project's bytes of a field as the forms show it; nothing, after a box naming the
+    // character, when one lies beyond what a byte holds.
+    std::optional<std::string> project_bytes(const std::string& shown);
+    // Asks before a save replaces what the desk did not read: messages a load error left out,
+    // or a file changed since it was read. False when the person declines.
+    bool may_replace(const std::string& file);
 
     std::optional<std::string> src_file_name_;
+    ProjectFileRecord project_file_;
     BuilderAdapter mb_adapter_;
     MessageListAdapter pm_adapter_;
     RecentArrays<MessageAdapter*> sorted_arrays_;

@@ -1,6 +1,12 @@
 #include "project_adapters.h"
 
+#include "text/utf.h"
+
 #include <utility>
+
+std::string shown_text(std::string_view bytes) {
+    return text::latin1_to_utf8(bytes);
+}
 
 BuilderAdapter::BuilderAdapter(const MESSAGES_BUILDER& mb) : mb_(mb) {}
 
@@ -61,11 +67,11 @@ void register_project_adapters() {
     static const bool registered = [] {
         corerun::define<TypeAdapter>("MESSAGE_TYPE_DSC").attribute("name", [](const TypeAdapter& type) { return type.name; });
         corerun::define<MessageAdapter>("MESSAGE_DSC")
-            .attribute("code", [](const MessageAdapter& m) { return m.message.code(); })
-            .attribute("name", [](const MessageAdapter& m) { return m.message.name(); })
+            .attribute("code", [](const MessageAdapter& m) { return shown_text(m.message.code()); })
+            .attribute("name", [](const MessageAdapter& m) { return shown_text(m.message.name()); })
             .attribute("type", [](const MessageAdapter& m) { return m.type; })
-            .attribute("text", [](const MessageAdapter& m) { return m.message.text(); })
-            .attribute("editable_text", [](const MessageAdapter& m) { return m.message.editable_text(); });
+            .attribute("text", [](const MessageAdapter& m) { return shown_text(m.message.text()); })
+            .attribute("editable_text", [](const MessageAdapter& m) { return shown_text(m.message.editable_text()); });
         corerun::define<BuilderAdapter>("MESSAGES_BUILDER")
             .attribute("messages", [](BuilderAdapter& mb) { return mb.messages(); })
             .attribute("msg_types", [](BuilderAdapter& mb) { return mb.msg_types(); });

@@ -10,12 +10,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the forms see of a message project and of the message list. The builder and the list
 // hold their items by value, so the forms get adapters of their own: copies made afresh after
 // each change. List views keep references to the rows they show until their next update, so
 // the adapters and arrays made before the last change stay alive one change longer.
+
+// A project's bytes as the forms show them. Message projects are 8-bit text: each byte is shown
+// as the character of its value, U+0001 to U+00FF, so every byte the person keeps comes back as
+// it was.
+std::string shown_text(std::string_view bytes);
 
 class TypeAdapter : public corerun::Object {
 public:

@@ -20,12 +20,6 @@ enum GenerateForm { class_file_edit = 101, texts_file_edit = 103, generate_butto
 
 const std::string three_messages = "{X3}<b>@error: \"B %1\"\n{X1}<a>@information: \"A%N\"\n{X2}<c>@warning: \"C 100%% done\"\n";
 
-std::string joined(const Texts& texts) {
-    std::string all;
-    for (const auto& text : texts) all += (all.empty() ? "" : ",") + text;
-    return all;
-}
-
 // Replaces the text of the focused edit, which holds `length` characters.
 void retype(std::size_t length, const std::string& text) {
     user::key("End");

@@ -31,6 +31,10 @@ void DeskTest::look() {
     looks_.then([this] { seen.push_back(observe()); });
 }
 
+void DeskTest::then(std::function<void()> step) {
+    looks_.then(std::move(step));
+}
+
 std::string DeskTest::title() {
     return window_text(GetActiveWindow());
 }
@@ -49,4 +53,10 @@ std::string DeskTest::text_of(int id) {
 
 bool DeskTest::is_enabled(int id) {
     return IsWindowEnabled(GetDlgItem(GetActiveWindow(), id)) != FALSE;
+}
+
+std::string DeskTest::joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const auto& text : texts) all += (all.empty() ? "" : ",") + text;
+    return all;
 }

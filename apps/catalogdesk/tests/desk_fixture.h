@@ -23,6 +23,8 @@ protected:
     void run(const std::vector<std::string>& arguments);
     // Records observe() once the steps queued so far have run.
     void look();
+    // Runs the step once the steps queued so far have run, as another program would meanwhile.
+    void then(std::function<void()> step);
 
     // What the active window shows: its title, the texts of column 0 of its list view of that
     // id, a control's text and state.
@@ -30,6 +32,8 @@ protected:
     static std::vector<std::string> rows(int list_id, int column = 0);
     static std::string text_of(int id);
     static bool is_enabled(int id);
+    // The texts joined by commas.
+    static std::string joined(const std::vector<std::string>& texts);
 
     TempFolder folder;
     ScopedEnvironment environment;

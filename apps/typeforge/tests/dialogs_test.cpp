@@ -3,6 +3,7 @@
 #include "wizard/com_dll_wis_widget.h"
 #include "wizard/ews_server.h"
 #include "wizard/interface_widget.h"
+#include "wizard/project_widget.h"
 #include "wizard/select_interface_widget.h"
 
 #include "host_classes.h"
@@ -18,6 +19,7 @@
 #include "model/ews_project.h"
 #include "model/xlnk_guid.h"
 
+#include "eiffel/reserved_words.h"
 #include "testing/scripted_looks.h"
 #include "testing/scripted_user.h"
 #include "testing/window_texts.h"
@@ -259,6 +261,65 @@ TEST_F(TypeforgeDialogs, TheInterfaceListShowsItsSelectionAndItsBarFollowsTheFir
 
     EXPECT_THAT(seen, ElementsAre(Texts{"5", "5"}, Texts{"7", "7"}));
     EXPECT_EQ(select.sel_index, 20);
+}
+
+// A name the project cannot take keeps the project page, in a box that says why: every reserved
+// word of Eiffel, and the name of a cluster of a chosen library, in any letter case. A library
+// left out leaves its clusters' names free.
+TEST_F(TypeforgeDialogs, TheProjectPageRefusesReservedWordsAndTheClustersOfChosenLibraries) {
+    struct Case {
+        std::string name;
+        std::vector<std::int32_t> libraries;
+        std::string refusal;  // empty: the root class page follows
+    };
+    std::vector<Case> cases;
+    const std::string reserved = "' is a reserved word of Eiffel, which cannot name the system. Choose another name.";
+    for (const std::string_view word : eiffel::reserved_words())
+        cases.push_back({std::string(word), {}, "The project name '" + std::string(word) + reserved});
+    for (const char* word : {"END", "Current", "Result", "Void", "Precursor"})
+        cases.push_back({word, {1, 2, 3}, std::string("The project name '") + word + reserved});
+    const PROJECT_WIDGET libraries(server, prj);
+    for (std::size_t position = 1; position <= libraries.libs.size(); ++position) {
+        const EWS_LIB& lib = libraries.libs[position - 1];
+        for (const ClusterRef& cluster : lib.clusters()) {
+            const std::string clash = "' is the name of the cluster '" + cluster->name() + "' of the library '" + lib.name() +
+                                      "': the project's own cluster would keep that cluster out of the project. "
+                                      "Choose another name.";
+            const auto chosen = static_cast<std::int32_t>(position);
+            cases.push_back({cluster->name(), {chosen}, "The project name '" + cluster->name() + clash});
+            const std::string upper = EWS_MODEL_SERVER::get_comparable_name(cluster->name());
+            cases.push_back({upper, {3, 2, 1}, "The project name '" + upper + clash});
+        }
+    }
+    cases.push_back({"xlnk", {1, 2}, ""});
+    cases.push_back({"Ending", {1, 2, 3}, ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        const std::size_t earlier = user::boxes().size();
+        prj.set_name(c.name);
+        auto page = server.make<PROJECT_WIDGET>(server, prj);
+        page->sel_list.items() = c.libraries;
+        user::click("Next >>");
+        if (c.refusal.empty()) {
+            look([] { return Texts{window_text(GetActiveWindow())}; });
+        } else {
+            user::answer_box("OK");
+        }
+        user::click("Cancel");
+        show(*page, 1);
+
+        const Texts all_boxes = shown_boxes();
+        const Texts boxes(all_boxes.begin() + static_cast<std::ptrdiff_t>(earlier), all_boxes.end());
+        if (c.refusal.empty()) {
+            EXPECT_THAT(boxes, ::testing::IsEmpty());
+            EXPECT_THAT(seen, ElementsAre(Texts{"Project '" + c.name + "' : Root Class"}));
+        } else {
+            EXPECT_THAT(boxes, ElementsAre("Project Wisard|0x12010|" + c.refusal));
+            EXPECT_FALSE(page->data_was_accepted);
+            EXPECT_THAT(prj.used_libraries(), ::testing::IsEmpty()) << "nothing was accepted";
+        }
+    }
 }
 
 }  // namespace

@@ -209,6 +209,19 @@ TEST_F(TypeforgeDemo, NameThatIsNoIdentifierKeepsNextDisabled) {
     EXPECT_FALSE(std::filesystem::exists(folder.path("P")));
 }
 
+// A project named like the cluster of a library it uses would generate project files without
+// that cluster: the project page says so in a box and stays (its target buttons still answer),
+// and nothing is written.
+TEST_F(TypeforgeDemo, NameOfAChosenLibrarysClusterIsRefusedInABox) {
+    const ScriptedRun done = run(project_page("xlnk", "P") + "click \"Next >>\"\nanswer_box OK\nclick \"EXE Console\"\nkey Esc\n");
+    EXPECT_EQ(done.status, 0);
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_EQ(done.boxes[0].caption, "Project Wisard");
+    EXPECT_EQ(done.boxes[0].text, "The project name 'xlnk' is the name of the cluster 'xlnk' of the library 'xlnk': the "
+                                  "project's own cluster would keep that cluster out of the project. Choose another name.");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("P")));
+}
+
 TEST_F(TypeforgeDemo, HelpStartsTheViewerWithTheDocumentAsOneArgument) {
     std::filesystem::create_directories(folder.path("viewer"));
     folder.write("viewer/fakeviewer", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" + folder.path("viewer.part") +

@@ -123,4 +123,23 @@ bool is_utf8(std::string_view utf8) {
     return true;
 }
 
+std::string latin1_to_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char byte : bytes) append_utf8(out, static_cast<unsigned char>(byte));
+    return out;
+}
+
+std::optional<std::string> utf8_to_latin1(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const DecodedUtf8 decoded = decode_utf8(utf8);
+        if (!decoded.valid || decoded.code_point > 0xFF) return std::nullopt;
+        out.push_back(static_cast<char>(decoded.code_point));
+        utf8.remove_prefix(decoded.length);
+    }
+    return out;
+}
+
 }  // namespace text

@@ -95,4 +95,30 @@ TEST(IsUtf8, HoldsForValidTextOnly) {
     }
 }
 
+// Every byte, as 8-bit text, comes back from UTF-16 as the same byte.
+TEST(Latin1, EveryByteSurvivesUtf16AndBack) {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) bytes.push_back(static_cast<char>(byte));
+    const std::string utf8 = text::latin1_to_utf8(bytes);
+    EXPECT_TRUE(text::is_utf8(utf8));
+    EXPECT_EQ(text::utf8_to_latin1(text::utf16_to_utf8(text::utf8_to_utf16(utf8))), bytes);
+    EXPECT_EQ(text::latin1_to_utf8("Caf\xE9 \x7F\x80\xFF"), "Caf\xC3\xA9 \x7F\xC2\x80\xC3\xBF");
+}
+
+TEST(Latin1, RefusesCharactersWithoutAByte) {
+    const struct {
+        const char* why;
+        std::string utf8;
+    } cases[] = {
+        {"U+0100", "a\xC4\x80"},
+        {"the euro sign", "\xE2\x82\xAC"},
+        {"a character beyond the BMP", "\xF0\x9F\x98\x80"},
+        {"an invalid sequence", "a\xE9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(text::utf8_to_latin1(c.utf8), std::nullopt);
+    }
+}
+
 }  // namespace

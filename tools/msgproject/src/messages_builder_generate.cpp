@@ -38,14 +38,15 @@ const std::optional<MixedPair>& MESSAGES_BUILDER::mixed_pair() const {
 
 bool MESSAGES_BUILDER::check_texts() const {
     bool ok = true;
-    for (const auto& m : messages_) {
-        const std::string text = m.text();
-        if (!text.empty() && text.back() == '%') {
-            error("MT5", {m.name()});
-            ok = false;
-        }
-    }
+    for (const auto& m : messages_) ok = check_text(m) && ok;
     return ok;
+}
+
+bool MESSAGES_BUILDER::check_text(const MESSAGE_DSC& m) const {
+    const std::string text = m.text();
+    if (text.empty() || text.back() != '%') return true;
+    error("MT5", {m.name()});
+    return false;
 }
 
 void MESSAGES_BUILDER::write_msg_texts(TextFileWriter& msg_text) const {

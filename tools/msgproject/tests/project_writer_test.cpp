@@ -1,6 +1,7 @@
 #include "project_fixture.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,9 @@ TEST_F(ProjectWriter, KeepsTheOldFileWhenTheProjectCannotBeWritten) {
     folder.write("p.mtf", "{X1}<a>@error:\"a long enough text\"\n");
     mb.load("p.mtf");
     std::filesystem::create_directory(folder.path("folder.mtf"));
-    mb.save("folder.mtf");
+    const std::optional<files::FileFailure> failure = mb.save("folder.mtf");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step(), files::Step::create);
     mb.save("missing/p.mtf");
     folder.write("old.mtf", "old\n");
     {

@@ -2,6 +2,7 @@
 
 #include "optgen/tokens.h"
 
+#include "eiffel/reserved_words.h"
 #include "msgproject/scanner.h"
 
 #include <algorithm>
@@ -11,19 +12,13 @@
 
 namespace {
 
-// Names a variable cannot take in the generated class: the features it declares, the arguments
-// and locals of its routines, and the reserved words of Eiffel, lower-cased as variable names are.
-constexpr std::string_view reserved_names[] = {
+// Names a variable cannot take in the generated class besides Eiffel's reserved words: the
+// features it declares and the arguments and locals of its routines, lower-cased as variable
+// names are.
+constexpr std::string_view class_names[] = {
     "file_list", "files", "last_error", "has_error", "arg", "arguments", "make", "make_from_string", "cmd_line",
     "cmd_line_checked", "init", "arg_str", "arr", "wildcards", "recursive_find", "include_directories",
     "set_name_with_directory", "file_access",
-    "agent", "alias", "all", "and", "as", "assign", "attached", "attribute", "bit", "check", "class", "convert",
-    "create", "creation", "current", "debug", "deferred", "detachable", "do", "else", "elseif", "end", "ensure",
-    "expanded", "export", "external", "false", "feature", "from", "frozen", "if", "implies", "indexing", "infix",
-    "inherit", "inspect", "invariant", "is", "like", "local", "loop", "not", "note", "obsolete", "old", "once",
-    "only", "or", "precursor", "prefix", "redefine", "reference", "rename", "require", "rescue", "result", "retry",
-    "select", "separate", "strip", "then", "true", "tuple", "undefine", "unique", "until", "variant", "void",
-    "when", "xor",
 };
 
 std::string lower_case(std::string s) {
@@ -110,7 +105,7 @@ bool CMD_LINE_BULDER::scan_entry(SCANNER& sc) {
         reporter_.error("OG3", {var_name});
         return false;
     }
-    if (std::ranges::find(reserved_names, var_name) != std::end(reserved_names)) {
+    if (eiffel::is_reserved_word(var_name) || std::ranges::find(class_names, var_name) != std::end(class_names)) {
         reporter_.error("OG8", {var_name, line});
         return false;
     }

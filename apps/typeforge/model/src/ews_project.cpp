@@ -8,6 +8,7 @@
 #include "model/ews_interface_base.h"
 #include "model/ews_model_server.h"
 
+#include "eiffel/reserved_words.h"
 #include "files/text_lines.h"
 
 #include <algorithm>
@@ -16,6 +17,10 @@
 namespace {
 
 const std::string separator(52, '-');
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return EWS_MODEL_SERVER::get_comparable_name(a) == EWS_MODEL_SERVER::get_comparable_name(b);
+}
 
 }  // namespace
 
@@ -75,6 +80,19 @@ const std::vector<ClusterRef>& EWS_PROJECT::clusters() const {
 
 bool EWS_PROJECT::is_valid() const {
     return !name_.empty() && !path_.empty() && EWS_MODEL_SERVER::is_identifier(name_);
+}
+
+std::optional<std::string> EWS_PROJECT::name_refusal(const std::vector<EWS_LIB>& libraries) const {
+    const std::string named = "The project name '" + name_ + "' ";
+    if (eiffel::is_reserved_word(name_)) return named + "is a reserved word of Eiffel, which cannot name the system. Choose another name.";
+    for (const EWS_LIB& lib : libraries) {
+        for (const ClusterRef& cluster : lib.clusters()) {
+            if (!same_ignoring_case(cluster->name(), name_)) continue;
+            return named + "is the name of the cluster '" + cluster->name() + "' of the library '" + lib.name() +
+                   "': the project's own cluster would keep that cluster out of the project. Choose another name.";
+        }
+    }
+    return std::nullopt;
 }
 
 std::string EWS_PROJECT::exe_name() const {

@@ -6,6 +6,7 @@
 #include "model/ews_project.h"
 #include "model/ews_root_class.h"
 
+#include <formhost/vl_windows_system.h>
 
 PROJECT_WIDGET::PROJECT_WIDGET(EWS_SERVER& server, EWS_PROJECT& project) : WISE_WIDGET(server), prj(project) {
     libs.emplace_back("tarn", std::vector<ClusterRef>{server.tarn_cluster()});
@@ -34,6 +35,16 @@ bool PROJECT_WIDGET::is_valid() {
     return prj.is_valid();
 }
 
+void PROJECT_WIDGET::next() {
+    if (is_valid()) {
+        if (const auto refusal = prj.name_refusal(selected_libraries())) {
+            sys().message_error(EWS_SERVER::caption, *refusal);
+            return;
+        }
+    }
+    WISE_WIDGET::next();
+}
+
 WISE_WIDGET* PROJECT_WIDGET::child() {
     return srv().make<ROOT_WIDGET>(srv(), prj.root(), "Project '" + prj.name() + "' : Root Class").get();
 }
@@ -42,15 +53,20 @@ void PROJECT_WIDGET::help() {
     run_help("new project.htm");
 }
 
+std::vector<EWS_LIB> PROJECT_WIDGET::selected_libraries() const {
+    std::vector<EWS_LIB> selected;
+    for (std::int32_t position : sel_list.items()) {
+        if (position >= 1 && position <= static_cast<std::int32_t>(libs.size()))
+            selected.push_back(libs[static_cast<std::size_t>(position - 1)]);
+    }
+    return selected;
+}
+
 void PROJECT_WIDGET::accept() {
     prj.reset_root();
-    prj.used_libraries().clear();
-    for (std::int32_t position : sel_list.items()) {
-        if (position < 1 || position > static_cast<std::int32_t>(libs.size())) continue;
-        const EWS_LIB& lib = libs[static_cast<std::size_t>(position - 1)];
-        prj.used_libraries().push_back(lib);
+    prj.used_libraries() = selected_libraries();
+    for (const EWS_LIB& lib : prj.used_libraries())
         for (const ClusterRef& cluster : lib.clusters()) prj.add_cluster(cluster);
-    }
     EWS_WIDGET::accept();
 }
 

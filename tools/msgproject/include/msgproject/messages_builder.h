@@ -59,8 +59,9 @@ public:
     bool change_message(std::string_view name, const MESSAGE_TYPE_DSC* type, std::string editable_text);
 
     // Writes the project: the declared types other than the predefined ones, then one line per
-    // message, in code order. MT1 with the file, the step and the reason when it fails.
-    void save(const std::string& file_name);
+    // message, in code order. MT1 with the file, the step and the reason when it fails; the
+    // failure is also the result, so a caller can tell a file it may not replace.
+    std::optional<files::FileFailure> save(const std::string& file_name);
     void write(TextFileWriter& msg_prj) const;
     // Appends blanks to `s` up to `width` characters; gives the length of `s` afterwards.
     static int pad(std::string& s, int width);
@@ -75,6 +76,8 @@ public:
     // False, with MT5 for each, when a message's text would end in a percent sign in the message
     // file, where that sign would escape the closing quote.
     bool check_texts() const;
+    // check_texts for one message.
+    bool check_text(const MESSAGE_DSC& m) const;
     // One line per message, in message-number order.
     void write_msg_texts(TextFileWriter& msg_text) const;
     // The source of the Eiffel class MESSAGE_CODE.

@@ -50,6 +50,11 @@ public:
 
     // Name and path given, the name an identifier.
     bool is_valid() const;
+    // Why the project cannot take its name when it uses the libraries, or nothing: a reserved
+    // word of Eiffel cannot name the system, and the project's own cluster, named after it,
+    // would keep out a library's cluster of that name. Names are compared without regard to
+    // letter case, as Eiffel compares them.
+    std::optional<std::string> name_refusal(const std::vector<EWS_LIB>& libraries) const;
     std::string exe_name() const;
     std::string esd_target() const;
 

@@ -18,6 +18,9 @@ public:
     PROJECT_WIDGET(EWS_SERVER& server, EWS_PROJECT& project);
 
     bool is_valid() override;
+    // A name the project cannot take with the chosen libraries is refused in a box, and the
+    // page stays.
+    void next() override;
     WISE_WIDGET* child() override;
     void help() override;
     // Stores the chosen libraries and makes the root class fit the target.
@@ -28,6 +31,8 @@ public:
     void set_path();
     // The used libraries' positions, or the COM binding library alone for a new COM server.
     void init_sel_list();
+    // The libraries at the positions of sel_list, in its order.
+    std::vector<EWS_LIB> selected_libraries() const;
 
     EWS_PROJECT& prj;
     std::vector<EWS_LIB> libs;
