@@ -14,9 +14,10 @@ class DATABASE;
 // catalog's own object.
 template <class G>
 class DB_CATALOG : public NUMBERED_SORTED_TABLE<std::shared_ptr<G>, COMPOSED_NAME> {
+    using Table = NUMBERED_SORTED_TABLE<std::shared_ptr<G>, COMPOSED_NAME>;
+
 public:
-    DB_CATALOG(DATABASE& database, bool unique_keys)
-        : NUMBERED_SORTED_TABLE<std::shared_ptr<G>, COMPOSED_NAME>(unique_keys), database_(&database) {}
+    DB_CATALOG(DATABASE& database, bool unique_keys) : Table(unique_keys), database_(&database) {}
 
     DATABASE& database() const { return *database_; }
     void set_database(DATABASE& d) { database_ = &d; }
@@ -33,10 +34,21 @@ public:
         finalize_catalog();
     }
     // The item under the name the text gives, by the catalog's naming rules; null when absent.
-    std::shared_ptr<G> item(const std::string& name) const {
-        return this->NUMBERED_SORTED_TABLE<std::shared_ptr<G>, COMPOSED_NAME>::item(key_of(name)).value_or(nullptr);
-    }
+    std::shared_ptr<G> item(const std::string& name) const { return Table::item(key_of(name)).value_or(nullptr); }
     bool has(const std::string& name) const { return this->has_key(key_of(name)); }
+    // The same by name text as by key.
+    using Table::count_of;
+    using Table::items_at_key;
+    using Table::remove;
+    using Table::remove_all;
+    using Table::search;
+    int count_of(const std::string& name) const { return Table::count_of(key_of(name)); }
+    SIMPLE_LIST_<std::shared_ptr<G>> items_at_key(const std::string& name) const {
+        return Table::items_at_key(key_of(name));
+    }
+    void remove(const std::shared_ptr<G>& item, const std::string& name) { Table::remove(item, key_of(name)); }
+    void remove_all(const std::string& name) { Table::remove_all(key_of(name)); }
+    void search(const std::string& name) { Table::search(key_of(name)); }
     COMPOSED_NAME create_composed_name() const { return COMPOSED_NAME(composed_name_attributes()); }
     const std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES>& composed_name_attributes() const {
         if (!attributes_) attributes_ = create_composed_name_attributes();

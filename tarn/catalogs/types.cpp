@@ -4,6 +4,7 @@
 #include "fields/data_type_constants.h"
 #include "fields/type_mapping.h"
 #include "odbc/database.h"
+#include "odbc/odbc_constants.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 
@@ -13,10 +14,8 @@
 
 namespace {
 
-// The ODBC types reach down to SQL_GUID; the DB2 family numbers its own large types down to -99.
-constexpr int odbc_lowest_sql_type = -11;
+// The DB2 family numbers its own large types down to -99.
 constexpr int db2_lowest_sql_type = -99;
-constexpr int sql_type_max = SQL_VARCHAR;
 
 // Catalog names longer than 127 characters are cut.
 constexpr SQLLEN name_buffer_size = 128;
@@ -48,7 +47,7 @@ std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> TYPES::create_composed_name_attr
 }
 
 int TYPES::lowest_sql_type() const {
-    return database().it_is_db2() ? db2_lowest_sql_type : odbc_lowest_sql_type;
+    return database().it_is_db2() ? db2_lowest_sql_type : ODBC_CONSTANTS::sql_ext_type_min;
 }
 
 std::shared_ptr<DB_TYPE> TYPES::item_by_sql_type(int sql_type) const {
@@ -66,7 +65,7 @@ void TYPES::offer_for_sql_type(const std::shared_ptr<DB_TYPE>& type) {
 
 void TYPES::enumerate_data() {
     wipe_out();
-    sql_type_array_.assign(static_cast<std::size_t>(sql_type_max - lowest_sql_type() + 1), nullptr);
+    sql_type_array_.assign(static_cast<std::size_t>(ODBC_CONSTANTS::sql_type_max - lowest_sql_type() + 1), nullptr);
     ODBC_API& api = TARN_SERVER::api();
     CATALOG_QUERY& query = *catalog_query();
     const SQLHSTMT statement = query.handler();

@@ -1,8 +1,11 @@
 #include "odbc/basics.h"
 
+#include "fields/tarn_type_convertor.h"
+#include "files/safe_file_writer.h"
 #include "sql/string_operations.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iostream>
 
@@ -114,3 +117,24 @@ int BASICS::array_index(const Strings& list, const std::string& x) {
     const auto found = std::ranges::find(list, x);
     return found == list.end() ? 0 : static_cast<int>(found - list.begin()) + 1;
 }
+
+std::fstream& BASICS::the_trace_file() {
+    static std::fstream file = [] {
+        const std::string name = "ora.log";
+        files::replace_file(name, "");
+        std::fstream opened(name, std::ios::in | std::ios::out | std::ios::binary);
+        if (!opened) throw files::FileFailure(files::Step::open, name, errno);
+        return opened;
+    }();
+    return file;
+}
+
+std::string BASICS::char_to_string(char c) { return TARN_TYPE_CONVERTOR::c2s(c); }
+
+Date BASICS::as_date(const DateTime& dt) { return TARN_TYPE_CONVERTOR::dt2d(dt); }
+
+std::string BASICS::double_to_string(double x) { return TARN_TYPE_CONVERTOR::number_text(x); }
+
+int BASICS::string_to_integer(const std::string& text) { return TARN_TYPE_CONVERTOR::s2i(text); }
+
+double BASICS::string_to_double(const std::string& text) { return TARN_TYPE_CONVERTOR::s2w(text); }

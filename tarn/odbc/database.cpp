@@ -167,6 +167,12 @@ int DATABASE::calc_dbms_code() {
     return 6;
 }
 
+bool DATABASE::procedures_supported() { return info_ && info_->to_boolean(SQL_PROCEDURES); }
+
+bool DATABASE::procedures_available() {
+    return !it_is_ms_access() && procedures_supported() && info_->function_supported(SQL_API_SQLPROCEDURES);
+}
+
 void DATABASE::parse_connect_attributes(const std::string& text) {
     connect_attributes_.clear();
     std::size_t start = 0;

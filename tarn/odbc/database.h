@@ -60,6 +60,10 @@ public:
     void drop_database_tables();
     // The table opened on this database; none when it cannot be opened.
     std::unique_ptr<DB_TABLE> table(const std::string& name);
+    // The data source says it has stored procedures; false while not connected.
+    bool procedures_supported();
+    // It has them and the driver lists them; an Access database never counts.
+    bool procedures_available();
     // The procedure catalog, kept like the table catalog.
     PROCEDURES& procedures();
     void drop_database_procedures();

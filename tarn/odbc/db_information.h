@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odbc/odbcfun.h"
+#include "odbc/odbc_constants.h"
 
 #include <map>
 #include <string>
@@ -21,7 +21,9 @@ public:
     bool to_boolean(int code);
     bool to_bit(int code, long mask) { return (to_integer(code) & mask) != 0; }
     bool function_supported(int function);
-    static bool valid_function_code(int n) { return (1 <= n && n <= 23) || (40 <= n && n <= 72); }
+    static bool valid_function_code(int n) {
+        return (1 <= n && n <= 23) || (40 <= n && n <= ODBC_CONSTANTS::sql_ext_api_last);
+    }
     void forget(int code) { values_.erase(code); }
     void forget_all() { values_.clear(); }
 

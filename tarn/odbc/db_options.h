@@ -1,5 +1,6 @@
 #pragma once
 
+#include "odbc/odbc_constants.h"
 #include "odbc/odbc_element_options.h"
 
 // Connection options; attaching selects the cursor library.
@@ -14,8 +15,8 @@ public:
     bool propagated_connections() const { return propagated_connections_; }
 
 protected:
-    int min_code() const override { return SQL_ACCESS_MODE; }
-    int max_code() const override { return SQL_PACKET_SIZE; }
+    int min_code() const override { return ODBC_CONSTANTS::sql_conn_opt_min; }
+    int max_code() const override { return ODBC_CONSTANTS::sql_conn_opt_max; }
     void set_option(SQLHANDLE handle, int code, SQLULEN value) override;
     void get_option(SQLHANDLE handle, int code, SQLPOINTER value) override;
     // Failure 1 unless the driver manager answers exactly SQL_SUCCESS.

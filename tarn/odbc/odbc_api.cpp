@@ -1,5 +1,7 @@
 #include "odbc/odbc_api.h"
 
+#include "odbc/odbc_constants.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +36,7 @@ void ODBC_API::sql_disconnect(SQLHDBC dbc) { conv_retcode(fun_->sqldisconnect(db
 
 void ODBC_API::sql_get_info(SQLHDBC dbc, int type, SQLPOINTER value, SQLSMALLINT value_max,
                             SQLSMALLINT* value_len) {
-    if (type < 0 || type > 114 || type == 16) {
+    if (type < 0 || type > ODBC_CONSTANTS::sql_info_last || type == 16) {
         throw std::logic_error("sql_get_info: no information type " + std::to_string(type));
     }
     conv_retcode(fun_->sqlgetinfo(dbc, static_cast<SQLUSMALLINT>(type), value, value_max, value_len));
@@ -77,4 +79,27 @@ void ODBC_API::sql_cancel(SQLHSTMT stmt) { conv_retcode(fun_->sqlcancel(stmt)); 
 void ODBC_API::sql_error(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt, SQLCHAR* state, SQLINTEGER* native,
                          SQLCHAR* message, SQLSMALLINT message_max, SQLSMALLINT* message_len) {
     conv_retcode(fun_->sqlerror(env, dbc, stmt, state, native, message, message_max, message_len));
+}
+
+void ODBC_API::sql_browse_connect(SQLHDBC dbc, std::string_view in, char* out, SQLSMALLINT out_max,
+                                  SQLSMALLINT* out_len) {
+    conv_retcode(fun_->sqlbrowseconnect(dbc, chars(in), static_cast<SQLSMALLINT>(in.size()),
+                                        reinterpret_cast<SQLCHAR*>(out), out_max, out_len));
+}
+
+void ODBC_API::sql_drivers(SQLHENV env, SQLUSMALLINT direction, char* description, SQLSMALLINT description_max,
+                           SQLSMALLINT* description_len, char* attributes, SQLSMALLINT attributes_max,
+                           SQLSMALLINT* attributes_len) {
+    conv_retcode(fun_->sqldrivers(env, direction, reinterpret_cast<SQLCHAR*>(description), description_max,
+                                  description_len, reinterpret_cast<SQLCHAR*>(attributes), attributes_max,
+                                  attributes_len));
+}
+
+void ODBC_API::sql_native_sql(SQLHDBC dbc, std::string_view in, char* out, SQLINTEGER out_max, SQLINTEGER* out_len) {
+    conv_retcode(fun_->sqlnativesql(dbc, chars(in), static_cast<SQLINTEGER>(in.size()),
+                                    reinterpret_cast<SQLCHAR*>(out), out_max, out_len));
+}
+
+void ODBC_API::sql_set_cursor_name(SQLHSTMT stmt, std::string_view name) {
+    conv_retcode(fun_->sqlsetcursorname(stmt, chars(name), static_cast<SQLSMALLINT>(name.size())));
 }

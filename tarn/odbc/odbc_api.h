@@ -74,6 +74,20 @@ public:
     void sql_describe_column(SQLHSTMT stmt, SQLUSMALLINT column, char* name, SQLSMALLINT name_max,
                              SQLSMALLINT* name_len, SQLSMALLINT* sql_type, SQLULEN* size, SQLSMALLINT* scale,
                              SQLSMALLINT* nullable);
+    // Describes a column into the f_ cells. The name buffer is made m + 1 blanks long unless it is
+    // longer than m already, so a buffer the driver wrote into is kept for shorter names.
+    void describe_column(SQLHSTMT stmt, SQLUSMALLINT column, int m);
+    const std::string& f_name() const { return f_name_; }
+    int f_name_len() const { return f_name_len_; }
+    int f_sqltype() const { return f_sqltype_; }
+    int f_prec() const { return f_prec_; }
+    int f_scale() const { return f_scale_; }
+    // A spare cell, never written.
+    int f_length() const { return f_length_; }
+    int f_required() const { return f_required_; }
+    // The described name: the first f_name_len characters of the buffer, as far as the buffer holds
+    // them before the driver's terminating zero.
+    std::string column_name() const;
     SQLSMALLINT sql_num_params(SQLHSTMT stmt);
     void sql_bind_parameter(SQLHSTMT stmt, SQLUSMALLINT number, SQLSMALLINT direction, SQLSMALLINT c_type,
                             SQLSMALLINT sql_type, SQLULEN size, SQLSMALLINT scale, SQLPOINTER value,
@@ -87,10 +101,42 @@ public:
                           SQLSMALLINT* name_len, char* description, SQLSMALLINT description_max,
                           SQLSMALLINT* description_len);
 
+    // Wrapped for programs over the library; the library itself never calls them.
+    void sql_extended_fetch(SQLHSTMT stmt, SQLUSMALLINT fetch_type, SQLLEN row, SQLULEN* rows_fetched,
+                            SQLUSMALLINT* row_status);
+    void sql_browse_connect(SQLHDBC dbc, std::string_view in, char* out, SQLSMALLINT out_max, SQLSMALLINT* out_len);
+    void sql_col_attributes(SQLHSTMT stmt, SQLUSMALLINT column, SQLUSMALLINT type, SQLPOINTER text,
+                            SQLSMALLINT text_max, SQLSMALLINT* text_len, SQLLEN* number);
+    void sql_column_privileges(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument table,
+                               SearchArgument column);
+    void sql_drivers(SQLHENV env, SQLUSMALLINT direction, char* description, SQLSMALLINT description_max,
+                     SQLSMALLINT* description_len, char* attributes, SQLSMALLINT attributes_max,
+                     SQLSMALLINT* attributes_len);
+    void sql_foreign_keys(SQLHSTMT stmt, SearchArgument pk_qualifier, SearchArgument pk_owner,
+                          SearchArgument pk_table, SearchArgument fk_qualifier, SearchArgument fk_owner,
+                          SearchArgument fk_table);
+    void sql_get_cursor_name(SQLHSTMT stmt, char* name, SQLSMALLINT name_max, SQLSMALLINT* name_len);
+    void sql_more_results(SQLHSTMT stmt);
+    void sql_native_sql(SQLHDBC dbc, std::string_view in, char* out, SQLINTEGER out_max, SQLINTEGER* out_len);
+    void sql_param_options(SQLHSTMT stmt, SQLULEN rows, SQLULEN* row);
+    void sql_set_cursor_name(SQLHSTMT stmt, std::string_view name);
+    void sql_set_pos(SQLHSTMT stmt, SQLSETPOSIROW row, SQLUSMALLINT option, SQLUSMALLINT lock);
+    void sql_set_scroll_options(SQLHSTMT stmt, SQLUSMALLINT concurrency, SQLLEN keyset, SQLUSMALLINT rowset);
+    void sql_special_columns(SQLHSTMT stmt, SQLUSMALLINT identifier_type, SearchArgument qualifier,
+                             SearchArgument owner, SearchArgument table, SQLUSMALLINT scope, SQLUSMALLINT nullable);
+    void sql_table_privileges(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner, SearchArgument table);
+
 private:
     // Sign-extends the 16-bit return code, so SQL_INVALID_HANDLE stays -2.
     void conv_retcode(SQLRETURN code) { retcode_ = static_cast<int16_t>(code); }
 
     ODBCFUN* fun_;
     int retcode_ = 0;
+    std::string f_name_;
+    int f_name_len_ = 0;
+    int f_sqltype_ = 0;
+    int f_prec_ = 0;
+    int f_scale_ = 0;
+    int f_length_ = 0;
+    int f_required_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "odbc/odbc_api.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 SQLCHAR* chars(const std::optional<std::string>& text) {
@@ -116,4 +119,84 @@ void ODBC_API::sql_data_sources(SQLHENV env, SQLUSMALLINT direction, char* name,
                                 SQLSMALLINT* description_len) {
     conv_retcode(fun_->sqldatasources(env, direction, reinterpret_cast<SQLCHAR*>(name), name_max, name_len,
                                       reinterpret_cast<SQLCHAR*>(description), description_max, description_len));
+}
+
+void ODBC_API::describe_column(SQLHSTMT stmt, SQLUSMALLINT column, int m) {
+    // The driver takes the buffer's size as a 16-bit length.
+    const auto wanted = static_cast<std::size_t>(std::clamp(m, 0, INT16_MAX - 1)) + 1;
+    if (f_name_.size() < wanted) f_name_.assign(wanted, ' ');
+    SQLSMALLINT name_len = 0;
+    SQLSMALLINT sql_type = 0;
+    SQLULEN size = 0;
+    SQLSMALLINT scale = 0;
+    SQLSMALLINT nullable = 0;
+    sql_describe_column(stmt, column, f_name_.data(), static_cast<SQLSMALLINT>(f_name_.size()), &name_len, &sql_type,
+                        &size, &scale, &nullable);
+    f_name_len_ = name_len;
+    f_sqltype_ = sql_type;
+    f_prec_ = static_cast<int32_t>(size);
+    f_scale_ = scale;
+    f_required_ = nullable;
+}
+
+std::string ODBC_API::column_name() const {
+    // A name longer than the buffer arrives cut, with the driver's zero in the buffer's last place.
+    const std::size_t held = f_name_.empty() ? 0 : f_name_.size() - 1;
+    return f_name_.substr(0, std::min(static_cast<std::size_t>(std::max(f_name_len_, 0)), held));
+}
+
+void ODBC_API::sql_extended_fetch(SQLHSTMT stmt, SQLUSMALLINT fetch_type, SQLLEN row, SQLULEN* rows_fetched,
+                                  SQLUSMALLINT* row_status) {
+    conv_retcode(fun_->sqlextendedfetch(stmt, fetch_type, row, rows_fetched, row_status));
+}
+
+void ODBC_API::sql_col_attributes(SQLHSTMT stmt, SQLUSMALLINT column, SQLUSMALLINT type, SQLPOINTER text,
+                                  SQLSMALLINT text_max, SQLSMALLINT* text_len, SQLLEN* number) {
+    conv_retcode(fun_->sqlcolattributes(stmt, column, type, text, text_max, text_len, number));
+}
+
+void ODBC_API::sql_column_privileges(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner,
+                                     SearchArgument table, SearchArgument column) {
+    conv_retcode(fun_->sqlcolumnprivileges(stmt, chars(qualifier), length(qualifier), chars(owner), length(owner),
+                                           chars(table), length(table), chars(column), length(column)));
+}
+
+void ODBC_API::sql_foreign_keys(SQLHSTMT stmt, SearchArgument pk_qualifier, SearchArgument pk_owner,
+                                SearchArgument pk_table, SearchArgument fk_qualifier, SearchArgument fk_owner,
+                                SearchArgument fk_table) {
+    conv_retcode(fun_->sqlforeignkeys(stmt, chars(pk_qualifier), length(pk_qualifier), chars(pk_owner),
+                                      length(pk_owner), chars(pk_table), length(pk_table), chars(fk_qualifier),
+                                      length(fk_qualifier), chars(fk_owner), length(fk_owner), chars(fk_table),
+                                      length(fk_table)));
+}
+
+void ODBC_API::sql_get_cursor_name(SQLHSTMT stmt, char* name, SQLSMALLINT name_max, SQLSMALLINT* name_len) {
+    conv_retcode(fun_->sqlgetcursorname(stmt, reinterpret_cast<SQLCHAR*>(name), name_max, name_len));
+}
+
+void ODBC_API::sql_more_results(SQLHSTMT stmt) { conv_retcode(fun_->sqlmoreresults(stmt)); }
+
+void ODBC_API::sql_param_options(SQLHSTMT stmt, SQLULEN rows, SQLULEN* row) {
+    conv_retcode(fun_->sqlparamoptions(stmt, rows, row));
+}
+
+void ODBC_API::sql_set_pos(SQLHSTMT stmt, SQLSETPOSIROW row, SQLUSMALLINT option, SQLUSMALLINT lock) {
+    conv_retcode(fun_->sqlsetpos(stmt, row, option, lock));
+}
+
+void ODBC_API::sql_set_scroll_options(SQLHSTMT stmt, SQLUSMALLINT concurrency, SQLLEN keyset, SQLUSMALLINT rowset) {
+    conv_retcode(fun_->sqlsetscrolloptions(stmt, concurrency, keyset, rowset));
+}
+
+void ODBC_API::sql_special_columns(SQLHSTMT stmt, SQLUSMALLINT identifier_type, SearchArgument qualifier,
+                                   SearchArgument owner, SearchArgument table, SQLUSMALLINT scope,
+                                   SQLUSMALLINT nullable) {
+    conv_retcode(fun_->sqlspecialcolumns(stmt, identifier_type, chars(qualifier), length(qualifier), chars(owner),
+                                         length(owner), chars(table), length(table), scope, nullable));
+}
+
+void ODBC_API::sql_table_privileges(SQLHSTMT stmt, SearchArgument qualifier, SearchArgument owner,
+                                    SearchArgument table) {
+    conv_retcode(fun_->sqltableprivileges(stmt, chars(qualifier), length(qualifier), chars(owner), length(owner),
+                                          chars(table), length(table)));
 }

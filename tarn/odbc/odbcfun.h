@@ -72,4 +72,38 @@ public:
     virtual SQLRETURN sqldatasources(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* name, SQLSMALLINT name_max,
                                      SQLSMALLINT* name_len, SQLCHAR* description, SQLSMALLINT description_max,
                                      SQLSMALLINT* description_len) = 0;
+    // Wrapped for programs over the library; the library itself never calls them.
+    virtual SQLRETURN sqlextendedfetch(SQLHSTMT stmt, SQLUSMALLINT fetch_type, SQLLEN row, SQLULEN* rows_fetched,
+                                       SQLUSMALLINT* row_status) = 0;
+    virtual SQLRETURN sqlbrowseconnect(SQLHDBC dbc, SQLCHAR* in, SQLSMALLINT in_len, SQLCHAR* out,
+                                       SQLSMALLINT out_max, SQLSMALLINT* out_len) = 0;
+    virtual SQLRETURN sqlcolattributes(SQLHSTMT stmt, SQLUSMALLINT column, SQLUSMALLINT type, SQLPOINTER text,
+                                       SQLSMALLINT text_max, SQLSMALLINT* text_len, SQLLEN* number) = 0;
+    virtual SQLRETURN sqlcolumnprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                          SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len,
+                                          SQLCHAR* column, SQLSMALLINT column_len) = 0;
+    virtual SQLRETURN sqldrivers(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* description,
+                                 SQLSMALLINT description_max, SQLSMALLINT* description_len, SQLCHAR* attributes,
+                                 SQLSMALLINT attributes_max, SQLSMALLINT* attributes_len) = 0;
+    virtual SQLRETURN sqlforeignkeys(SQLHSTMT stmt, SQLCHAR* pk_qualifier, SQLSMALLINT pk_qualifier_len,
+                                     SQLCHAR* pk_owner, SQLSMALLINT pk_owner_len, SQLCHAR* pk_table,
+                                     SQLSMALLINT pk_table_len, SQLCHAR* fk_qualifier, SQLSMALLINT fk_qualifier_len,
+                                     SQLCHAR* fk_owner, SQLSMALLINT fk_owner_len, SQLCHAR* fk_table,
+                                     SQLSMALLINT fk_table_len) = 0;
+    virtual SQLRETURN sqlgetcursorname(SQLHSTMT stmt, SQLCHAR* name, SQLSMALLINT name_max, SQLSMALLINT* name_len) = 0;
+    virtual SQLRETURN sqlmoreresults(SQLHSTMT stmt) = 0;
+    virtual SQLRETURN sqlnativesql(SQLHDBC dbc, SQLCHAR* in, SQLINTEGER in_len, SQLCHAR* out, SQLINTEGER out_max,
+                                   SQLINTEGER* out_len) = 0;
+    virtual SQLRETURN sqlparamoptions(SQLHSTMT stmt, SQLULEN rows, SQLULEN* row) = 0;
+    virtual SQLRETURN sqlsetcursorname(SQLHSTMT stmt, SQLCHAR* name, SQLSMALLINT name_len) = 0;
+    virtual SQLRETURN sqlsetpos(SQLHSTMT stmt, SQLSETPOSIROW row, SQLUSMALLINT option, SQLUSMALLINT lock) = 0;
+    virtual SQLRETURN sqlsetscrolloptions(SQLHSTMT stmt, SQLUSMALLINT concurrency, SQLLEN keyset,
+                                          SQLUSMALLINT rowset) = 0;
+    virtual SQLRETURN sqlspecialcolumns(SQLHSTMT stmt, SQLUSMALLINT identifier_type, SQLCHAR* qualifier,
+                                        SQLSMALLINT qualifier_len, SQLCHAR* owner, SQLSMALLINT owner_len,
+                                        SQLCHAR* table, SQLSMALLINT table_len, SQLUSMALLINT scope,
+                                        SQLUSMALLINT nullable) = 0;
+    virtual SQLRETURN sqltableprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                         SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table,
+                                         SQLSMALLINT table_len) = 0;
 };

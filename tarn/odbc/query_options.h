@@ -1,5 +1,6 @@
 #pragma once
 
+#include "odbc/odbc_constants.h"
 #include "odbc/odbc_element_options.h"
 
 // Statement options; attaching asks for a static cursor over values.
@@ -15,8 +16,8 @@ public:
     static bool valid_concurrency(SQLULEN c) { return 1 <= c && c <= 4; }
 
 protected:
-    int min_code() const override { return SQL_QUERY_TIMEOUT; }
-    int max_code() const override { return SQL_ROW_NUMBER; }
+    int min_code() const override { return ODBC_CONSTANTS::sql_stmt_opt_min; }
+    int max_code() const override { return ODBC_CONSTANTS::sql_stmt_opt_max; }
     void set_option(SQLHANDLE handle, int code, SQLULEN value) override;
     void get_option(SQLHANDLE handle, int code, SQLPOINTER value) override;
     void preset_options() override;

@@ -10,6 +10,7 @@ SESSION::SESSION() { attach_to(nullptr); }
 SESSION::~SESSION() { dispose(); }
 
 SESSION& SESSION::default_session() {
+    [[maybe_unused]] static const bool initialized = (initialize_tarn(), true);
     static SESSION session;
     return session;
 }

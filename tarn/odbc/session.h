@@ -2,6 +2,7 @@
 
 #include "odbc/odbc_element.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 
     // Made on first use and never closed by the library.
     static SESSION& default_session();
+    // Runs once, on the first use of the default session and before its environment is allocated:
+    // a program points it at its own setting up of the library. It does nothing by default.
+    static inline std::function<void()> initialize_tarn = [] {};
 
 protected:
     void allocate_handler() override;

@@ -144,3 +144,80 @@ SQLRETURN UnixOdbc::sqldatasources(SQLHENV env, SQLUSMALLINT direction, SQLCHAR*
                                    SQLSMALLINT* description_len) {
     return SQLDataSources(env, direction, name, name_max, name_len, description, description_max, description_len);
 }
+
+SQLRETURN UnixOdbc::sqlextendedfetch(SQLHSTMT stmt, SQLUSMALLINT fetch_type, SQLLEN row, SQLULEN* rows_fetched,
+                                     SQLUSMALLINT* row_status) {
+    return SQLExtendedFetch(stmt, fetch_type, row, rows_fetched, row_status);
+}
+
+SQLRETURN UnixOdbc::sqlbrowseconnect(SQLHDBC dbc, SQLCHAR* in, SQLSMALLINT in_len, SQLCHAR* out, SQLSMALLINT out_max,
+                                     SQLSMALLINT* out_len) {
+    return SQLBrowseConnect(dbc, in, in_len, out, out_max, out_len);
+}
+
+SQLRETURN UnixOdbc::sqlcolattributes(SQLHSTMT stmt, SQLUSMALLINT column, SQLUSMALLINT type, SQLPOINTER text,
+                                     SQLSMALLINT text_max, SQLSMALLINT* text_len, SQLLEN* number) {
+    return SQLColAttributes(stmt, column, type, text, text_max, text_len, number);
+}
+
+SQLRETURN UnixOdbc::sqlcolumnprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                        SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len, SQLCHAR* column,
+                                        SQLSMALLINT column_len) {
+    return SQLColumnPrivileges(stmt, qualifier, qualifier_len, owner, owner_len, table, table_len, column,
+                               column_len);
+}
+
+SQLRETURN UnixOdbc::sqldrivers(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* description,
+                               SQLSMALLINT description_max, SQLSMALLINT* description_len, SQLCHAR* attributes,
+                               SQLSMALLINT attributes_max, SQLSMALLINT* attributes_len) {
+    return SQLDrivers(env, direction, description, description_max, description_len, attributes, attributes_max,
+                      attributes_len);
+}
+
+SQLRETURN UnixOdbc::sqlforeignkeys(SQLHSTMT stmt, SQLCHAR* pk_qualifier, SQLSMALLINT pk_qualifier_len,
+                                   SQLCHAR* pk_owner, SQLSMALLINT pk_owner_len, SQLCHAR* pk_table,
+                                   SQLSMALLINT pk_table_len, SQLCHAR* fk_qualifier, SQLSMALLINT fk_qualifier_len,
+                                   SQLCHAR* fk_owner, SQLSMALLINT fk_owner_len, SQLCHAR* fk_table,
+                                   SQLSMALLINT fk_table_len) {
+    return SQLForeignKeys(stmt, pk_qualifier, pk_qualifier_len, pk_owner, pk_owner_len, pk_table, pk_table_len,
+                          fk_qualifier, fk_qualifier_len, fk_owner, fk_owner_len, fk_table, fk_table_len);
+}
+
+SQLRETURN UnixOdbc::sqlgetcursorname(SQLHSTMT stmt, SQLCHAR* name, SQLSMALLINT name_max, SQLSMALLINT* name_len) {
+    return SQLGetCursorName(stmt, name, name_max, name_len);
+}
+
+SQLRETURN UnixOdbc::sqlmoreresults(SQLHSTMT stmt) { return SQLMoreResults(stmt); }
+
+SQLRETURN UnixOdbc::sqlnativesql(SQLHDBC dbc, SQLCHAR* in, SQLINTEGER in_len, SQLCHAR* out, SQLINTEGER out_max,
+                                 SQLINTEGER* out_len) {
+    return SQLNativeSql(dbc, in, in_len, out, out_max, out_len);
+}
+
+SQLRETURN UnixOdbc::sqlparamoptions(SQLHSTMT stmt, SQLULEN rows, SQLULEN* row) {
+    return SQLParamOptions(stmt, rows, row);
+}
+
+SQLRETURN UnixOdbc::sqlsetcursorname(SQLHSTMT stmt, SQLCHAR* name, SQLSMALLINT name_len) {
+    return SQLSetCursorName(stmt, name, name_len);
+}
+
+SQLRETURN UnixOdbc::sqlsetpos(SQLHSTMT stmt, SQLSETPOSIROW row, SQLUSMALLINT option, SQLUSMALLINT lock) {
+    return SQLSetPos(stmt, row, option, lock);
+}
+
+SQLRETURN UnixOdbc::sqlsetscrolloptions(SQLHSTMT stmt, SQLUSMALLINT concurrency, SQLLEN keyset, SQLUSMALLINT rowset) {
+    return SQLSetScrollOptions(stmt, concurrency, keyset, rowset);
+}
+
+SQLRETURN UnixOdbc::sqlspecialcolumns(SQLHSTMT stmt, SQLUSMALLINT identifier_type, SQLCHAR* qualifier,
+                                      SQLSMALLINT qualifier_len, SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table,
+                                      SQLSMALLINT table_len, SQLUSMALLINT scope, SQLUSMALLINT nullable) {
+    return SQLSpecialColumns(stmt, identifier_type, qualifier, qualifier_len, owner, owner_len, table, table_len,
+                             scope, nullable);
+}
+
+SQLRETURN UnixOdbc::sqltableprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,
+                                       SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len) {
+    return SQLTablePrivileges(stmt, qualifier, qualifier_len, owner, owner_len, table, table_len);
+}

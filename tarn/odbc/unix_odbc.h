@@ -67,7 +67,37 @@
     SQLRETURN sqlputdata(SQLHSTMT stmt, SQLPOINTER value, SQLLEN length) override;                                     \
     SQLRETURN sqldatasources(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* name, SQLSMALLINT name_max,                 \
                                      SQLSMALLINT* name_len, SQLCHAR* description, SQLSMALLINT description_max,         \
-                                     SQLSMALLINT* description_len) override;
+                                     SQLSMALLINT* description_len) override;                                           \
+    SQLRETURN sqlextendedfetch(SQLHSTMT stmt, SQLUSMALLINT fetch_type, SQLLEN row, SQLULEN* rows_fetched,              \
+        SQLUSMALLINT* row_status) override;                                                                            \
+    SQLRETURN sqlbrowseconnect(SQLHDBC dbc, SQLCHAR* in, SQLSMALLINT in_len, SQLCHAR* out, SQLSMALLINT out_max,        \
+        SQLSMALLINT* out_len) override;                                                                                \
+    SQLRETURN sqlcolattributes(SQLHSTMT stmt, SQLUSMALLINT column, SQLUSMALLINT type, SQLPOINTER text,                 \
+        SQLSMALLINT text_max, SQLSMALLINT* text_len, SQLLEN* number) override;                                         \
+    SQLRETURN sqlcolumnprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,        \
+        SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len, SQLCHAR* column,                                 \
+        SQLSMALLINT column_len) override;                                                                              \
+    SQLRETURN sqldrivers(SQLHENV env, SQLUSMALLINT direction, SQLCHAR* description, SQLSMALLINT description_max,       \
+        SQLSMALLINT* description_len, SQLCHAR* attributes, SQLSMALLINT attributes_max,                                 \
+        SQLSMALLINT* attributes_len) override;                                                                         \
+    SQLRETURN sqlforeignkeys(SQLHSTMT stmt, SQLCHAR* pk_qualifier, SQLSMALLINT pk_qualifier_len, SQLCHAR* pk_owner,    \
+        SQLSMALLINT pk_owner_len, SQLCHAR* pk_table, SQLSMALLINT pk_table_len, SQLCHAR* fk_qualifier,                  \
+        SQLSMALLINT fk_qualifier_len, SQLCHAR* fk_owner, SQLSMALLINT fk_owner_len, SQLCHAR* fk_table,                  \
+        SQLSMALLINT fk_table_len) override;                                                                            \
+    SQLRETURN sqlgetcursorname(SQLHSTMT stmt, SQLCHAR* name, SQLSMALLINT name_max, SQLSMALLINT* name_len) override;    \
+    SQLRETURN sqlmoreresults(SQLHSTMT stmt) override;                                                                  \
+    SQLRETURN sqlnativesql(SQLHDBC dbc, SQLCHAR* in, SQLINTEGER in_len, SQLCHAR* out, SQLINTEGER out_max,              \
+        SQLINTEGER* out_len) override;                                                                                 \
+    SQLRETURN sqlparamoptions(SQLHSTMT stmt, SQLULEN rows, SQLULEN* row) override;                                     \
+    SQLRETURN sqlsetcursorname(SQLHSTMT stmt, SQLCHAR* name, SQLSMALLINT name_len) override;                           \
+    SQLRETURN sqlsetpos(SQLHSTMT stmt, SQLSETPOSIROW row, SQLUSMALLINT option, SQLUSMALLINT lock) override;            \
+    SQLRETURN sqlsetscrolloptions(SQLHSTMT stmt, SQLUSMALLINT concurrency, SQLLEN keyset,                              \
+        SQLUSMALLINT rowset) override;                                                                                 \
+    SQLRETURN sqlspecialcolumns(SQLHSTMT stmt, SQLUSMALLINT identifier_type, SQLCHAR* qualifier,                       \
+        SQLSMALLINT qualifier_len, SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len,       \
+        SQLUSMALLINT scope, SQLUSMALLINT nullable) override;                                                           \
+    SQLRETURN sqltableprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len, SQLCHAR* owner,         \
+        SQLSMALLINT owner_len, SQLCHAR* table, SQLSMALLINT table_len) override;
 
 // The driver manager itself.
 class UnixOdbc : public ODBCFUN {

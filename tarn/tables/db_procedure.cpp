@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
-DB_PROCEDURE::DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type)
-    : qualifier_(qualifier), owner_(owner), name_(kill_tail(name)), proc_type_(proc_type) {}
+DB_PROCEDURE::DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type,
+                           const Text& remarks)
+    : qualifier_(qualifier), owner_(owner), name_(kill_tail(name)), proc_type_(proc_type), remarks_(remarks) {}
 
 DB_PROCEDURE::~DB_PROCEDURE() { dispose(); }
 
@@ -24,6 +25,7 @@ void DB_PROCEDURE::open(DATABASE& database, const std::string& name) {
     owner_ = entry->owner_;
     name_ = entry->name_;
     proc_type_ = entry->proc_type_;
+    remarks_ = entry->remarks_;
     attach(database);
     replace_text(name);
 }
@@ -44,9 +46,13 @@ FIELD& DB_PROCEDURE::return_value() {
     return last.attributes().param_type() == SQL_RETURN_VALUE ? last : list.field_no(1);
 }
 
+bool DB_PROCEDURE::parameters_list_available() const {
+    return home()->info()->function_supported(SQL_API_SQLPROCEDURECOLUMNS);
+}
+
 void DB_PROCEDURE::fill_parameters(PARAMETERS& list) {
     list.from_procedure(*this);
-    if (home()->info()->function_supported(SQL_API_SQLPROCEDURECOLUMNS)) list.refresh();
+    if (parameters_list_available()) list.refresh();
 }
 
 int DB_PROCEDURE::argument_count() {

@@ -16,7 +16,8 @@ public:
 
     DB_PROCEDURE() = default;
     // A catalog entry; a name ending in ";" and a digit is kept without them.
-    DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type);
+    DB_PROCEDURE(const Text& qualifier, const Text& owner, const std::string& name, int proc_type,
+                 const Text& remarks = std::nullopt);
     ~DB_PROCEDURE() override;
 
     static std::string type_name() { return "DB_PROCEDURE"; }
@@ -30,13 +31,21 @@ public:
     const Text& owner() const { return owner_; }
     const std::string& name() const { return name_; }
     int proc_type() const { return proc_type_; }
+    const Text& remarks() const { return remarks_; }
+    bool is_procedure() const { return proc_type_ == SQL_PT_PROCEDURE; }
+    bool result_not_available() const { return is_procedure(); }
     bool is_function() const { return proc_type_ == SQL_PT_FUNCTION; }
+    bool result_available() const { return is_function(); }
+    static bool valid_procedure_type(int t) { return SQL_PT_UNKNOWN <= t && t <= SQL_PT_FUNCTION; }
     // A function whose result is its last parameter, bound at the call's first marker.
     void use_return_value();
-    // The parameter that receives the result: the last one once `use_return_value` marked it, else
-    // the first, where catalogs list the result and Oracle's block takes it. Failure 2 without
+    // The parameter that receives the result: the last one once `use_return_value` marked it, since
+    // the call binds that one at its first marker; else the first, where the call's first marker
+    // binds it and catalogs list a function's result, on Oracle as elsewhere. Failure 2 without
     // parameters.
     FIELD& return_value();
+    // The driver lists procedure parameters (SQLProcedureColumns).
+    bool parameters_list_available() const;
     // n unnamed parameters; a function's result is one of them.
     void set_params_count(int n);
     int argument_count();
@@ -52,4 +61,5 @@ private:
     Text owner_;
     std::string name_;
     int proc_type_ = SQL_PT_UNKNOWN;
+    Text remarks_;
 };

@@ -10,8 +10,9 @@
 
 DB_TABLE::DB_TABLE() = default;
 
-DB_TABLE::DB_TABLE(DATABASE& database, const Text& qualifier, const Text& owner, const Text& name, const Text& type)
-    : primary_database_(&database), qualifier_(qualifier), owner_(owner), name_(name), type_(type) {}
+DB_TABLE::DB_TABLE(DATABASE& database, const Text& qualifier, const Text& owner, const Text& name, const Text& type,
+                   const Text& remarks)
+    : primary_database_(&database), qualifier_(qualifier), owner_(owner), name_(name), type_(type), remarks_(remarks) {}
 
 DB_TABLE::~DB_TABLE() = default;
 
@@ -23,6 +24,7 @@ void DB_TABLE::open(DATABASE& database, const std::string& name) {
     owner_ = entry->owner_;
     name_ = entry->name_;
     type_ = entry->type_;
+    remarks_ = entry->remarks_;
     auto select = std::make_unique<SQL_SELECT>();
     select->compose("*", sql_name(), "");
     select_ = select.get();

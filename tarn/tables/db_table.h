@@ -24,7 +24,8 @@ public:
 
     DB_TABLE();
     // A catalog entry of the database.
-    DB_TABLE(DATABASE& database, const Text& qualifier, const Text& owner, const Text& name, const Text& type);
+    DB_TABLE(DATABASE& database, const Text& qualifier, const Text& owner, const Text& name, const Text& type,
+             const Text& remarks = std::nullopt);
     ~DB_TABLE() override;
 
     static std::string type_name() { return "DB_TABLE"; }
@@ -36,6 +37,7 @@ public:
     const Text& owner() const { return owner_; }
     const Text& name() const { return name_; }
     const Text& type() const { return type_; }
+    const Text& remarks() const { return remarks_; }
     DATABASE* primary_database() const { return primary_database_; }
     // The name statements of the table's own database use.
     std::string sql_name() const;
@@ -89,6 +91,7 @@ private:
     Text owner_;
     Text name_;
     Text type_;
+    Text remarks_;
     SQL_SELECT* select_ = nullptr;
     std::unique_ptr<SQL_INSERT> inserter_;
     std::unique_ptr<SQL_UPDATE> updater_;

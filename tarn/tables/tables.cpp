@@ -1,6 +1,7 @@
 #include "tables/tables.h"
 
 #include "catalogs/tables_catalog_query.h"
+#include "fields/field.h"
 #include "fields/tarn_miscellaneous.h"
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
@@ -60,6 +61,14 @@ std::string TABLES::to_string() const {
     std::string text;
     for (int n = 1; n <= count(); ++n) text += (n > 1 ? "," : "") + item_no(n)->sql_name();
     return text;
+}
+
+void TABLES::fill_up(RECORDSET& rows) {
+    for (const std::unique_ptr<RS_CURSOR> c = rows.cursor(); !c->is_finished(); c->forth()) {
+        const auto text = [&](int n) { return rows.field_no(*c, n).to_string(); };
+        put(std::make_shared<DB_TABLE>(database(), text(1), text(2), text(3), text(4), text(5)),
+            key(text(1), text(2), text(3).value_or("")));
+    }
 }
 
 void TABLES::enumerate_data() {

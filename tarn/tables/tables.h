@@ -19,6 +19,9 @@ public:
     std::shared_ptr<DB_TABLE> find_table(const Text& qualifier, const Text& owner, const std::string& name) const;
     // The tables' statement names joined by ",".
     std::string to_string() const;
+    // Adds a table per row of a record set over a table catalog statement, from its first five
+    // columns: qualifier, owner, name, type and remarks, a null column giving none.
+    void fill_up(RECORDSET& rows);
 
 protected:
     // Failure 6 naming `enumerate_tables` when SQLTables fails.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "odbc/basics.h"
+#include "odbc/tarn_failure.h"
+#include "testing/temp_folder.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -74,6 +79,84 @@ TEST(Basics, ChecksAnswersDatesAndLengths) {
     EXPECT_EQ(BASICS::array_index({"a", "b"}, "c"), 0);
     EXPECT_EQ(BASICS::round_2(2.25), 25);
     EXPECT_EQ(BASICS::round_5(3.14159), 14159);
+}
+
+TEST(Basics, ArrayPositionsCountFromOne) {
+    std::vector<int> array = {10, 20, 30};
+    const struct {
+        int i;
+        bool proper;
+    } positions[] = {{0, false}, {1, true}, {3, true}, {4, false}, {-1, false}};
+    for (const auto& p : positions) EXPECT_EQ(BASICS::proper_a_index(array, p.i), p.proper) << p.i;
+
+    BASICS::add_a_element(array, std::optional<int>(40));
+    BASICS::add_a_element(array, std::optional<int>());
+    EXPECT_EQ(array, (std::vector<int>{10, 20, 30, 40}));
+    BASICS::delete_a_element(array, 2);
+    EXPECT_EQ(array, (std::vector<int>{10, 30, 40}));
+    BASICS::delete_a_element(array, 3);
+    BASICS::replace_a_element(array, 5, 1);
+    EXPECT_EQ(array, (std::vector<int>{5, 30}));
+    EXPECT_THROW(BASICS::delete_a_element(array, 3), std::out_of_range);
+    EXPECT_THROW(BASICS::replace_a_element(array, 1, 0), std::out_of_range);
+    EXPECT_EQ(array, (std::vector<int>{5, 30}));
+}
+
+TEST(Basics, ValidObjectsAreNotVoidAndArraysNotEmpty) {
+    EXPECT_FALSE(BASICS::valid_object(std::optional<std::string>()));
+    EXPECT_TRUE(BASICS::valid_object(std::optional<std::string>("")));
+    EXPECT_FALSE(BASICS::valid_object(std::optional<Strings>(Strings{})));
+    EXPECT_TRUE(BASICS::valid_object(std::optional<Strings>(Strings{"a"})));
+    EXPECT_FALSE(BASICS::valid_object(std::optional<std::vector<int>>()));
+}
+
+TEST(Basics, KernelConversionsReadAndWriteNumbers) {
+    EXPECT_EQ(BASICS::char_to_string('x'), "x");
+    EXPECT_EQ(BASICS::integer_to_string(-42), "-42");
+    const struct {
+        double x;
+        const char* text;
+    } doubles[] = {{2.5, "2.5"}, {-0.1, "-0.1"}, {1e21, "1e+21"}, {3, "3"}};
+    for (const auto& d : doubles) {
+        EXPECT_EQ(BASICS::double_to_string(d.x), d.text);
+        EXPECT_EQ(BASICS::string_to_double(d.text), d.x) << d.text;
+    }
+    EXPECT_EQ(BASICS::string_to_integer(" 17 "), 17);
+    EXPECT_EQ(BASICS::string_to_integer("-2147483648"), -2147483648);
+    const struct {
+        const char* text;
+        const char* failure;
+    } wrong[] = {{"12a", "(10) TARN_TYPE_CONVERTOR.s2i: syntax error"},
+                 {"2147483648", "(11) TARN_TYPE_CONVERTOR.s2i: out of range"}};
+    for (const auto& w : wrong) {
+        try {
+            BASICS::string_to_integer(w.text);
+            ADD_FAILURE() << w.text << ": no failure";
+        } catch (const TarnFailure& failure) {
+            EXPECT_STREQ(failure.what(), w.failure);
+        }
+    }
+    EXPECT_THROW(BASICS::string_to_double("x1"), TarnFailure);
+    EXPECT_EQ(BASICS::as_date({{2001, 2, 3}, {4, 5, 6, 7}}), (Date{2001, 2, 3}));
+}
+
+// The test program's only use of the trace file, which is made once a process.
+TEST(Basics, TraceFileIsEmptiedOnFirstUseAndKeptOpenForReadingAndWriting) {
+    const TempFolder folder;
+    folder.write("ora.log", "old trace\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path(""));
+    std::fstream& trace = BASICS::the_trace_file();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(folder.read("ora.log"), "");
+    trace << "line\n" << std::flush;
+    EXPECT_EQ(folder.read("ora.log"), "line\n");
+    trace.seekg(0);
+    std::string line;
+    std::getline(trace, line);
+    EXPECT_EQ(line, "line");
+    EXPECT_EQ(&BASICS::the_trace_file(), &trace);
+    EXPECT_EQ(folder.read("ora.log"), "line\n");
 }
 
 }  // namespace

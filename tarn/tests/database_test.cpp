@@ -164,6 +164,32 @@ TEST_F(Database, MissingFunctionIsAnsweredFromTheCacheToo) {
     EXPECT_TRUE(database.info()->to_bit(SQL_TXN_CAPABLE, 2));
 }
 
+TEST_F(Database, ProceduresAreAvailableWhereListedOutsideAccess) {
+    const struct {
+        const char* dbms;
+        const char* procedures;
+        bool listed;
+        bool supported, available;
+    } cases[] = {
+        {"PostgreSQL", "Y", true, true, true},
+        {"PostgreSQL", "Y", false, true, false},
+        {"PostgreSQL", "N", true, false, false},
+        {"ACCESS", "Y", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dbms) + " " + c.procedures + (c.listed ? " listed" : ""));
+        driver.string_info[SQL_DBMS_NAME] = c.dbms;
+        driver.string_info[SQL_PROCEDURES] = c.procedures;
+        driver.missing_functions.clear();
+        if (!c.listed) driver.missing_functions.insert(SQL_API_SQLPROCEDURES);
+        DATABASE database;
+        EXPECT_FALSE(database.procedures_supported());
+        database.connect("t", "", "");
+        EXPECT_EQ(database.procedures_supported(), c.supported);
+        EXPECT_EQ(database.procedures_available(), c.available);
+    }
+}
+
 TEST_F(Database, InformationTypesOutsideOdbcTwoAreProgrammingErrors) {
     DATABASE database;
     database.connect("t", "", "");

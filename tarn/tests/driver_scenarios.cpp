@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "catalogs/tables_catalog_query.h"
 #include "fields/blob.h"
+#include "odbc/tarn_server.h"
 #include "queries/parameters.h"
 #include "queries/query.h"
 #include "recordsets/recordset.h"
@@ -18,6 +22,50 @@ void create_t2(DATABASE& db) {
     run_statement(db, "insert into T2 values (1, 'x')");
     run_statement(db, "insert into T2 values (2, 'y')");
     run_statement(db, "insert into T2 values (3, 'z')");
+}
+
+void create_p1_and_c2(DATABASE& db) {
+    run_statement(db, "create table p1(id int primary key, n varchar(10))");
+    run_statement(db, "create table c2(k int primary key, pid int references p1(id))");
+    run_statement(db, "insert into p1 values (1, 'a')");
+    run_statement(db, "insert into p1 values (2, 'b')");
+}
+
+std::vector<std::string> rows_of(SQLHSTMT statement, const std::vector<SQLUSMALLINT>& columns) {
+    ODBC_API& api = TARN_SERVER::api();
+    std::vector<std::string> rows;
+    for (api.sql_fetch(statement); SQL_SUCCEEDED(api.retcode()); api.sql_fetch(statement)) {
+        std::string row;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            std::array<char, 256> text{};
+            SQLLEN length = 0;
+            api.sql_get_data(statement, columns[i], SQL_C_CHAR, text.data(), text.size(), &length);
+            row += (i ? "|" : "") + (length == SQL_NULL_DATA ? std::string("NULL") : std::string(text.data()));
+        }
+        rows.push_back(row);
+    }
+    api.sql_free_stmt(statement, SQL_CLOSE);
+    return rows;
+}
+
+void catalog_calls_list_their_rows(SQLHSTMT statement, const std::vector<CatalogCall>& calls) {
+    for (const CatalogCall& c : calls) {
+        SCOPED_TRACE(c.wrapper);
+        c.call(statement);
+        ASSERT_EQ(TARN_SERVER::api().retcode(), SQL_SUCCESS);
+        EXPECT_EQ(rows_of(statement, c.columns), c.rows);
+    }
+}
+
+std::unique_ptr<TABLES> tables_filled_up(DATABASE& db) {
+    run_statement(db, "create table t1(c int)");
+    db.drop_database_tables();
+    TABLES_CATALOG_QUERY query(db);
+    RECORDSET rows;
+    rows.attach(db, query);
+    auto listed = std::make_unique<TABLES>(db);
+    listed->fill_up(rows);
+    return listed;
 }
 
 void table_walks_both_ways_and_changes_one_row(DriverUnderTest& d) {

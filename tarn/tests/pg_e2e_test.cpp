@@ -80,6 +80,38 @@ TEST_F(CatalogsOnPostgres, OverloadedFunctionsLoadAndFunctionsAreCalledWithTheir
     parameters.put(std::string("xyz"), "b");
     g->execute();
     EXPECT_EQ(parameters.to_integer("RESULT"), 5);
+    EXPECT_EQ(g->return_value().to_integer(), 5);
+}
+
+TEST_F(CatalogsOnPostgres, OverloadedFunctionsAreCountedAndRemovedByName) {
+    run("create function f(x int) returns int as 'select x' language sql");
+    run("create function f(x int, y int) returns int as 'select x + y' language sql");
+    PROCEDURES& procedures = db.procedures();
+    EXPECT_EQ(procedures.count_of("f"), 2);
+    EXPECT_EQ(procedures.count_of("public.f"), 2);
+    EXPECT_EQ(procedures.count_of("nope"), 0);
+    const SIMPLE_LIST_<std::shared_ptr<DB_PROCEDURE>> overloads = procedures.items_at_key("f");
+    ASSERT_EQ(overloads.count(), 2);
+    procedures.search("f");
+    EXPECT_TRUE(procedures.found());
+    const int all = procedures.count();
+    procedures.remove(procedures.item("f"), "f");
+    EXPECT_EQ(procedures.count_of("f"), 1);
+    procedures.remove_all("f");
+    EXPECT_EQ(procedures.count_of("f"), 0);
+    EXPECT_EQ(procedures.count(), all - 2);
+}
+
+TEST_F(CatalogsOnPostgres, TablesFillUpFromARecordSetOverTheirCatalogStatement) {
+    const std::unique_ptr<TABLES> listed = tables_filled_up(db);
+    EXPECT_EQ(listed->count(), db.tables().count());
+    const std::shared_ptr<DB_TABLE> t1 = listed->item("t1");
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(t1->qualifier(), pg->name());
+    EXPECT_EQ(t1->owner(), "public");
+    EXPECT_EQ(t1->type(), "TABLE");
+    // The driver gives an empty remark where the catalog has none.
+    EXPECT_EQ(t1->remarks(), "");
 }
 
 TEST_F(CatalogsOnPostgres, IntegersBeyond32BitsAreRefusedAndCountsRead) {

@@ -36,6 +36,8 @@ TEST_F(PostgresDatabase, DriverIsOfTheOtherKindAndSpeaksOdbcThreeFiftyOne) {
     ASSERT_TRUE(types.item_by_sql_type(SQL_INTEGER));
     EXPECT_EQ(types.item_by_sql_type(SQL_INTEGER)->name(), "int4");
     EXPECT_EQ(types.ppe2sql_type(1009), SQL_VARCHAR);
+    EXPECT_TRUE(database.procedures_supported());
+    EXPECT_TRUE(database.procedures_available());
 }
 
 // A statement that leaves its cursor open makes the next one on the statement fail with S1010

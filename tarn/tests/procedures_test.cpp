@@ -36,6 +36,25 @@ TEST_F(Procedures, OverloadedFunctionsShareTheirName) {
     EXPECT_EQ(database.procedure("nope"), nullptr);
 }
 
+TEST_F(Procedures, ProcedureTypeTellsWhetherAResultComesBack) {
+    connect("PostgreSQL", {row("public", "u", "0"), row("public", "p", "1"), row("public", "f", "2")});
+    const struct {
+        const char* name;
+        bool procedure, function;
+    } cases[] = {{"u", false, false}, {"p", true, false}, {"f", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<DB_PROCEDURE> opened = database.procedure(c.name);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->is_procedure(), c.procedure);
+        EXPECT_EQ(opened->result_not_available(), c.procedure);
+        EXPECT_EQ(opened->is_function(), c.function);
+        EXPECT_EQ(opened->result_available(), c.function);
+    }
+    for (const int type : {0, 2}) EXPECT_TRUE(DB_PROCEDURE::valid_procedure_type(type)) << type;
+    for (const int type : {-1, 3}) EXPECT_FALSE(DB_PROCEDURE::valid_procedure_type(type)) << type;
+}
+
 TEST_F(Procedures, CallsAreOdbcEscapesOutsideOracle) {
     connect("MICROSOFT SQL SERVER", {row("dbo", "f", "2"), row("dbo", "p", "1")});
     const std::unique_ptr<DB_PROCEDURE> f = database.procedure("f");
@@ -149,6 +168,37 @@ TEST_F(Procedures, AResultMarkedLastIsBoundAtTheFirstMarker) {
         FAIL() << "no failure";
     } catch (const TarnFailure& failure) {
         EXPECT_STREQ(failure.what(), "(5) PARAMETERS.bind_to_function (2): bad type");
+    }
+}
+
+// The result is the parameter bound at the call's first marker, on Oracle as elsewhere: the last one
+// once marked, else the first, where the catalog lists a function's result.
+TEST_F(Procedures, ReturnValueIsTheParameterBoundAtTheResultMarker) {
+    const struct {
+        const char* dbms;
+        bool marked;
+        int result;
+        std::vector<SQLUSMALLINT> markers;
+    } cases[] = {
+        {"ORACLE", true, 3, {2, 3, 1}},
+        {"ORACLE", false, 1, {1, 2, 3}},
+        {"PostgreSQL", true, 3, {2, 3, 1}},
+        {"PostgreSQL", false, 1, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dbms) + (c.marked ? " marked" : ""));
+        driver.reset();
+        driver.type_rows = {type_row("int4", SQL_INTEGER, 10)};
+        database.drop_database_procedures();
+        connect(c.dbms, {row("o", "f", "2")});
+        const std::unique_ptr<DB_PROCEDURE> f = database.procedure("f");
+        f->set_params_count(3);
+        if (c.marked) f->use_return_value();
+        PARAMETERS& parameters = f->parameters();
+        for (int i = 1; i <= 3; ++i) parameters.put_no(i, i);
+        EXPECT_EQ(&f->return_value(), &parameters.field_no(c.result));
+        f->execute();
+        EXPECT_EQ(driver.bound_markers, c.markers);
     }
 }
 

@@ -180,3 +180,27 @@ void ScriptedDriverTest::SetUp() {
 }
 
 void ScriptedDriverTest::TearDown() { driver.reset(); }
+
+SQLRETURN ScriptedDriver::sqlbrowseconnect(SQLHDBC dbc, SQLCHAR*, SQLSMALLINT, SQLCHAR* out, SQLSMALLINT,
+                                           SQLSMALLINT* out_len) {
+    out[0] = 0;
+    *out_len = 0;
+    return answer("SQLBrowseConnect", dbc);
+}
+
+SQLRETURN ScriptedDriver::sqldrivers(SQLHENV env, SQLUSMALLINT, SQLCHAR* description, SQLSMALLINT,
+                                     SQLSMALLINT* description_len, SQLCHAR* attributes, SQLSMALLINT,
+                                     SQLSMALLINT* attributes_len) {
+    description[0] = 0;
+    attributes[0] = 0;
+    *description_len = 0;
+    *attributes_len = 0;
+    return answer("SQLDrivers", env);
+}
+
+SQLRETURN ScriptedDriver::sqlnativesql(SQLHDBC dbc, SQLCHAR*, SQLINTEGER, SQLCHAR* out, SQLINTEGER,
+                                       SQLINTEGER* out_len) {
+    out[0] = 0;
+    *out_len = 0;
+    return answer("SQLNativeSql", dbc);
+}

@@ -201,3 +201,74 @@ SQLRETURN ScriptedDriver::sqldatasources(SQLHENV env, SQLUSMALLINT, SQLCHAR* nam
     *description_len = 0;
     return answer("SQLDataSources", env);
 }
+
+SQLRETURN ScriptedDriver::sqlextendedfetch(SQLHSTMT stmt, SQLUSMALLINT, SQLLEN, SQLULEN* rows_fetched,
+                                           SQLUSMALLINT*) {
+    *rows_fetched = 0;
+    return answer("SQLExtendedFetch", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlcolattributes(SQLHSTMT stmt, SQLUSMALLINT, SQLUSMALLINT, SQLPOINTER, SQLSMALLINT,
+                                           SQLSMALLINT* text_len, SQLLEN* number) {
+    if (text_len) *text_len = 0;
+    if (number) *number = 0;
+    return answer("SQLColAttributes", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlcolumnprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                              SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table,
+                                              SQLSMALLINT table_len, SQLCHAR* column, SQLSMALLINT column_len) {
+    return catalog("SQLColumnPrivileges", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(table, table_len),
+                    text_of(column, column_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlforeignkeys(SQLHSTMT stmt, SQLCHAR* pk_qualifier, SQLSMALLINT pk_qualifier_len,
+                                         SQLCHAR* pk_owner, SQLSMALLINT pk_owner_len, SQLCHAR* pk_table,
+                                         SQLSMALLINT pk_table_len, SQLCHAR* fk_qualifier,
+                                         SQLSMALLINT fk_qualifier_len, SQLCHAR* fk_owner, SQLSMALLINT fk_owner_len,
+                                         SQLCHAR* fk_table, SQLSMALLINT fk_table_len) {
+    return catalog("SQLForeignKeys", stmt,
+                   {text_of(pk_qualifier, pk_qualifier_len), text_of(pk_owner, pk_owner_len),
+                    text_of(pk_table, pk_table_len), text_of(fk_qualifier, fk_qualifier_len),
+                    text_of(fk_owner, fk_owner_len), text_of(fk_table, fk_table_len)});
+}
+
+SQLRETURN ScriptedDriver::sqlgetcursorname(SQLHSTMT stmt, SQLCHAR* name, SQLSMALLINT, SQLSMALLINT* name_len) {
+    name[0] = 0;
+    *name_len = 0;
+    return answer("SQLGetCursorName", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlmoreresults(SQLHSTMT stmt) { return answer("SQLMoreResults", stmt); }
+
+SQLRETURN ScriptedDriver::sqlparamoptions(SQLHSTMT stmt, SQLULEN, SQLULEN* row) {
+    *row = 0;
+    return answer("SQLParamOptions", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlsetcursorname(SQLHSTMT stmt, SQLCHAR*, SQLSMALLINT) {
+    return answer("SQLSetCursorName", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlsetpos(SQLHSTMT stmt, SQLSETPOSIROW, SQLUSMALLINT, SQLUSMALLINT) {
+    return answer("SQLSetPos", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlsetscrolloptions(SQLHSTMT stmt, SQLUSMALLINT, SQLLEN, SQLUSMALLINT) {
+    return answer("SQLSetScrollOptions", stmt);
+}
+
+SQLRETURN ScriptedDriver::sqlspecialcolumns(SQLHSTMT stmt, SQLUSMALLINT, SQLCHAR* qualifier,
+                                            SQLSMALLINT qualifier_len, SQLCHAR* owner, SQLSMALLINT owner_len,
+                                            SQLCHAR* table, SQLSMALLINT table_len, SQLUSMALLINT, SQLUSMALLINT) {
+    return catalog("SQLSpecialColumns", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(table, table_len)});
+}
+
+SQLRETURN ScriptedDriver::sqltableprivileges(SQLHSTMT stmt, SQLCHAR* qualifier, SQLSMALLINT qualifier_len,
+                                             SQLCHAR* owner, SQLSMALLINT owner_len, SQLCHAR* table,
+                                             SQLSMALLINT table_len) {
+    return catalog("SQLTablePrivileges", stmt,
+                   {text_of(qualifier, qualifier_len), text_of(owner, owner_len), text_of(table, table_len)});
+}

@@ -44,6 +44,8 @@ TEST_F(SqliteDatabase, DriverConnectReadsTheDriversAnswers) {
     database.info()->to_string(SQL_DBMS_NAME);
     EXPECT_EQ(recording.info_calls, asked);
     EXPECT_EQ(database.options().odbc_cursors_use(), static_cast<SQLULEN>(SQL_CUR_USE_IF_NEEDED));
+    EXPECT_FALSE(database.procedures_supported());
+    EXPECT_FALSE(database.procedures_available());
 }
 
 TEST_F(SqliteDatabase, ConnectThroughADataSource) {

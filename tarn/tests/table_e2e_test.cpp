@@ -1,6 +1,7 @@
 #include "driver_scenarios.h"
 #include "sqlite_session.h"
 
+#include "containers/container_error.h"
 #include "fields/database_type_catalog.h"
 #include "fields/fields.h"
 #include "odbc/tarn_failure.h"
@@ -117,6 +118,57 @@ TEST_F(TableOnSqlite, ListOfTableNamesKeepsItsOrder) {
     select.attach(db);
     select.compose("*", "T2,t1", "");
     EXPECT_EQ(select.tables()->to_string(), "T2,t1");
+}
+
+TEST_F(TableOnSqlite, CatalogEntriesAreCountedFoundAndRemovedByName) {
+    run("create table t1(c int)");
+    db.drop_database_tables();
+    TABLES& tables = db.tables();
+    const std::shared_ptr<DB_TABLE> t1 = tables.item("t1");
+    ASSERT_TRUE(t1);
+    const struct {
+        const char* name;
+        int count;
+    } cases[] = {{"t1", 1}, {"T2", 1}, {"nope", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tables.count_of(c.name), c.count);
+        EXPECT_EQ(tables.items_at_key(c.name).count(), c.count);
+        tables.search(c.name);
+        EXPECT_EQ(tables.found(), c.count > 0);
+    }
+    tables.search("t1");
+    EXPECT_EQ(tables.found_item(), t1);
+    EXPECT_TRUE(tables.items_at_key("t1").has_item(t1));
+
+    EXPECT_THROW(tables.remove(tables.item("T2"), "t1"), CONTAINER_ERROR);
+    tables.remove(t1, "t1");
+    EXPECT_FALSE(tables.has("t1"));
+    EXPECT_EQ(tables.count(), 1);
+    tables.remove_all("T2");
+    EXPECT_EQ(tables.count(), 0);
+    EXPECT_THROW(tables.remove_all("T2"), CONTAINER_ERROR);
+}
+
+// Every column of a table entry as "|"-joined text, "NULL" for none.
+std::string entry_of(const DB_TABLE& table) {
+    std::string text;
+    for (const auto& part : {table.qualifier(), table.owner(), table.name(), table.type(), table.remarks()}) {
+        text += (text.empty() ? "" : "|") + part.value_or("NULL");
+    }
+    return text;
+}
+
+TEST_F(TableOnSqlite, TablesFillUpFromARecordSetOverTheirCatalogStatement) {
+    const std::unique_ptr<TABLES> listed = tables_filled_up(db);
+    const std::vector<std::string> entries = {"NULL|NULL|T2|TABLE|NULL", "NULL|NULL|t1|TABLE|NULL"};
+    ASSERT_EQ(listed->count(), 2);
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(entry_of(*listed->item_no(n)), entries[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(listed->item_no(n)->index(), n);
+    }
+    EXPECT_EQ(listed->item("t1"), listed->item_no(2));
 }
 
 TEST_F(TableOnSqlite, RowsGoInAsListsOfValues) {

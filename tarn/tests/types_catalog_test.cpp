@@ -157,4 +157,22 @@ TEST_F(AuxiliaryConnections, DisconnectingThePrimaryClosesItsAuxiliaries) {
     EXPECT_TRUE(driver.dead_handle_uses.empty());
 }
 
+TEST(DbType, LocalTypeNameIsKeptInUpperCaseAndAffixesAsAPair) {
+    const struct {
+        std::optional<std::string> given, kept;
+    } names[] = {{"varchar", "VARCHAR"}, {"Character Varying 2", "CHARACTER VARYING 2"}, {std::nullopt, std::nullopt}};
+    DB_TYPE type;
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.given.value_or("void"));
+        type.set_local_type_name(n.given);
+        EXPECT_EQ(type.local_type_name(), n.kept);
+    }
+    type.set_affixes("'", "'");
+    EXPECT_EQ(type.literal_prefix(), "'");
+    EXPECT_EQ(type.literal_suffix(), "'");
+    type.set_affixes(std::nullopt, "x");
+    EXPECT_EQ(type.literal_prefix(), std::nullopt);
+    EXPECT_EQ(type.literal_suffix(), "x");
+}
+
 }  // namespace
