@@ -3,6 +3,8 @@
 #include "found_files.h"
 #include "interruption.h"
 
+#include "files/standard_streams.h"
+
 #include <cerrno>
 #include <iostream>
 #include <new>
@@ -257,8 +259,7 @@ void TEXTSWEEP::display_unprinted(int count) {
 void TEXTSWEEP::report_lack_of_memory() {
     if (!memory_ran_out_) return;
     failed_ = true;
-    std::cerr << "textsweep: the work or its report stopped short: " << std::generic_category().message(ENOMEM)
-              << std::endl;
+    files::report_out_of_memory("finish the work and its report");
 }
 
 void TEXTSWEEP::disp_description() {

@@ -92,7 +92,7 @@ TEST(TextsweepLimits, GivesTheReasonForEachFileItCannotOpenForWantOfDescriptors)
         const bool refused = output.find("Error TOOL4: Cannot open file '" + file + "': Too many open files.") !=
                              std::string::npos;
         const bool not_written = output.find("Error TOOL3: Cannot write back or close file '" + file +
-                                             "' (create: Too many open files).") != std::string::npos;
+                                             "' (cannot create it: Too many open files).") != std::string::npos;
         EXPECT_TRUE(refused != not_written) << output;
         EXPECT_EQ(folder.read(file), "x\n");
     }
@@ -104,9 +104,11 @@ TEST(TextsweepLimits, GivesTheReasonForEachFileItCannotOpenForWantOfDescriptors)
 TEST(TextsweepLimits, TellsOnceThatItsOutputFileCannotBeWrittenAndKeepsToNo) {
     std::string lines;
     for (int i = 0; i < 3000; ++i) lines += "x\n";
-    const std::string failure = "Error TOOL3: Cannot write back or close file 'textsweep.out' (write: File too large).";
+    const std::string failure =
+        "Error TOOL3: Cannot write back or close file 'textsweep.out' (cannot write it: File too large).";
     // The screen takes messages wrapped before the last blank within 75 characters.
-    const std::string wrapped = "Error TOOL3: Cannot write back or close file 'textsweep.out' (write: File\n too large).";
+    const std::string wrapped =
+        "Error TOOL3: Cannot write back or close file 'textsweep.out' (cannot write\n it: File too large).";
     TempFolder whole;
     whole.write("f.txt", lines);
     const std::string report = run_textsweep(whole, {"-s:x", "f.txt"}).output;
