@@ -154,7 +154,7 @@ TEST(Textsweep, ReplacesOnlyThePathNamedAndWorksOnALinksTarget) {
     EXPECT_EQ(folder.entries(), (Names{"hard.txt", "link.txt", "other.txt", "target.txt", "textsweep.qnm"}));
 }
 
-// Each fault is reported once, with its reason, and fails the run.
+// Each fault is reported once, with its reason, and fails the run: a link that leads nowhere too.
 TEST(Textsweep, KeepsFilesItMayNotChangeAndReportsThem) {
     const std::string binary = "it holds a NUL byte";
     const struct {
@@ -166,6 +166,7 @@ TEST(Textsweep, KeepsFilesItMayNotChangeAndReportsThem) {
              echoed("TOOL5", "late.dat", binary) + "inf04 1 w.txt\ninf05 1 \n"},
         {{"-s:x", "bin.dat"}, "inf03 x \n" + echoed("TOOL5", "bin.dat", binary)},
         {{"-d", "ro.txt"}, "inf01  \ninf08 ro.txt \n" + echoed("TOOL6", "ro.txt", "Permission denied")},
+        {{"-s:x", "*.lnk"}, "inf03 x \n" + echoed("TOOL4", "gone.lnk", "No such file or directory")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
@@ -177,6 +178,7 @@ TEST(Textsweep, KeepsFilesItMayNotChangeAndReportsThem) {
         const std::string late = std::string(300 * 1024, 'x') + "\n" + std::string(1, '\0');
         folder.write("late.dat", late);
         folder.write("w.txt", "x\n");
+        std::filesystem::create_symlink("gone.txt", folder.path("gone.lnk"));
 
         const ProgramRun run = run_textsweep(folder, c.arguments);
 
@@ -185,7 +187,7 @@ TEST(Textsweep, KeepsFilesItMayNotChangeAndReportsThem) {
         EXPECT_EQ(folder.read("ro.txt"), "x\n");
         EXPECT_EQ(folder.read("bin.dat"), std::string("x\0x\n", 4));
         EXPECT_TRUE(folder.read("late.dat") == late);
-        EXPECT_EQ(folder.entries(), (Names{"bin.dat", "late.dat", "ro.txt", "textsweep.qnm", "w.txt"}));
+        EXPECT_EQ(folder.entries(), (Names{"bin.dat", "gone.lnk", "late.dat", "ro.txt", "textsweep.qnm", "w.txt"}));
     }
 }
 
@@ -274,6 +276,35 @@ TEST(Textsweep, PassesOverPipesSocketsAndDevicesInTheFoldersItSearches) {
     }
     EXPECT_EQ(folder.read("a.txt"), "y\n");
     if (!device) GTEST_SKIP() << "no device node was made (only root may make one): pipes and sockets were tried";
+}
+
+// The files of a folder the run may not read are missed, so the run tells the folder and fails.
+// Root reads any folder, so as root the run is a user's without rights of his own.
+TEST(Textsweep, TellsTheFoldersItCannotReadAndWorksOnTheOthers) {
+    TempFolder folder;
+    write_message_file(folder);
+    std::filesystem::create_directories(folder.path("closed"));
+    std::filesystem::create_directories(folder.path("c"));
+    folder.write("a.txt", "x\n");
+    folder.write("c/c.txt", "x\n");
+    folder.write("closed/b.txt", "x\n");
+    ASSERT_EQ(::chmod(folder.path("").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.path("closed").c_str(), 0), 0);
+    const Names arguments{"-rf", "-s:x", "*.txt"};
+    ProgramRun run;
+    if (::geteuid() == 0) {
+        Names words{"--reuid=65534", "--regid=65534", "--clear-groups", qn::testing::build_path(TEXTSWEEP)};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        run = run_program("/usr/bin/setpriv", words, folder.path(""));
+    } else {
+        run = run_textsweep(folder, arguments);
+    }
+    ::chmod(folder.path("closed").c_str(), 0755);
+
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, "inf03 x \ninf06 1 a.txt\ninf07 1 1\ninf06 2 c/c.txt\ninf07 1 1\n" +
+                              echoed("TOOL4", "closed/", "Permission denied"));
+    EXPECT_EQ(run.exit_code, 1);
 }
 
 TEST(Textsweep, SearchesLinksToFilesWhereverItFindsThem) {
