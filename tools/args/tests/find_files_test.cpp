@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -131,18 +130,11 @@ TEST_F(FindFilesTree, ReachesFilesBelowPathMax) {
 }
 
 TEST_F(FindFilesTree, TellsTheFoldersItCannotReadAndStopsWhenAsked) {
-    rlimit limits{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
-    // No descriptor is left to open a folder with.
-    const int lowest_free = ::dup(0);
-    ::close(lowest_free);
-    rlimit none_left = limits;
-    none_left.rlim_cur = static_cast<rlim_t>(lowest_free);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none_left), 0);
-    const Walk found = walk("a/*.e");
-    ::setrlimit(RLIMIT_NOFILE, &limits);
+    // A link to itself: opening it as a folder fails with ELOOP, for root too.
+    std::filesystem::create_directory_symlink("loop", folder.path("loop"));
+    const Walk found = walk("loop/*.e");
     EXPECT_EQ(found.names, Names{});
-    EXPECT_EQ(found.unreadable, (std::vector<std::pair<std::string, int>>{{"a/", EMFILE}}));
+    EXPECT_EQ(found.unreadable, (std::vector<std::pair<std::string, int>>{{"loop/", ELOOP}}));
 
     Names names;
     const bool finished = FIND_FILES("*.e", true, false, false, true).for_each_file({[&](std::string name) {

@@ -33,7 +33,7 @@ Names hidden_entries(const std::filesystem::path& folder) {
 // A line far longer than the memory the shell leaves the program, between two that fit. On one
 // processor, the files are worked on in turn, so the others never meet the lack of memory.
 TEST(TextsweepLimits, TellsTheFileThatNeedsMoreMemoryThanItHasAndWorksOnTheOthers) {
-#if defined(QN_SANITIZED_PROGRAM)
+#if defined(QN_PROGRAM_NEEDS_ADDRESS_SPACE)
     GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit leaves";
 #endif
     const std::string big = std::string(20 << 20, 'x') + "\n";
@@ -73,6 +73,9 @@ TEST(TextsweepLimits, TellsTheFileThatNeedsMoreMemoryThanItHasAndWorksOnTheOther
 // With no descriptor to spare, every file fails, each with its message and the system's reason,
 // and none is changed.
 TEST(TextsweepLimits, GivesTheReasonForEachFileItCannotOpenForWantOfDescriptors) {
+#if defined(QN_PROGRAM_NEEDS_DESCRIPTORS)
+    GTEST_SKIP() << "the sanitizer's runtime needs descriptors beyond the limit";
+#endif
     TempFolder folder;
     std::filesystem::create_directory(folder.path("sub"));
     Names files;
