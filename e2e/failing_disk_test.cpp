@@ -206,7 +206,7 @@ std::vector<Writer> writers() {
         {"textsweep's output file", {"big.txt"}, 4096,
          [](const TempFolder& folder) { folder.write("big.txt", std::string(3000, 'x') + "\n"); },
          program_reports(TEXTSWEEP, {"-fo", "-s:x", "big.txt"},
-                         "Error TOOL3: Cannot write back or close file 'textsweep.out'."),
+                         "Error TOOL3: Cannot write back or close file 'textsweep.out' (cannot write\n it: File too large)."),
          {"textsweep.out"}},
     };
 }

@@ -104,6 +104,9 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
     posix_spawn_file_actions_adddup2(&actions, out.write_end(), 1);
     posix_spawn_file_actions_adddup2(&actions, err.write_end(), 2);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // Nothing else the test runner holds open: a limit on descriptors then counts as it does
+    // under a user's shell.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

@@ -3,28 +3,40 @@
 #include "candidate_lines.h"
 #include "file_rewrite.h"
 #include "input_file.h"
+#include "interruption.h"
 #include "line_matcher.h"
 #include "line_numbers.h"
 #include "line_windows.h"
 #include "message_code.h"
 #include "read_buffer.h"
 
+#include "args/reachable_path.h"
+
 #include "files/safe_file_writer.h"
 #include "messages/message.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <new>
 #include <system_error>
 #include <utility>
 
 namespace {
 
-// A message about a file that the printing thread makes.
-Note about(const std::string& file, int id, Note::Kind kind = Note::Kind::error) {
-    return {kind, id, file, {}};
+// The system's text for an errno, as messages give the reason of a failure.
+std::string reason(int error) {
+    return std::generic_category().message(error);
+}
+
+// A message that numbers a file, with the running number the printing thread gives it.
+Note numbered(const std::string& file, int id) {
+    return {Note::Kind::numbered_file, id, file, {}, {}};
 }
 
 // Each thread reads its files through one buffer of this size, kept from file to file.
@@ -39,26 +51,26 @@ ReadBuffer& read_buffer() {
     return buffer;
 }
 
-// The file opened for reading; none, with its note, when it cannot be opened or may not be
-// written though `write` asks for it.
-std::optional<InputFile> open_file(const std::string& name, bool write, OrderedPool::Item& item) {
-    std::optional<InputFile> input;
+// Opens the file for reading into `input`; false, with its note, when it cannot be opened or may
+// not be written though `write` asks for it.
+bool open_file(const std::string& name, bool write, std::optional<InputFile>& input, OrderedPool::Item& item) {
     try {
         input.emplace(name);
-    } catch (const std::system_error&) {
-        item.add(about(name, MESSAGE_CODE::cannot_open));
-        return std::nullopt;
+    } catch (const std::system_error& e) {
+        item.add(FileWork::failure(name, MESSAGE_CODE::cannot_open, {e.code().message()}));
+        return false;
     }
     if (write && !input->is_writable()) {
-        item.add(about(name, MESSAGE_CODE::cannot_open));
-        return std::nullopt;
+        item.add(FileWork::failure(name, MESSAGE_CODE::cannot_open, {reason(EACCES)}));
+        input.reset();
+        return false;
     }
-    return input;
+    return true;
 }
 
-// Hands the windows of the file's lines to `each` in turn, until it returns false. A file that
-// cannot be read and one that is not text both fail the work on it: the note says so and the
-// result is false.
+// Hands the windows of the file's lines to `each` in turn, until it returns false or the run is
+// interrupted. A file that cannot be read and one that is not text both fail the work on it: the
+// note says so and the result is false.
 bool read_windows(const std::string& name, InputFile& input, OrderedPool::Item& item,
                   const std::function<bool(const LineWindows& windows)>& each) {
     try {
@@ -66,17 +78,19 @@ bool read_windows(const std::string& name, InputFile& input, OrderedPool::Item& 
             if (size > large_line_size) item.wait_until_first();
         });
         if (windows.is_binary()) {
-            item.add(about(name, MESSAGE_CODE::cannot_work_on));
+            item.add(FileWork::failure(name, MESSAGE_CODE::cannot_work_on, {FileWork::not_text}));
             return false;
         }
-        while (windows.next()) {
+        while (!interruption::requested() && windows.next()) {
             if (!each(windows)) break;
         }
         return true;
-    } catch (const std::system_error&) {
-        item.add(about(name, MESSAGE_CODE::cannot_work_on));
-        return false;
+    } catch (const std::system_error& e) {
+        item.add(FileWork::failure(name, MESSAGE_CODE::cannot_work_on, {e.code().message()}));
+    } catch (const std::bad_alloc&) {
+        item.add(FileWork::failure(name, MESSAGE_CODE::cannot_work_on, {reason(ENOMEM)}));
     }
+    return false;
 }
 
 // A line that holds a search text: where it begins in its window and the first position found.
@@ -124,7 +138,7 @@ private:
     bool report(const MatchingLine& line, std::string_view window) {
         if (!matched_) {
             matched_ = true;
-            if (!print_line_) item_.add(about(file_, MESSAGE_CODE::numbered_file, Note::Kind::numbered_file));
+            if (!print_line_) item_.add(numbered(file_, MESSAGE_CODE::numbered_file));
         }
         if (print_line_) {
             if (search_.texts.size() > 1) {
@@ -158,20 +172,22 @@ private:
     bool matched_ = false;
 };
 
-// The replacements in one file, made window by window into its new content.
+// The replacements in one file, made window by window into its new content. A file that holds a
+// NUL byte anywhere is no text to rewrite, whatever its first bytes show.
 class Replacement {
 public:
-    Replacement(const std::string& file, InputFile& input, const SearchTexts& search, const std::string& replacement,
-                OrderedPool::Item& item)
-        : file_(file), search_(search), replacement_(replacement), item_(item), matcher_(search.texts, search.whole_words),
-          rewrite_(file, input) {}
+    Replacement(const std::string& file, InputFile& input, const SearchTexts& search, const std::string& replacement)
+        : search_(search), replacement_(replacement), matcher_(search.texts, search.whole_words), rewrite_(file, input) {}
 
-    // False once the new content cannot be written.
+    // False once the new content cannot be written or the file is found not to be text.
     bool replace_in(const LineWindows& windows) {
         const std::string_view bytes = windows.window();
+        if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
+            binary_ = true;
+            return false;
+        }
         std::size_t copied = 0;
         for_each_match(bytes, search_.texts, matcher_, [&](const MatchingLine& line) {
-            if (count_ == 0) item_.add(about(file_, MESSAGE_CODE::replaced_in_file, Note::Kind::numbered_file));
             if (!rewrite_.started()) rewrite_.start(windows.offset());
             rewrite_.write(bytes.substr(copied, line.offset - copied));
             rewrite_.write(replaced(line));
@@ -179,10 +195,11 @@ public:
             return true;
         });
         if (rewrite_.started()) rewrite_.write(bytes.substr(copied));
-        return !rewrite_.failed();
+        return !rewrite_.failure();
     }
 
     std::uint64_t count() const { return count_; }
+    bool is_binary() const { return binary_; }
     FileRewrite& rewrite() { return rewrite_; }
 
 private:
@@ -200,89 +217,119 @@ private:
         return line;
     }
 
-    const std::string& file_;
     const SearchTexts& search_;
     const std::string& replacement_;
-    OrderedPool::Item& item_;
     LineMatcher matcher_;
     FileRewrite rewrite_;
     std::uint64_t count_ = 0;
+    bool binary_ = false;
 };
 
 }  // namespace
 
+const char* const FileWork::not_text = "it holds a NUL byte";
+
 FileWork::FileWork(const MESSAGE_HANDLER& handler) : handler_(handler) {}
+
+Note FileWork::failure(const std::string& file, int id, std::vector<std::string> details) {
+    return {Note::Kind::error, id, file, {}, std::move(details)};
+}
 
 std::string FileWork::info(int id, Parameters parameters) const {
     return INFORMATION(id, std::move(parameters), handler_).out();
 }
 
-void FileWork::list(const std::string& file, std::size_t number, OrderedPool::Item& item) const {
-    item.add_text(info(MESSAGE_CODE::numbered_file, {number, file}));
+void FileWork::list(const std::string& file, OrderedPool::Item& item) const {
+    item.add(numbered(file, MESSAGE_CODE::numbered_file));
 }
 
 void FileWork::remove(const std::string& file, OrderedPool::Item& item) const {
     item.add_text(info(MESSAGE_CODE::to_delete, {file}));
-    if (delete_file(file)) {
-        item.add_text(info(MESSAGE_CODE::one_file_deleted, {}));
+    const std::error_code failed = delete_file(file);
+    if (failed) {
+        item.add(failure(file, MESSAGE_CODE::cannot_delete, {failed.message()}));
     } else {
-        item.add(about(file, MESSAGE_CODE::cannot_delete));
+        item.add_text(info(MESSAGE_CODE::one_file_deleted, {}));
     }
 }
 
 OrderedPool::Change FileWork::deleting(const std::string& file, EntryKeys& keys) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) return {};
-    OrderedPool::Change change{keys.of(file)};
-    // Names beyond a link to a folder lead nowhere once it is deleted.
-    if (S_ISLNK(st.st_mode) && ::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        change.moves_names = true;
-        keys = EntryKeys();
-    }
-    return change;
-}
-
-bool FileWork::delete_file(const std::string& name) {
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0) return false;
-    // A file without a write bit is kept, as on the system whose tools this follows.
-    if (!S_ISLNK(st.st_mode) &&
-        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0))
-        return false;
-    return ::unlink(name.c_str()) == 0;
-}
-
-void FileWork::find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
-                    OrderedPool::Item& item) const {
-    std::optional<InputFile> input = open_file(file, false, item);
-    if (!input) return;
-    FileSearch searching(*this, file, search, first, print_line, item);
-    read_windows(file, *input, item, [&](const LineWindows& windows) { return searching.find_in(windows); });
-}
-
-// Replacing through a link replaces the file it leads to; links and folders stay as they are.
-OrderedPool::Change FileWork::replacing(const std::string& file, EntryKeys& keys) {
     try {
-        return {keys.of(files::replaced_path(file))};
+        const ReachablePath path(file);
+        struct stat st {};
+        if (::fstatat(path.folder(), path.name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+        OrderedPool::Change change{keys.of(file)};
+        // Names beyond a link to a folder lead nowhere once it is deleted.
+        if (S_ISLNK(st.st_mode) && ::fstatat(path.folder(), path.name(), &st, 0) == 0 && S_ISDIR(st.st_mode)) {
+            change.moves_names = true;
+            keys = EntryKeys();
+        }
+        return change;
     } catch (const std::system_error&) {
         return {};
     }
 }
 
+std::error_code FileWork::delete_file(const std::string& name) {
+    try {
+        const ReachablePath path(name);
+        struct stat st {};
+        if (::fstatat(path.folder(), path.name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {errno, std::generic_category()};
+        // A file without a write bit is kept, as on the system whose tools this follows.
+        if (!S_ISLNK(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return {EACCES, std::generic_category()};
+        if (!S_ISLNK(st.st_mode) && ::faccessat(path.folder(), path.name(), W_OK, 0) != 0)
+            return {errno, std::generic_category()};
+        if (::unlinkat(path.folder(), path.name(), 0) != 0) return {errno, std::generic_category()};
+        return {};
+    } catch (const std::system_error& e) {
+        return e.code();
+    }
+}
+
+void FileWork::find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
+                    OrderedPool::Item& item) const {
+    std::optional<InputFile> input;
+    if (!open_file(file, false, input, item)) return;
+    FileSearch searching(*this, file, search, first, print_line, item);
+    read_windows(file, *input, item, [&](const LineWindows& windows) { return searching.find_in(windows); });
+}
+
+// Replacing through a link replaces the file it leads to; links and folders stay as they are. A
+// path through an open folder holds only while the folder is open, so its key is not kept.
+OrderedPool::Change FileWork::replacing(const std::string& file, EntryKeys& keys) {
+    try {
+        const ReachablePath path(file);
+        const std::string target = files::replaced_path(path.path());
+        return {path.is_long() ? EntryKeys().of(target) : keys.of(target)};
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+// A file is counted as changed once its new content is whole, so that a file named as changed is
+// one whose new content was about to take its place.
 void FileWork::replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
                        ReplacedFiles& replaced, OrderedPool::Item& item) const {
-    std::optional<InputFile> input = open_file(file, true, item);
-    if (!input) return;
-    Replacement replacing(file, *input, search, replacement, item);
+    std::optional<InputFile> input;
+    if (!open_file(file, true, input, item)) return;
+    Replacement replacing(file, *input, search, replacement);
     const bool read = read_windows(file, *input, item, [&](const LineWindows& windows) {
         return replacing.replace_in(windows);
     });
-    if (!read || replacing.count() == 0) return;
+    if (!read || interruption::requested()) return;
+    if (replacing.is_binary()) {
+        item.add(failure(file, MESSAGE_CODE::cannot_work_on, {not_text}));
+        return;
+    }
+    if (replacing.count() == 0) return;
+    item.add(numbered(file, MESSAGE_CODE::replaced_in_file));
     FileRewrite& rewrite = replacing.rewrite();
     if (rewrite.commit()) {
-        replaced.add(rewrite.replaced_path());
+        if (const std::optional<std::string> folder = rewrite.folder_to_sync()) replaced.add(*folder);
         item.add_text(info(MESSAGE_CODE::made_replacements, {replacing.count()}));
     } else {
-        item.add(about(file, MESSAGE_CODE::cannot_close, Note::Kind::failed_write));
+        const files::FileFailure& failed = *rewrite.failure();
+        item.add(failure(file, MESSAGE_CODE::cannot_close, {files::step_name(failed.step()), failed.reason()}));
     }
 }

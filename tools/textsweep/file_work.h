@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The search of a run: its texts and how they match.
@@ -22,13 +23,18 @@ struct SearchTexts {
 // threads of a run share one object, which none of them changes.
 class FileWork {
 public:
+    // The reason a file is not text.
+    static const char* const not_text;
+
     // `handler` gives the notes their texts; it must outlive the object.
     explicit FileWork(const MESSAGE_HANDLER& handler);
 
     // The text of an information message, as the program prints it.
     std::string info(int id, Parameters parameters) const;
+    // The note of error message `id` about `file`, with what follows the file name in it.
+    static Note failure(const std::string& file, int id, std::vector<std::string> details);
 
-    void list(const std::string& file, std::size_t number, OrderedPool::Item& item) const;
+    void list(const std::string& file, OrderedPool::Item& item) const;
     void remove(const std::string& file, OrderedPool::Item& item) const;
     void find(const std::string& file, const SearchTexts& search, bool first, bool print_line,
               OrderedPool::Item& item) const;
@@ -36,8 +42,9 @@ public:
     void replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
                  ReplacedFiles& replaced, OrderedPool::Item& item) const;
 
-    // False when the file may not or cannot be removed; a link is removed, never its target.
-    static bool delete_file(const std::string& name);
+    // Why the file may not or cannot be removed; none when it is removed. A link is removed,
+    // never its target.
+    static std::error_code delete_file(const std::string& name);
     // What remove and replace change, found in the order of the names; `keys` serves the names
     // of one run.
     static OrderedPool::Change deleting(const std::string& file, EntryKeys& keys);

@@ -8,16 +8,14 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <utility>
 
-InputFile::InputFile(const std::string& name) : name_(name), fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
+InputFile::InputFile(const std::string& name)
+    : where_(name), fd_(::openat(where_.folder(), where_.name(), O_RDONLY | O_CLOEXEC)) {
     if (fd_ < 0) throw std::system_error(errno, std::generic_category(), name);
 }
 
-InputFile::InputFile(InputFile&& other) noexcept : name_(std::move(other.name_)), fd_(std::exchange(other.fd_, -1)) {}
-
 InputFile::~InputFile() {
-    if (fd_ >= 0) ::close(fd_);
+    ::close(fd_);
 }
 
 std::size_t InputFile::read(char* into, std::size_t size) {
@@ -35,7 +33,7 @@ std::size_t InputFile::read_from(std::optional<std::uint64_t> at, char* into, st
         const ssize_t n = at ? ::pread(fd_, into + used, size - used, static_cast<off_t>(*at + used))
                              : ::read(fd_, into + used, size - used);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw std::system_error(errno, std::generic_category(), name_);
+        if (n < 0) throw std::system_error(errno, std::generic_category(), where_.path());
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
@@ -45,7 +43,11 @@ std::size_t InputFile::read_from(std::optional<std::uint64_t> at, char* into, st
 bool InputFile::is_writable() const {
     struct stat st {};
     return ::fstat(fd_, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-           ::access(name_.c_str(), W_OK) == 0;
+           ::faccessat(where_.folder(), where_.name(), W_OK, 0) == 0;
+}
+
+const ReachablePath& InputFile::where() const {
+    return where_;
 }
 
 bool is_binary(std::string_view bytes) {

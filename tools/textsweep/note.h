@@ -13,14 +13,15 @@ struct Note {
         text,
         // Message `message` with the running number of the numbered files and `text`, a file name.
         numbered_file,
-        // Message `message` with `text`, kept in the program's message list.
+        // Message `message` about the file `text`, kept in the program's message list, with the
+        // `details` that follow the file name (the step that failed, the system's reason). The
+        // run then fails.
         error,
-        // An error that also gives the run its failed exit code.
-        failed_write,
     };
 
     Kind kind = Kind::text;
     int message = 0;
     std::string text;
     std::vector<std::size_t> ends;
+    std::vector<std::string> details;
 };

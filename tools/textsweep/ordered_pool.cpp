@@ -3,8 +3,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -35,31 +35,46 @@ OrderedPool::OrderedPool(Print print, Limits limits) : print_(std::move(print)),
     limits_.window = std::max(limits_.window, names_per_give);
 }
 
-// An exception would leave the threads waiting for names forever.
-std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes& changes) noexcept {
+// An exception from the names would leave the threads waiting for more of them forever: it goes
+// on once the work on the names given is done.
+std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes& changes) {
     work_ = &work;
     slots_ = std::vector<Slot>(limits_.window);
     given_count_ = next_ = head_ = waiting_bytes_ = 0;
     latest_change_.clear();
     all_given_ = false;
-    std::vector<std::jthread> helpers;
-    if (limits_.threads > 1) {
-        // The giving thread bounds the run while the work keeps pace with it.
-        for (unsigned i = 1; i < limits_.threads; ++i) helpers.emplace_back([this] { work_through(true); });
-    }
+    std::vector<std::jthread> helpers = start_helpers();
     std::vector<Given> group;
-    names([&](std::string name) {
-        // A single thread works on the names in turn anyway.
-        Change change = changes && limits_.threads > 1 ? changes(name) : Change{};
-        const bool moves_names = change.moves_names;
-        group.push_back({std::move(name), std::move(change)});
+    const auto hand_over = [&](Given given) {
+        const bool moves_names = given.change.moves_names;
+        group.push_back(std::move(given));
         if (group.size() < names_per_give && !moves_names) return;
         give(group);
         if (!moves_names) return;
         std::unique_lock lock(mutex_);
         wait_until_done(lock, given_count_ - 1);
-    });
-    give(group);
+    };
+    std::size_t told = 0;
+    std::exception_ptr failure;
+    try {
+        names(
+            [&](std::string name) {
+                // A single thread works on the names in turn anyway.
+                Change change = changes && limits_.threads > 1 ? changes(name) : Change{};
+                hand_over({std::move(name), std::move(change), std::nullopt});
+            },
+            [&](Note note) {
+                ++told;
+                hand_over({std::string(), Change{}, std::move(note)});
+            });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        give(group);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
     {
         const std::lock_guard lock(mutex_);
         all_given_ = true;
@@ -67,7 +82,21 @@ std::size_t OrderedPool::run(const Names& names, const Work& work, const Changes
     }
     work_through(true);
     helpers.clear();
-    return given_count_;
+    if (failure) std::rethrow_exception(failure);
+    return given_count_ - told;
+}
+
+// The giving thread bounds the run while the work keeps pace with it. Without helpers it does
+// the work itself, as names come.
+std::vector<std::jthread> OrderedPool::start_helpers() {
+    std::vector<std::jthread> helpers;
+    try {
+        helpers.reserve(limits_.threads - 1);
+        while (helpers.size() + 1 < limits_.threads) helpers.emplace_back([this] { work_through(true); });
+    } catch (const std::exception&) {
+        limits_.threads = static_cast<unsigned>(helpers.size() + 1);
+    }
+    return helpers;
 }
 
 void OrderedPool::give(std::vector<Given>& names) {
@@ -85,6 +114,7 @@ void OrderedPool::give(std::vector<Given>& names) {
         free.entry = std::move(given.change.entry);
         free.previous.reset();
         free.moves_names = given.change.moves_names;
+        free.told = std::move(given.told);
         free.done = false;
         if (free.entry) {
             const auto [latest, first] = latest_change_.try_emplace(*free.entry, index);
@@ -146,7 +176,12 @@ void OrderedPool::work_on(std::size_t index) {
         if (own.previous) done_.wait(lock, [&] { return is_done(*own.previous); });
         if (own.moves_names) wait_for_printing(lock, printed_, [&] { return head_ == index; });
     }
-    (*work_)(item);
+    if (own.told) {
+        item.add(std::move(*own.told));
+        own.told.reset();
+    } else {
+        (*work_)(item);
+    }
     item.finish();
 }
 

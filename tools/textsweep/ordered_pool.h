@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -28,8 +29,10 @@ class OrderedPool {
 public:
     class Item;
     using Take = std::function<void(std::string name)>;
-    // Gives the names to work on to `take`, in order.
-    using Names = std::function<void(const Take& take)>;
+    // A note printed at its place among the names, without work.
+    using Tell = std::function<void(Note note)>;
+    // Gives the names to work on to `take`, in order, and notes between them to `tell`.
+    using Names = std::function<void(const Take& take, const Tell& tell)>;
     using Work = std::function<void(Item& item)>;
     // Called by one thread at a time, in the order of the names.
     using Print = std::function<void(const Note& note)>;
@@ -61,11 +64,13 @@ public:
 
     explicit OrderedPool(Print print, Limits limits = default_limits());
 
-    // Returns the number of names given, once the work on each is done and printed. With
-    // `changes`, the work on a name begins only when the work on each earlier name that changes
-    // the same entry is done, so it finds the entry as the earlier work left it. Names, work or
-    // changes that throw end the program.
-    std::size_t run(const Names& names, const Work& work, const Changes& changes = nullptr) noexcept;
+    // Returns the number of names given, once the work on each is done and printed.
+    // With `changes`, the work on a name begins only when the work on each earlier name that
+    // changes the same entry is done, so it finds the entry as the earlier work left it. When
+    // `names` throws, the work on the names given before is done and printed, and the exception
+    // goes on from here. Work or changes that throw end the program. Threads that cannot be
+    // started leave the work to those that can.
+    std::size_t run(const Names& names, const Work& work, const Changes& changes = nullptr);
 
 private:
     struct Slot {
@@ -77,13 +82,19 @@ private:
         // The latest earlier item that changes the same entry.
         std::optional<std::size_t> previous;
         bool moves_names = false;
+        // A note given in place of a name.
+        std::optional<Note> told;
         // Set without the lock by work that ends with nothing to hand over.
         std::atomic<bool> done = false;
     };
     struct Given {
         std::string name;
         Change change;
+        std::optional<Note> told;
     };
+
+    // The threads that work beside the calling one; fewer than asked when some cannot start.
+    std::vector<std::jthread> start_helpers();
 
     void give(std::vector<Given>& names);
     // Called by the giving thread with the lock held.

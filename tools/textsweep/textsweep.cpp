@@ -1,6 +1,15 @@
 #include "textsweep.h"
 
+#include "found_files.h"
+#include "interruption.h"
+
+#include "files/standard_streams.h"
+
+#include <cerrno>
+#include <iostream>
+#include <new>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -29,11 +38,22 @@ Parameter optional_parameter(const std::optional<std::string>& s) {
 }  // namespace
 
 TEXTSWEEP::TEXTSWEEP(int argc, const char* const* argv) {
-    OPTIONS_SERVER options(argc, argv);
-    process(options);
+    interruption::catch_signals();
+    try {
+        OPTIONS_SERVER options(argc, argv);
+        process(options);
+    } catch (const std::bad_alloc&) {
+        memory_ran_out_ = true;
+    }
+    report_lack_of_memory();
+    std::cout.flush();
+    interruption::end_if_requested();
 }
 
+// Every message kept is printed as it comes, once; only those kept before that (the warning about
+// the message file) are shown at the end.
 void TEXTSWEEP::process(OPTIONS_SERVER& options) {
+    const int unprinted = pm().messages_count();
     pm().set_echo(true);
     if (options.has_error) {
         report_argument_error(options);
@@ -44,8 +64,8 @@ void TEXTSWEEP::process(OPTIONS_SERVER& options) {
     } else {
         find_and_act(options);
     }
-    if (pm().messages_count() > pm().errors_count()) pm().display(std::string(), std::string());
-    if (report_failed_output(MESSAGE_CODE::cannot_close)) write_failed_ = true;
+    display_unprinted(unprinted);
+    if (report_failed_output(MESSAGE_CODE::cannot_close)) failed_ = true;
 }
 
 // Names found through a pattern keep their folder, so the file worked on is the one found. A run
@@ -58,20 +78,19 @@ void TEXTSWEEP::find_and_act(OPTIONS_SERVER& options) {
                             !options.del_files && !(searching && options.replace_with);
     if (reads_once && !options.file_output) {
         set_output(options);
-        act(options, [&options](const OrderedPool::Take& take) {
-            options.for_each_file(true, options.recurs_find, false, true, true, take);
+        act(options, [&options](const OrderedPool::Take& take, const OrderedPool::Tell& tell) {
+            options.for_each_file(true, options.recurs_find, false, true, true, FoundFiles::passing_to(take, tell));
         });
         return;
     }
-    const Words files = options.files(true, options.recurs_find, false, true, true).value_or(Words{});
+    FoundFiles found;
+    options.for_each_file(true, options.recurs_find, false, true, true, found.keeping());
     set_output(options);
-    act(options, [&files](const OrderedPool::Take& take) {
-        for (const auto& file : files) take(file);
-    });
+    act(options, [&found](const OrderedPool::Take& take, const OrderedPool::Tell& tell) { found.give(take, tell); });
 }
 
 int TEXTSWEEP::exit_code() const {
-    return write_failed_ ? 1 : 0;
+    return failed_ ? 1 : 0;
 }
 
 void TEXTSWEEP::report_argument_error(const OPTIONS_SERVER& options) {
@@ -144,9 +163,7 @@ void TEXTSWEEP::show_list(const OrderedPool::Names& files) {
     const FileWork work(pm().handler());
     OrderedPool::Limits one_thread = OrderedPool::default_limits();
     one_thread.threads = 1;
-    sweep(
-        files, [&](OrderedPool::Item& item) { work.list(item.name(), item.index() + 1, item); }, nullptr,
-        one_thread);
+    sweep(files, [&](OrderedPool::Item& item) { work.list(item.name(), item); }, nullptr, one_thread);
 }
 
 void TEXTSWEEP::delete_files(const OrderedPool::Names& files) {
@@ -176,33 +193,73 @@ void TEXTSWEEP::replace(const std::string& replacement, const Words& texts, cons
     replaced.sync_folders();
 }
 
+// Each action numbers its files from 1. Memory that runs out in the work on a file fails that file
+// alone.
 void TEXTSWEEP::sweep(const OrderedPool::Names& files, const OrderedPool::Work& work,
                       const OrderedPool::Changes& changes, const OrderedPool::Limits& limits) {
+    files_numbered_ = 0;
     OrderedPool pool([this](const Note& note) { print(note); }, limits);
-    if (pool.run(files, work, changes) == 0) pm().info(MESSAGE_CODE::no_files, {});
+    const auto guarded = [&](OrderedPool::Item& item) {
+        if (interruption::requested()) return;
+        try {
+            work(item);
+        } catch (const std::bad_alloc&) {
+            try {
+                item.add(FileWork::failure(item.name(), MESSAGE_CODE::cannot_work_on,
+                                           {std::generic_category().message(ENOMEM)}));
+            } catch (const std::bad_alloc&) {
+                memory_ran_out_ = true;
+            }
+        }
+    };
+    if (pool.run(files, guarded, changes) == 0) pm().info(MESSAGE_CODE::no_files, {});
 }
 
+// A note that cannot be printed for want of memory is lost; the run says so at its end.
 void TEXTSWEEP::print(const Note& note) {
-    switch (note.kind) {
-        case Note::Kind::text: {
-            const std::string_view texts = note.text;
-            std::size_t start = 0;
-            for (const std::size_t end : note.ends) {
-                po().put_text(texts.substr(start, end - start));
-                start = end;
+    try {
+        switch (note.kind) {
+            case Note::Kind::text: {
+                const std::string_view texts = note.text;
+                std::size_t start = 0;
+                for (const std::size_t end : note.ends) {
+                    po().put_text(texts.substr(start, end - start));
+                    start = end;
+                }
+                return;
             }
-            return;
+            case Note::Kind::numbered_file:
+                pm().info(note.message, {++files_numbered_, note.text});
+                return;
+            case Note::Kind::error: {
+                failed_ = true;
+                Parameters parameters{note.text};
+                parameters.insert(parameters.end(), note.details.begin(), note.details.end());
+                pm().message(note.message, std::move(parameters));
+                return;
+            }
         }
-        case Note::Kind::numbered_file:
-            pm().info(note.message, {++files_numbered_, note.text});
-            return;
-        case Note::Kind::failed_write:
-            write_failed_ = true;
-            [[fallthrough]];
-        case Note::Kind::error:
-            pm().message(note.message, {note.text});
-            return;
+    } catch (const std::bad_alloc&) {
+        memory_ran_out_ = true;
     }
+}
+
+void TEXTSWEEP::display_unprinted(int count) {
+    if (count == 0) return;
+    po().put_newline();
+    for (int i = 0; i < count; ++i) {
+        pm().display_message(*pm().messages()[static_cast<std::size_t>(i)]);
+        po().put_newline();
+    }
+    po().put_newline();
+}
+
+// Memory that runs out outside the work on a file stops the run, or loses a message, where no
+// numbered message can be made: the program tells it on standard error.
+void TEXTSWEEP::report_lack_of_memory() {
+    if (!memory_ran_out_) return;
+    failed_ = true;
+    files::report_out_of_memory("finish the work and its report");
 }
 
 void TEXTSWEEP::disp_description() {

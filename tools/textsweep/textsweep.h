@@ -6,6 +6,7 @@
 #include "options_server.h"
 #include "ordered_pool.h"
 
+#include <atomic>
 #include <string>
 
 // The textsweep program: lists, deletes, searches or replaces in the files of its command line.
@@ -14,7 +15,8 @@ public:
     // Parses the command line and does the work.
     TEXTSWEEP(int argc, const char* const* argv);
 
-    // 1 when a file could not be written (a replacement or the output file), else 0.
+    // 1 when a file was not worked on as asked (it could not be opened, read, written back or
+    // deleted, or was refused), the output file could not be written or memory ran out; else 0.
     int exit_code() const;
 
     void process(OPTIONS_SERVER& options);
@@ -38,8 +40,14 @@ private:
                const OrderedPool::Changes& changes = nullptr,
                const OrderedPool::Limits& limits = OrderedPool::default_limits());
     void print(const Note& note);
+    // Shows at the end the first `count` messages of the list, kept before they were printed as
+    // they came: the warning about the message file.
+    void display_unprinted(int count);
+    void report_lack_of_memory();
 
-    // Counts the files that a search or a replacement numbers as it prints them.
+    // Counts the files that a list, a search or a replacement numbers as it prints them.
     int files_numbered_ = 0;
-    bool write_failed_ = false;
+    bool failed_ = false;
+    // Memory ran out where no file's message could tell it; set by any thread.
+    std::atomic<bool> memory_ran_out_ = false;
 };

@@ -205,15 +205,14 @@ void PROJECT_OUTPUT::close_file() {
     file_name_.reset();
 }
 
-// What could not be written to the file goes to standard output from then on, so that nothing
-// more is lost and the report of the failure reaches the user.
+// The file gets nothing more, and the target stays: what goes to the screen goes on going there,
+// whole, and output the user kept off the screen stays off it.
 void PROJECT_OUTPUT::fail_file(files::Step step) {
     keep_failure(step);
     output_.close();
     output_.clear();
     was_file_used_ = false;
     file_name_.reset();
-    target_ = screen_only;
 }
 
 void PROJECT_OUTPUT::keep_failure(files::Step step) {

@@ -1,5 +1,6 @@
 #include "messages/program_message_server.h"
 
+#include "testing/file_size_limit.h"
 #include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "test_codes.h"
@@ -66,6 +67,32 @@ TEST_F(MessageServer, FirstOutputIsCreatedOnFirstUse) {
     server.po().close();
     EXPECT_EQ(folder.read("work/first.out"), "Cannot read message file \"t.qnm\".\n");
     EXPECT_EQ(screen.str(), "");
+}
+
+// A failed output file is reported once, with the output when it reaches the screen, else on
+// standard error, where a user who kept the output off the screen still sees it.
+TEST_F(MessageServer, ReportsAFailedOutputFileWhereTheUserSeesIt) {
+    std::filesystem::rename(write_tst_file(folder), folder.path("work/t.qnm"));
+    for (const char target : {'b', 'f'}) {
+        SCOPED_TRACE(target);
+        std::ostringstream output;
+        std::ostringstream errors;
+        std::istringstream keyboard;
+        ProgramMessageServer<MESSAGE_CODE> server("t.qnm", {"o.out", target}, finder(), output, keyboard, errors);
+        server.pm().set_echo(true);
+        {
+            const FileSizeLimit limit(4);
+            server.po().put(std::string(100, 'x'));
+            EXPECT_TRUE(server.report_failed_output(1));
+        }
+        EXPECT_FALSE(server.report_failed_output(1)) << "told once";
+
+        const std::string report = "Error TST 0001: Cannot open o.out\n(code write)";
+        EXPECT_EQ(output.str(), target == 'b' ? std::string(100, 'x') + "\n" + report + "\n" : "");
+        EXPECT_EQ(errors.str(), target == 'b' ? "" : report + "\n");
+        EXPECT_EQ(server.pm().errors_count(), 1);
+        EXPECT_TRUE(server.pm().echo_on());
+    }
 }
 
 }  // namespace

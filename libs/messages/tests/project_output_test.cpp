@@ -96,29 +96,36 @@ TEST_F(ProjectOutput, FileThatCannotBeCreatedFallsBackToScreen) {
     EXPECT_EQ(screen.str(), "x");
 }
 
-TEST_F(ProjectOutput, FileThatCannotBeWrittenIsToldOnceAndTheRestGoesToTheScreen) {
-    po.make(folder.path("o.out"), 'f');
-    EXPECT_EQ(po.take_failure(), std::nullopt);
-    {
-        const FileSizeLimit limit(4);
-        po.put(std::string(10000, 'x'));
-        const std::optional<files::FileFailure> failure = po.take_failure();
-        ASSERT_TRUE(failure);
-        EXPECT_EQ(failure->file(), folder.path("o.out"));
-        EXPECT_EQ(failure->step(), files::Step::write);
-        EXPECT_EQ(failure->code(), std::errc::file_too_large);
+// What went to the screen goes on going there, whole; what the file alone took goes nowhere.
+TEST_F(ProjectOutput, FileThatCannotBeWrittenIsToldOnceAndGetsNothingMoreWhileTheTargetStays) {
+    for (const char target : {'f', 'b'}) {
+        SCOPED_TRACE(target);
+        screen.str("");
+        po.make(folder.path("o.out"), target);
+        EXPECT_EQ(po.take_failure(), std::nullopt);
+        {
+            const FileSizeLimit limit(4);
+            po.put(std::string(10000, 'x'));
+            const std::optional<files::FileFailure> failure = po.take_failure();
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->file(), folder.path("o.out"));
+            EXPECT_EQ(failure->step(), files::Step::write);
+            EXPECT_EQ(failure->code(), std::errc::file_too_large);
+        }
+        po.put("after");
+        EXPECT_EQ(po.target(), target);
+        EXPECT_EQ(po.file_name(), std::nullopt);
+        EXPECT_EQ(screen.str(), target == 'b' ? std::string(10000, 'x') + "after" : "");
+        EXPECT_EQ(folder.read("o.out").find("after"), std::string::npos);
+        EXPECT_EQ(po.take_failure(), std::nullopt) << "told once";
     }
-    po.put("after");
-    EXPECT_EQ(po.target(), 's');
-    EXPECT_EQ(po.file_name(), std::nullopt);
-    EXPECT_EQ(screen.str(), "after");
-    EXPECT_EQ(po.take_failure(), std::nullopt) << "told once";
     po.make(folder.path("missing/o.out"), 'f');
     const std::optional<files::FileFailure> failure = po.take_failure();
     ASSERT_TRUE(failure) << "a file that cannot be created";
     EXPECT_EQ(failure->file(), folder.path("missing/o.out"));
     EXPECT_EQ(failure->step(), files::Step::create);
     EXPECT_EQ(failure->code(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(po.target(), 's');
 }
 
 TEST_F(ProjectOutput, CloseReturnsToTheScreen) {

@@ -195,7 +195,10 @@ bool ADVANCED_ARGUMENTS::has_in_array(const std::optional<Words>& a, const std::
 
 std::optional<Words> ADVANCED_ARGUMENTS::files() const {
     Words found;
-    for_each_file([&found](std::string name) { found.push_back(std::move(name)); });
+    for_each_file({[&found](std::string name) {
+        found.push_back(std::move(name));
+        return true;
+    }});
     if (found.empty()) return std::nullopt;
     return found;
 }
@@ -203,11 +206,13 @@ std::optional<Words> ADVANCED_ARGUMENTS::files() const {
 void ADVANCED_ARGUMENTS::for_each_file(const FIND_FILES::Take& take) const {
     for (const auto& word : arguments_) {
         if (is_switch_word(word)) continue;
+        bool going_on = true;
         if ((is_wildcards_ && has_wildcards(word)) || is_recursive_find_) {
-            finder(word).for_each_file(take);
+            going_on = finder(word).for_each_file(take);
         } else if (!is_file_access_ || FILE_SYSTEM::file_exists(word)) {
-            take(word);
+            going_on = take.name(word);
         }
+        if (!going_on) return;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "directory_entries.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -48,30 +49,40 @@ std::vector<std::string> FIND_FILES::files() const {
 
 std::vector<std::string> FIND_FILES::find_files(const std::string& pattern) const {
     std::vector<std::string> result;
-    visit(pattern, [&result](std::string name) { result.push_back(std::move(name)); });
+    visit(pattern, {[&result](std::string name) {
+        result.push_back(std::move(name));
+        return true;
+    }});
     return result;
 }
 
-void FIND_FILES::for_each_file(const Take& take) const {
-    visit(file_name_, take);
+bool FIND_FILES::for_each_file(const Take& take) const {
+    return visit(file_name_, take);
 }
 
-void FIND_FILES::visit(const std::string& pattern, const Take& take) const {
+// A pattern whose folder does not exist matches nothing, which is no failure.
+bool FIND_FILES::visit(const std::string& pattern, const Take& take) const {
     const FILE_NAME parts(pattern);
     std::string folder = parts.drive().value_or("") + parts.directory().value_or("");
     std::ranges::replace(folder, '\\', '/');
     const std::string name_pattern = parts.filename().value_or("") + parts.extension().value_or("");
 
-    const auto entries = directory_entries(folder.empty() ? "." : folder);
-    for (const auto& e : entries) {
-        const bool taken = e.kind == DirectoryEntry::Kind::file || is_include_directories_;
-        if (taken && matches(name_pattern, e.name)) take(name_with_directory_ ? folder + e.name : e.name);
+    const FolderEntries found = directory_entries(folder.empty() ? "." : folder);
+    if (found.error != 0 && found.error != ENOENT && found.error != ENOTDIR && take.unreadable &&
+        !take.unreadable(folder.empty() ? "." : folder, found.error))
+        return false;
+    for (const auto& e : found.entries) {
+        const bool taken = e.kind == DirectoryEntry::Kind::file ||
+                           (is_include_directories_ && e.kind != DirectoryEntry::Kind::other);
+        if (taken && matches(name_pattern, e.name) && !take.name(name_with_directory_ ? folder + e.name : e.name))
+            return false;
     }
-    if (!is_recursive_find_) return;
-    for (const auto& e : entries) {
+    if (!is_recursive_find_) return true;
+    for (const auto& e : found.entries) {
         if (e.kind != DirectoryEntry::Kind::folder) continue;
-        visit(folder + e.name + "/" + name_pattern, take);
+        if (!visit(folder + e.name + "/" + name_pattern, take)) return false;
     }
+    return true;
 }
 
 bool FIND_FILES::matches(std::string_view pattern, std::string_view name) {

@@ -1,14 +1,20 @@
 #include "args/find_files.h"
 
+#include "testing/deep_folders.h"
+#include "testing/special_files.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,11 +81,76 @@ TEST_F(FindFilesTree, ReadsBackslashesInTheFolderPartAsSlashes) {
     EXPECT_EQ(find("a\\*.e", false, false, true), (Names{"a/y.e"}));
 }
 
+// What a walk hands over: the names, and the folders it could not read with their errno.
+struct Walk {
+    Names names;
+    std::vector<std::pair<std::string, int>> unreadable;
+};
+
+Walk walk(const std::string& pattern) {
+    Walk found;
+    FIND_FILES(pattern, true, false, false, true)
+        .for_each_file({[&](std::string name) {
+                            found.names.push_back(std::move(name));
+                            return true;
+                        },
+                        [&](const std::string& folder, int error) {
+                            found.unreadable.emplace_back(folder, error);
+                            return true;
+                        }});
+    return found;
+}
+
+TEST_F(FindFilesTree, TakesNoPipeSocketOrDeviceNorALinkToOne) {
+    std::filesystem::create_directory(folder.path("c"));
+    folder.write("c/file.e", "");
+    ASSERT_EQ(::mkfifo(folder.path("c/pipe.e").c_str(), 0644), 0);
+    make_socket(folder.path("c/socket.e"));
+    std::filesystem::create_symlink("pipe.e", folder.path("c/to_pipe.e"));
+    std::filesystem::create_symlink("file.e", folder.path("c/to_file.e"));
+    std::filesystem::create_symlink("gone", folder.path("c/dangling.e"));
+    const bool device = ::mknod(folder.path("c/device.e").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+    EXPECT_EQ(find("c/*.e", false, false, false), (Names{"dangling.e", "file.e", "to_file.e"}));
+    EXPECT_EQ(find("c/*.e", false, true, false), (Names{"dangling.e", "file.e", "to_file.e"}));
+    if (!device) GTEST_SKIP() << "no device node made: only root may make one; pipes and sockets were tried";
+}
+
+TEST_F(FindFilesTree, ReachesFilesBelowPathMax) {
+    const std::string deep = make_deep_folders(folder.path(""), 24, 200);
+    const std::string middle = deep.substr(0, 201 * 12 - 1);
+    write_deep_file(folder.path(""), deep, "low.e", "");
+    write_deep_file(folder.path(""), middle, "middle.e", "");
+    ASSERT_GT(deep.size(), 4096u);
+
+    const Walk found = walk("*.e");
+
+    EXPECT_EQ(found.names, (Names{"x.e", middle + "/middle.e", deep + "/low.e", "a/y.e", "a/deep/z.e", "b/w.e"}));
+    EXPECT_TRUE(found.unreadable.empty());
+}
+
+TEST_F(FindFilesTree, TellsTheFoldersItCannotReadAndStopsWhenAsked) {
+    // A link to itself: opening it as a folder fails with ELOOP, for root too.
+    std::filesystem::create_directory_symlink("loop", folder.path("loop"));
+    const Walk found = walk("loop/*.e");
+    EXPECT_EQ(found.names, Names{});
+    EXPECT_EQ(found.unreadable, (std::vector<std::pair<std::string, int>>{{"loop/", ELOOP}}));
+
+    Names names;
+    const bool finished = FIND_FILES("*.e", true, false, false, true).for_each_file({[&](std::string name) {
+        names.push_back(std::move(name));
+        return names.size() < 2;
+    }});
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(names, (Names{"x.e", "a/y.e"}));
+}
+
 TEST_F(FindFilesTree, MissingOrUnreadableFoldersAddNothing) {
     EXPECT_EQ(find("none/*.e", true, false, false), Names{});
     if (geteuid() == 0) GTEST_SKIP() << "root reads any folder";
     chmod(folder.path("b").c_str(), 0);
     EXPECT_EQ(find("*.e", true, false, false), (Names{"x.e", "y.e", "z.e"}));
+    EXPECT_EQ(walk("*.e").unreadable, (std::vector<std::pair<std::string, int>>{{"b/", EACCES}}));
     chmod(folder.path("b").c_str(), 0755);
 }
 

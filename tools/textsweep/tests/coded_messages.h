@@ -16,11 +16,8 @@ inline void write_message_file(const TempFolder& folder) {
     folder.write("textsweep.qnm", lines);
 }
 
-// A kept message: echoed when added, then listed at the end of the run.
-inline std::string echoed(const std::string& code, const std::string& file) {
-    return "\nError " + code + ": " + code + " " + file + " \n\n";
-}
-
-inline std::string listed(const std::string& code, const std::string& file) {
-    return "Error " + code + ": " + code + " " + file + " \n\n";
+// A kept message, printed once as it is added; `detail` is its second parameter, the reason or
+// the step of a failure.
+inline std::string echoed(const std::string& code, const std::string& file, const std::string& detail = "") {
+    return "\nError " + code + ": " + code + " " + file + " " + detail + "\n\n";
 }

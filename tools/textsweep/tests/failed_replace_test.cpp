@@ -43,9 +43,10 @@ SweepRun run_textsweep(const TempFolder& folder, const Names& arguments) {
 TEST(TextsweepFailedReplace, KeepsTheFileWhoseWriteSyncOrRenameFailsAndReplacesTheOthers) {
     const std::string made_all = "inf02 needle thread\ninf04 1 a.txt\ninf05 1 \ninf04 2 b.txt\ninf05 1 \n"
                                  "inf04 3 c.txt\ninf05 1 \n";
-    const std::string b_failed = "inf02 needle thread\ninf04 1 a.txt\ninf05 1 \ninf04 2 b.txt\n" +
-                                 echoed("TOOL3", "b.txt") + "inf04 3 c.txt\ninf05 1 \n\n" + listed("TOOL3", "b.txt") +
-                                 "\n";
+    const auto b_failed = [](const std::string& step) {
+        return "inf02 needle thread\ninf04 1 a.txt\ninf05 1 \ninf04 2 b.txt\n" + echoed("TOOL3", "b.txt", step) +
+               "inf04 3 c.txt\ninf05 1 \n";
+    };
     const struct {
         Call call;
         // The temporary file's name starts with ".b.txt."; a rename names the file itself. Names
@@ -55,13 +56,13 @@ TEST(TextsweepFailedReplace, KeepsTheFileWhoseWriteSyncOrRenameFailsAndReplacesT
         std::string output;
         int exit_code;
     } cases[] = {
-        {Call::write, ".b.txt.", ENOSPC, b_failed, 1},
-        {Call::write, ".b.txt.", EDQUOT, b_failed, 1},
-        {Call::fsync, ".b.txt.", EIO, b_failed, 1},
-        {Call::close, ".b.txt.", EIO, b_failed, 1},
-        {Call::rename, "b.txt", EIO, b_failed, 1},
-        {Call::rename, "b.txt", EXDEV, b_failed, 1},
-        {Call::open, ".b.txt.", EMFILE, b_failed, 1},
+        {Call::write, ".b.txt.", ENOSPC, b_failed("write"), 1},
+        {Call::write, ".b.txt.", EDQUOT, b_failed("write"), 1},
+        {Call::fsync, ".b.txt.", EIO, b_failed("sync"), 1},
+        {Call::close, ".b.txt.", EIO, b_failed("write"), 1},
+        {Call::rename, "b.txt", EIO, b_failed("rename"), 1},
+        {Call::rename, "b.txt", EXDEV, b_failed("rename"), 1},
+        {Call::open, ".b.txt.", EMFILE, b_failed("create"), 1},
         {Call::write, ".b.txt.", EINTR, made_all, 0},
         {Call::write, ".b.txt.", short_write, made_all, 0},
     };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +17,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 OrderedPool::Names numbered_names(std::size_t count) {
-    return [count](const OrderedPool::Take& take) {
+    return [count](const OrderedPool::Take& take, const OrderedPool::Tell&) {
         for (std::size_t i = 0; i < count; ++i) take("n" + std::to_string(i));
     };
 }
@@ -160,8 +161,44 @@ TEST(OrderedPool, PrintsTheFewNotesAmongQuietNames) {
 TEST(OrderedPool, GivesNothingToWorkOnForNoNames) {
     bool worked = false;
     OrderedPool pool([](const Note&) {}, {4, 16, 512, 128});
-    EXPECT_EQ(pool.run([](const OrderedPool::Take&) {}, [&](OrderedPool::Item&) { worked = true; }), 0u);
+    EXPECT_EQ(pool.run([](const OrderedPool::Take&, const OrderedPool::Tell&) {},
+                       [&](OrderedPool::Item&) { worked = true; }),
+              0u);
     EXPECT_FALSE(worked);
+}
+
+// Every seventh name has a note told before it; names stop with an exception after 150.
+TEST(OrderedPool, PrintsToldNotesInPlaceAndEndsTheWorkOnTheNamesGivenBeforeAThrow) {
+    for (const unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        Texts texts;
+        OrderedPool pool(
+            [&](const Note& note) {
+                for (const std::string& message : messages_of(note)) texts.push_back(message);
+            },
+            {threads, 16, 512, 128});
+        const auto names = [](const OrderedPool::Take& take, const OrderedPool::Tell& tell) {
+            for (std::size_t i = 0; i < 150; ++i) {
+                if (i % 7 == 0) tell({Note::Kind::text, 0, "told " + std::to_string(i), {6 + std::to_string(i).size()}, {}});
+                take("n" + std::to_string(i));
+            }
+            throw std::runtime_error("no more names");
+        };
+
+        EXPECT_THROW(pool.run(names,
+                              [](OrderedPool::Item& item) {
+                                  if (item.index() % 5 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+                                  item.add_text(item.name());
+                              }),
+                     std::runtime_error);
+
+        Texts expected;
+        for (std::size_t i = 0; i < 150; ++i) {
+            if (i % 7 == 0) expected.push_back("told " + std::to_string(i));
+            expected.push_back("n" + std::to_string(i));
+        }
+        EXPECT_EQ(texts, expected);
+    }
 }
 
 // Names of five entries, each named twice in a row and again further on, and names that change

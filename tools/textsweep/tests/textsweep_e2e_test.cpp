@@ -1,17 +1,21 @@
 #include "coded_messages.h"
+#include "textsweep_runs.h"
 
 #include "testing/file_size_limit.h"
 #include "testing/program_run.h"
+#include "testing/special_files.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,28 +36,6 @@ const std::string usage = "\nUsage : \n\ttextsweep <option(s)> file(s)\n\tOption
                           "\t\t -s:<text>  - search for <text>\n\t\t -r:<text>  - replace with <text>\n"
                           "\t\t -f  - search for first occurrence of <text>\n"
                           "\t\t -w  - search for whole words only\n";
-
-ProgramRun run_textsweep(const TempFolder& folder, const Names& arguments) {
-    return run_program(qn::testing::build_path(TEXTSWEEP), arguments, folder.path(""));
-}
-
-// The first processor this process may run on.
-std::string one_processor() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-            if (CPU_ISSET(cpu, &set)) return std::to_string(cpu);
-    }
-    return "0";
-}
-
-// As a user pins a program to one processor.
-ProgramRun run_textsweep_on_one_processor(const TempFolder& folder, const Names& arguments) {
-    Names words{"-c", one_processor(), qn::testing::build_path(TEXTSWEEP)};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    return run_program("/usr/bin/taskset", words, folder.path(""));
-}
 
 struct stat status_of(const TempFolder& folder, const std::string& name) {
     struct stat st {};
@@ -82,10 +64,7 @@ TEST(Textsweep, SearchesReplacesAndReportsByItsMessages) {
         {{"-w", "-s:cat", "-r:dog", "t.txt"}, "inf02 cat dog\ninf04 1 t.txt\ninf05 1 \n", "abcab\n\ncab\ncat_1 dog.\n"},
         {{"-s:ab,ca", "-r:-", "t.txt"}, "inf11 - \ninf04 1 t.txt\ninf05 5 \n", "--b\n\n-b\n-t_1 -t.\n"},
         {{"-r:x", "t.txt"}, "\nError TOOL1: TOOL1  \n\n" + usage, ""},
-        {{"-L"},
-         "\nError ARG1: ARG1 SIMPLE L\n\n\nError TOOL2: TOOL2  \n\n" + usage +
-             "\nError ARG1: ARG1 SIMPLE L\n\nError TOOL2: TOOL2  \n\n\n",
-         ""},
+        {{"-L"}, "\nError ARG1: ARG1 SIMPLE L\n\n\nError TOOL2: TOOL2  \n\n" + usage, ""},
         {{}, usage, ""},
     };
     for (const auto& c : cases) {
@@ -175,16 +154,19 @@ TEST(Textsweep, ReplacesOnlyThePathNamedAndWorksOnALinksTarget) {
     EXPECT_EQ(folder.entries(), (Names{"hard.txt", "link.txt", "other.txt", "target.txt", "textsweep.qnm"}));
 }
 
+// Each fault is reported once, with its reason, and fails the run: a link that leads nowhere too.
 TEST(Textsweep, KeepsFilesItMayNotChangeAndReportsThem) {
+    const std::string binary = "it holds a NUL byte";
     const struct {
         Names arguments;
         std::string output;
     } cases[] = {
-        {{"-s:x", "-r:y", "ro.txt", "bin.dat", "w.txt"},
-         "inf02 x y\n" + echoed("TOOL4", "ro.txt") + echoed("TOOL5", "bin.dat") + "inf04 1 w.txt\ninf05 1 \n" + "\n" +
-             listed("TOOL4", "ro.txt") + listed("TOOL5", "bin.dat") + "\n"},
-        {{"-s:x", "bin.dat"}, "inf03 x \n" + echoed("TOOL5", "bin.dat") + "\n" + listed("TOOL5", "bin.dat") + "\n"},
-        {{"-d", "ro.txt"}, "inf01  \ninf08 ro.txt \n" + echoed("TOOL6", "ro.txt") + "\n" + listed("TOOL6", "ro.txt") + "\n"},
+        {{"-s:x", "-r:y", "ro.txt", "bin.dat", "late.dat", "w.txt"},
+         "inf02 x y\n" + echoed("TOOL4", "ro.txt", "Permission denied") + echoed("TOOL5", "bin.dat", binary) +
+             echoed("TOOL5", "late.dat", binary) + "inf04 1 w.txt\ninf05 1 \n"},
+        {{"-s:x", "bin.dat"}, "inf03 x \n" + echoed("TOOL5", "bin.dat", binary)},
+        {{"-d", "ro.txt"}, "inf01  \ninf08 ro.txt \n" + echoed("TOOL6", "ro.txt", "Permission denied")},
+        {{"-s:x", "*.lnk"}, "inf03 x \n" + echoed("TOOL4", "gone.lnk", "No such file or directory")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
@@ -192,13 +174,20 @@ TEST(Textsweep, KeepsFilesItMayNotChangeAndReportsThem) {
         write_message_file(folder);
         folder.write("ro.txt", "x\n", 0444);
         folder.write("bin.dat", std::string("x\0x\n", 4));
+        // Text for far longer than the first window, with a NUL at the end.
+        const std::string late = std::string(300 * 1024, 'x') + "\n" + std::string(1, '\0');
+        folder.write("late.dat", late);
         folder.write("w.txt", "x\n");
+        std::filesystem::create_symlink("gone.txt", folder.path("gone.lnk"));
 
         const ProgramRun run = run_textsweep(folder, c.arguments);
 
         EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(folder.read("ro.txt"), "x\n");
         EXPECT_EQ(folder.read("bin.dat"), std::string("x\0x\n", 4));
+        EXPECT_TRUE(folder.read("late.dat") == late);
+        EXPECT_EQ(folder.entries(), (Names{"bin.dat", "gone.lnk", "late.dat", "ro.txt", "textsweep.qnm", "w.txt"}));
     }
 }
 
@@ -212,8 +201,7 @@ TEST(Textsweep, LeavesTheFileAsItWasWhenTheWriteFails) {
         const FileSizeLimit limit(4096);
         run = run_textsweep(folder, {"-s:x", "-r:yyy", "big.txt"});
     }
-    EXPECT_EQ(run.output, "inf02 x yyy\ninf04 1 big.txt\n" + echoed("TOOL3", "big.txt") + "\n" +
-                              listed("TOOL3", "big.txt") + "\n");
+    EXPECT_EQ(run.output, "inf02 x yyy\ninf04 1 big.txt\n" + echoed("TOOL3", "big.txt", "write"));
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(folder.read("big.txt"), bytes);
     EXPECT_EQ(folder.mode("big.txt"), 0600u);
@@ -232,11 +220,11 @@ TEST(Textsweep, DeletesTheFilesFoundInTheirOwnFolder) {
 
     const ProgramRun run = run_textsweep(folder, {"-d", "-s:x", "src/*.txt"});
 
+    const std::string gone = "No such file or directory";
     EXPECT_EQ(run.output, "inf01  \ninf08 src/a.txt \ninf10  \ninf08 src/dangling.txt \ninf10  \n"
                           "inf08 src/link.txt \ninf10  \ninf03 x \n" +
-                              echoed("TOOL4", "src/a.txt") + echoed("TOOL4", "src/dangling.txt") +
-                              echoed("TOOL4", "src/link.txt") + "\n" + listed("TOOL4", "src/a.txt") +
-                              listed("TOOL4", "src/dangling.txt") + listed("TOOL4", "src/link.txt") + "\n");
+                              echoed("TOOL4", "src/a.txt", gone) + echoed("TOOL4", "src/dangling.txt", gone) +
+                              echoed("TOOL4", "src/link.txt", gone));
     EXPECT_EQ(folder.read("a.txt"), "x\n");
     EXPECT_EQ(folder.read("target.txt"), "x\n");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path("src")));
@@ -253,6 +241,70 @@ TEST(Textsweep, ListsRecursivelyWithoutEnteringFolderLinks) {
     const ProgramRun run = run_textsweep(folder, {"-rf", "-l", "*.e"});
 
     EXPECT_EQ(run.output, "inf06 1 top.e\ninf06 2 sub/deep/low.e\n");
+}
+
+// A pipe no one writes to would hold a read forever, and a device endless zeros; a run that meets
+// either fails at the time limit instead of hanging the test.
+TEST(Textsweep, PassesOverPipesSocketsAndDevicesInTheFoldersItSearches) {
+    TempFolder folder;
+    write_message_file(folder);
+    std::filesystem::create_directory(folder.path("sub"));
+    folder.write("a.txt", "x\n");
+    folder.write("sub/b.txt", "x\n");
+    ASSERT_EQ(::mkfifo(folder.path("sub/pipe.txt").c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.txt", folder.path("sub/to_pipe.txt"));
+    make_socket(folder.path("socket.txt"));
+    const bool device = ::mknod(folder.path("zero.txt").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    const struct {
+        Names arguments;
+        std::string output;
+    } cases[] = {
+        {{"-rf", "-l", "*.txt"}, "inf06 1 a.txt\ninf06 2 sub/b.txt\n"},
+        {{"-rf", "-s:x", "*.txt"}, "inf03 x \ninf06 1 a.txt\ninf07 1 1\ninf06 2 sub/b.txt\ninf07 1 1\n"},
+        {{"-rf", "-s:x", "-r:y", "*.txt"}, "inf02 x y\ninf04 1 a.txt\ninf05 1 \ninf04 2 sub/b.txt\ninf05 1 \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        Names words{"20", qn::testing::build_path(TEXTSWEEP)};
+        words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+
+        const ProgramRun run = run_program("/usr/bin/timeout", words, folder.path(""));
+
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(run.errors, "");
+    }
+    EXPECT_EQ(folder.read("a.txt"), "y\n");
+    if (!device) GTEST_SKIP() << "no device node was made (only root may make one): pipes and sockets were tried";
+}
+
+// The files of a folder the run may not read are missed, so the run tells the folder and fails.
+// Root reads any folder, so as root the run is a user's without rights of his own.
+TEST(Textsweep, TellsTheFoldersItCannotReadAndWorksOnTheOthers) {
+    TempFolder folder;
+    write_message_file(folder);
+    std::filesystem::create_directories(folder.path("closed"));
+    std::filesystem::create_directories(folder.path("c"));
+    folder.write("a.txt", "x\n");
+    folder.write("c/c.txt", "x\n");
+    folder.write("closed/b.txt", "x\n");
+    ASSERT_EQ(::chmod(folder.path("").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.path("closed").c_str(), 0), 0);
+    const Names arguments{"-rf", "-s:x", "*.txt"};
+    ProgramRun run;
+    if (::geteuid() == 0) {
+        Names words{"--reuid=65534", "--regid=65534", "--clear-groups", qn::testing::build_path(TEXTSWEEP)};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        run = run_program("/usr/bin/setpriv", words, folder.path(""));
+    } else {
+        run = run_textsweep(folder, arguments);
+    }
+    ::chmod(folder.path("closed").c_str(), 0755);
+
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, "inf03 x \ninf06 1 a.txt\ninf07 1 1\ninf06 2 c/c.txt\ninf07 1 1\n" +
+                              echoed("TOOL4", "closed/", "Permission denied"));
+    EXPECT_EQ(run.exit_code, 1);
 }
 
 TEST(Textsweep, SearchesLinksToFilesWhereverItFindsThem) {
@@ -319,6 +371,7 @@ TEST(Textsweep, SearchesFilesLargerThanItsBufferAsAWhole) {
         std::string bytes;
         Names arguments;
         std::string output;
+        int exit_code = 0;
     } cases[] = {
         {"matches across windows", large, {"-s:needle", "f.txt"}, "inf03 needle \ninf06 1 f.txt\n" + positions(large, "needle")},
         {"the first match in a late window", late, {"-f", "-s:needle", "f.txt"}, "inf03 needle \ninf06 1 f.txt\ninf07 716801 3\n"},
@@ -327,7 +380,7 @@ TEST(Textsweep, SearchesFilesLargerThanItsBufferAsAWhole) {
         {"a line longer than the buffer, printed", with_long_line, {"-p", "-s:needle", "f.txt"},
          "inf13 " + long_line + " \ninf13 needle after \n"},
         {"a NUL late in the first 64 KiB", nul_late, {"-s:needle", "f.txt"},
-         "inf03 needle \n" + echoed("TOOL5", "f.txt") + "\n" + listed("TOOL5", "f.txt") + "\n"},
+         "inf03 needle \n" + echoed("TOOL5", "f.txt", "it holds a NUL byte"), 1},
         {"a NUL after the first 64 KiB", nul_later, {"-s:needle", "f.txt"},
          "inf03 needle \ninf06 1 f.txt\n" + positions(nul_later, "needle")},
     };
@@ -339,7 +392,7 @@ TEST(Textsweep, SearchesFilesLargerThanItsBufferAsAWhole) {
 
         const ProgramRun run = run_textsweep(folder, c.arguments);
 
-        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.exit_code, c.exit_code);
         EXPECT_EQ(run.errors, "");
         EXPECT_TRUE(run.output == c.output) << run.output.substr(0, 200);
     }

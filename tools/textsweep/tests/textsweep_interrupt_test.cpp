@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +20,7 @@ namespace {
 
 // Enough files that most signals fall among the renames rather than in the start-up.
 constexpr int folders = 10;
-constexpr int files_per_folder = 30;
+constexpr int files_per_folder = 40;
 constexpr int files = folders * files_per_folder;
 
 std::string file_name(int folder, int file) {
@@ -41,13 +45,13 @@ void write_tree(const TempFolder& folder) {
     }
 }
 
+// The files below the folder that hold their old text and those that hold their new one; any
+// other file but the run's report, a temporary one or one holding neither, is a failure.
 struct TreeTexts {
-    int old_files = 0;
-    int new_files = 0;
+    std::set<std::string> old_files;
+    std::set<std::string> new_files;
 };
 
-// How many files below the folder hold their old text and how many their new one; any other
-// file, a temporary one or one holding neither, is a failure.
 TreeTexts texts_in(const TempFolder& folder) {
     TreeTexts texts;
     const std::filesystem::path root = folder.path("");
@@ -59,14 +63,44 @@ TreeTexts texts_in(const TempFolder& folder) {
         if (entry.path().filename().string().starts_with(".")) {
             ADD_FAILURE() << name << " is a temporary file left behind";
         } else if (text == old_text(name)) {
-            ++texts.old_files;
+            texts.old_files.insert(name);
         } else if (text == new_text(name)) {
-            ++texts.new_files;
-        } else {
+            texts.new_files.insert(name);
+        } else if (name != "textsweep.out") {
             ADD_FAILURE() << name << " holds neither its old text nor its new one";
         }
     }
     return texts;
+}
+
+// A run ended by a signal before it began leaves no report.
+std::string report_in(const TempFolder& folder) {
+    return std::filesystem::exists(folder.path("textsweep.out")) ? folder.read("textsweep.out") : "";
+}
+
+// The files a report names as replaced: a numbered file followed by its count of replacements.
+std::set<std::string> named_as_replaced(const std::string& report) {
+    std::set<std::string> named;
+    std::istringstream lines(report);
+    std::string numbered;
+    for (std::string line; std::getline(lines, line); numbered = line) {
+        const std::size_t colon = numbered.find(": ");
+        if (line.ends_with(" replacement(s) made.") && colon != std::string::npos) named.insert(numbered.substr(colon + 2));
+    }
+    return named;
+}
+
+// The time a whole run of the replacement takes, once the folder it leaves has passed `check`.
+std::chrono::steady_clock::duration whole_run_time(const std::vector<std::string>& arguments,
+                                                   const std::function<void(const TempFolder&)>& check) {
+    TempFolder done;
+    write_tree(done);
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun run = run_program(qn::testing::build_path(TEXTSWEEP), arguments, done.path(""));
+    const auto run_time = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.exit_code, 0) << run.output << run.errors;
+    check(done);
+    return run_time;
 }
 
 const std::vector<std::string> replace_needles = {"-rf", "-no", "-s:needle", "-r:thread", "*.txt"};
@@ -77,18 +111,32 @@ const std::vector<std::string> replace_needles = {"-rf", "-no", "-s:needle", "-r
 // every file holds its old text or its new one, whole; no temporary file is left; and the program
 // ended by the signal, unless it was done before the signal came.
 TEST(TextsweepInterrupted, LeavesEachFileOldOrNewAndNothingElse) {
-    TempFolder done;
-    write_tree(done);
-    const auto start = std::chrono::steady_clock::now();
-    const ProgramRun run = run_program(qn::testing::build_path(TEXTSWEEP), replace_needles, done.path(""));
-    const auto run_time = std::chrono::steady_clock::now() - start;
-    ASSERT_EQ(run.exit_code, 0) << run.output << run.errors;
-    ASSERT_EQ(texts_in(done).new_files, files);
+    const auto run_time = whole_run_time(replace_needles, [](const TempFolder& done) {
+        EXPECT_EQ(texts_in(done).new_files.size(), static_cast<std::size_t>(files));
+    });
 
     // The start-up takes about a third of a run; the points fall among the renames.
     run_interrupted(qn::testing::build_path(TEXTSWEEP), replace_needles, run_time, {0.35, 0.5, 0.65, 0.8},
                     write_tree, [](const TempFolder& folder) {
                         const TreeTexts texts = texts_in(folder);
-                        EXPECT_EQ(texts.old_files + texts.new_files, files);
+                        EXPECT_EQ(texts.old_files.size() + texts.new_files.size(), static_cast<std::size_t>(files));
                     });
+}
+
+// The report an interrupted run writes, here to its output file as well as the screen, names
+// every file it replaced and no other.
+TEST(TextsweepInterrupted, ReportsEachFileItReplacedAndNoOther) {
+    const std::vector<std::string> reported = {"-rf", "-fo", "-s:needle", "-r:thread", "*.txt"};
+    const auto run_time = whole_run_time(reported, [](const TempFolder& done) {
+        EXPECT_EQ(named_as_replaced(report_in(done)).size(), static_cast<std::size_t>(files));
+    });
+
+    std::size_t most_named = 0;
+    run_interrupted(qn::testing::build_path(TEXTSWEEP), reported, run_time, {0.35, 0.5, 0.65, 0.8}, write_tree,
+                    [&](const TempFolder& folder) {
+                        const std::set<std::string> named = named_as_replaced(report_in(folder));
+                        EXPECT_EQ(named, texts_in(folder).new_files);
+                        if (named.size() < static_cast<std::size_t>(files)) most_named = std::max(most_named, named.size());
+                    });
+    EXPECT_GT(most_named, 0u) << "no interrupted run had replaced a file";
 }

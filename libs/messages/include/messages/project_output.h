@@ -32,8 +32,9 @@ public:
     // open, flushed, until the next file or close.
     void make(const std::optional<std::string>& file_name, char target);
     // Flushes the file in use. When a file could not be created or written since the last ask,
-    // the output went back to standard output at that point, and the failure is the answer: the
-    // program reports it as any other failed write.
+    // the failure is the answer: the program reports it as any other failed write. A file that
+    // could not be created left the output on standard output; one that could not be written
+    // got nothing from that point on, while the target stayed.
     std::optional<files::FileFailure> take_failure();
 
     void put(const Parameter& x);
@@ -84,8 +85,7 @@ public:
 private:
     void write(std::string_view to_screen, std::string_view to_file);
     void close_file();
-    // Keeps the failure of the file in use, with the errno of the call that failed, and goes
-    // back to standard output.
+    // Keeps the failure of the file in use, with the errno of the call that failed, and closes it.
     void fail_file(files::Step step);
     void keep_failure(files::Step step);
 

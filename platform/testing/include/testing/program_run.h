@@ -39,7 +39,7 @@ private:
 // Runs `program` with `arguments`, unquoted, in `folder`, as a user's shell starts it: every
 // signal at its default disposition and none blocked, whatever the test process set (a file-size
 // limit the test set is kept, and a write past it ends the program unless the program itself
-// sees to it); standard input empty.
+// sees to it); standard input empty, and no other descriptor open.
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
                        const std::string& folder);
 

@@ -59,7 +59,8 @@ public:
 
     // The file words, expanded; void when there is none.
     std::optional<Words> files() const;
-    // Hands each name files() lists to `take`, in the same order, as the folders are read.
+    // Hands each name files() lists to `take`, in the same order, as the folders are read, until
+    // `take` answers false.
     void for_each_file(const FIND_FILES::Take& take) const;
     // `names` with wildcard patterns expanded; void when nothing is left.
     std::optional<Words> expand_files(const std::optional<Words>& names) const;

@@ -8,6 +8,8 @@
 // The names that match a wildcard pattern ("*" any run, "?" one character, everything else
 // exactly, with letter case), in the pattern's folder and, when recursive, below it. Names of a
 // folder come in byte order, before those of its subfolders. Links to folders are never entered.
+// A file is a regular file or a link that does not lead to anything else (a folder, a pipe, a
+// socket or a device), so that nothing found blocks or changes a device when it is read.
 class FIND_FILES {
 public:
     static constexpr std::string_view current_directory = ".";
@@ -16,12 +18,19 @@ public:
     FIND_FILES(std::string file_name, bool recursive_find, bool include_directories, bool file_access,
                bool name_with_directory);
 
-    using Take = std::function<void(std::string name)>;
+    // What a walk hands over, in the order it finds it; an answer of false stops the walk.
+    struct Take {
+        std::function<bool(std::string name)> name;
+        // A folder that exists but cannot be read, with the errno; the names in it and below it
+        // are missed. None when not given.
+        std::function<bool(const std::string& folder, int error)> unreadable = nullptr;
+    };
 
     std::vector<std::string> files() const;
     std::vector<std::string> find_files(const std::string& pattern) const;
-    // Hands each name that files() lists to `take`, in the same order, as the folders are read.
-    void for_each_file(const Take& take) const;
+    // Hands each name that files() lists to `take`, in the same order, as the folders are read;
+    // false when the walk was stopped.
+    bool for_each_file(const Take& take) const;
     // "*.*" matches every name.
     static bool matches(std::string_view pattern, std::string_view name);
 
@@ -32,7 +41,8 @@ public:
     bool name_with_directory() const;
 
 private:
-    void visit(const std::string& pattern, const Take& take) const;
+    // False once the walk is stopped.
+    bool visit(const std::string& pattern, const Take& take) const;
 
     std::string file_name_;
     bool is_recursive_find_;
