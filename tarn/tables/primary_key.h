@@ -19,7 +19,7 @@ public:
 
     // Failure 7 naming `refresh` when the driver does not answer the catalog call cleanly.
     void refresh();
-    const std::string& table_name() const { return query_->table_name(); }
+    std::string table_name() const { return query_->table_name(); }
     // None when the key has no name or the table no key.
     const Text& name() const { return name_; }
     Text out() const { return name_; }

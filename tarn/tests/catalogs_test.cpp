@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogs/procedure_parameters_catalog_query.h"
+#include "catalogs/procedures_catalog_query.h"
+#include "catalogs/table_fields_catalog_query.h"
+#include "catalogs/table_primary_key_catalog_query.h"
+#include "catalogs/tables_catalog_query.h"
 #include "odbc/database.h"
 #include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
@@ -141,6 +146,65 @@ TEST_F(Catalogs, PrimaryKeyCatalogAnswersOtherThanSuccessFail) {
             EXPECT_EQ(std::string(failure.what()).substr(0, std::string(c.failure).size()), c.failure);
         }
     }
+}
+
+TEST_F(Catalogs, CatalogStatementsPassTheirArgumentsAlsoAfterAReconnect) {
+    TABLES_CATALOG_QUERY tables(database);
+    tables.set_qualifier("q");
+    tables.set_owner("o");
+    tables.set_name("n%");
+    tables.set_table_type("VIEW");
+    PROCEDURES_CATALOG_QUERY procedures(database);
+    procedures.set_qualifier("q");
+    procedures.set_owner("o");
+    procedures.set_name("p");
+    TABLE_FIELDS_CATALOG_QUERY fields(database, "q", "o", "t");
+    fields.set_field_name("c");
+    PROCEDURE_PARAMETERS_CATALOG_QUERY parameters(database, "q", "o", "p");
+    parameters.set_param_name("x");
+    TABLE_PRIMARY_KEY_CATALOG_QUERY key(database, "q", "o", "t");
+    key.set_owner("o2");
+    key.set_table_name("u");
+    using Arguments = std::vector<std::optional<std::string>>;
+    const std::nullopt_t none = std::nullopt;
+    const struct {
+        const char* function;
+        CATALOG_QUERY& query;
+        Arguments set;
+        Arguments initial;
+    } cases[] = {
+        {"SQLTables", tables, {"q", "o", "n%", "VIEW"}, {none, none, none, "TABLE, VIEW, SYSTEM TABLE"}},
+        {"SQLProcedures", procedures, {"q", "o", "p"}, {none, none, none}},
+        {"SQLColumns", fields, {"q", "o", "t", "c"}, {none, none, none, none}},
+        {"SQLProcedureColumns", parameters, {"q", "o", "p", "x"}, {none, none, none, none}},
+        {"SQLPrimaryKeys", key, {"q", "o2", "u"}, {none, none, none}},
+    };
+    for (const char* when : {"first run", "after a reconnect"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.function) + ", " + when);
+            const int calls = driver.calls[c.function];
+            ASSERT_TRUE(c.query.run_for_reading());
+            EXPECT_EQ(driver.calls[c.function], calls + 1);
+            EXPECT_EQ(driver.catalog_arguments.back(), c.set);
+        }
+        // The disconnect drops every statement; the next run attaches each again.
+        database.disconnect();
+        database.connect("t", "", "");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.function) + ", initial arguments");
+        c.query.init_parameters();
+        ASSERT_TRUE(c.query.run_for_reading());
+        EXPECT_EQ(driver.catalog_arguments.back(), c.initial);
+    }
+    // With no types of its own, the table statement follows the options at each run.
+    TARN_SERVER::general_options().set_ctg_enumerate_system_tables(false);
+    tables.execute();
+    TARN_SERVER::general_options().set_ctg_enumerate_system_tables(true);
+    EXPECT_EQ(driver.catalog_arguments.back()[3], "TABLE, VIEW");
+    tables.set_table_type(std::nullopt);
+    tables.execute();
+    EXPECT_EQ(driver.catalog_arguments.back()[3], std::nullopt);
 }
 
 struct NameCase {

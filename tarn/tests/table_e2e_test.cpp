@@ -1,6 +1,9 @@
 #include "driver_scenarios.h"
 #include "sqlite_session.h"
 
+#include "catalogs/table_fields_catalog_query.h"
+#include "catalogs/table_primary_key_catalog_query.h"
+#include "catalogs/tables_catalog_query.h"
 #include "containers/container_error.h"
 #include "fields/database_type_catalog.h"
 #include "fields/fields.h"
@@ -118,6 +121,42 @@ TEST_F(TableOnSqlite, ListOfTableNamesKeepsItsOrder) {
     select.attach(db);
     select.compose("*", "T2,t1", "");
     EXPECT_EQ(select.tables()->to_string(), "T2,t1");
+}
+
+TEST_F(TableOnSqlite, CatalogStatementsListWhatTheirArgumentsName) {
+    run("create table t1(c int, d int primary key)");
+    run("create view v1 as select c from t1");
+    TABLES_CATALOG_QUERY tables(db);
+    tables.reattach();
+    const auto list_tables = [&](SQLHSTMT) { tables.execute(); };
+    catalog_calls_list_their_rows(
+        tables.handler(),
+        {{"tables and views",
+          [&](SQLHSTMT s) { tables.set_table_type("TABLE,VIEW"), list_tables(s); },
+          {3, 4},
+          {"T2|TABLE", "t1|TABLE", "v1|VIEW"}},
+         {"names ending in 1", [&](SQLHSTMT s) { tables.set_name("%1"), list_tables(s); }, {3}, {"t1", "v1"}},
+         {"views", [&](SQLHSTMT s) { tables.set_table_type("VIEW"), list_tables(s); }, {3}, {"v1"}},
+         {"every name and type",
+          [&](SQLHSTMT s) { tables.init_parameters(), tables.set_table_type(std::nullopt), list_tables(s); },
+          {3},
+          {"T2", "t1", "v1"}}});
+
+    TABLE_FIELDS_CATALOG_QUERY fields(db, std::nullopt, std::nullopt, "t1");
+    fields.reattach();
+    const auto list_fields = [&](SQLHSTMT) { fields.execute(); };
+    catalog_calls_list_their_rows(
+        fields.handler(),
+        {{"every column", list_fields, {3, 4}, {"t1|c", "t1|d"}},
+         {"column d", [&](SQLHSTMT s) { fields.set_field_name("d"), list_fields(s); }, {4}, {"d"}},
+         {"another table", [&](SQLHSTMT s) { fields.set_table_name("T2"), list_fields(s); }, {3, 4}, {}},
+         {"its columns", [&](SQLHSTMT s) { fields.set_field_name(std::nullopt), list_fields(s); }, {4}, {"a", "b"}}});
+
+    TABLE_PRIMARY_KEY_CATALOG_QUERY key(db, std::nullopt, std::nullopt, "T2");
+    key.reattach();
+    catalog_calls_list_their_rows(
+        key.handler(), {{"no key", [&](SQLHSTMT) { key.execute(); }, {4}, {}},
+                        {"key of t1", [&](SQLHSTMT) { key.set_table_name("t1"), key.execute(); }, {3, 4}, {"t1|d"}}});
 }
 
 TEST_F(TableOnSqlite, CatalogEntriesAreCountedFoundAndRemovedByName) {
