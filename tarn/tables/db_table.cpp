@@ -62,7 +62,7 @@ FIELDS& DB_TABLE::fields() {
 
 INDEXES& DB_TABLE::indexes() {
     if (!table_indexes_) {
-        table_indexes_ = std::make_unique<INDEXES>(*primary_database_, qualifier_, owner_, name_.value_or(""));
+        table_indexes_ = INDEXES::from_table(*this);
         table_indexes_->refresh();
     }
     return *table_indexes_;
@@ -70,9 +70,7 @@ INDEXES& DB_TABLE::indexes() {
 
 PRIMARY_KEY& DB_TABLE::primary_key() {
     if (!table_primary_key_) {
-        auto key = std::make_unique<PRIMARY_KEY>(*primary_database_, qualifier_, owner_, name_.value_or(""));
-        key->refresh();
-        table_primary_key_ = std::move(key);
+        table_primary_key_ = PRIMARY_KEY::from_table(*this);
     }
     return *table_primary_key_;
 }

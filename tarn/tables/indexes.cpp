@@ -5,6 +5,7 @@
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
+#include "tables/db_table.h"
 
 #include <array>
 
@@ -17,6 +18,13 @@ constexpr SQLLEN name_buffer = 128;
 INDEXES::INDEXES(DATABASE& database, const Text& qualifier, const Text& owner, const std::string& table_name)
     : DB_CATALOG<INDEX>(database, false), qualifier_(qualifier), owner_(owner), table_name_(table_name) {
     set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database, qualifier, owner, table_name));
+}
+
+std::unique_ptr<INDEXES> INDEXES::from_table(DB_TABLE& table) {
+    auto indexes =
+        std::make_unique<INDEXES>(*table.primary_database(), table.qualifier(), table.owner(), table.name().value_or(""));
+    indexes->table_ = &table;
+    return indexes;
 }
 
 std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> INDEXES::create_composed_name_attributes() const {
@@ -69,6 +77,7 @@ void INDEXES::enumerate_data() {
             current = std::make_shared<INDEX>(table_name_, non_unique != 0,
                                               TARN_MISCELLANEOUS::pstr(qualifier.data(), lengths[1]), index_name,
                                               TARN_MISCELLANEOUS::pstr(filter.data(), lengths[7]));
+            if (table_) current->set_table(*table_);
         }
         const bool ascending = lengths[6] != SQL_NULL_DATA && collation[0] == 'A';
         current->set_column(position, TARN_MISCELLANEOUS::pstr(column.data(), lengths[5]).value_or(""), ascending);

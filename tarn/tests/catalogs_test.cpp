@@ -10,6 +10,7 @@
 #include "odbc/database.h"
 #include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
+#include "tables/db_table.h"
 #include "tables/index.h"
 #include "tables/indexes.h"
 #include "tables/primary_key.h"
@@ -231,6 +232,46 @@ TEST(IndexStatements, DropAndCreateForTheTargetKind) {
     INDEX plain("t", true, std::nullopt, "iz", std::nullopt);
     plain.set_column(1, "c", true);
     EXPECT_EQ(plain.create_sql(5), "CREATE INDEX iz ON t(c ASC)");
+}
+
+TEST(IndexStatements, AnEmptyIndexTakesItsTableNameAndKeyFromItsSetters) {
+    DATABASE database;
+    DB_TABLE table(database, std::nullopt, std::string("o"), std::string("my tab"), std::string("TABLE"));
+    const std::shared_ptr<INDEX> index = INDEX::make_empty();
+    EXPECT_EQ(index->table(), nullptr);
+    index->set_table(table);
+    index->set_name("ix");
+    index->set_non_unique(true);
+    index->set_qualifier("q");
+    index->set_column_names({"a", "b c"});
+    index->set_sorting_types({false, true});
+    index->set_filter_conditions("a > 0");
+    EXPECT_EQ(index->table(), &table);
+    const INDEX made(table, false, std::nullopt, "iz", {"c"}, {true}, std::nullopt);
+    const struct {
+        const INDEX& index;
+        int kind;
+        const char* drop;
+        const char* create;
+    } cases[] = {
+        {*index, 1, "DROP INDEX ix ON [my tab]", "CREATE INDEX ix ON [my tab](a DESC,[b c] ASC)"},
+        {*index, 4, "DROP INDEX ix", "CREATE INDEX ix ON \"my tab\"(a DESC,\"b c\" ASC)"},
+        {made, 2, "DROP INDEX iz", "CREATE UNIQUE INDEX iz ON \"my tab\"(c ASC)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        EXPECT_EQ(c.index.drop_sql(c.kind), c.drop);
+        EXPECT_EQ(c.index.create_sql(c.kind), c.create);
+    }
+    testing::internal::CaptureStdout();
+    index->print_it();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "name=ix\tunique=False\tqualifier=q\tcolumns=a False,b c True\tfilter_condition=a > 0\n");
+
+    // A sorting flag short of the key columns is never read past.
+    index->set_sorting_types({true});
+    EXPECT_THROW(index->create_sql(2), std::logic_error);
+    EXPECT_THROW(index->print_it(), std::logic_error);
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ TEST_F(TableOnSqlite, IndexesListTheirColumnsInKeyOrder) {
     // SQLite reports every key column as ascending.
     EXPECT_EQ(ix2.sorting_types(), (std::vector<bool>{true, true}));
     EXPECT_TRUE(ix2.non_unique());
+    EXPECT_EQ(indexes.table(), &t1);
+    EXPECT_EQ(ix2.table(), &t1);
+    EXPECT_EQ(t1.primary_key().table(), &t1);
 }
 
 TEST_F(TableOnSqlite, FieldsOfATableAreItsOwnOnly) {
