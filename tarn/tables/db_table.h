@@ -61,6 +61,9 @@ public:
     // One value per field: none only for a field that is not required, else one of the field's
     // kind (any kind for a field of kind 1000).
     bool valid_list(const std::vector<Value>& values) const;
+    // Any owner and any qualifier, none included: the catalog decides which names exist.
+    static bool valid_owner(const Text&) { return true; }
+    static bool valid_qualifier(const Text&) { return true; }
 
     // Exactly one row must change: none is failure 2, several failure 3 (rolled back when the
     // library opened the transaction), a negative count failure 1. A row to write passes its
