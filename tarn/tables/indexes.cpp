@@ -46,11 +46,15 @@ void INDEXES::put_index(const std::shared_ptr<INDEX>& index) {
 
 void INDEXES::enumerate_data() {
     wipe_out();
+    if (!enumerate_index()) TARN_ERROR_HANDLER::fail("INDEXES", "refresh", std::nullopt, 9);
+}
+
+bool INDEXES::enumerate_index() {
     CATALOG_QUERY& query = *catalog_query();
     ODBC_API& api = TARN_SERVER::api();
     const SQLHSTMT stmt = query.handler();
     api.sql_statistics(stmt, std::nullopt, owner_, table_name_, SQL_INDEX_ALL, SQL_QUICK);
-    if (!query.status()->success()) TARN_ERROR_HANDLER::fail("INDEXES", "refresh", std::nullopt, 9);
+    if (!query.status()->success()) return false;
     SQLSMALLINT non_unique = 0;
     std::array<char, name_buffer + 1> qualifier{};
     std::array<char, name_buffer + 1> name{};
@@ -83,6 +87,7 @@ void INDEXES::enumerate_data() {
         current->set_column(position, TARN_MISCELLANEOUS::pstr(column.data(), lengths[5]).value_or(""), ascending);
     }
     if (current) put_index(current);
+    return true;
 }
 
 void INDEXES::print_it() const {

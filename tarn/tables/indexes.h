@@ -21,6 +21,8 @@ public:
 protected:
     // Failure 9 naming `refresh` when the driver cannot list the indexes.
     void enumerate_data() override;
+    // False when SQLStatistics does not answer cleanly.
+    bool enumerate_index();
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
 
 private:

@@ -91,6 +91,9 @@ TEST_F(TableOnSqlite, EveryCatalogLoads) {
     EXPECT_EQ(db.procedures().count(), 0);
     EXPECT_EQ(db.tables().item("T2")->fields().count(), 2);
     EXPECT_EQ(db.tables().item("T2")->indexes().count(), 0);
+    EXPECT_TRUE(db.tables().is_attached());
+    db.disconnect();
+    EXPECT_FALSE(db.tables().is_attached());
 }
 
 TEST_F(TableOnSqlite, DatabaseRunsStatementsOnItsOwnQuery) {
@@ -211,6 +214,11 @@ TEST_F(TableOnSqlite, TablesFillUpFromARecordSetOverTheirCatalogStatement) {
         EXPECT_EQ(listed->item_no(n)->index(), n);
     }
     EXPECT_EQ(listed->item("t1"), listed->item_no(2));
+    // A catalog filled by a program is not read from the data source again.
+    EXPECT_FALSE(listed->is_bound());
+    listed->remove_all("T2");
+    listed->drop_cache();
+    EXPECT_EQ(listed->count(), 1);
 }
 
 TEST_F(TableOnSqlite, RowsGoInAsListsOfValues) {
