@@ -95,6 +95,15 @@ void DB_TABLE::insert_list(RS_CURSOR& cursor, const std::vector<Value>& values) 
 
 void DB_TABLE::add_list(const std::vector<Value>& values) { add(*record_of(values)); }
 
+template <class Statement>
+Statement& DB_TABLE::made(std::unique_ptr<Statement>& held) {
+    if (!held) {
+        held = std::make_unique<Statement>();
+        held->attach(*database());
+    }
+    return *held;
+}
+
 void DB_TABLE::change_one_row(QUERY& statement, std::string_view feature, const std::string& failed) {
     DATABASE& db = *database();
     // A change of several rows is undone when no transaction of the caller would be broken.
@@ -120,25 +129,19 @@ void DB_TABLE::change_one_row(QUERY& statement, std::string_view feature, const 
 
 void DB_TABLE::put(RS_CURSOR& cursor, RECORD& r) {
     r.on_modify();
-    if (!updater_) {
-        updater_ = std::make_unique<SQL_UPDATE>();
-        updater_->attach(*database());
-    }
-    updater_->update(sql_name());
-    updater_->set_columns(r.sql_names_array(), r.to_array());
-    updater_->where_record(item_at(cursor));
-    change_one_row(*updater_, "put", "updating failed");
+    SQL_UPDATE& updater = made(updater_);
+    updater.update(sql_name());
+    updater.set_columns(r.sql_names_array(), r.to_array());
+    updater.where_record(item_at(cursor));
+    change_one_row(updater, "put", "updating failed");
     track()->put(r.duplicate(), cursor.position());
 }
 
 void DB_TABLE::remove(RS_CURSOR& cursor) {
-    if (!deleter_) {
-        deleter_ = std::make_unique<SQL_DELETE>();
-        deleter_->attach(*database());
-    }
-    deleter_->delete_from(sql_name());
-    deleter_->where_record(item_at(cursor));
-    change_one_row(*deleter_, "delete", "deleting failed");
+    SQL_DELETE& deleter = made(deleter_);
+    deleter.delete_from(sql_name());
+    deleter.where_record(item_at(cursor));
+    change_one_row(deleter, "delete", "deleting failed");
     const int position = cursor.position();
     track()->remove(position);
     if (position <= track()->count()) return;
@@ -150,18 +153,12 @@ void DB_TABLE::remove(RS_CURSOR& cursor) {
     }
 }
 
-SQL_INSERT& DB_TABLE::inserter() {
-    if (!inserter_) {
-        inserter_ = std::make_unique<SQL_INSERT>();
-        inserter_->attach(*database());
-    }
-    return *inserter_;
-}
 
 void DB_TABLE::run_insert(RECORD& r) {
     r.on_modify();
-    inserter().compose(sql_name(), "", r.to_array());
-    inserter_->execute();
+    SQL_INSERT& inserter = made(inserter_);
+    inserter.compose(sql_name(), "", r.to_array());
+    inserter.execute();
 }
 
 void DB_TABLE::insert(RS_CURSOR& cursor, RECORD& r) {

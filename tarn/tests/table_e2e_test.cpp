@@ -54,6 +54,25 @@ TEST_F(TableOnSqlite, AddedRowsAreReadByTheNextCursor) {
     EXPECT_EQ(table.count(), 2);
 }
 
+TEST_F(TableOnSqlite, ChangeStatementsLiveFromTheirFirstUseUntilTheRecordSetCloses) {
+    DB_TABLE table;
+    EXPECT_EQ(table.query(), nullptr);
+    table.open(db, "T2");
+    ASSERT_NE(table.query(), nullptr);
+    EXPECT_EQ(table.query(), table.RECORDSET::query());
+    EXPECT_NE(table.table_fields(), nullptr);
+    EXPECT_EQ(table.table_indexes(), nullptr);
+    EXPECT_EQ(table.table_primary_key(), nullptr);
+    EXPECT_EQ(table.inserter(), nullptr);
+    table.add_list({4, std::string("v")});
+    ASSERT_NE(table.inserter(), nullptr);
+    EXPECT_TRUE(table.inserter()->is_attached());
+    EXPECT_EQ(table.updater(), nullptr);
+    EXPECT_EQ(table.deleter(), nullptr);
+    table.close();
+    EXPECT_EQ(table.inserter(), nullptr);
+}
+
 TEST_F(TableOnSqlite, UnknownTablesAreNotFound) {
     DB_TABLE table;
     EXPECT_EQ(failure_of([&] { table.open(db, "nope"); }), "(2) DB_TABLE.open: Database table 'nope' not found");
