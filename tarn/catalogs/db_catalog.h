@@ -33,6 +33,7 @@ public:
         catalog_query_->relax();
         finalize_catalog();
     }
+    // The same as refresh.
     void drop_cache() { refresh(); }
     // The item under the name the text gives, by the catalog's naming rules; null when absent.
     std::shared_ptr<G> item(const std::string& name) const { return Table::item(key_of(name)).value_or(nullptr); }
