@@ -1,6 +1,7 @@
 #include "db_util.h"
 
 #include "connection_text.h"
+#include "database_checks.h"
 
 #include "builders/sql_select.h"
 #include "fields/fields.h"
@@ -49,6 +50,7 @@ void DB_UTIL::make_table_list(DATABASE& a) {
 }
 
 std::unique_ptr<TableList> DB_UTIL::new_table_list(DATABASE& a) const {
+    check_database_readable(a);
     a.drop_database_tables();
     TABLES& tables = a.tables();
     auto list = std::make_unique<TableList>();
@@ -94,8 +96,7 @@ void DB_UTIL::attach(const std::string& file_name, bool verbose) {
     auto database = std::make_shared<DATABASE>();
     const std::optional<std::string> connection = connection_in_file(file_name);
     try {
-        if (connection) database->driver_connect(nullptr, connection, SQL_DRIVER_NOPROMPT);
-        else database->prompt_connect();
+        connect_waiting_briefly(*database, connection);
     } catch (const TarnFailure&) {
         // Reported below as a connection that did not come about.
     }

@@ -40,7 +40,8 @@ public:
     std::string the_string;
 
     void make_table_list(DATABASE& a);
-    // Drops the table catalog first, so the list is read anew; only entries of type "TABLE".
+    // Drops the table catalog first, so the list is read anew; only entries of type "TABLE". A
+    // database the driver cannot read fails with its reason rather than listing nothing.
     std::unique_ptr<TableList> new_table_list(DATABASE& a) const;
     void make_field_list(const TableRow& a);
     std::unique_ptr<FieldList> new_field_list(const TableRow& a) const;

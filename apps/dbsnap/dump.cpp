@@ -1,5 +1,6 @@
 #include "dump.h"
 
+#include "database_checks.h"
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "file_names.h"
@@ -71,10 +72,16 @@ void DUMP::open() {
 }
 
 void DUMP::connect_new_database() {
-    db()->prompt_connect();
+    connect_waiting_briefly(*db(), std::nullopt);
     if (!db()->is_connected()) return;
-    db()->drop_database_types();
-    make_table_list(*db());
+    try {
+        db()->drop_database_types();
+        make_table_list(*db());
+    } catch (const TarnFailure&) {
+        // A database that cannot be read is left, not shown as an empty one.
+        db()->disconnect();
+        throw;
+    }
     retire(std::move(script_));
     script_ = std::make_unique<ScriptHost>(db_->shared());
     make_table_names();

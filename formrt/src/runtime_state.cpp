@@ -78,6 +78,11 @@ HINSTANCE loomrun_module() {
     return module;
 }
 
+std::thread::id loomrun_thread() {
+    static const std::thread::id thread = std::this_thread::get_id();
+    return thread;
+}
+
 void loomrun_set_application_icon(HINSTANCE module, int id) {
     FormIcons& icons = loomrun_state().icons;
     icons.application_module = module;

@@ -14,6 +14,7 @@
 #include <vector>
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -47,6 +48,26 @@ TEST_F(FormMenu, HiddenFirstEntryLeavesTheSecondAtPositionZeroForRefresh) {
     EXPECT_TRUE(has_state(bar, 0, MF_CHECKED));
     EXPECT_EQ(text_at(bar, 1), "Last");
     EXPECT_FALSE(has_state(bar, 1, MF_CHECKED));
+    close(form);
+}
+
+// Making the bar and its first refresh each report the missing flags; the entry is a plain
+// string entry all the same.
+TEST_F(FormMenu, EntryWithoutFlagsIsReportedAndShownAsAPlainEntry) {
+    ItemHandle item = add_form(1, FormKind::popup);
+    ItemHandle menu = ensure(item, VL_MENU);
+    vlf_delete_property(vlf_get_prop(menu_entry(menu, "Bare"), VL_STYLE));
+    menu_entry(menu, "Last");
+    win32::user::answer_box("NO");
+    win32::user::answer_box("NO");
+    CLOOMRUN_Form* form = show(item);
+
+    const HMENU bar = GetMenu(form->window());
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(text_at(bar, 0), "Bare");
+    EXPECT_EQ(GetMenuState(bar, 0, MF_BYPOSITION) & (MF_SEPARATOR | MF_GRAYED | MF_CHECKED), 0u);
+    EXPECT_EQ(text_at(bar, 1), "Last");
+    EXPECT_THAT(box_texts(), ElementsAre(StartsWith("Menu entry without flags"), StartsWith("Menu entry without flags")));
     close(form);
 }
 

@@ -5,6 +5,7 @@
 #include "loomrun/forms/form_signs.h"
 #include "loomrun/link_signs.h"
 #include "loomrun/widgets/control_signs.h"
+#include "loomrun/widgets/gtk_window.h"
 #include "loomrun/widgets/widget_signs.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +95,43 @@ TEST_F(SplitterWidget, CellsMakeChildrenInOrderLeavingOutUnknownSignsAndBadCells
     EXPECT_THAT(where(grid->child(3)), IsRect(60, 60, 100, 80)) << "its cell lies outside the bands";
     ASSERT_EQ(win32::user::boxes().size(), 1u);
     EXPECT_THAT(win32::user::boxes()[0].text, StartsWith("OpenForm: Unknown child control 99"));
+    close(form);
+}
+
+// A band without a size takes that of the grid's own first band; a cell without its column lies
+// outside the bands; a cell without its widget is named in a box and left out.
+TEST_F(SplitterWidget, IncompleteBandsAndCellsTakeTheGridsDefaultsOrAreNamed) {
+    ItemHandle columns = vlf_get_prop(splitter_item, VL_SPLITTER_COLUMNS);
+    vlf_delete_property(vlf_get_prop(vlf_item_by_position(columns, 1), VL_BAND_MINIMUM));
+    vlf_delete_property(vlf_get_prop(vlf_item_by_position(columns, 2), VL_BAND_SIZE));
+    cell(0);
+    vlf_add_property(ensure(splitter_item, VL_SPLITTER_CELLS), Ordered, 1, nullptr);
+    // Another item stands where the column was, so the widget stays the third child.
+    ItemHandle unplaced = vlf_get_parent_prop(cell(1, test_edit_sign, {20, 60, 40, 20}));
+    vlf_delete_property(vlf_get_prop(unplaced, VL_CELL_COLUMN));
+    vlf_insert_at_position(unplaced, vlf_create_property(String, VL_TITLE, "note"), 1);
+    win32::user::answer_box("NO");
+
+    CLOOMRUN_Form* form = show(form_item);
+
+    CLOOMRUN_AbstractContainer* grid = splitter(form);
+    const struct {
+        WPARAM index;
+        int32_t minimum;
+        int32_t size;
+    } bands[] = {{0, 3, 150}, {1, 50, 20}};
+    for (const auto& band : bands) {
+        SCOPED_TRACE(band.index);
+        GTKBand got{};
+        ASSERT_NE(SendMessageW(grid->window(), GTKM_GETCOLUMN, band.index, reinterpret_cast<LPARAM>(&got)), 0);
+        EXPECT_EQ(got.minimum, band.minimum);
+        EXPECT_EQ(got.size, band.size);
+    }
+    ASSERT_EQ(grid->child_count(), 2);
+    EXPECT_THAT(where(grid->child(1)), IsRect(20, 60, 60, 80)) << "outside the bands";
+    ASSERT_EQ(win32::user::boxes().size(), 1u);
+    EXPECT_THAT(win32::user::boxes()[0].text,
+                StartsWith("Form base item missing \"ORDER, Form 1, Splitter 1: the widget of cell 2\""));
     close(form);
 }
 

@@ -17,10 +17,18 @@ const char* step_name(Step step)
         return "write";
     case Step::sync:
         return "sync";
+    case Step::owner:
+        return "set the owner of";
+    case Step::mode:
+        return "set the mode of";
+    case Step::attributes:
+        return "copy the extended attributes of";
     case Step::rename:
         return "rename";
     case Step::restore:
         return "restore";
+    case Step::replace:
+        return "replace";
     }
     return "use";
 }
@@ -31,7 +39,7 @@ FileFailure::FileFailure(Step step, std::string file, int error)
 {
 }
 
-MixedReplacement::MixedReplacement(const FileFailure& failure, std::vector<FileFailure> not_restored)
+MixedReplacement::MixedReplacement(const FileFailure& failure, std::vector<UnrestoredFile> not_restored)
     : FileFailure(failure), not_restored_(std::move(not_restored))
 {
 }

@@ -1,5 +1,6 @@
 #include "files/safe_file_writer.h"
 
+#include "extended_attributes.h"
 #include "temporary_files.h"
 
 #include <fcntl.h>
@@ -151,7 +152,10 @@ mode_t current_umask()
     return mask;
 }
 
-void take_owner_and_mode(int fd, const std::string& target)
+// The new file grants what the old one granted: its owner (when running as root), its mode and
+// its ACL and other extended attributes. The mode's group bits of a file with an ACL are the
+// ACL's mask, so the ACL comes last, over the mode it agrees with.
+void take_owner_mode_and_attributes(int fd, const std::string& target)
 {
     struct stat st;
     if (::stat(target.c_str(), &st) != 0) {
@@ -159,15 +163,30 @@ void take_owner_and_mode(int fd, const std::string& target)
             fail(Step::create, target);
         // A new file gets the mode any other new file would get.
         if (::fchmod(fd, 0666 & ~current_umask()) != 0)
-            fail(Step::create, target);
+            fail(Step::mode, target);
         return;
     }
     require_regular(st, target);
     if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0)
-        fail(Step::create, target);
+        fail(Step::owner, target);
     // fchown() clears the set-user-ID and set-group-ID bits, so the mode comes after it.
     if (::fchmod(fd, st.st_mode & 07777) != 0)
-        fail(Step::create, target);
+        fail(Step::mode, target);
+    copy_extended_attributes(target, fd, target);
+}
+
+// A file that gives nobody the right to write it is read-only, for root too, as for the tools
+// that refuse to change such a file; otherwise the user's own rights decide. The folder's rights
+// alone would let the rename replace it.
+void refuse_read_only(const std::string& target)
+{
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0)
+        return;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        fail(Step::replace, target, EACCES);
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        fail(Step::replace, target);
 }
 
 // A rename lasts through a crash only once the folder itself is on disk. By then the file holds
@@ -187,7 +206,8 @@ void sync_folder(const std::string& target)
 }
 
 // The old content of a target, reached through a link beside it until the replacement is done,
-// so that a replacement can be undone.
+// so that a replacement can be undone. A link whose content could not be put back stays: it is
+// then the only copy of the old content.
 class OldContent {
 public:
     // Within an UninterruptedSection, as the cleanup does not know the link.
@@ -210,14 +230,24 @@ public:
     }
     ~OldContent()
     {
-        if (!link_.empty())
+        if (!link_.empty() && !kept_)
             ::unlink(link_.c_str());
     }
     OldContent(const OldContent&) = delete;
     OldContent& operator=(const OldContent&) = delete;
 
-    // The errno of a failed putting back.
-    std::optional<int> put_back()
+    // Nothing when the old content is back in place.
+    std::optional<UnrestoredFile> put_back()
+    {
+        const std::optional<int> error = put_back_error();
+        if (!error)
+            return std::nullopt;
+        kept_ = true;
+        return UnrestoredFile{FileFailure(Step::restore, target_, *error), existed_, link_};
+    }
+
+private:
+    std::optional<int> put_back_error()
     {
         if (!existed_)
             return ::unlink(target_.c_str()) == 0 ? std::nullopt : std::optional<int>(errno);
@@ -229,10 +259,10 @@ public:
         return std::nullopt;
     }
 
-private:
     std::string target_;
     std::string link_;
     bool existed_ = true;
+    bool kept_ = false;
     int link_error_ = 0;
 };
 
@@ -241,6 +271,7 @@ private:
 SafeFileWriter::SafeFileWriter(const std::string& target, Durability durability)
     : target_path_(resolve_target(target)), durability_(durability)
 {
+    refuse_read_only(target_path_);
     TempFile temp = create_temp_file(target_path_);
     fd_ = temp.fd;
     temp_path_ = std::move(temp.path);
@@ -286,9 +317,10 @@ void SafeFileWriter::make_ready()
     if (fd_ < 0)
         fail(Step::write, target_path_, EBADF);
     try {
+        // Synced after the rights, so that a crash cannot leave the new content with other ones.
+        take_owner_mode_and_attributes(fd_, target_path_);
         if (::fsync(fd_) != 0)
             fail(Step::sync, target_path_);
-        take_owner_and_mode(fd_, target_path_);
         // Linux releases the descriptor even when close() fails, so it is never closed twice.
         if (::close(std::exchange(fd_, -1)) != 0)
             fail(Step::write, target_path_);
@@ -351,7 +383,7 @@ void commit_together(std::span<SafeFileWriter* const> writers)
         throw;
     }
     std::optional<FileFailure> failure;
-    std::vector<FileFailure> not_restored;
+    std::vector<UnrestoredFile> not_restored;
     {
         const UninterruptedSection section;
         std::vector<std::unique_ptr<OldContent>> old_contents;
@@ -363,8 +395,8 @@ void commit_together(std::span<SafeFileWriter* const> writers)
                 continue;
             failure.emplace(Step::rename, writers[i]->target_path_, *error);
             for (std::size_t done = 0; done < i; ++done)
-                if (const std::optional<int> lost = old_contents[done]->put_back())
-                    not_restored.emplace_back(Step::restore, writers[done]->target_path_, *lost);
+                if (std::optional<UnrestoredFile> mixed = old_contents[done]->put_back())
+                    not_restored.push_back(std::move(*mixed));
         }
     }
     for (SafeFileWriter* writer : writers)

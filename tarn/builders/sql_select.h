@@ -37,8 +37,15 @@ public:
     // The tables the FROM section names, in its order; failure 2 naming `from_string` for one the
     // database does not have.
     std::unique_ptr<TABLES> tables() const;
+    const std::optional<std::string>& select_section() const { return select_section_; }
+    const std::optional<std::string>& from_section() const { return from_section_; }
     const std::optional<std::string>& where_section() const { return where_section_; }
+    const std::optional<std::string>& group_by_section() const { return group_by_section_; }
+    const std::optional<std::string>& having_section() const { return having_section_; }
+    const std::optional<std::string>& union_section() const { return union_section_; }
     const std::optional<std::string>& order_by_section() const { return order_by_section_; }
+    bool use_distinct() const { return use_distinct_; }
+    bool use_union_all() const { return use_union_all_; }
 
 private:
     static void extend(std::optional<std::string>& section, const std::string& joint, const std::string& item);

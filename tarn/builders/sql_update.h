@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// The ODBC headers give SQLSetPos operations this name; the library never calls SQLSetPos.
+// The ODBC headers give an SQLSetPos operation this name; a caller of SQLSetPos that includes
+// this header writes the operation by its number.
 #undef SQL_UPDATE
 
 // An UPDATE of columns to values given as parameters.
@@ -27,6 +28,10 @@ public:
     bool is_ready_for_execution() const {
         return !update_section_.empty() && !columns_section_.empty() && columns_section_.size() == values_section_.size();
     }
+    const std::string& update_section() const { return update_section_; }
+    const std::vector<std::string>& columns_section() const { return columns_section_; }
+    const std::vector<Value>& values_section() const { return values_section_; }
+    const std::optional<std::string>& where_section() const { return where_section_; }
 
 private:
     std::string update_section_;

@@ -1,7 +1,10 @@
 #include "fields/blob.h"
 
+#include "fields/tarn_miscellaneous.h"
+#include "odbc/tarn_error_handler.h"
+
 #include <algorithm>
-#include <cstring>
+#include <span>
 
 void BLOB::make_t(std::size_t n, int kind) {
     close();
@@ -38,8 +41,10 @@ void BLOB::resize(std::size_t n) {
 }
 
 void BLOB::move(const BLOB& source, std::size_t to, std::size_t from, std::size_t n) {
+    if (from > source.size() || n > source.size() - from) TARN_ERROR_HANDLER::fail(class_name(), "move", std::nullopt, 11);
     if (size_ < to + n) resize(to + n);
-    if (n) std::memmove(to_external() + to, source.to_external() + from, n);
+    TARN_MISCELLANEOUS::c_simple_copy_memory(std::span(to_external(), size_).subspan(to),
+                                             std::span(source.to_external(), source.size()).subspan(from), n);
 }
 
 void BLOB::merge(const BLOB& other) {

@@ -34,7 +34,8 @@ public:
     const unsigned char* to_external() const { return external_ ? external_ : owned_.data(); }
     // Keeps the bytes up to the smaller size; 0 releases the block.
     void resize(std::size_t n);
-    // Grows to hold the n bytes copied from source's byte `from` to byte `to`.
+    // Grows to hold the n bytes copied from source's byte `from` to byte `to`; failure 11 naming
+    // `move` when the source holds fewer.
     void move(const BLOB& source, std::size_t to, std::size_t from, std::size_t n);
     void merge(const BLOB& other);
     std::string to_string() const;

@@ -17,6 +17,7 @@ std::unique_ptr<FIELD> BLOB_FIELD::duplicate() const {
 }
 
 bool BLOB_FIELD::read_portion(BLOB& b, std::size_t at, std::size_t portion, std::string_view feature) {
+    if (b.size() < at + portion) b.resize(at + portion);
     area_ = 0;
     // Long text is asked for as characters: a driver handing text out as raw bytes in pieces may
     // lose bytes where the pieces meet. Each piece of characters ends in a 0 the blob does not keep.
@@ -54,17 +55,16 @@ std::shared_ptr<BLOB> BLOB_FIELD::to_blob() {
 
 void BLOB_FIELD::get_blob(const std::shared_ptr<BLOB>& b) {
     if (is_null()) return;
-    if (!query_) {
-        const std::shared_ptr<BLOB> held = FIELD::to_blob();
-        if (held) b->move(*held, 0, 0, held->size());
+    if (!query_) return FIELD::get_blob(b);
+    auto* growing = dynamic_cast<BLOB_EXTENSIBLE*>(b.get());
+    // An empty plain blob has no portion of its own.
+    const std::size_t portion = b->portion_size() > 0 ? b->portion_size() : BLOB_EXTENSIBLE::portion;
+    std::size_t at = growing ? growing->offset() : 0;
+    while (read_portion(*b, at, portion, "load_record")) {
         b->more(false);
-        b->set_end_of_data(true);
-    } else {
-        auto* growing = dynamic_cast<BLOB_EXTENSIBLE*>(b.get());
-        const std::size_t portion = b->portion_size();
-        if (b->size() < portion) b->resize(portion);
-        while (read_portion(*b, growing ? growing->offset() : 0, portion, "load_record")) b->more(false);
-        if (is_null()) return;
+        at = growing ? growing->offset() : at + portion;
     }
-    value_ = b;
+    if (is_null()) return;
+    b->set_end_of_data(true);
+    hold(b);
 }

@@ -14,8 +14,9 @@ public:
 
     // A value still to be read is fetched first when the field has a statement.
     std::shared_ptr<BLOB> to_blob() override;
-    // Reads the value into the caller's blob in its portions; it becomes the field's value.
-    void get_blob(const std::shared_ptr<BLOB>& b);
+    // With a statement, reads the value into the caller's blob in its portions, from its offset
+    // for a growing blob and from its start for a plain one, which grows to take them all.
+    void get_blob(const std::shared_ptr<BLOB>& b) override;
 
     SIMPLE_QUERY* query() const { return query_; }
     int col_no() const { return col_no_; }
@@ -23,7 +24,8 @@ public:
     void set_col_no(int n) { col_no_ = n; }
 
 private:
-    // One SQLGetData into the blob at its offset; false when the value is complete or absent.
+    // One SQLGetData into the blob at `at`, grown first to hold the portion there; false when the
+    // value is complete or absent.
     bool read_portion(BLOB& b, std::size_t at, std::size_t portion, std::string_view feature);
 
     SIMPLE_QUERY* query_ = nullptr;

@@ -3,12 +3,12 @@
 void CHUNK::allocate(std::size_t n) {
     free_data();
     if (n == 0) return;
-    data_ = std::make_unique<unsigned char[]>(n);
+    data_ = TARN_MISCELLANEOUS::c_alloc_memory(n);
     max_size_ = static_cast<long>(n);
 }
 
 void CHUNK::free_data() {
-    data_.reset();
+    TARN_MISCELLANEOUS::c_free_memory(data_);
     length_ = SQL_NULL_DATA;
     max_size_ = 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "fields/tarn_miscellaneous.h"
 #include "odbc/odbcfun.h"
 
 #include <cstddef>
 #include <memory>
+#include <span>
 
 // The fixed buffer and length cell ODBC reads and writes for one bound column or parameter.
 // The buffer never moves while allocated, so its address may stay bound.
@@ -25,6 +27,11 @@ public:
     unsigned char* at_data() { return data_.get(); }
     const unsigned char* at_data() const { return data_.get(); }
     unsigned char* at_data_with_offset(std::size_t k) { return data_.get() + k; }
+    // The buffer with its size, for the routines that write and read values in it.
+    std::span<unsigned char> data() { return {data_.get(), is_allocated() ? static_cast<std::size_t>(max_size_) : 0}; }
+    std::span<const unsigned char> data() const {
+        return {data_.get(), is_allocated() ? static_cast<std::size_t>(max_size_) : 0};
+    }
     SQLLEN* at_length_ptr() { return &length_; }
     SQLLEN length() const { return length_; }
     void set_length(SQLLEN n) { length_ = n; }
@@ -32,7 +39,7 @@ public:
     bool is_null_length() const { return length_ == SQL_NULL_DATA; }
 
 private:
-    std::unique_ptr<unsigned char[]> data_;
+    TARN_MISCELLANEOUS::HeapBlock data_;
     long max_size_ = 0;
     SQLLEN length_ = SQL_NULL_DATA;
 };

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -17,9 +19,10 @@ using C = TARN_TYPE_CONVERTOR;
 
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The failure names the field's own feature rather than the conversion's.
 int truncated(double x, std::string_view class_name, std::string_view feature) {
     if (!C::fits_integer(x)) TARN_ERROR_HANDLER::fail(class_name, feature, std::nullopt, 11);
-    return static_cast<int>(std::trunc(x));
+    return C::d2i(x);
 }
 
 }  // namespace
@@ -138,9 +141,9 @@ float FIELD::to_real() const {
     case K::string_type:
         return C::s2r(held<std::string>());
     case K::integer_type:
-        return static_cast<float>(held<int>());
+        return C::i2r(held<int>());
     case K::double_type:
-        return static_cast<float>(held<double>());
+        return C::d2r(held<double>());
     default:
         illegal("to_real");
     }
@@ -154,9 +157,9 @@ double FIELD::to_double() const {
     case K::string_type:
         return C::s2w(held<std::string>());
     case K::integer_type:
-        return held<int>();
+        return C::i2d(held<int>());
     case K::real_type:
-        return held<float>();
+        return C::r2d(held<float>());
     default:
         illegal("to_double");
     }
@@ -185,26 +188,20 @@ std::optional<DateTime> FIELD::to_datetime() const {
 }
 
 std::shared_ptr<BLOB> FIELD::to_blob() {
-    if (is_void() || !std::holds_alternative<std::shared_ptr<BLOB>>(value_)) return nullptr;
+    if (is_void() || !std::holds_alternative<std::shared_ptr<BLOB>>(cell())) return nullptr;
     return held<std::shared_ptr<BLOB>>();
 }
 
-void FIELD::fix_late_kind(Value& v) {
-    int kind = TYPE_ANALYZER::analyze(v);
-    const TypeCatalog* types = attributes_->types().get();
-    if (kind == K::date_type && types && !types->has_sql_type(SQL_DATE)) {
-        v = C::d2dt(std::get<Date>(v));
-        kind = K::datetime_type;
-    } else if (kind == K::time_type && types && !types->has_sql_type(SQL_TIME)) {
-        v = C::t2dt(std::get<Time>(v));
-        kind = K::datetime_type;
+void FIELD::hold(Value v) {
+    if (attributes_->is_flat()) {
+        attributes_->set_value(std::move(v));
+    } else {
+        value_ = std::move(v);
     }
-    attributes_->finalize_settings(kind, 0);
 }
 
 void FIELD::store(Value v) {
-    if (type() == K::unknown_type && attributes_->is_flat()) fix_late_kind(v);
-    value_ = std::move(v);
+    hold(std::move(v));
     is_null_ = false;
     touch();
 }
@@ -241,9 +238,9 @@ void FIELD::put_integer(std::optional<int> v) {
     if (!v) return set_null();
     switch (type()) {
     case K::real_type:
-        return put_real(static_cast<float>(*v));
+        return put_real(C::i2r(*v));
     case K::double_type:
-        return put_double(*v);
+        return put_double(C::i2d(*v));
     default:
         if (!valid_or_unknown_type(K::integer_type)) illegal("put_integer");
         store(*v);
@@ -256,7 +253,7 @@ void FIELD::put_real(std::optional<float> v) {
     case K::integer_type:
         return put_integer(truncated(*v, class_name(), "put_real"));
     case K::double_type:
-        return put_double(*v);
+        return put_double(C::r2d(*v));
     default:
         if (!valid_or_unknown_type(K::real_type)) illegal("put_real");
         store(*v);
@@ -269,7 +266,7 @@ void FIELD::put_double(std::optional<double> v) {
     case K::integer_type:
         return put_integer(truncated(*v, class_name(), "put_double"));
     case K::real_type:
-        return put_real(static_cast<float>(*v));
+        return put_real(C::d2r(*v));
     default:
         if (!valid_or_unknown_type(K::double_type)) illegal("put_double");
         store(*v);
@@ -298,11 +295,8 @@ void FIELD::put_string(const std::optional<std::string>& v) {
     default:
         if (!valid_or_unknown_type(K::string_type)) illegal("put_string");
     }
-    // The kind may be fixed only now, with the precision of the data source's type.
-    if (type() == K::unknown_type) {
-        Value probe = *v;
-        fix_late_kind(probe);
-    }
+    // The kind is fixed first, so the precision of the data source's type applies.
+    if (type() == K::unknown_type) attributes_->set_value(*v);
     std::string text = *v;
     const int precision = attributes_->precision();
     if (static_cast<int>(text.size()) > precision) {
@@ -371,8 +365,56 @@ void FIELD::set_null() {
 
 void FIELD::become_null() {
     is_null_ = true;
-    value_ = std::monostate{};
+    hold(Value{});
     touch();
+}
+
+void FIELD::get_date(Date& d) const {
+    if (const auto v = to_date()) C::d2d(*v, d);
+}
+
+void FIELD::get_time(Time& t) const {
+    if (const auto v = to_time()) C::t2t(*v, t);
+}
+
+void FIELD::get_datetime(DateTime& dt) const {
+    if (const auto v = to_datetime()) C::dt2dt(*v, dt);
+}
+
+void FIELD::get_blob(const std::shared_ptr<BLOB>& b) {
+    const std::shared_ptr<BLOB> held = to_blob();
+    if (!held) return;
+    b->resize(held->size());
+    b->move(*held, 0, 0, held->size());
+    b->set_end_of_data(true);
+    hold(b);
+}
+
+void* FIELD::to_external() {
+    const bool addressable = K::is_type_simple(type()) || type() == K::string_type;
+    if (attributes_->is_flat() || !addressable) TARN_ERROR_HANDLER::fail(class_name(), "to_external", std::nullopt, 12);
+    if (is_void()) return nullptr;
+    return std::visit(
+        [](auto& x) -> void* {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string>) return x.data();
+            else if constexpr (std::is_arithmetic_v<T>) return &x;
+            else return nullptr;
+        },
+        value_);
+}
+
+bool FIELD::valid_object_type(const Value& v) const {
+    const int kind = TYPE_ANALYZER().analyze(v);
+    return K::valid_type(kind) && valid_value_type(kind);
+}
+
+void FIELD::add_integer(int64_t n, std::string_view feature) {
+    const int64_t sum = to_integer() + n;
+    if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max()) {
+        TARN_ERROR_HANDLER::fail(class_name(), feature, std::nullopt, 11);
+    }
+    put_integer(static_cast<int>(sum));
 }
 
 int FIELD::length() const {
@@ -422,7 +464,7 @@ void FIELD::save() {
         return;
     }
     chunk.set_length(attributes_->max_size());
-    unsigned char* at = chunk.at_data();
+    const TARN_MISCELLANEOUS::Bytes at = chunk.data();
     switch (type()) {
     case K::boolean_type:
         return TARN_MISCELLANEOUS::c_poke_boolean(at, held<bool>());
@@ -437,7 +479,7 @@ void FIELD::save() {
         }
         return TARN_MISCELLANEOUS::c_poke_integer(at, held<int>());
     case K::real_type:
-        return TARN_MISCELLANEOUS::c_poke_double(at, held<float>());
+        return TARN_MISCELLANEOUS::c_poke_real(at, held<float>());
     case K::double_type:
         return TARN_MISCELLANEOUS::c_poke_double(at, held<double>());
     case K::date_type:
@@ -458,8 +500,8 @@ void FIELD::save_string() {
         chunk.set_null_length();
         return;
     }
+    TARN_MISCELLANEOUS::poke_string(chunk.data(), text);
     chunk.set_length(static_cast<SQLLEN>(text.size()));
-    TARN_MISCELLANEOUS::poke_string(chunk.at_data(), text);
 }
 
 void FIELD::load() {
@@ -470,7 +512,7 @@ void FIELD::load() {
     }
     // What the data source holds is taken as it is, also a null in a column it calls required.
     if (chunk.is_null_length()) return become_null();
-    const unsigned char* at = chunk.at_data();
+    const TARN_MISCELLANEOUS::ConstBytes at = std::as_const(chunk).data();
     switch (type()) {
     case K::boolean_type:
         return put_boolean(TARN_MISCELLANEOUS::c_pick_boolean(at));
@@ -485,7 +527,7 @@ void FIELD::load() {
         return put_integer(static_cast<int>(n));
     }
     case K::real_type:
-        return put_real(static_cast<float>(TARN_MISCELLANEOUS::c_pick_double(at)));
+        return put_real(TARN_MISCELLANEOUS::c_pick_real(at));
     case K::double_type:
         return put_double(TARN_MISCELLANEOUS::c_pick_double(at));
     case K::date_type:

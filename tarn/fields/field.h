@@ -4,6 +4,7 @@
 #include "fields/field_attributes.h"
 #include "fields/value.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ public:
     int sql_type() const { return attributes_->sql_type(); }
     int required() const { return attributes_->required(); }
     int param_type() const { return attributes_->param_type(); }
+    const FIELD_ATTRIBUTES::Text& qualifier() const { return attributes_->qualifier(); }
+    const FIELD_ATTRIBUTES::Text& owner() const { return attributes_->owner(); }
+    const FIELD_ATTRIBUTES::Text& table_name() const { return attributes_->table_name(); }
+    static bool valid_type(int k) { return FIELD_ATTRIBUTES::valid_type(k); }
     bool is_null() const { return is_null_; }
     // The kind equals k, or the field is flat and still of kind 1000.
     bool valid_or_unknown_type(int k) const;
@@ -53,7 +58,18 @@ public:
     DateTime to_timestamp() const { return to_datetime().value_or(DateTime{}); }
     virtual std::shared_ptr<BLOB> to_blob();
     // The value as it is held; null for none.
-    Value item() const { return is_null_ ? Value{} : value_; }
+    Value item() const { return is_null_ ? Value{} : cell(); }
+    // Copy the value into the caller's object; a null field leaves it as it is.
+    void get_date(Date& d) const;
+    void get_time(Time& t) const;
+    void get_datetime(DateTime& dt) const;
+    // The blob's bytes become exactly the value's, its end marked, and it becomes the value.
+    virtual void get_blob(const std::shared_ptr<BLOB>& b);
+    // Where ODBC finds the value of a typed field: the value of a simple kind, the characters of
+    // a string; null while the field is null. Failure 12 naming `to_external` for other fields.
+    void* to_external();
+    // The kind of the value is valid and the field takes it.
+    bool valid_object_type(const Value& v) const;
 
     // No value makes the field null; others are converted to the field's kind or refused with
     // failure 8.
@@ -72,13 +88,18 @@ public:
     void set_null();
     void touch() { attributes_->set_touched(true); }
 
-    void plus_integer(int n) { put_integer(to_integer() + n); }
+    // Failure 11 naming the feature when the sum leaves 32 bits.
+    void plus(int n) { add_integer(n, "plus"); }
+    void plus_integer(int n) { add_integer(n, "plus_integer"); }
+    void minus(int n) { add_integer(-static_cast<int64_t>(n), "minus"); }
     void plus_double(double x) { put_double(to_double() + x); }
+    void minus_double(double x) { plus_double(-x); }
     void plus_real(float x) { put_real(to_real() + x); }
 
     int length() const;
+    int size() const { return length(); }
     int storage_size() const;
-    std::string out() const { return is_null_ ? "<null>" : text_of(value_); }
+    std::string out() const { return is_null_ ? "<null>" : text_of(cell()); }
     // The text form of a value of any kind; empty for none.
     static std::string text_of(const Value& v);
     static std::string out_date(const Date& d);
@@ -92,25 +113,34 @@ public:
     void save_string();
     // Out of the buffer after a fetch; failure 11 naming `load` for an integer beyond 32 bits.
     void load();
+    // Hooks of long-data readers: no more data, nothing to finish, nothing to move.
+    virtual bool more() const { return false; }
+    virtual void done() {}
+    virtual void pump() {}
+
+    // The length cell of portion-wise reading.
+    SQLLEN area() const { return area_; }
 
 protected:
-    // The length cell of portion-wise reading.
     SQLLEN area_ = 0;
-    Value value_;
     bool is_null_ = false;
     void become_null();
+    // Where the value lives: in the field when typed, in its description's cell when flat.
+    const Value& cell() const { return attributes_->is_flat() ? attributes_->value() : value_; }
+    void hold(Value v);
 
 private:
-    bool is_void() const { return is_null_ || std::holds_alternative<std::monostate>(value_); }
+    bool is_void() const { return is_null_ || std::holds_alternative<std::monostate>(cell()); }
     // The field's own kind, read as stored.
     template <class T>
     T held() const {
-        return std::get<T>(value_);
+        return std::get<T>(cell());
     }
     [[noreturn]] void illegal(std::string_view feature) const;
-    // Stores a value of the field's kind, fixing a flat field's kind first.
+    // Stores a value of the field's kind; a flat field's description fixes its kind first.
     void store(Value v);
-    void fix_late_kind(Value& v);
+    void add_integer(int64_t n, std::string_view feature);
 
+    Value value_;
     std::shared_ptr<FIELD_ATTRIBUTES> attributes_;
 };

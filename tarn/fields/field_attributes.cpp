@@ -1,10 +1,14 @@
 #include "fields/field_attributes.h"
 
 #include "fields/data_type_constants.h"
+#include "fields/database_type_catalog.h"
 #include "fields/tarn_miscellaneous.h"
+#include "fields/tarn_type_convertor.h"
+#include "fields/type_analyzer.h"
 #include "fields/type_mapping.h"
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
+#include "tables/tables.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +113,47 @@ void FIELD_ATTRIBUTES::param_correct_types() {
     if (!K::valid_type(type_)) return;
     sql_type_ = TYPE_MAPPING::par_e2sql_type(type_);
     c_type_ = SQL_C_DEFAULT;
+}
+
+void FIELD_ATTRIBUTES::set_value(Value v) {
+    if (type_ == K::unknown_type && !std::holds_alternative<std::monostate>(v)) {
+        int kind = TYPE_ANALYZER().analyze(v);
+        if (kind == K::date_type && types_ && !types_->has_sql_type(SQL_DATE)) {
+            v = TARN_TYPE_CONVERTOR::d2dt(std::get<Date>(v));
+            kind = K::datetime_type;
+        } else if (kind == K::time_type && types_ && !types_->has_sql_type(SQL_TIME)) {
+            v = TARN_TYPE_CONVERTOR::t2dt(std::get<Time>(v));
+            kind = K::datetime_type;
+        }
+        finalize_settings(kind, 0);
+    }
+    value_ = std::move(v);
+}
+
+template <class T>
+T FIELD_ATTRIBUTES::cell(std::string_view feature) const {
+    if (std::holds_alternative<std::monostate>(value_)) return T{};
+    const T* v = std::get_if<T>(&value_);
+    if (!v) TARN_ERROR_HANDLER::fail("FIELD_ATTRIBUTES", feature, std::nullopt, 8);
+    return *v;
+}
+
+bool FIELD_ATTRIBUTES::to_boolean() const { return cell<bool>("to_boolean"); }
+char FIELD_ATTRIBUTES::to_character() const { return cell<char>("to_character"); }
+int FIELD_ATTRIBUTES::to_integer() const { return cell<int>("to_integer"); }
+float FIELD_ATTRIBUTES::to_real() const { return cell<float>("to_real"); }
+double FIELD_ATTRIBUTES::to_double() const { return cell<double>("to_double"); }
+
+void FIELD_ATTRIBUTES::attach(DATABASE& database) {
+    database_ = &database;
+    types_ = std::make_shared<DatabaseTypeCatalog>(database);
+}
+
+bool FIELD_ATTRIBUTES::is_attached() const { return database_ && database_->is_connected(); }
+
+std::shared_ptr<DB_TABLE> FIELD_ATTRIBUTES::find_table() const {
+    if (!database_ || !table_name_) return nullptr;
+    return database_->tables().find_table(qualifier_, owner_, *table_name_);
 }
 
 void FIELD_ATTRIBUTES::set_precision(int p) {

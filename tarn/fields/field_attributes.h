@@ -1,13 +1,16 @@
 #pragma once
 
 #include "fields/chunk.h"
+#include "fields/data_type_constants.h"
 #include "fields/type_catalog.h"
+#include "fields/value.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 class DATABASE;
+class DB_TABLE;
 
 // Everything known of one column or parameter: its names, value kind, ODBC types, sizes,
 // nullability, direction and binding buffer.
@@ -28,6 +31,17 @@ public:
     // A known kind takes the parameter SQL type of its kind and the default C type.
     void param_correct_types();
 
+    // The value cell of a flat field. The first value a description of kind 1000 gets fixes its
+    // kind; a date or time becomes a timestamp where the data source has no such type.
+    const Value& value() const { return value_; }
+    void set_value(Value v);
+    // The cell read as its kind: the default when it is empty, failure 8 when it holds another.
+    bool to_boolean() const;
+    char to_character() const;
+    int to_integer() const;
+    float to_real() const;
+    double to_double() const;
+
     const std::string& name() const { return name_; }
     int type() const { return type_; }
     int precision() const { return precision_; }
@@ -44,7 +58,18 @@ public:
     bool may_param_input() const { return param_type_ >= 0 && param_type_ <= 2; }
     bool may_param_output() const { return param_type_ == 0 || (param_type_ >= 2 && param_type_ <= 5); }
     static bool valid_param_type(int p) { return 0 <= p && p <= 5; }
+    static bool valid_type(int k) { return DATA_TYPE_CONSTANTS::valid_type(k); }
+    static bool valid_sql_type(int t) { return DATA_TYPE_CONSTANTS::valid_sql_type(t); }
+    static bool valid_c_type(int t) { return DATA_TYPE_CONSTANTS::valid_c_type(t); }
+    static bool valid_required(int r) { return DATA_TYPE_CONSTANTS::valid_required(r); }
+    // A valid kind or 1000.
+    static bool valid_or_unknown_type(int k) { return valid_type(k) || k == DATA_TYPE_CONSTANTS::unknown_type; }
     DATABASE* database() const { return database_; }
+    // The database and its type catalog decide the mappings from now on.
+    void attach(DATABASE& database);
+    bool is_attached() const;
+    // The attached database's catalog entry of the field's table; null without one.
+    std::shared_ptr<DB_TABLE> find_table() const;
     const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
     bool is_bindable() const { return is_bindable_; }
     bool is_bound() const { return is_bound_; }
@@ -91,6 +116,9 @@ public:
     std::string sql_create_field(int dbms) const;
 
 private:
+    template <class T>
+    T cell(std::string_view feature) const;
+
     DATABASE* database_;
     std::shared_ptr<const TypeCatalog> types_;
     std::string name_;
@@ -102,6 +130,7 @@ private:
     Text qualifier_;
     Text owner_;
     Text table_name_;
+    Value value_;
     int param_type_ = SQL_PARAM_INPUT;
     int c_type_ = SQL_C_DEFAULT;
     bool is_bindable_ = false;

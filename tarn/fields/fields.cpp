@@ -6,7 +6,9 @@
 #include "fields/blob_field.h"
 #include "fields/data_type_constants.h"
 #include "odbc/database.h"
+#include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
+#include "tables/tables.h"
 
 #include <iostream>
 
@@ -18,10 +20,21 @@ using K = DATA_TYPE_CONSTANTS;
 
 void FIELDS::from_table(const Text& qualifier, const Text& owner, const std::string& name) {
     wipe_out();
+    set_parent(qualifier, owner, name);
+    set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database(), std::nullopt, owner, name));
+}
+
+void FIELDS::set_parent(const Text& qualifier, const Text& owner, const Text& name) {
     parent_qualifier_ = qualifier;
     parent_owner_ = owner;
     parent_name_ = name;
-    set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database(), std::nullopt, owner, name));
+}
+
+void FIELDS::from_tables(const TABLES& tables) {
+    wipe_out();
+    set_parent(std::nullopt, std::nullopt, std::nullopt);
+    set_catalog_query(nullptr);
+    for (int n = 1; n <= tables.count(); ++n) merge_in_order(tables.item_no(n)->fields());
 }
 
 std::shared_ptr<FIELD> FIELDS::create_field(const std::shared_ptr<FIELD_ATTRIBUTES>& attributes) {
@@ -36,6 +49,16 @@ std::shared_ptr<FIELD> FIELDS::create_field(const std::shared_ptr<FIELD_ATTRIBUT
 void FIELDS::add(const std::shared_ptr<FIELD>& field) {
     const FIELD_ATTRIBUTES& a = field->attributes();
     put(field, compose_name_for_field(a.qualifier(), a.owner(), a.table_name(), a.name()));
+}
+
+void FIELDS::enhance(int n) {
+    const std::shared_ptr<FIELD> field = create_field(field_no(n).shared_attributes());
+    field->set_index(n);
+    NUMBERED_SORTED_TABLE::put_no(field, n);
+}
+
+void FIELDS::enhance_all() {
+    for (int n = 1; n <= count(); ++n) enhance(n);
 }
 
 COMPOSED_NAME FIELDS::compose_name_for_field(const Text& qualifier, const Text& owner, const Text& table,
@@ -135,10 +158,16 @@ void FIELDS::enumerate_data() {
     }
     read_catalog_columns(query, false, [this, &query](const CATALOG_COLUMN& row) {
         if (!same_identifier(database(), row.owner_name, query.table_name())) return;
-        auto attributes =
-            std::make_shared<FIELD_ATTRIBUTES>(&database(), types_, parent_qualifier_, parent_owner_, parent_name_,
-                                               row.name, 0, row.data_type, row.precision, row.scale, row.nullable);
-        attributes->set_param_type(SQL_PARAM_INPUT);
-        add(create_field(attributes));
+        try {
+            auto attributes =
+                std::make_shared<FIELD_ATTRIBUTES>(&database(), types_, parent_qualifier_, parent_owner_, parent_name_,
+                                                   row.name, 0, row.data_type, row.precision, row.scale, row.nullable);
+            attributes->set_param_type(SQL_PARAM_INPUT);
+            add(create_field(attributes));
+        } catch (const TarnFailure& failure) {
+            // A refused type alone does not tell the person which column of which table holds it.
+            throw TarnFailure(failure.code(), std::string(failure.what()) + ": column \"" + row.name + "\" of table \"" +
+                                     query.table_name() + "\", SQL type " + std::to_string(row.data_type));
+        }
     });
 }

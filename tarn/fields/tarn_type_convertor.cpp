@@ -99,6 +99,23 @@ bool TARN_TYPE_CONVERTOR::fits_integer(double x) {
     return t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max();
 }
 
+int TARN_TYPE_CONVERTOR::d2i(double x) {
+    if (!fits_integer(x)) TARN_ERROR_HANDLER::fail(class_name, "d2i", std::nullopt, 11);
+    return static_cast<int>(std::trunc(x));
+}
+
+void TARN_TYPE_CONVERTOR::t2t(const Time& source, Time& target) {
+    target.hour = source.hour;
+    target.minute = source.minute;
+    target.set_fine_second(source.fine_second());
+}
+
+void TARN_TYPE_CONVERTOR::d2d(const Date& source, Date& target) {
+    target.year = source.year;
+    target.month = source.month;
+    target.day = source.day;
+}
+
 bool TARN_TYPE_CONVERTOR::fits_to_pattern(std::string_view text, std::string_view pattern) {
     if (text.size() < pattern.size()) return false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -110,7 +127,7 @@ bool TARN_TYPE_CONVERTOR::fits_to_pattern(std::string_view text, std::string_vie
 
 int TARN_TYPE_CONVERTOR::pickint(std::string_view text, std::size_t start, std::size_t count) {
     int n = 0;
-    for (std::size_t i = start - 1; i < start - 1 + count; ++i) n = n * 10 + (text[i] - '0');
+    for (std::size_t i = start - 1; i < start - 1 + count; ++i) n = n * 10 + (text[i] - zero_char_code);
     return n;
 }
 

@@ -49,7 +49,7 @@ void DATABASE::before_connecting() {
 void DATABASE::connect(const std::string& data_source, const std::string& user, const std::string& password) {
     if (default_data_source::is_named(data_source)) {
         const auto own = default_data_source::tree_connection(SESSION::default_session().data_sources(),
-                                                              files::program_tree(files::running_program()));
+                                                              files::running_program());
         if (own) {
             driver_connect(nullptr, *own + "UID=" + user + ";PWD=" + password + ";", SQL_DRIVER_NOPROMPT);
             return;

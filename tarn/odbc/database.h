@@ -41,6 +41,9 @@ public:
     // Connects with the string the person gives for the data sources the driver manager lists; a
     // cancel leaves the database unconnected, without failure.
     void prompt_connect();
+    // The string the person gives for the data sources the driver manager lists; none when the
+    // person cancels.
+    static std::optional<std::string> prompt_connection();
     // Drops the statements of the connection first, since the driver manager frees their handles.
     void disconnect();
     // A new connection to the same data source, without prompting.

@@ -16,10 +16,13 @@ inline constexpr std::string_view name = "quillon";
 // Whether the data source is the default one: names compare without regard to ASCII case.
 bool is_named(std::string_view data_source);
 
-// The connection string that opens the tree's database file with the SQLite3 driver, when none
-// of the `registered` data sources is the default one, the file exists, and its path can stand
-// in a connection string (the driver reads no braces, so a ';' would cut it).
+// The connection string that opens the database file of the program's tree with the SQLite3
+// driver; nothing when one of the `registered` data sources is the default one. The file must
+// be one the user may read and write, in a folder the user may write (SQLite keeps its journal
+// beside it), and its path must not hold a ';', which a connection string cannot carry. A file
+// that is missing, or a program outside a tree's bin folder, is failure 2 of DATABASE.connect;
+// a file that cannot serve is failure 12; either names the file and the reason.
 std::optional<std::string> tree_connection(const std::vector<std::string>& registered,
-                                           const std::optional<std::filesystem::path>& tree);
+                                           const std::filesystem::path& program);
 
 }  // namespace default_data_source

@@ -13,8 +13,8 @@
 namespace {
 
 template <class Service>
-const Service& single() {
-    static const Service instance;
+Service& single() {
+    static Service instance;
     return instance;
 }
 
@@ -32,10 +32,10 @@ ODBC_API& TARN_SERVER::api() {
 }
 
 const ODBC_CONSTANTS& TARN_SERVER::const_() { return single<ODBC_CONSTANTS>(); }
-const TARN_ERROR_HANDLER& TARN_SERVER::eh() { return single<TARN_ERROR_HANDLER>(); }
-const TARN_MISCELLANEOUS& TARN_SERVER::misc() { return single<TARN_MISCELLANEOUS>(); }
-const TARN_TYPE_CONVERTOR& TARN_SERVER::ntc() { return single<TARN_TYPE_CONVERTOR>(); }
-const TYPE_ANALYZER& TARN_SERVER::tan() { return single<TYPE_ANALYZER>(); }
-const DATA_TYPE_CONSTANTS& TARN_SERVER::tconst() { return single<DATA_TYPE_CONSTANTS>(); }
-const SQL_PARSER& TARN_SERVER::parser() { return single<SQL_PARSER>(); }
-const STRING_OPERATIONS& TARN_SERVER::strops() { return single<STRING_OPERATIONS>(); }
+TARN_ERROR_HANDLER& TARN_SERVER::eh() { return single<TARN_ERROR_HANDLER>(); }
+TARN_MISCELLANEOUS& TARN_SERVER::misc() { return single<TARN_MISCELLANEOUS>(); }
+TARN_TYPE_CONVERTOR& TARN_SERVER::ntc() { return single<TARN_TYPE_CONVERTOR>(); }
+TYPE_ANALYZER& TARN_SERVER::tan() { return single<TYPE_ANALYZER>(); }
+DATA_TYPE_CONSTANTS& TARN_SERVER::tconst() { return single<DATA_TYPE_CONSTANTS>(); }
+SQL_PARSER& TARN_SERVER::parser() { return single<SQL_PARSER>(); }
+STRING_OPERATIONS& TARN_SERVER::strops() { return single<STRING_OPERATIONS>(); }

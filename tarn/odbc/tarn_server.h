@@ -17,13 +17,13 @@ class TARN_SERVER {
 public:
     static ODBC_API& api();
     static TARN_GENERAL_OPTIONS& general_options();
-    // Services that keep no state; their routines are reached through the class as well.
+    // The other services; what needs no state is reached through the class as well.
     static const ODBC_CONSTANTS& const_();
-    static const TARN_ERROR_HANDLER& eh();
-    static const TARN_MISCELLANEOUS& misc();
-    static const TARN_TYPE_CONVERTOR& ntc();
-    static const TYPE_ANALYZER& tan();
-    static const DATA_TYPE_CONSTANTS& tconst();
-    static const SQL_PARSER& parser();
-    static const STRING_OPERATIONS& strops();
+    static TARN_ERROR_HANDLER& eh();
+    static TARN_MISCELLANEOUS& misc();
+    static TARN_TYPE_CONVERTOR& ntc();
+    static TYPE_ANALYZER& tan();
+    static DATA_TYPE_CONSTANTS& tconst();
+    static SQL_PARSER& parser();
+    static STRING_OPERATIONS& strops();
 };

@@ -24,11 +24,7 @@ void PARAMETERS::fill_up_from_query(QUERY& query) {
     SQL_PARSER parser;
     parser.expose_parameters(query.to_string(), '{', '}');
     sql_string_ = parser.last_string();
-    for (const std::string& name : parser.array()) {
-        add(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt,
-                                                            std::nullopt, name, K::unknown_type, 0, -1, -1,
-                                                            SQL_NULLABLE)));
-    }
+    for (const std::string& name : parser.array()) add_unknown(name);
     set_bindable(true);
 }
 
@@ -36,12 +32,20 @@ void PARAMETERS::from_count(QUERY& query, int n) {
     wipe_out();
     query_ = &query;
     sql_string_ = query.to_string();
-    for (int i = 0; i < n; ++i) {
-        add(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt,
-                                                            std::nullopt, "?", K::unknown_type, 0, -1, -1,
-                                                            SQL_NULLABLE)));
-    }
+    for (int i = 0; i < n; ++i) add_unknown("?");
     set_bindable(true);
+}
+
+void PARAMETERS::add_unknown(const std::string& name) {
+    put(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt, std::nullopt,
+                                                        name, K::unknown_type, 0, -1, -1, SQL_NULLABLE)),
+        compose_name_for_parameter(name));
+}
+
+COMPOSED_NAME PARAMETERS::compose_name_for_parameter(const std::string& name) const {
+    COMPOSED_NAME key = create_composed_name();
+    key.set_name(name);
+    return key;
 }
 
 void PARAMETERS::from_procedure(DB_PROCEDURE& procedure) {
@@ -49,6 +53,9 @@ void PARAMETERS::from_procedure(DB_PROCEDURE& procedure) {
     query_ = &procedure;
     procedure_ = &procedure;
     query_is_function_ = procedure.is_function();
+    set_parent(procedure.qualifier(), procedure.owner(), procedure.name());
+    // The procedure-column catalog puts the column type before the data type.
+    set_p_shift(1);
     sql_string_ = procedure.to_string();
     set_catalog_query(std::make_unique<PROCEDURE_PARAMETERS_CATALOG_QUERY>(database(), procedure.qualifier(),
                                                                            procedure.owner(), procedure.name()));
@@ -69,7 +76,7 @@ void PARAMETERS::enumerate_data() {
             &database(), types(), procedure_->qualifier(), procedure_->owner(), procedure_->name(),
             row.unnamed ? "RESULT" : row.name, 0, row.data_type, row.precision, row.scale, row.nullable);
         attributes->set_param_type(row.column_type);
-        add(create_field(attributes));
+        put(create_field(attributes), compose_name_for_parameter(attributes->name()));
     });
 }
 
@@ -186,13 +193,13 @@ bool PARAMETERS::is_bound() const {
     return true;
 }
 
-void PARAMETERS::save_input() {
+void PARAMETERS::save() {
     for (int i = 1; i <= count(); ++i) {
         if (field_no(i).attributes().may_param_input()) field_no(i).save();
     }
 }
 
-void PARAMETERS::load_output() {
+void PARAMETERS::load() {
     for (int i = 1; i <= count(); ++i) {
         if (field_no(i).attributes().may_param_output()) field_no(i).load();
     }

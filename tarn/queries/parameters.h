@@ -25,6 +25,8 @@ public:
     // `refresh`: in the catalog's order, a nameless one named "RESULT", every one bindable.
     void from_procedure(DB_PROCEDURE& procedure);
     bool query_is_function() const { return query_is_function_; }
+    // The key of a parameter: its name alone.
+    COMPOSED_NAME compose_name_for_parameter(const std::string& name) const;
     // The driver's descriptions of the markers of the prepared statement, asked once; none when
     // there is no parameter or the driver cannot describe them.
     const std::optional<std::vector<DESCRIBE_PARAMETER>>& describe_parameters();
@@ -42,8 +44,11 @@ public:
     bool is_bound() const;
     bool blob_contains() const { return blob_contains_; }
     // Only the parameters whose direction lets values in, or out.
-    void save_input();
-    void load_output();
+    void save() override;
+    void load() override;
+    QUERY* query() const { return query_; }
+    // The procedure whose parameters these are; none for a plain query.
+    DB_PROCEDURE* procedure() const { return procedure_; }
 
 protected:
     std::string_view list_name() const override { return "PARAMETERS"; }
@@ -54,6 +59,8 @@ protected:
     void finalize_catalog() override;
 
 private:
+    // A flat parameter of kind 1000, nullable.
+    void add_unknown(const std::string& name);
     void bind_one(int i, int marker, std::string_view feature);
 
     QUERY* query_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -68,12 +69,16 @@ QUERY& QUERY::append_comma_parameter(const Value& v) {
     return append_object(v, true);
 }
 
-QUERY& QUERY::append_object(const Value& v, bool as_parameter) {
-    if (std::holds_alternative<std::monostate>(v)) {
+QUERY& QUERY::append_object(const TarnAny& v, bool as_parameter) {
+    TYPE_ANALYZER analyzer;
+    if (analyzer.analyze(v) == K::query_type) return append_query(*analyzer.vquery(), as_parameter);
+    if (analyzer.is_fields(v)) return append_fields(*analyzer.vfields(), as_parameter);
+    if (K::is_array_type(TYPE_ANALYZER::analyze_array(v))) return append_array(generalize_array(v), as_parameter);
+    if (std::holds_alternative<std::monostate>(analyzer.value())) {
         text_ += " null ";
         return *this;
     }
-    return append_basic(v, as_parameter);
+    return append_basic(analyzer.value(), as_parameter);
 }
 
 QUERY& QUERY::append_basic(const Value& v, bool as_parameter) {
@@ -94,6 +99,23 @@ QUERY& QUERY::append_array(const std::vector<Value>& values, bool as_parameter) 
         append_object(values[i], as_parameter);
     }
     return *this;
+}
+
+std::vector<Value> QUERY::generalize_array(const TarnAny& array) {
+    return std::visit(
+        [](const auto& a) -> std::vector<Value> {
+            using T = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<T, std::vector<Value>>) return a;
+            else if constexpr (requires { a.begin(); }) return std::vector<Value>(a.begin(), a.end());
+            else return {};
+        },
+        array);
+}
+
+bool QUERY::valid_object_type(const TarnAny& v, bool arrays_allowed) {
+    TYPE_ANALYZER analyzer;
+    if (K::valid_type(analyzer.analyze(v))) return true;
+    return arrays_allowed && (K::is_array_type(TYPE_ANALYZER::analyze_array(v)) || analyzer.is_fields(v));
 }
 
 QUERY& QUERY::append_fields(const FIELDS& fields, bool as_parameter) {
@@ -195,7 +217,7 @@ void QUERY::prepare_on(DATABASE& database) {
 void QUERY::input_parameters() {
     for (std::size_t i = 0; i < params_values_.size(); ++i) set_query_parameters(params_values_[i], static_cast<int>(i) + 1);
     if (query_params_->count() == 0) return;
-    query_params_->save_input();
+    query_params_->save();
     if (!query_params_->is_bound()) query_params_->bind();
 }
 
@@ -247,7 +269,7 @@ void QUERY::receive_blob_data() {
 }
 
 void QUERY::output_parameters() {
-    if (query_params_) query_params_->load_output();
+    if (query_params_) query_params_->load();
 }
 
 void QUERY::edit() {

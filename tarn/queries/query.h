@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/type_analyzer.h"
 #include "fields/value.h"
 #include "odbc/simple_query.h"
 
@@ -36,11 +37,14 @@ public:
     QUERY& append_parameter(const Value& v) { return append_object(v, true); }
     // ",", then the value as a parameter.
     QUERY& append_comma_parameter(const Value& v);
-    // Null appends " null "; a value of a field kind its text or a marker.
-    QUERY& append_object(const Value& v, bool as_parameter);
+    // Null appends " null "; a value of a field kind its text or a marker; a sub-query its text;
+    // a field list or an array its elements, separated by ",".
+    QUERY& append_object(const TarnAny& v, bool as_parameter);
     QUERY& append_basic(const Value& v, bool as_parameter);
     // The elements, separated by ",".
     QUERY& append_array(const std::vector<Value>& values, bool as_parameter);
+    // The elements of an array of any kind as values; nothing for what is no array.
+    static std::vector<Value> generalize_array(const TarnAny& array);
     QUERY& append_fields(const FIELDS& fields, bool as_parameter);
     // The other query's text; as a parameter its markers keep their values.
     QUERY& append_query(const QUERY& other, bool as_parameter);
@@ -81,8 +85,12 @@ public:
     std::optional<bool> has_open_run() const override { return is_active_ && is_attached(); }
     void forget_run() override { set_active(false); }
     void remember_contents() { shadow_ = text_; }
+    const std::optional<std::string>& shadow() const { return shadow_; }
     bool is_contents_changed() const { return !shadow_ || *shadow_ != text_; }
     bool is_ready_for_execution() const { return !text_.empty(); }
+    bool is_ready_for_preparing() const { return is_ready_for_execution(); }
+    // A value of a valid kind; with arrays allowed also an array or a field list.
+    static bool valid_object_type(const TarnAny& v, bool arrays_allowed);
     // The connection the query runs on, also while a disconnect has detached it.
     DATABASE* home() const { return home_; }
     const std::shared_ptr<const TypeCatalog>& types() const { return types_; }

@@ -5,8 +5,10 @@
 
 #include <array>
 
-void RECORD::from_resultset(SIMPLE_QUERY& query) {
-    wipe_out();
+void RECORD::from_resultset(SIMPLE_QUERY& query) { from_fields(*get_resultset_fields(query)); }
+
+std::unique_ptr<FIELDS> RECORD::get_resultset_fields(SIMPLE_QUERY& query) const {
+    auto fields = std::make_unique<FIELDS>(database(), types());
     ODBC_API& api = TARN_SERVER::api();
     const int columns = api.sql_num_result_cols(query.handler());
     if (query.status()->error() || columns < 1) {
@@ -25,16 +27,43 @@ void RECORD::from_resultset(SIMPLE_QUERY& query) {
             TARN_ERROR_HANDLER::fail_op(list_name(), "get_resultset_fields", "sql_describe_col", query.status());
         }
         const std::string column = name_length < 1 ? "?" : std::string(name.data());
-        add(create_field(std::make_shared<FIELD_ATTRIBUTES>(&database(), types(), std::nullopt, std::nullopt,
-                                                            std::nullopt, column, 0, sql_type,
-                                                            static_cast<int>(std::min<SQLULEN>(precision, 1 << 30)),
-                                                            scale, nullable)));
+        fields->add(create_field(std::make_shared<FIELD_ATTRIBUTES>(
+            &database(), types(), std::nullopt, std::nullopt, std::nullopt, column, 0, sql_type,
+            static_cast<int>(std::min<SQLULEN>(precision, 1 << 30)), scale, nullable)));
+    }
+    return fields;
+}
+
+void RECORD::from_fields(const FIELDS& fields, const FIELDS* table_fields) {
+    wipe_out();
+    for (int n = 1; n <= fields.count(); ++n) {
+        if (table_fields && n <= table_fields->count() && table_fields->item_no(n)->attributes().find_table()) {
+            put(table_fields->item_no(n), table_fields->key_no(n));
+        } else {
+            put(fields.item_no(n), fields.key_no(n));
+        }
     }
 }
 
-void RECORD::from_fields(const FIELDS& fields) {
-    wipe_out();
-    for (int n = 1; n <= fields.count(); ++n) put(fields.item_no(n), fields.key_no(n));
+FIELD& RECORD::field_at(int i) const {
+    int slot = i >= 1 ? first_slot() : 0;
+    for (int k = 1; slot && k < i; ++k) slot = next_slot(slot);
+    if (!slot) TARN_ERROR_HANDLER::fail(list_name(), "field_at", std::nullopt, 11);
+    const std::shared_ptr<FIELD>& found = entry(slot).first;
+    on_lookup(found);
+    return *found;
+}
+
+int RECORD::total_size() const {
+    int size = 0;
+    for (int n = 1; n <= count(); ++n) size += item_no(n)->storage_size() + 1;
+    return size;
+}
+
+int RECORD::max_total_size() const {
+    int size = 0;
+    for (int n = 1; n <= count(); ++n) size += item_no(n)->attributes().max_storage_size() + 1;
+    return size;
 }
 
 std::shared_ptr<RECORD> RECORD::duplicate() const {

@@ -8,6 +8,11 @@
 // Copies of the rows fetched so far, by row number from 1.
 class RECORDS_TRACK {
 public:
+    // Empty again, its end not seen.
+    void wipe_out() {
+        rows_.clear();
+        is_reached_ = false;
+    }
     bool is_reached() const { return is_reached_; }
     void set_reached() { is_reached_ = true; }
     int count() const { return static_cast<int>(rows_.size()); }

@@ -66,6 +66,14 @@ void RECORDSET::open_forward_only(DATABASE& database, SIMPLE_QUERY& query) {
     fill_blob_ = false;
 }
 
+void RECORDSET::build(SIMPLE_QUERY& query) {
+    DATABASE* database = query.database();
+    if (!database) TARN_ERROR_HANDLER::fail(class_name(), "build", std::nullopt, 12);
+    attach(*database, query);
+}
+
+bool RECORDSET::valid_query(const SIMPLE_QUERY* query) { return query && !query->attached_recordset(); }
+
 void RECORDSET::set_proper_query_options() {
     QUERY_OPTIONS& options = query_->options();
     init_scroll_mode_ = options.scroll_mode();
@@ -103,7 +111,7 @@ std::unique_ptr<RS_CURSOR> RECORDSET::cursor() {
     if (!track_) track_ = std::make_unique<RECORDS_TRACK>();
     if (!statement_active()) {
         run_statement();
-        track_ = std::make_unique<RECORDS_TRACK>();
+        track_->wipe_out();
     }
     if (!record_) {
         record_ = create_record();

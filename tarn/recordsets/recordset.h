@@ -33,9 +33,16 @@ public:
     // Failure 12 naming `open` when the query has a record set.
     void open(DATABASE& database, QUERY& query);
     void open_forward_only(DATABASE& database, SIMPLE_QUERY& query);
+    // Over the query's own database; failure 12 naming `build` while it has none.
+    void build(SIMPLE_QUERY& query);
     void set_forward_only() { tw_scrollable_ = false; }
     void set_two_way_scrollable() { tw_scrollable_ = true; }
+    void set_static() { set_two_way_scrollable(); }
     void set_fill_blob(bool flag) { fill_blob_ = flag; }
+    // Only the reference: the statement is neither attached nor told of the record set.
+    void set_query(SIMPLE_QUERY& query) { query_ = &query; }
+    // A statement no record set reads yet.
+    static bool valid_query(const SIMPLE_QUERY* query);
 
     // A cursor on the first row (stopped when there is none).
     std::unique_ptr<RS_CURSOR> cursor();
@@ -54,6 +61,7 @@ public:
     // Fetches to the end once, then answers from the copies.
     int count();
     int no_columns() const { return record_ ? record_->count() : 0; }
+    int column_count() const { return no_columns(); }
     // Drops the rows and stops the cursors; the next cursor runs the statement again.
     void refresh();
     void close();
@@ -65,7 +73,13 @@ public:
     RECORD* record() const { return record_.get(); }
     RECORDS_TRACK* track() const { return track_.get(); }
     bool tw_scrollable() const { return tw_scrollable_; }
+    bool fill_blob() const { return fill_blob_; }
+    bool is_bound() const { return is_bound_; }
     bool query_made_here() const { return query_made_here_; }
+    bool query_was_active() const { return query_was_active_; }
+    // The statement's cursor type and concurrency before the record set set its own.
+    SQLULEN init_scroll_mode() const { return init_scroll_mode_; }
+    SQLULEN init_concurrency() const { return init_concurrency_; }
     const std::vector<RS_CURSOR*>& cursors() const { return cursors_; }
     void check_in(RS_CURSOR& c) { cursors_.push_back(&c); }
     void check_out(RS_CURSOR& c);

@@ -105,5 +105,5 @@ bool COMPOSED_NAME::operator<(const COMPOSED_NAME& other) const {
 }
 
 bool COMPOSED_NAME::is_expression_tag(const std::string& s) {
-    return s.size() > 4 && s.starts_with("Expr") && std::isdigit(static_cast<unsigned char>(s[4]));
+    return s.size() > 4 && s.starts_with("Expr") && STRING_OPERATIONS::is_digit(s[4]);
 }

@@ -5,11 +5,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A qualified object name; a part is present exactly when the attributes use it. An empty part
 // or "*" matches any part, so names serve as search patterns in the catalogs.
 class COMPOSED_NAME {
 public:
+    static constexpr std::string_view dummy_tag = "#$DUMMY!";
+    static constexpr std::string_view default_qualifier = "qualifier";
+    static constexpr std::string_view default_owner = "owner";
+    static constexpr std::string_view default_container = "table";
+
     explicit COMPOSED_NAME(std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> attributes);
 
     // Failures of the parser (code 10) leave it.

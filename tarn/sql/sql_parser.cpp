@@ -17,9 +17,6 @@ constexpr int literal = 999999;
     TARN_ERROR_HANDLER::fail("SQL_PARSER", feature, message, 10);
 }
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 const std::vector<std::string>& SQL_PARSER::odbc_extensions() {
@@ -36,10 +33,9 @@ bool SQL_PARSER::is_odbc_extension(std::string_view text, std::size_t position) 
 }
 
 bool SQL_PARSER::valid_identifier(std::string_view s) {
-    if (s.empty() || !is_letter(s.front())) return false;
-    return std::ranges::all_of(s, [](char c) {
-        return is_letter(c) || is_digit(c) || c == '_' || c == '#' || c == '$' || c == '@' || c == '^';
-    });
+    using S = STRING_OPERATIONS;
+    if (s.empty() || !S::is_letter(s.front())) return false;
+    return std::ranges::all_of(s, [](char c) { return S::is_alpha(c) || S::is_idaux(c); });
 }
 
 bool SQL_PARSER::valid_parameter_name(std::string_view s) { return s == "?" || valid_identifier(s); }
@@ -199,4 +195,19 @@ std::string SQL_PARSER::without_quotes(std::string_view text) {
         }
     }
     return copy;
+}
+
+int SQL_PARSER::max_duplication_of_character(std::string_view text, char c) {
+    const std::string plain_text = STRING_OPERATIONS::without_quoted_literals(text);
+    int longest = 0;
+    int run = 0;
+    for (const char ch : plain_text) {
+        if (ch == c) {
+            ++run;
+            continue;
+        }
+        longest = std::max(longest, run);
+        run = 0;
+    }
+    return longest;
 }

@@ -32,6 +32,8 @@ public:
     // Aliases are not recognised: the text stays whole and there is no alias.
     std::optional<std::string> expose_alias_name(std::string_view text);
     static std::string without_quotes(std::string_view text);
+    // The longest run of c outside quoted literals; a run that ends the text does not count.
+    static int max_duplication_of_character(std::string_view text, char c);
 
     const std::string& last_string() const { return last_string_; }
     const std::vector<std::string>& array() const { return array_; }

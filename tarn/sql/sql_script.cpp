@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 SQL_SCRIPT::SQL_SCRIPT(DATABASE& database, char separator) : database_(database), sql_separator_(separator) {}
@@ -32,9 +32,38 @@ void SQL_SCRIPT::add_array_with_sep(const std::vector<std::string>& lines) {
 
 void SQL_SCRIPT::clear() { script_.clear(); }
 
+namespace {
+
+// The file's bytes; a folder fails to read with EISDIR.
+std::string read_whole(const std::string& file_name) {
+    const int fd = ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw files::FileFailure(files::Step::open, file_name, errno);
+    struct Closing {
+        int fd;
+        ~Closing() { ::close(fd); }
+    } closing{fd};
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw files::FileFailure(files::Step::read, file_name, errno);
+        if (got == 0) return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
 bool SQL_SCRIPT::load_from_file(const std::string& file_name) {
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) return false;
+    load_failure_.reset();
+    std::istringstream in;
+    try {
+        in.str(read_whole(file_name));
+    } catch (const files::FileFailure& failure) {
+        load_failure_ = failure;
+        return false;
+    }
     std::string line;
     while (files::read_line(in, line)) script_.push_back(line);
     return true;
@@ -130,35 +159,59 @@ void SQL_SCRIPT::execute() {
     status_ = std::make_unique<ODBC_STATUS>();
     status_->attach_to_sql_script(handler_);
     exec_results_.emplace();
+    unsent_line_.reset();
     std::string pending;
-    for (const std::string& line : script_) {
+    std::optional<int> pending_line;
+    for (std::size_t n = 0; n < script_.size(); ++n) {
+        const std::string& line = script_[n];
         if (line.empty()) continue;
+        const int line_number = static_cast<int>(n) + 1;
         std::size_t start = 0;
         for (std::size_t sep = line.find(sql_separator_); sep != std::string::npos;
              sep = line.find(sql_separator_, start)) {
             pending.append(line, start, sep - start);
+            statement_line_ = pending_line.value_or(line_number);
             exec_sql(pending);
             pending.clear();
+            pending_line.reset();
             start = sep + 1;
         }
-        if (start < line.size()) pending.append(line, start).append(" ");
+        if (start < line.size()) {
+            if (!pending_line) pending_line = line_number;
+            pending.append(line, start).append(" ");
+        }
     }
+    if (pending.find_first_not_of(" \t") != std::string::npos) unsent_line_ = pending_line;
 }
 
 void SQL_SCRIPT::exec_sql(const std::string& statement) {
-    TARN_SERVER::api().sql_exec_direct(handler_, statement);
+    refusal_.reset();
+    if (const std::size_t nul = statement.find('\0'); nul != std::string::npos) {
+        refusal_ = "[TARN] not sent: the statement holds a NUL character at byte " + std::to_string(nul + 1) +
+                   ", where the driver would end it\n";
+    } else {
+        TARN_SERVER::api().sql_exec_direct(handler_, statement);
+    }
     after_exec_sql(statement);
     // A statement that opened a cursor would make the next one fail.
     TARN_SERVER::api().sql_free_stmt(handler_, SQL_CLOSE);
 }
 
+bool SQL_SCRIPT::statement_ok() const { return !refusal_ && status_->ok(); }
+
+std::string SQL_SCRIPT::statement_errors() {
+    if (refusal_) return *refusal_;
+    status_->set_errors_list();
+    return status_->errors_to_string();
+}
+
 void SQL_SCRIPT::after_exec_sql(const std::string& statement) {
     exec_results_->push_back(statement);
-    if (status_->ok()) {
+    if (statement_ok()) {
         exec_results_->push_back("OK");
         return;
     }
-    status_->set_errors_list();
+    const std::string errors = statement_errors();
     exec_results_->push_back("ERROR");
-    exec_results_->push_back(status_->errors_to_string());
+    exec_results_->push_back(errors);
 }

@@ -31,8 +31,10 @@ public:
     void clear();
     bool valid_script() const { return !script_.empty(); }
 
-    // Appends the file's lines; false when it cannot be read.
+    // Appends the file's lines; false when it cannot be read, and then load_failure tells why
+    // (ENOENT for a file that does not exist, EISDIR for a folder) and the script is unchanged.
     bool load_from_file(const std::string& file_name);
+    const std::optional<files::FileFailure>& load_failure() const { return load_failure_; }
     // Replaces the file (overwrite), or appends to it, with the lines, each ended by CR LF;
     // false when that failed, and then save_failure tells the step and the reason.
     bool save_to_file(const std::string& file_name, bool overwrite);
@@ -43,13 +45,22 @@ public:
     static std::optional<std::string> array_to_str(const std::vector<std::string>& lines);
 
     // A failing statement is reported and the next one still runs; text after the last
-    // separator is not sent.
+    // separator is not sent. A statement holding a NUL character is never sent: the drivers end
+    // the text there, so a part of it would run. It is reported as failed.
     void execute();
+    // The line, counted from 1, where text left after the last separator of the last execution
+    // begins; none when no such text but blanks was left.
+    const std::optional<int>& unsent_line() const { return unsent_line_; }
 
 protected:
     void exec_sql(const std::string& statement);
     virtual void after_exec_sql(const std::string& statement);
-    ODBC_STATUS* status() const { return status_.get(); }
+    // The outcome of the statement just run, as after_exec_sql asks for it: whether it succeeded,
+    // else the text of its diagnostic records, read once.
+    bool statement_ok() const;
+    std::string statement_errors();
+    // The line, counted from 1, where the statement just run begins.
+    int statement_line() const { return statement_line_; }
 
 private:
     void allocate_handler();
@@ -62,5 +73,10 @@ private:
     std::optional<std::vector<std::string>> exec_results_;
     SQLHSTMT handler_ = SQL_NULL_HSTMT;
     std::unique_ptr<ODBC_STATUS> status_;
+    // Why the statement just run was not sent; none when it was.
+    std::optional<std::string> refusal_;
+    int statement_line_ = 0;
+    std::optional<int> unsent_line_;
+    std::optional<files::FileFailure> load_failure_;
     std::optional<files::FileFailure> save_failure_;
 };

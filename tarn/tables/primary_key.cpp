@@ -1,19 +1,12 @@
 #include "tables/primary_key.h"
 
-#include "fields/tarn_miscellaneous.h"
+#include "catalogs/catalog_texts.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "tables/db_table.h"
 
 #include <algorithm>
-#include <array>
 #include <iostream>
-
-namespace {
-
-constexpr SQLLEN name_buffer = 128;
-
-}  // namespace
 
 PRIMARY_KEY::PRIMARY_KEY(DATABASE& database, const Text& qualifier, const Text& owner, const std::string& table_name)
     : database_(&database),
@@ -42,20 +35,19 @@ void PRIMARY_KEY::enumerate_primary_key() {
         TARN_ERROR_HANDLER::fail("PRIMARY_KEY", "refresh",
                                  "incorrect ODBC driver version or API level (SQLPrimaryKeys is not supported)", 7);
     }
-    std::array<char, name_buffer + 1> column{};
     SQLSMALLINT position = 0;
-    std::array<char, name_buffer + 1> key_name{};
-    std::array<SQLLEN, 3> lengths{};
+    SQLLEN position_length = 0;
     ODBC_API& api = TARN_SERVER::api();
     const SQLHSTMT stmt = query_->handler();
-    api.sql_bind_col(stmt, 4, SQL_C_CHAR, column.data(), name_buffer, &lengths[0]);
-    api.sql_bind_col(stmt, 5, SQL_C_SSHORT, &position, 0, &lengths[1]);
-    api.sql_bind_col(stmt, 6, SQL_C_CHAR, key_name.data(), name_buffer, &lengths[2]);
+    api.sql_bind_col(stmt, 5, SQL_C_SSHORT, &position, 0, &position_length);
+    // Column name, key name.
+    const CatalogTexts texts(*query_, {4, 6}, "PRIMARY_KEY", "refresh");
     for (api.sql_fetch(stmt); query_->status()->ok(); api.sql_fetch(stmt)) {
-        if (column_names_.empty()) name_ = TARN_MISCELLANEOUS::pstr(key_name.data(), lengths[2]);
+        const auto text = texts.row();
+        if (column_names_.empty()) name_ = text[1];
         const auto at = static_cast<std::size_t>(std::max<int>(position, 1) - 1);
         if (column_names_.size() <= at) column_names_.resize(at + 1);
-        column_names_[at] = TARN_MISCELLANEOUS::pstr(column.data(), lengths[0]).value_or("");
+        column_names_[at] = text[0].value_or("");
     }
 }
 

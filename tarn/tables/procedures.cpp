@@ -1,18 +1,10 @@
 #include "tables/procedures.h"
 
+#include "catalogs/catalog_texts.h"
 #include "catalogs/procedures_catalog_query.h"
-#include "fields/tarn_miscellaneous.h"
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
-
-#include <array>
-
-namespace {
-
-constexpr SQLLEN name_buffer = 128;
-
-}  // namespace
 
 std::unique_ptr<PROCEDURES> PROCEDURES::from_database(DATABASE& database) {
     auto procedures = std::make_unique<PROCEDURES>(database);
@@ -36,19 +28,16 @@ void PROCEDURES::enumerate_procedures() {
     if (!query.status()->success()) {
         TARN_ERROR_HANDLER::fail_op("PROCEDURES", "enumerate_procedures", "sql_procedures", query.status());
     }
-    std::array<std::array<char, name_buffer + 1>, 3> texts{};
     SQLSMALLINT type = 0;
-    std::array<SQLLEN, 4> lengths{};
+    SQLLEN type_length = 0;
     ODBC_API& api = TARN_SERVER::api();
     const SQLHSTMT stmt = query.handler();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        api.sql_bind_col(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, texts[i].data(), name_buffer, &lengths[i]);
-    }
-    api.sql_bind_col(stmt, 8, SQL_C_SSHORT, &type, 0, &lengths[3]);
+    const CatalogTexts texts(query, {1, 2, 3}, "PROCEDURES", "enumerate_procedures");
+    api.sql_bind_col(stmt, 8, SQL_C_SSHORT, &type, 0, &type_length);
     for (api.sql_fetch(stmt); query.status()->ok(); api.sql_fetch(stmt)) {
-        const auto text = [&](std::size_t i) { return TARN_MISCELLANEOUS::pstr(texts[i].data(), lengths[i]); };
-        auto procedure = std::make_shared<DB_PROCEDURE>(text(0), text(1), text(2).value_or(""),
-                                                        lengths[3] == SQL_NULL_DATA ? SQL_PT_UNKNOWN : type);
+        const auto text = texts.row();
+        auto procedure = std::make_shared<DB_PROCEDURE>(text[0], text[1], text[2].value_or(""),
+                                                        type_length == SQL_NULL_DATA ? SQL_PT_UNKNOWN : type);
         COMPOSED_NAME key = create_composed_name();
         key.set_qualifier(procedure->qualifier());
         key.set_owner(procedure->owner());

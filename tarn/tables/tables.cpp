@@ -1,20 +1,12 @@
 #include "tables/tables.h"
 
+#include "catalogs/catalog_texts.h"
 #include "catalogs/tables_catalog_query.h"
 #include "fields/field.h"
-#include "fields/tarn_miscellaneous.h"
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "sql/composed_names_list.h"
-
-#include <array>
-
-namespace {
-
-constexpr SQLLEN name_buffer = 128;
-
-}  // namespace
 
 std::unique_ptr<TABLES> TABLES::from_database(DATABASE& database) {
     auto tables = std::make_unique<TABLES>(database);
@@ -78,16 +70,11 @@ void TABLES::enumerate_tables() {
     CATALOG_QUERY& query = *catalog_query();
     query.execute();
     if (!query.status()->success()) TARN_ERROR_HANDLER::fail_op("TABLES", "enumerate_tables", "sql_tables", query.status());
-    std::array<std::array<char, name_buffer + 1>, 4> texts{};
-    std::array<SQLLEN, 4> lengths{};
+    const CatalogTexts texts(query, {1, 2, 3, 4}, "TABLES", "enumerate_tables");
     ODBC_API& api = TARN_SERVER::api();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        api.sql_bind_col(query.handler(), static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, texts[i].data(), name_buffer,
-                         &lengths[i]);
-    }
     for (api.sql_fetch(query.handler()); query.status()->ok(); api.sql_fetch(query.handler())) {
-        const auto text = [&](std::size_t i) { return TARN_MISCELLANEOUS::pstr(texts[i].data(), lengths[i]); };
-        auto table = std::make_shared<DB_TABLE>(database(), text(0), text(1), text(2), text(3));
-        put(table, key(text(0), text(1), text(2).value_or("")));
+        const auto text = texts.row();
+        auto table = std::make_shared<DB_TABLE>(database(), text[0], text[1], text[2], text[3]);
+        put(table, key(text[0], text[1], text[2].value_or("")));
     }
 }

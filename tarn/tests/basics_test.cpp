@@ -177,6 +177,8 @@ TEST(TarnServer, ServicesAreSharedAndAnswerForTheirClasses) {
     EXPECT_EQ(TARN_SERVER::misc().field_type(1003), "INTEGER");
     EXPECT_TRUE(TARN_SERVER::ntc().c2b('Y'));
     EXPECT_EQ(TARN_SERVER::tan().analyze(Value(3)), 1003);
+    // The analyzer is one for everybody, so what it classified is there for the next caller.
+    EXPECT_EQ(TARN_SERVER::tan().integer_value(), 3);
     EXPECT_TRUE(TARN_SERVER::tconst().valid_type(1009));
     EXPECT_TRUE(TARN_SERVER::parser().valid_identifier("t_1"));
     EXPECT_EQ(TARN_SERVER::strops().trim("  a "), "a");

@@ -41,6 +41,10 @@ TEST(Blob, MoveGrowsTheTargetAndMergeAppends) {
     target.merge(source);
     EXPECT_EQ(target.size(), 10u);
     EXPECT_EQ(target.to_string().substr(5), "hello");
+    const std::string before = target.to_string();
+    EXPECT_THROW(target.move(source, 0, 3, 3), TarnFailure) << "the source has two bytes from there";
+    EXPECT_THROW(target.move(source, 0, 6, 0), TarnFailure);
+    EXPECT_EQ(target.to_string(), before);
 }
 
 TEST(Chunk, CloseMarksItClosedAndAllocateReplacesTheBuffer) {
@@ -144,6 +148,45 @@ TEST_F(BlobField, ACopyNeverReadsFromTheStatement) {
     const std::unique_ptr<FIELD> copy = field.duplicate();
     EXPECT_EQ(copy->to_blob()->size(), 512u);
     EXPECT_EQ(driver.calls["SQLGetData"], 0);
+    const auto into = std::make_shared<BLOB_EXTENSIBLE>(BLOB_EXTENSIBLE::portion, K::blob_ascii_type);
+    copy->get_blob(into);
+    EXPECT_EQ(into->size(), 512u) << "a copy of the held bytes, nothing more";
+    EXPECT_TRUE(into->end_of_data());
+    EXPECT_EQ(copy->to_blob(), into);
+    EXPECT_EQ(driver.calls["SQLGetData"], 0);
+}
+
+// Every byte lands inside the caller's blob, and none is lost, whatever its size and offset.
+TEST_F(BlobField, ReadingIntoTheCallersBlobKeepsTheWholeValue) {
+    std::string text;
+    for (int i = 0; i < 1300; ++i) text += static_cast<char>('a' + i % 26);
+    const auto offset_at = [](std::size_t size, std::size_t offset) {
+        auto blob = std::make_shared<BLOB_EXTENSIBLE>(size, K::blob_ascii_type);
+        blob->set_offset(offset);
+        return blob;
+    };
+    const struct {
+        const char* what;
+        std::shared_ptr<BLOB> into;
+        std::size_t start;
+        int calls;
+    } cases[] = {
+        {"growing", std::make_shared<BLOB_EXTENSIBLE>(BLOB_EXTENSIBLE::portion, K::blob_ascii_type), 0, 3},
+        {"growing from an offset near its end", offset_at(2000, 1900), 1900, 3},
+        {"small plain", std::make_shared<BLOB>(100), 0, 13},
+        {"empty plain", std::make_shared<BLOB>(0), 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver.calls.clear();
+        fetch(text);
+        field.get_blob(c.into);
+        EXPECT_EQ(c.into->size(), c.start + text.size());
+        EXPECT_EQ(c.into->to_string().substr(c.start), text);
+        EXPECT_TRUE(c.into->end_of_data());
+        EXPECT_EQ(field.to_blob(), c.into);
+        EXPECT_EQ(driver.calls["SQLGetData"], c.calls);
+    }
 }
 
 }  // namespace

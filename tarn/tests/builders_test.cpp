@@ -11,6 +11,8 @@
 #include "fields/fields.h"
 #include "odbc/database.h"
 
+#include <functional>
+
 namespace {
 
 using K = DATA_TYPE_CONSTANTS;
@@ -51,6 +53,22 @@ TEST(SqlInsert, WithoutColumnsAndValuesOnlyNamesTheTable) {
     EXPECT_EQ(insert.params_values(), (std::vector<Value>{1, std::string("x")}));
 }
 
+TEST(SqlBuilders, AliasesNameTheTableLikeTheirOriginals) {
+    const struct {
+        const char* what;
+        std::function<std::string()> build;
+        const char* text;
+    } cases[] = {
+        {"insert", [] { SQL_INSERT q; q.insert("t"); return q.to_string(); }, "INSERT INTO t"},
+        {"delete", [] { SQL_DELETE q; q.delete_("t"); q.where("a=1"); return q.to_string(); }, "DELETE FROM t WHERE a=1"},
+        {"from", [] { SQL_DELETE q; q.where("a=1"); q.from_("t"); return q.to_string(); }, "DELETE FROM t WHERE a=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.build(), c.text);
+    }
+}
+
 TEST(SqlDelete, ConditionFollowsTheTable) {
     SQL_DELETE remove;
     remove.compose("t", "a=1");
@@ -77,6 +95,69 @@ TEST(QueryText, ValuesAsParametersLeaveMarkers) {
     QUERY literal("a = ");
     literal.plus_string(std::string("x")).plus_text(" and b = ").plus_string(2.5);
     EXPECT_EQ(literal.to_string(), "a = x and b = 2.5");
+}
+
+TEST(QueryText, ListsAndSubQueriesAppendTheirElements) {
+    DATABASE database;
+    const auto catalog = std::make_shared<FixedTypeCatalog>(FixedTypeCatalog::sqlite());
+    FIELDS row(database, catalog);
+    row.add(FIELDS::create_field(std::make_shared<FIELD_ATTRIBUTES>(nullptr, catalog, std::nullopt, std::nullopt,
+                                                                    std::nullopt, "a", K::integer_type, 0, -1, 0,
+                                                                    SQL_NULLABLE)));
+    row.field("a").put_integer(4);
+    QUERY inner("b = ");
+    inner.append_parameter(8);
+    inner.plus_text(" and c = ");
+    inner.append_parameter(std::string("x"));
+
+    const struct {
+        const char* what;
+        TarnAny v;
+        bool as_parameter;
+        std::string text;
+        std::vector<Value> values;
+    } cases[] = {
+        {"characters", std::vector<char>{'p', 'q'}, true, "?,?", {'p', 'q'}},
+        {"texts as literals", std::vector<std::string>{"a", "b"}, false, "a,b", {}},
+        {"values with a null", std::vector<Value>{1, Value{}}, true, "?, null ", {1}},
+        {"field list", &row, true, "?", {4}},
+        {"sub-query", &inner, true, "b = ? and c = ?", {8, std::string("x")}},
+        {"sub-query as text", &inner, false, "b = ? and c = ?", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QUERY query;
+        query.append_object(c.v, c.as_parameter);
+        EXPECT_EQ(query.to_string(), c.text);
+        EXPECT_EQ(query.params_values(), c.values);
+    }
+    EXPECT_EQ(QUERY::generalize_array(std::vector<double>{0.5, 1.0}), (std::vector<Value>{0.5, 1.0}));
+    EXPECT_TRUE(QUERY::generalize_array(5).empty());
+}
+
+TEST(QueryText, ValidObjectTypesAreFieldValuesOrListsWhereAllowed) {
+    DATABASE database;
+    const FIELDS fields(database, nullptr);
+    const QUERY inner("select 1");
+    const struct {
+        const char* what;
+        TarnAny v;
+        bool plain, with_arrays;
+    } cases[] = {
+        {"integer", 5, true, true},
+        {"blob", std::make_shared<BLOB>(1), true, true},
+        {"null", Value{}, false, false},
+        {"array", std::vector<int>{1, 2}, false, true},
+        {"field list", &fields, false, true},
+        {"sub-query", &inner, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(QUERY::valid_object_type(c.v, false), c.plain);
+        EXPECT_EQ(QUERY::valid_object_type(c.v, true), c.with_arrays);
+    }
+    EXPECT_FALSE(QUERY().is_ready_for_preparing());
+    EXPECT_TRUE(QUERY("select 1").is_ready_for_preparing());
 }
 
 TEST(QueryText, WhereRecordSelectsNullsAndTrimmedTexts) {

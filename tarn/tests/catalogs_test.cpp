@@ -76,10 +76,66 @@ TEST_F(Catalogs, TableCatalogAsksForTheTypesTheOptionsChoose) {
     EXPECT_EQ(database.tables().count(), 0);
 }
 
-TEST_F(Catalogs, NamesLongerThanTheirBufferAreCut) {
+// A name longer than its bound buffer is read whole with SQLGetData, and only such a name: a
+// name cut to its buffer's size would be another table's.
+TEST_F(Catalogs, NamesOfAnyLengthAreReadWhole) {
+    const std::string long_name(5000, 'n');
+    const std::size_t reads = driver.get_data_types.size();
+    driver.rows = {{"q", "o", long_name, "TABLE"}, {"q", "o", std::string(127, 'm'), "TABLE"}};
+    ASSERT_EQ(database.tables().count(), 2);
+    EXPECT_EQ(database.tables().item_no(1)->name(), long_name);
+    EXPECT_EQ(database.tables().item_no(2)->name(), std::string(127, 'm'));
+    EXPECT_EQ(driver.get_data_types.size(), reads + 2) << "two chunks of the long name";
+
+    INDEXES indexes(database, std::nullopt, std::nullopt, long_name);
+    driver.rows = {statistics("0", "ix", "3", "1", long_name, "A")};
+    indexes.refresh();
+    ASSERT_EQ(indexes.count(), 1);
+    EXPECT_EQ(indexes.item_no(1)->column_names(), std::vector<std::string>{long_name});
+}
+
+TEST_F(Catalogs, ALongNameTheDriverDoesNotHandOutFailsTheReading) {
     driver.rows = {{"q", "o", std::string(200, 'n'), "TABLE"}};
-    ASSERT_EQ(database.tables().count(), 1);
-    EXPECT_EQ(database.tables().item_no(1)->name(), std::string(127, 'n'));
+    driver.returns["SQLGetData"] = {SQL_ERROR};
+    driver.records = {{"S1109", "Invalid cursor position", 0}};
+    try {
+        database.tables();
+        FAIL() << "no failure";
+    } catch (const TarnFailure& failure) {
+        EXPECT_STREQ(failure.what(),
+                     "(6) TABLES.enumerate_tables: 'sql_get_data'  [TARN] ODBC ERROR: S1109\nInvalid cursor position\n");
+    }
+}
+
+// A row of SQLColumns: COLUMN_NAME, DATA_TYPE, TYPE_NAME, PRECISION, SCALE, NULLABLE.
+ScriptedDriver::Row column(const std::string& table, const std::string& name, const std::string& sql_type) {
+    return {std::nullopt, std::nullopt, table, name, sql_type, "t", "10", "10", "0", "10", "1", std::nullopt};
+}
+
+// A column whose type the library cannot hold names its table, itself and its SQL type.
+TEST_F(Catalogs, ARefusedColumnTypeNamesItsTableColumnAndSqlType) {
+    const struct {
+        const char* sql_type;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"-11", 5, "(5) TYPES.sql2e_type: bad type: column \"id\" of table \"u\", SQL type -11"},
+        {"-150", 5, "(5) FIELD_ATTRIBUTES.finalize_settings: bad type: column \"id\" of table \"u\", SQL type -150"},
+        // The data source lists no type that could store integers.
+        {"4", 12, "(12) TYPES.ppe2sql_type: impossible to pick up SQL type: column \"id\" of table \"u\", SQL type 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql_type);
+        DB_TABLE table(database, std::nullopt, std::nullopt, "u", "TABLE");
+        driver.rows = {column("u", "id", c.sql_type)};
+        try {
+            table.fields();
+            ADD_FAILURE() << "no failure";
+        } catch (const TarnFailure& failure) {
+            EXPECT_STREQ(failure.what(), c.text);
+            EXPECT_EQ(failure.code(), c.code);
+        }
+    }
 }
 
 TEST_F(Catalogs, AuxiliaryConnectionsAnswerWithTheirPrimarysTables) {

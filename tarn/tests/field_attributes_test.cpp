@@ -1,5 +1,7 @@
 #include "fixed_type_catalog.h"
 
+#include "failure_text.h"
+
 #include <gtest/gtest.h>
 
 #include "fields/data_type_constants.h"
@@ -7,6 +9,7 @@
 #include "odbc/tarn_failure.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -100,6 +103,50 @@ TEST(FieldAttributes, UnusableKindAndSqlTypeAreRefused) {
     EXPECT_THROW(FIELD_ATTRIBUTES(nullptr, catalog, std::nullopt, std::nullopt, std::nullopt, "x", 999, 77, 0, 0,
                                   SQL_NULLABLE),
                  TarnFailure);
+}
+
+TEST(FieldAttributes, TheValueCellReadsAsItsOwnKindOnly) {
+    const struct {
+        const char* what;
+        Value v;
+        std::function<std::string(const FIELD_ATTRIBUTES&)> read;
+        std::string expected;
+        std::string failure;
+    } cases[] = {
+        {"empty integer", Value{}, [](const auto& a) { return std::to_string(a.to_integer()); }, "0", ""},
+        {"empty boolean", Value{}, [](const auto& a) { return std::to_string(a.to_boolean()); }, "0", ""},
+        {"integer", 5, [](const auto& a) { return std::to_string(a.to_integer()); }, "5", ""},
+        {"boolean", true, [](const auto& a) { return std::to_string(a.to_boolean()); }, "1", ""},
+        {"character", 'q', [](const auto& a) { return std::string(1, a.to_character()); }, "q", ""},
+        {"real", 0.5f, [](const auto& a) { return std::to_string(a.to_real()); }, "0.500000", ""},
+        {"double", 2.25, [](const auto& a) { return std::to_string(a.to_double()); }, "2.250000", ""},
+        {"integer read as a double", 5, [](const auto& a) { return std::to_string(a.to_double()); }, "",
+         "(8) FIELD_ATTRIBUTES.to_double: illegal conversion"},
+        {"text read as an integer", std::string("5"), [](const auto& a) { return std::to_string(a.to_integer()); },
+         "", "(8) FIELD_ATTRIBUTES.to_integer: illegal conversion"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FIELD_ATTRIBUTES flat(nullptr, catalog, std::nullopt, std::nullopt, std::nullopt, "p", K::unknown_type, 0, -1,
+                              -1, SQL_NULLABLE);
+        flat.set_value(c.v);
+        std::string read;
+        EXPECT_EQ(failure_of([&] { read = c.read(flat); }), c.failure);
+        EXPECT_EQ(read, c.expected);
+    }
+}
+
+TEST(FieldAttributes, TheFirstValueFixesTheKindOfAnUnknownDescription) {
+    FIELD_ATTRIBUTES flat(nullptr, catalog, std::nullopt, std::nullopt, std::nullopt, "p", K::unknown_type, 0, -1, -1,
+                          SQL_NULLABLE);
+    flat.set_value(Value{});
+    EXPECT_EQ(flat.type(), K::unknown_type);
+    flat.set_value(2.5);
+    EXPECT_EQ(flat.type(), K::double_type);
+    EXPECT_EQ(flat.sql_type(), SQL_DOUBLE);
+    EXPECT_TRUE(flat.is_flat());
+    flat.set_value(std::string("later"));
+    EXPECT_EQ(flat.type(), K::double_type) << "the kind stays once fixed";
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include "fields/data_type_constants.h"
 #include "fields/field.h"
 #include "fields/tarn_miscellaneous.h"
+#include "fields/tarn_type_convertor.h"
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -161,6 +165,150 @@ TEST(FieldConversion, LongStringsAreCutToThePrecisionUnlessFlatAndUnbound) {
     EXPECT_EQ(growing.attributes().chunk().max_size(), 301);
 }
 
+TEST(FieldConversion, FractionsBecomeIntegersTowardZeroWithinThirtyTwoBits) {
+    const struct {
+        double x;
+        std::optional<int> integer;
+    } cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {2147483647.9, 2147483647},
+        {-2147483648.9, -2147483648},
+        {2147483648.0, std::nullopt},
+        {std::nan(""), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        int d2i = 0;
+        const std::string failure = failure_of([&] { d2i = TARN_TYPE_CONVERTOR::d2i(c.x); });
+        if (c.integer) {
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(d2i, *c.integer);
+        } else {
+            EXPECT_EQ(failure, "(11) TARN_TYPE_CONVERTOR.d2i: out of range");
+        }
+    }
+    EXPECT_EQ(TARN_TYPE_CONVERTOR::r2i(-7.75f), -7);
+}
+
+TEST(FieldArithmetic, SumsAreStoredThroughTheFieldsWriter) {
+    const struct {
+        const char* what;
+        int kind;
+        Value start;
+        std::function<void(FIELD&)> step;
+        std::string out;
+        std::string failure;
+    } cases[] = {
+        {"plus", K::integer_type, 5, [](FIELD& f) { f.plus(3); }, "8", ""},
+        {"minus", K::integer_type, 5, [](FIELD& f) { f.minus(7); }, "-2", ""},
+        {"null counts as 0", K::integer_type, Value{}, [](FIELD& f) { f.plus_integer(4); }, "4", ""},
+        {"double keeps its fraction", K::double_type, 1.5, [](FIELD& f) { f.minus_double(0.25); }, "1.25", ""},
+        {"plus on a double drops its fraction", K::double_type, 1.5, [](FIELD& f) { f.plus(2); }, "3", ""},
+        {"minus of the least integer", K::integer_type, 0,
+         [](FIELD& f) { f.minus(std::numeric_limits<int>::min()); }, "0", "(11) INTEGER_FIELD.minus: out of range"},
+        {"plus beyond 32 bits", K::integer_type, std::numeric_limits<int>::max(), [](FIELD& f) { f.plus(1); },
+         "2147483647", "(11) INTEGER_FIELD.plus: out of range"},
+        {"a text takes no integer", K::string_type, std::string("7"), [](FIELD& f) { f.plus(1); }, "7",
+         "(8) STRING_FIELD.put_integer: illegal conversion"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FIELD field = typed(c.kind);
+        field.put(c.start);
+        EXPECT_EQ(failure_of([&] { c.step(field); }), c.failure);
+        EXPECT_EQ(field.out(), c.out);
+    }
+}
+
+TEST(FieldCopies, DatesAndTimesAreCopiedIntoTheCallersObjects) {
+    FIELD stamp = typed(K::datetime_type);
+    stamp.put_datetime(DateTime{{2001, 5, 12}, {7, 5, 9, 250}});
+    Date day{1999, 1, 1};
+    Time time{};
+    DateTime copy{};
+    stamp.get_date(day);
+    stamp.get_time(time);
+    stamp.get_datetime(copy);
+    EXPECT_EQ(day, (Date{2001, 5, 12}));
+    EXPECT_EQ(time, (Time{7, 5, 9, 250}));
+    EXPECT_EQ(copy, (DateTime{{2001, 5, 12}, {7, 5, 9, 250}}));
+
+    FIELD date = typed(K::date_type);
+    date.get_date(day);
+    EXPECT_EQ(day, (Date{2001, 5, 12})) << "a null field leaves the object as it was";
+    date.put_date(Date{2024, 2, 29});
+    date.get_datetime(copy);
+    EXPECT_EQ(copy, (DateTime{{2024, 2, 29}, {}}));
+
+    FIELD number = typed(K::integer_type);
+    number.put_integer(1);
+    EXPECT_EQ(failure_of([&] { number.get_time(time); }), "(8) INTEGER_FIELD.to_time: illegal conversion");
+}
+
+TEST(FieldExternal, TypedFieldsHandOutTheirValuesAddress) {
+    FIELD number = typed(K::integer_type);
+    EXPECT_EQ(number.to_external(), nullptr);
+    number.put_integer(7);
+    int* cell = static_cast<int*>(number.to_external());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(*cell, 7);
+    *cell = 9;
+    EXPECT_EQ(number.to_integer(), 9) << "what is written at the address is the field's value";
+
+    FIELD text = typed(K::string_type);
+    text.put_string("ab");
+    EXPECT_STREQ(static_cast<const char*>(text.to_external()), "ab");
+
+    const struct {
+        const char* what;
+        FIELD field;
+        const char* failure;
+    } refused[] = {
+        {"flat", flat(), "(12) FIELD.to_external: not allowed"},
+        {"date", typed(K::date_type), "(12) DATE_FIELD.to_external: not allowed"},
+    };
+    for (auto c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(failure_of([&] { c.field.to_external(); }), c.failure);
+    }
+}
+
+TEST(FieldSizes, SizeIsTheTextsLengthOrTheKindsSize) {
+    FIELD text = typed(K::string_type);
+    text.put_string("abc");
+    EXPECT_EQ(text.size(), 3);
+    EXPECT_EQ(typed(K::date_type).size(), 16);
+    EXPECT_EQ(typed(K::boolean_type).size(), 1);
+}
+
+TEST(FieldValues, ValidObjectTypesAreValidKindsTheFieldTakes) {
+    const struct {
+        const char* what;
+        FIELD field;
+        Value v;
+        bool valid;
+    } cases[] = {
+        {"same kind", typed(K::integer_type), 5, true},
+        {"other kind", typed(K::integer_type), std::string("5"), false},
+        {"no value", typed(K::integer_type), Value{}, false},
+        {"empty blob", typed(K::integer_type), std::shared_ptr<BLOB>(), false},
+        {"any kind on a flat field", flat(), Date{2001, 1, 1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.field.valid_object_type(c.v), c.valid);
+    }
+}
+
+TEST(FieldValues, AFlatFieldKeepsItsValueInItsDescription) {
+    FIELD field = flat();
+    field.put_string("x");
+    EXPECT_EQ(field.attributes().value(), Value{std::string("x")});
+    field.set_null();
+    EXPECT_EQ(field.attributes().value(), Value{});
+}
+
 // The bytes a value leaves in the binding buffer.
 std::vector<unsigned char> saved(FIELD& field) {
     field.save();
@@ -220,15 +368,37 @@ TEST(FieldLayout, LoadingReadsWhatSavingWrote) {
     EXPECT_EQ(stamp.to_datetime(), (DateTime{{2024, 2, 29}, {23, 59, 58, 125}}));
 
     FIELD small = typed(K::integer_type, SQL_NULLABLE, SQL_SMALLINT);
-    TARN_MISCELLANEOUS::c_poke_smallint(small.attributes().chunk().at_data(), -1);
+    TARN_MISCELLANEOUS::c_poke_smallint(small.attributes().chunk().data(), -1);
     small.attributes().chunk().set_length(2);
     small.load();
     EXPECT_EQ(small.to_integer(), -1);
 }
 
+TEST(FieldLayout, ATextThatDoesNotFitTheBufferIsRefused) {
+    FIELD stamp = typed(K::datetime_type);
+    stamp.put_datetime(DateTime{{2001, 5, 12}, {7, 5, 9, 0}});
+    stamp.save();
+    const std::vector<unsigned char> before = saved(stamp);
+    EXPECT_EQ(failure_of([&] { stamp.save_string(); }), "(11) TARN_MISCELLANEOUS.poke_string: out of range");
+    const CHUNK& chunk = stamp.attributes().chunk();
+    EXPECT_EQ(std::vector<unsigned char>(chunk.at_data(), chunk.at_data() + chunk.max_size()), before);
+    EXPECT_EQ(chunk.length(), 16);
+}
+
+TEST(FieldLayout, RealsTravelAsDoubles) {
+    FIELD real = typed(K::real_type);
+    real.put_real(0.5f);
+    EXPECT_EQ(saved(real), (std::vector<unsigned char>{0, 0, 0, 0, 0, 0, 0xe0, 0x3f}));
+    real.put_real(2.0f);
+    real.attributes().chunk().set_length(8);
+    TARN_MISCELLANEOUS::c_poke_double(real.attributes().chunk().data(), -1.5);
+    real.load();
+    EXPECT_EQ(real.to_real(), -1.5f);
+}
+
 TEST(FieldLayout, LoadingAnIntegerBeyond32BitsFails) {
     FIELD number = typed(K::integer_type);
-    TARN_MISCELLANEOUS::c_poke_integer(number.attributes().chunk().at_data(), 5000000000);
+    TARN_MISCELLANEOUS::c_poke_integer(number.attributes().chunk().data(), 5000000000);
     number.attributes().chunk().set_length(8);
     EXPECT_EQ(failure_of([&] { number.load(); }).rfind("(11) INTEGER_FIELD.load: ", 0), 0u);
     EXPECT_TRUE(number.is_null());

@@ -131,6 +131,13 @@ TEST_F(Procedures, ParametersComeFromTheCatalogForThatProcedureOnly) {
     EXPECT_TRUE(parameters.field_no(3).attributes().is_required());
     EXPECT_EQ(f->argument_count(), 2);
     EXPECT_EQ(f->sql_string(), "{?=call f_1(?,?)}");
+    // The procedure-column catalog puts one column more before the data type.
+    EXPECT_EQ(std::vector<int>({parameters.p_data_type(), parameters.p_precision(), parameters.p_remarks()}),
+              std::vector<int>({6, 8, 13}));
+    EXPECT_EQ(FIELDS(database, nullptr).p_data_type(), 5) << "each list answers from its own shift";
+    EXPECT_EQ(parameters.procedure(), f.get());
+    EXPECT_EQ(parameters.get_owner_from_parent(), "public");
+    EXPECT_EQ(parameters.get_name_from_parent(), "f_1");
 }
 
 TEST_F(Procedures, DriversThatCannotListParametersGiveNone) {

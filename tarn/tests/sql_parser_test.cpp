@@ -157,6 +157,24 @@ TEST(SqlParser, ComposesNamesByTheSameRules) {
     }
 }
 
+TEST(SqlParser, CountsTheLongestRunOfACharacterOutsideLiterals) {
+    const struct {
+        const char* text;
+        int run;
+    } cases[] = {
+        {"a ## b # c", 2},
+        {"a '####' ## b", 2},
+        {"a ### b ##### ", 5},
+        // A run that ends the text is not counted.
+        {"a # b ####", 1},
+        {"none here", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SQL_PARSER::max_duplication_of_character(c.text, '#'), c.run);
+    }
+}
+
 TEST(StringAccumulator, NewPiecesInheritThePreviousTag) {
     STRING_ACCUMULATOR acc;
     EXPECT_EQ(acc.count(), 1);

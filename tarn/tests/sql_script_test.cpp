@@ -121,9 +121,72 @@ TEST_F(SqlScript, LoadsLinesWithEitherLineEndAndALastLineWithout) {
     SQL_SCRIPT script(database, ';');
     script.add("before");
     EXPECT_TRUE(script.load_from_file(folder.path("s.sql")));
+    EXPECT_FALSE(script.load_failure());
     EXPECT_EQ(script.script(), (Lines{"before", "a;", "b", "c;"}));
     EXPECT_FALSE(script.load_from_file(folder.path("missing.sql")));
     EXPECT_EQ(script.script().size(), 4u);
+}
+
+// A file that cannot be read leaves the script as it was and says why.
+TEST_F(SqlScript, AFailedLoadTellsItsStepAndReason) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path("folder"));
+    const struct {
+        const char* file;
+        files::Step step;
+        int error;
+    } cases[] = {
+        {"missing.sql", files::Step::open, ENOENT},
+        {"folder", files::Step::read, EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SQL_SCRIPT script(database, ';');
+        script.add("before");
+        EXPECT_FALSE(script.load_from_file(folder.path(c.file)));
+        ASSERT_TRUE(script.load_failure());
+        EXPECT_EQ(script.load_failure()->step(), c.step);
+        EXPECT_EQ(script.load_failure()->code().value(), c.error);
+        EXPECT_EQ(script.script(), Lines{"before"});
+    }
+}
+
+// The drivers end a statement's text at a NUL, so a statement holding one would run in part.
+TEST_F(SqlScript, AStatementHoldingANulIsReportedAndNeverSent) {
+    using namespace std::string_literals;
+    SQL_SCRIPT script(database, ';');
+    script.add_array({"delete from t\0 where a = 1;"s, "\0delete from t;"s, "select 1;"});
+    driver.executed.clear();
+    script.execute();
+    EXPECT_EQ(driver.executed, Lines{"select 1"});
+    ASSERT_TRUE(script.exec_results());
+    EXPECT_EQ(*script.exec_results(),
+              (Lines{"delete from t\0 where a = 1"s, "ERROR",
+                     "[TARN] not sent: the statement holds a NUL character at byte 14, where the driver would end it\n",
+                     "\0delete from t"s, "ERROR",
+                     "[TARN] not sent: the statement holds a NUL character at byte 1, where the driver would end it\n",
+                     "select 1", "OK"}));
+}
+
+TEST_F(SqlScript, KnowsWhereTextLeftAfterTheLastSeparatorBegins) {
+    const struct {
+        Lines lines;
+        std::optional<int> line;
+    } cases[] = {
+        {{"a;", "b;"}, std::nullopt},
+        {{"a;", "", "b", "c"}, 3},
+        {{"a; b"}, 1},
+        {{"", "a", "b"}, 2},
+        {{"a;  ", "\t"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.lines));
+        SQL_SCRIPT script(database, ';');
+        script.add_array(c.lines);
+        script.execute();
+        EXPECT_EQ(script.unsent_line(), c.line);
+    }
 }
 
 TEST_F(SqlScript, SavesScriptAndReportReplacingOrAppending) {

@@ -29,7 +29,11 @@ int MAKER::make() {
         pm().display(std::nullopt, std::nullopt);
         if (pm().errors_count() > 0) {
             pm().set_output_mode(std::nullopt, PROJECT_OUTPUT::screen_only);
-            pm().info(MESSAGE_CODE::build_stopped, {});
+            if (mb_ && mb_->mixed_pair()) {
+                report_mixed_pair(*mb_->mixed_pair());
+            } else {
+                pm().info(MESSAGE_CODE::build_stopped, {});
+            }
             if (opt().fo) pm().info(MESSAGE_CODE::also_written_to, {output_file_name});
         }
     }
@@ -62,6 +66,19 @@ std::string MAKER::version() {
 std::string MAKER::change_extension(const std::string& file_name, const std::string& extension) {
     const FILE_NAME name(file_name);
     return name.drive().value_or("") + name.directory().value_or("") + name.filename().value_or("") + extension;
+}
+
+// Said in place of "no file was generated", which would be false; the old contents are the
+// user's to put back.
+void MAKER::report_mixed_pair(const MixedPair& mixed) {
+    po().put_string("Errors were found; file '" + mixed.new_file + "' is new and file '" + mixed.old_file +
+                    "' is old, so the two do not match.\n");
+    if (!mixed.new_file_existed) return;
+    if (mixed.old_content.empty()) {
+        po().put_string("The old contents of '" + mixed.new_file + "' could not be kept.\n");
+    } else {
+        po().put_string("The old contents of '" + mixed.new_file + "' are kept in '" + mixed.old_content + "'.\n");
+    }
 }
 
 void MAKER::error(const std::string& code, Parameters parameters) {

@@ -29,6 +29,7 @@ public:
 private:
     void error(const std::string& code, Parameters parameters) override;
     void load_projects(const Words& file_list);
+    void report_mixed_pair(const MixedPair& mixed);
 
     int argc_;
     const char* const* argv_;

@@ -39,12 +39,8 @@ SCRIPT::SCRIPT(int argc, const char* const* argv) {
     if (!database.is_connected()) return;
     if (echo) std::cout << "Connected to " << without_password(database.connect_string()) << '\n';
     SQL_SCRIPT_IO script(database, options.separator_key, echo);
-    for (const std::string& name : options.script_key.value_or(std::vector<std::string>{})) {
-        if (script.load_from_file(name)) {
-            script.execute();
-            script.clear();
-        }
-    }
+    for (const std::string& name : options.script_key.value_or(std::vector<std::string>{})) script.run_file(name);
+    failed_ = script.failed();
     database.disconnect();
     if (echo) {
         std::cout << "\nDisconnected.\nPress any key to exit ...\n" << std::flush;

@@ -7,4 +7,10 @@ public:
     SCRIPT(int argc, const char* const* argv);
 
     static void print_help();
+
+    // Whether a statement failed or a script file could not be read.
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
 };

@@ -20,7 +20,7 @@ namespace {
 
 // Members of the generated class besides the switches; the description language reserves the
 // others already.
-const std::set<std::string> taken_names = {"arguments", "std"};
+const std::set<std::string> taken_names = {"std"};
 
 class StderrReporter : public OptionReporter {
 public:

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -227,6 +229,81 @@ TEST_F(Dbsnap, ATableNameThatSplitsStatementsIsRefused) {
     EXPECT_THAT(done.errors, Contains(HasSubstr("(12) ")));
     EXPECT_EQ(done.boxes.size(), 1u);
     EXPECT_FALSE(exists("schema.sql"));
+}
+
+// The SQLite driver lists nothing, and reports nothing, for a file it cannot read: dbsnap shows
+// the driver's reason and stays unconnected rather than show an empty database.
+TEST_F(Dbsnap, AFileTheDriverCannotReadIsShownWithItsReason) {
+    std::string damaged = folder.read("t.db");
+    // The first page's header says it holds more cells than it has room for.
+    damaged.replace(100, 6, "\x0d\x00\x00\x00\x09\x0f", 6);
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"a damaged database", damaged, "[SQLite]database disk image is malformed (11)"},
+        {"a file that is not a database", std::string(4096, 'x'), "[SQLite]file is not a database (26)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("t.db", c.bytes);
+        const ScriptedRun done = run(std::string(connect) + "answer_box CANCEL\npick_menu \"Database/Close\"\n");
+        ASSERT_EQ(done.boxes.size(), 1u);
+        EXPECT_EQ(done.boxes[0].caption, "DUMP");
+        EXPECT_EQ(done.boxes[0].text, "Exception (call)\\nDUMP.open\\n(6) QUERY.execute: 'sql_exec_direct'  "
+                                      "[TARN] ODBC ERROR: S1000\\n" + std::string(c.reason) +
+                                          "\\n\\nTerminate application?");
+        EXPECT_THAT(done.errors, Contains(HasSubstr("menu entry \"Close\" is grayed"))) << "not connected";
+    }
+}
+
+// A database another process holds locked: the driver waits a few seconds, then the box says
+// so, and the program goes on.
+TEST_F(Dbsnap, ALockedDatabaseIsShownAfterABoundedWait) {
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.path("t.db").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    const ScriptedRun locked = run(std::string(connect) + "answer_box CANCEL\npick_menu \"Database/Close\"\n");
+    sqlite3_close(holder);
+    ASSERT_EQ(locked.boxes.size(), 1u);
+    EXPECT_EQ(locked.boxes[0].caption, "DUMP");
+    EXPECT_THAT(locked.boxes[0].text, HasSubstr("[SQLite]database is locked (5)"));
+    EXPECT_THAT(locked.errors, Contains(HasSubstr("menu entry \"Close\" is grayed"))) << "not connected";
+}
+
+// The driver would end a statement at its NUL and run the part before it, which deletes every
+// row: such a statement is reported as failed and never sent.
+TEST_F(Dbsnap, AScriptStatementHoldingANulIsNotSent) {
+    using namespace std::string_literals;
+    sqlite("create table N(a text); insert into N values (\"old\"), (\"new\");");
+    folder.write("nul.sql", "delete from N\0 where a = 'old';\n\0delete from N;\nselect 1;\n"s);
+    const ScriptedRun done = run(std::string(connect) +
+                                "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+                                "choose_file \"T/nul.sql\"\nclick \"Execute\"\nclick \"Save\"\n"
+                                "choose_file \"T/nul.rpt\"\nclick \"Cancel\"\npick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_EQ(sqlite("select a from N order by a"), "new\nold\n");
+    const std::string refused = "\r\nERROR\r\n[TARN] not sent: the statement holds a NUL character at byte ";
+    EXPECT_EQ(folder.read("nul.rpt"), "delete from N\0 where a = 'old'"s + refused + "14, where the driver would end it" +
+                                          "\r\n\r\n\0delete from N"s + refused + "1, where the driver would end it" +
+                                          "\r\n\r\nselect 1\r\nOK\r\n");
+}
+
+// Names longer than the 127 characters a catalog row binds are read whole: the script names the
+// table picked, not the one whose name is its first 127 characters, with the fields it has.
+TEST_F(Dbsnap, LongTableAndColumnNamesAreReadWhole) {
+    const std::string table(300, 't');
+    const std::string column(200, 'c');
+    sqlite("create table " + table + "(" + column + " integer); create table " + table.substr(0, 127) + "(x int);");
+    const ScriptedRun done = run(std::string(connect) + "pick_menu \"Database/Save\"\n" +
+                                "pick #101 \"" + table + "\"\nclick \"Drop Table\"\nclick \"Create Table\"\n"
+                                "click \"Create Script\"\nchoose_file \"T/schema.sql\"\nclick \"Cancel\"\n"
+                                "pick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.boxes, IsEmpty());
+    EXPECT_EQ(folder.read("schema.sql"),
+              "DROP TABLE " + table + ";\r\nCREATE TABLE " + table + "(" + column + " INTEGER NULL);\r\n");
 }
 
 // A save that fails is told in a box naming the file, the step and the system's reason, keeps

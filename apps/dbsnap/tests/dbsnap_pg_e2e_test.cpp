@@ -47,16 +47,35 @@ TEST_F(DbsnapOnPostgres, RunsAScriptAndShowsTheNewTableAndItsIndexes) {
 }
 
 // PostgreSQL's uuid columns have a type the library does not map; the box gives that reason
-// under the program's caption.
+// under the program's caption, naming the table, the column and its SQL type, and the program
+// goes on: another table shows its fields.
 TEST_F(DbsnapOnPostgres, AColumnTypeTheLibraryRefusesIsShownWithItsReason) {
-    pg->query("create table u (id uuid);");
+    pg->query("create table u (a int, id uuid); create table v (b int);");
     const ScriptedRun done = run("key Ctrl+O\nanswer_prompt \"DSN=pg\"\npick #100 \"u\"\nanswer_box CANCEL\n"
-                                "pick_menu \"File/Exit\"\n");
+                                "pick #100 \"v\"\npick_menu \"Database/Save\"\npick #101 \"v\"\n"
+                                "click \"Create Table\"\nclick \"Create Script\"\nchoose_file \"T/s.sql\"\n"
+                                "click \"Cancel\"\npick_menu \"File/Exit\"\n");
     EXPECT_EQ(done.status, 0);
     ASSERT_EQ(done.boxes.size(), 1u);
     EXPECT_EQ(done.boxes[0].caption, "DUMP");
-    EXPECT_EQ(done.boxes[0].text, "Exception (call)\\nDUMP.show_selected_table\\n(5) TYPES.sql2e_type: bad type"
-                                  "\\n\\nTerminate application?");
+    EXPECT_EQ(done.boxes[0].text, "Exception (call)\\nDUMP.show_selected_table\\n(5) TYPES.sql2e_type: bad type: "
+                                  "column \"id\" of table \"u\", SQL type -11\\n\\nTerminate application?");
+    EXPECT_EQ(sandbox.folder.read("s.sql"), "CREATE TABLE v(b INTEGER NULL);\r\n");
+}
+
+// PostgreSQL keeps names of up to 63 bytes: the longest comes whole into the script.
+TEST_F(DbsnapOnPostgres, TheLongestNamesAreReadWhole) {
+    const std::string table(63, 't');
+    const std::string column(63, 'c');
+    pg->query("create table " + table + " (" + column + " integer); create table " + table.substr(0, 62) + " (x int);");
+    const ScriptedRun done = run("key Ctrl+O\nanswer_prompt \"DSN=pg\"\npick #100 \"" + table + "\"\n"
+                                "pick_menu \"Database/Save\"\npick #101 \"" + table + "\"\nclick \"Drop Table\"\n"
+                                "click \"Create Table\"\nclick \"Create Script\"\nchoose_file \"T/s.sql\"\n"
+                                "click \"Cancel\"\npick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_THAT(done.boxes, IsEmpty());
+    EXPECT_EQ(sandbox.folder.read("s.sql"),
+              "DROP TABLE " + table + ";\r\nCREATE TABLE " + table + "(" + column + " INTEGER NULL);\r\n");
 }
 
 }  // namespace

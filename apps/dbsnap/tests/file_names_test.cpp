@@ -47,4 +47,22 @@ TEST(WithoutPassword, DropsEveryPasswordEntryWithItsWholeValue) {
     }
 }
 
+TEST(WithLockWait, SetsTheLockWaitUnlessTheStringNamesOne) {
+    const struct {
+        const char* connection;
+        const char* given;
+    } cases[] = {
+        {"DSN=t", "DSN=t;Timeout=3000;"},
+        {"DSN=t;", "DSN=t;Timeout=3000;"},
+        {"", "Timeout=3000;"},
+        {"DSN=t; timeout =50", "DSN=t; timeout =50"},
+        {"DSN={a;Timeout=5};UID=u", "DSN={a;Timeout=5};UID=u;Timeout=3000;"},
+        {"DSN=t;TimeoutX=1;", "DSN=t;TimeoutX=1;Timeout=3000;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.connection);
+        EXPECT_EQ(with_lock_wait(c.connection, 3000), c.given);
+    }
+}
+
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(Runs, StartAndCheckNeverWait) {
 TEST_F(Runs, OutliveTheirList) {
     {
         ProgramRuns going{"pagesmith", [this](const std::string& failure) { told.push_back(failure); }};
-        going.start(shell("while [ ! -e release ]; do sleep 0.01; done; echo done > ended"));
+        going.start(shell("while [ ! -e release ]; do sleep 0.01; done; echo done > ending; mv ending ended"));
     }
     folder.write("release", "");
     for (int tries = 0; !fs::exists(folder.path("ended")) && tries < 2000; ++tries)

@@ -155,6 +155,21 @@ TEST_F(TypeforgeDemo, BundledScriptGeneratesTheDemoServer) {
     }
     EXPECT_FALSE(has_key_colour);
     EXPECT_TRUE(has_gear);
+    // The project page opens, a click in the name selects its text as the page's edits do on
+    // activation, and Shift+Tab takes the focus to Help: each shows in the step's picture.
+    const Png opened = read_png(folder.path("snapshots/step-0003.png"));
+    const Png named = read_png(folder.path("snapshots/step-0004.png"));
+    const Png left = read_png(folder.path("snapshots/step-0005.png"));
+    const auto highlighted = [](const Png& png) {
+        int count = 0;
+        for (int y = 0; y < png.height; ++y) {
+            for (int x = 0; x < png.width; ++x) count += png.at(x, y) == GetSysColor(COLOR_HIGHLIGHT);
+        }
+        return count;
+    };
+    EXPECT_GT(highlighted(named), highlighted(opened)) << "the name's text is selected";
+    EXPECT_LT(highlighted(left), highlighted(named)) << "the name without the focus hides its selection";
+    EXPECT_NE(left.rgb, opened.rgb) << "Help shows the focus";
     const Png generating = read_png(folder.path("snapshots/generating.png"));
     const SIZE page_window = window_size(420, 320);
     EXPECT_EQ(generating.width, page_window.cx);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CLOOMRUN_DragDropControl;
@@ -97,6 +98,9 @@ void loomrun_end_state();
 // The module that holds the runtime's code: libloomrun.so, or the program that links the
 // runtime core. Its resources and window classes are the runtime's.
 HINSTANCE loomrun_module();
+// The runtime's thread: the one that loaded the runtime, on which every call must come, as the
+// window system's calls must come on the thread that made the windows.
+std::thread::id loomrun_thread();
 
 // The icons form windows take when they are created: the default icons when the large one is
 // set, else the application icon when its module and id are both set, else the runtime's own.

@@ -76,8 +76,13 @@ Utf8Text CLOOMRUN_Form::SettingString(ItemHandle static_item, PropertySign dynam
     return value;
 }
 
+// The kind says what window the form makes: a form without one, bound or stored, is not shown.
 bool CLOOMRUN_Form::ReadProperties() {
     if (!CLOOMRUN_AbstractForm::ReadProperties()) return false;
+    if (BoundSetting(VL_DYNAMIC_FORM_KIND) == nullptr &&
+        !HasRequiredItem("Properties/Settings/Type", {VL_PROPERTIES, VL_FORM_SETTINGS, VL_FORM_KIND})) {
+        return false;
+    }
     ItemHandle settings = GetProp(widget_item(), VL_PROPERTIES, VL_FORM_SETTINGS);
     if (BoundSetting(VL_DYNAMIC_CENTRED) != nullptr) {
         centred_ = SettingBool(nullptr, VL_DYNAMIC_CENTRED, false);

@@ -38,7 +38,11 @@ CVLMenu::~CVLMenu() {
 bool CVLMenu::IsHidden(ItemHandle entry) const {
     ItemHandle flags = GetProp(entry, VL_STYLE);
     if (flags == nullptr) form_assertion(host_table_, "Menu entry without flags");
-    return (GetPropInt(flags, 0) & VL_MENU_HIDDEN) != 0;
+    return (Flags(entry) & VL_MENU_HIDDEN) != 0;
+}
+
+UINT CVLMenu::Flags(ItemHandle entry) const {
+    return static_cast<UINT>(GetPropInt(GetProp(entry, VL_STYLE), MF_STRING));
 }
 
 ItemHandle CVLMenu::OpenSubList(ItemHandle entry) const {
@@ -64,7 +68,7 @@ void CVLMenu::Fill(HMENU menu, ItemHandle list) {
         if (IsHidden(entry)) continue;
         const WideText caption = Caption(entry);
         if (std::u16string_view(caption.get()) == window_entry) window_position_ = position;
-        const auto flags = static_cast<UINT>(GetPropInt(GetProp(entry, VL_STYLE)));
+        const UINT flags = Flags(entry);
         const char16_t* text = std::u16string_view(caption.get()) == window_entry ? loomrun_window_menu_text() : caption.get();
         if (ItemHandle sub_list = OpenSubList(entry)) {
             const HMENU popup = CreatePopupMenu();
@@ -104,7 +108,7 @@ void CVLMenu::Walk(HMENU menu, ItemHandle list) {
         if (IsHidden(entry)) continue;
         const WideText caption = Caption(entry);
         const char16_t* text = std::u16string_view(caption.get()) == window_entry ? loomrun_window_menu_text() : caption.get();
-        UINT flags = MF_BYPOSITION | (static_cast<UINT>(GetPropInt(GetProp(entry, VL_STYLE))) & MF_SEPARATOR);
+        UINT flags = MF_BYPOSITION | (Flags(entry) & MF_SEPARATOR);
         if (!Condition(GetProp(entry, VL_ENABLED), true)) flags |= MF_GRAYED | MF_DISABLED;
         if (Condition(GetProp(entry, VL_MENU_CHECKED), false)) flags |= MF_CHECKED;
         if (ItemHandle sub_list = OpenSubList(entry)) {

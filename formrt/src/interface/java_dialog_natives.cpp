@@ -5,36 +5,35 @@
 #include "loomrun/forms/form_tree.h"
 #include "loomrun/string_conversions.h"
 
-#include "file_dialog_description.h"
 #include "java_text.h"
+#include "java_thread.h"
+#include "several_files_dialog.h"
 
 #include <commdlg.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr DWORD several_files = OFN_ALLOWMULTISELECT | OFN_EXPLORER;
-// Room for a folder and many names.
-constexpr std::size_t several_files_capacity = 32768;
+// Java filters separate their entries with '|', a trailing '|' ending the list: as the list the
+// runtime's dialogs read, 0-ended entries ended by an empty one; none for a null filter.
+class JavaFilter {
+public:
+    JavaFilter(JNIEnv* env, jstring filter) {
+        if (filter == nullptr) return;
+        const Utf8Text text = java_utf8(env, filter);
+        std::string& entries = list_.emplace(text ? text.get() : "");
+        std::replace(entries.begin(), entries.end(), '|', '\0');
+        entries.push_back('\0');
+    }
 
-// Java filters separate their entries with '|', a trailing '|' ending the list.
-WideText java_filter(const char* filter) {
-    if (filter == nullptr) return nullptr;
-    std::string entries(filter);
-    std::replace(entries.begin(), entries.end(), '|', '\0');
-    entries.push_back('\0');
-    return WideText(utf8_list_to_wide(entries.c_str()));
-}
+    const char* get() const { return list_ ? list_->c_str() : nullptr; }
 
-// The folder and the names as the dialog lists them, without the list's closing 0.
-std::u16string chosen_files(const std::vector<char16_t>& buffer) {
-    std::size_t end = 0;
-    while (end + 1 < buffer.size() && !(buffer[end] == 0 && buffer[end + 1] == 0)) ++end;
-    return std::u16string(buffer.data(), end);
-}
+private:
+    std::optional<std::string> list_;
+};
 
 jbyteArray byte_array(JNIEnv* env, const std::u16string& files) {
     int32_t length = 0;
@@ -49,21 +48,21 @@ jbyteArray byte_array(JNIEnv* env, const std::u16string& files) {
 JNIEXPORT jbyteArray JNICALL Java_ox_vl_VLruntime_getMultipleOpenFname(JNIEnv* env, jclass, jstring filter,
                                                                        jstring title, jstring default_extension,
                                                                        jint flags) {
-    const WideText filter_list = java_filter(java_utf8(env, filter).get());
-    const WideText title_text(host_string_to_wide(env, title));
-    const WideText extension(host_string_to_wide(env, default_extension));
-    std::vector<char16_t> buffer(several_files_capacity, 0);
-
-    OPENFILENAMEW description =
-        file_dialog_description(filter_list.get(), title_text.get(), extension.get(), buffer.data(),
-                                static_cast<DWORD>(buffer.size()), static_cast<DWORD>(flags) | several_files);
-    if (!GetOpenFileNameW(&description)) return nullptr;
-    return byte_array(env, chosen_files(buffer));
+    if (!on_runtime_thread(env, "getMultipleOpenFname")) return nullptr;
+    const JavaFilter filter_list(env, filter);
+    const Utf8Text title_text = java_utf8(env, title);
+    const Utf8Text extension = java_utf8(env, default_extension);
+    const std::optional<std::u16string> files = choose_several_files({.filter = filter_list.get(),
+                                                                      .title = title_text.get(),
+                                                                      .default_extension = extension.get(),
+                                                                      .flags = static_cast<DWORD>(flags)});
+    return files ? byte_array(env, *files) : nullptr;
 }
 
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFname(JNIEnv* env, jclass, jstring filter, jstring title,
                                                             jstring default_extension, jint flags) {
-    return java_string_of(env, loomrun_get_open_fname(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
+    if (!on_runtime_thread(env, "getOpenFname")) return nullptr;
+    return java_string_of(env, loomrun_get_open_fname(0, JavaFilter(env, filter).get(), java_utf8(env, title).get(),
                                                       java_utf8(env, default_extension).get(),
                                                       static_cast<DWORD>(flags)));
 }
@@ -71,8 +70,9 @@ JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFname(JNIEnv* env, jclass,
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFnameWithDir(JNIEnv* env, jclass, jstring filter,
                                                                    jstring title, jstring default_extension,
                                                                    jstring initial_folder, jint flags) {
+    if (!on_runtime_thread(env, "getOpenFnameWithDir")) return nullptr;
     return java_string_of(
-        env, loomrun_get_open_fname_with_dir(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
+        env, loomrun_get_open_fname_with_dir(0, JavaFilter(env, filter).get(), java_utf8(env, title).get(),
                                              java_utf8(env, default_extension).get(),
                                              java_utf8(env, initial_folder).get(), static_cast<DWORD>(flags)));
 }
@@ -80,7 +80,8 @@ JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getOpenFnameWithDir(JNIEnv* env, 
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getSaveFname(JNIEnv* env, jclass, jstring filter, jstring title,
                                                             jstring initial_name, jstring default_extension,
                                                             jint flags) {
-    return java_string_of(env, loomrun_get_save_fname(0, java_utf8(env, filter).get(), java_utf8(env, title).get(),
+    if (!on_runtime_thread(env, "getSaveFname")) return nullptr;
+    return java_string_of(env, loomrun_get_save_fname(0, JavaFilter(env, filter).get(), java_utf8(env, title).get(),
                                                       java_utf8(env, initial_name).get(),
                                                       java_utf8(env, default_extension).get(),
                                                       static_cast<DWORD>(flags)));
@@ -88,6 +89,7 @@ JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_getSaveFname(JNIEnv* env, jclass,
 
 JNIEXPORT jstring JNICALL Java_ox_vl_VLruntime_browseFolderName(JNIEnv* env, jclass, jstring title,
                                                                 jstring initial_folder, jint flags) {
+    if (!on_runtime_thread(env, "browseFolderName")) return nullptr;
     return java_string_of(env, browse_folder_name(0, loomrun_active_form_window(), java_utf8(env, title).get(),
                                                   java_utf8(env, initial_folder).get(), static_cast<UINT>(flags)));
 }

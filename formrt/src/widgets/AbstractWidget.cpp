@@ -23,16 +23,24 @@ CLOOMRUN_AbstractWidget::CLOOMRUN_AbstractWidget(JNIEnv* host_table) : host_tabl
 
 CLOOMRUN_AbstractWidget::~CLOOMRUN_AbstractWidget() = default;
 
+// The style and the geometry say what the widget is and where: without them it is not made. An
+// item without an extended style or a colour gets none, as a window made without them does.
 bool CLOOMRUN_AbstractWidget::ReadProperties() {
+    if (!HasRequiredItem("Properties/Common/Flags", {VL_PROPERTIES, VL_COMMON, VL_STYLE}) ||
+        !HasRequiredItem("Geometry/X", {VL_GEOMETRY, VL_X}) || !HasRequiredItem("Geometry/Y", {VL_GEOMETRY, VL_Y}) ||
+        !HasRequiredItem("Geometry/Width", {VL_GEOMETRY, VL_WIDTH}) ||
+        !HasRequiredItem("Geometry/Height", {VL_GEOMETRY, VL_HEIGHT})) {
+        return false;
+    }
     ReadDynamicItem();
     drag_item_ = GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_DRAG_DROP);
-    style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_STYLE));
-    ex_style_ = static_cast<DWORD>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_EX_STYLE));
+    style_ = static_cast<DWORD>(GetOwnInt(0, {VL_PROPERTIES, VL_COMMON, VL_STYLE}));
+    ex_style_ = static_cast<DWORD>(GetOwnInt(0, {VL_PROPERTIES, VL_COMMON, VL_EX_STYLE}));
     title_.reset(dup_wide_string(GetTitle()));
-    x_ = GetOwnInt(VL_GEOMETRY, VL_X);
-    y_ = GetOwnInt(VL_GEOMETRY, VL_Y);
-    width_ = GetOwnInt(VL_GEOMETRY, VL_WIDTH);
-    height_ = GetOwnInt(VL_GEOMETRY, VL_HEIGHT);
+    x_ = GetOwnInt(0, {VL_GEOMETRY, VL_X});
+    y_ = GetOwnInt(0, {VL_GEOMETRY, VL_Y});
+    width_ = GetOwnInt(0, {VL_GEOMETRY, VL_WIDTH});
+    height_ = GetOwnInt(0, {VL_GEOMETRY, VL_HEIGHT});
     auto_update_ = GetDynamicBool(GetProp(widget_item_, VL_PROPERTIES, VL_COMMON, VL_AUTO_UPDATE),
                                   GetProp(dynamic_item_, VL_DYNAMIC_AUTO_UPDATE), true);
     colour_ = ColourSetting();
@@ -54,7 +62,7 @@ void CLOOMRUN_AbstractWidget::ReadDynamicItem() {
 }
 
 COLORREF CLOOMRUN_AbstractWidget::ColourSetting() {
-    const auto stored = static_cast<COLORREF>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_COLOUR));
+    const auto stored = static_cast<COLORREF>(GetOwnInt(no_own_colour, {VL_PROPERTIES, VL_COMMON, VL_COLOUR}));
     ItemHandle dynamic_colour = GetProp(dynamic_item_, VL_DYNAMIC_COLOUR);
     if (GetProp(dynamic_colour, VL_DYNAMIC) == nullptr) return stored;
     const auto bound =

@@ -7,6 +7,7 @@
 #include "loomrun/link_signs.h"
 #include "loomrun/string_conversions.h"
 #include "loomrun/string_table.h"
+#include "loomrun/widgets/colours.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
@@ -18,13 +19,16 @@ bool CLOOMRUN_CommonControl::OnLoseFocus(HWND) { return true; }
 
 void CLOOMRUN_CommonControl::OnWindowGone() {}
 
+// The font only styles the widget: what its group does not say is left to the font mapper, as
+// a font description without a face, a size or a style is, and the text takes no colour of its
+// own.
 bool CLOOMRUN_CommonControl::ReadProperties() {
     if (!CLOOMRUN_AbstractWidget::ReadProperties()) return false;
-    static_face_ = GetOwnStr(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_FACE);
+    static_face_ = GetOwnStr({VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_FACE});
     font_face_ = static_face_.get();
-    font_style_ = GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_STYLE);
-    font_size_ = GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_SIZE);
-    font_colour_ = static_cast<COLORREF>(GetOwnInt(VL_PROPERTIES, VL_COMMON, VL_FONT, VL_COLOUR));
+    font_style_ = GetOwnInt(0, {VL_PROPERTIES, VL_COMMON, VL_FONT, VL_STYLE});
+    font_size_ = GetOwnInt(0, {VL_PROPERTIES, VL_COMMON, VL_FONT, VL_FONT_SIZE});
+    font_colour_ = static_cast<COLORREF>(GetOwnInt(no_own_colour, {VL_PROPERTIES, VL_COMMON, VL_FONT, VL_COLOUR}));
     ApplyDynamicFont(dynamic_item());
     return true;
 }

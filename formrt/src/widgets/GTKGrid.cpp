@@ -6,7 +6,6 @@
 namespace {
 
 constexpr GTKBand null_band{0, 0, -1};
-constexpr GTKBand default_band{3, 20, -1};
 
 GTKBand band_or_null(const GTKBand* band) { return band != nullptr ? *band : null_band; }
 
@@ -83,7 +82,7 @@ void distribute_bands(GTKBand* bands, int count, int available, int gap) {
 }
 
 GTKGrid::GTKGrid(HWND window)
-    : window_(window), column_bands_{default_band}, row_bands_{default_band}, cells_(1, nullptr) {}
+    : window_(window), column_bands_{gtk_default_band}, row_bands_{gtk_default_band}, cells_(1, nullptr) {}
 
 GTKGrid::~GTKGrid() = default;
 

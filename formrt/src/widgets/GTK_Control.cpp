@@ -15,6 +15,14 @@
 #include <memory>
 #include <string>
 
+namespace {
+
+// The place of a cell the form base leaves without a column or a row: its child stays where its
+// own geometry puts it.
+constexpr int32_t outside_the_bands = -1;
+
+}  // namespace
+
 CLOOMRUN_GTK_Control::CLOOMRUN_GTK_Control(JNIEnv* host_table) : CLOOMRUN_AbstractContainer(host_table) {
     set_window_class(u"GTKWindowClass");
 }
@@ -49,7 +57,8 @@ bool CLOOMRUN_GTK_Control::Create(HWND parent, int child_id) {
 void CLOOMRUN_GTK_Control::SendBands(PropertySign list, UINT set_message, UINT add_message) {
     bool first = true;
     for (ItemHandle item : children_of(GetProp(widget_item(), list))) {
-        GTKBand band{GetPropInt(GetProp(item, VL_BAND_MINIMUM)), GetPropInt(GetProp(item, VL_BAND_SIZE)), -1};
+        GTKBand band{GetPropInt(GetProp(item, VL_BAND_MINIMUM), gtk_default_band.minimum),
+                     GetPropInt(GetProp(item, VL_BAND_SIZE), gtk_default_band.size), -1};
         SendMessageW(window(), first ? set_message : add_message, 0, reinterpret_cast<LPARAM>(&band));
         first = false;
     }
@@ -60,9 +69,15 @@ void CLOOMRUN_GTK_Control::SendBands(PropertySign list, UINT set_message, UINT a
 void CLOOMRUN_GTK_Control::CreateCells() {
     const std::vector<ItemHandle> cells = children_of(GetProp(widget_item(), VL_SPLITTER_CELLS));
     children_.reserve(cells.size());
-    for (ItemHandle cell_item : cells) {
-        GTKCell cell{GetPropInt(GetProp(cell_item, VL_CELL_COLUMN)), GetPropInt(GetProp(cell_item, VL_CELL_ROW))};
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        ItemHandle cell_item = cells[index];
+        GTKCell cell{GetPropInt(GetProp(cell_item, VL_CELL_COLUMN), outside_the_bands),
+                     GetPropInt(GetProp(cell_item, VL_CELL_ROW), outside_the_bands)};
         ItemHandle item = vlf_item_by_position(cell_item, cell_widget_position);
+        if (item == nullptr) {
+            ReportMissingItem("the widget of cell " + std::to_string(index + 1));
+            continue;
+        }
         const PropertySign sign = vlf_get_item_sign(item);
         CLOOMRUN_AbstractWidget* prototype = loomrun_widget_server().GetPrototype(sign);
         if (prototype == nullptr) {

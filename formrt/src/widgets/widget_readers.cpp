@@ -1,13 +1,19 @@
 #include "loomrun/widgets/AbstractWidget.h"
 
 #include "loomrun/binding.h"
+#include "loomrun/forms/Form.h"
 #include "loomrun/link_signs.h"
 #include "loomrun/string_conversions.h"
 #include "loomrun/widgets/widget_failures.h"
 #include "loomrun/widgets/widget_signs.h"
 
+#include "forms/form_assertions.h"
+#include "text/utf.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -16,10 +22,9 @@ bool is_bound(ItemHandle dynamic_item) {
     return dynamic_item != nullptr && vlf_get_prop(dynamic_item, VL_DYNAMIC) != nullptr;
 }
 
-// Signs of 0 end the path.
-ItemHandle own_item(ItemHandle item, PropertySign s1, PropertySign s2, PropertySign s3, PropertySign s4) {
-    for (PropertySign sign : {s1, s2, s3, s4}) {
-        if (sign == 0) break;
+ItemHandle item_at(ItemHandle item, std::initializer_list<PropertySign> path) {
+    for (PropertySign sign : path) {
+        if (item == nullptr) return nullptr;
         item = vlf_get_prop(item, sign);
     }
     return item;
@@ -62,21 +67,43 @@ int32_t CLOOMRUN_AbstractWidget::GetDynamicInt(ItemHandle static_item, ItemHandl
     return value;
 }
 
-int32_t CLOOMRUN_AbstractWidget::GetOwnInt(PropertySign s1, PropertySign s2, PropertySign s3, PropertySign s4) const {
-    return GetPropInt(own_item(widget_item_, s1, s2, s3, s4));
+int32_t CLOOMRUN_AbstractWidget::GetOwnInt(int32_t default_value, std::initializer_list<PropertySign> path) const {
+    return GetPropInt(item_at(widget_item_, path), default_value);
 }
 
-bool CLOOMRUN_AbstractWidget::GetOwnBoo(PropertySign s1, PropertySign s2, PropertySign s3, PropertySign s4) const {
-    return GetPropBoo(own_item(widget_item_, s1, s2, s3, s4));
+WideText CLOOMRUN_AbstractWidget::GetOwnStr(std::initializer_list<PropertySign> path) const {
+    ItemHandle item = item_at(widget_item_, path);
+    return item == nullptr ? nullptr : GetPropStr(item);
 }
 
-WideText CLOOMRUN_AbstractWidget::GetOwnStr(PropertySign s1, PropertySign s2, PropertySign s3, PropertySign s4) const {
-    return GetPropStr(own_item(widget_item_, s1, s2, s3, s4));
+bool CLOOMRUN_AbstractWidget::HasRequiredItem(std::string_view names, std::initializer_list<PropertySign> path) {
+    ItemHandle item = widget_item_;
+    std::size_t named = 0;
+    for (PropertySign sign : path) {
+        named = names.find('/', named + 1);
+        item = item == nullptr ? nullptr : vlf_get_prop(item, sign);
+        if (item == nullptr) {
+            ReportMissingItem(names.substr(0, named));
+            return false;
+        }
+    }
+    return true;
 }
 
-bool CLOOMRUN_AbstractWidget::TestOwnFlags(int32_t mask, PropertySign s1, PropertySign s2, PropertySign s3,
-                                           PropertySign s4) const {
-    return (GetOwnInt(s1, s2, s3, s4) & mask) != 0;
+// "ORDER, Form 1, Label 2: Geometry": the class of the form, then each widget from the form down.
+void CLOOMRUN_AbstractWidget::ReportMissingItem(std::string_view item) {
+    std::string where;
+    if (const CLOOMRUN_Form* form = GetForm(); form != nullptr && form->class_name() != nullptr) {
+        where = form->class_name();
+    }
+    const char16_t* description = GetDescription();
+    const std::string lines = description == nullptr ? std::string() : text::utf16_to_utf8(description);
+    for (std::size_t start = 0; start < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', start), lines.size());
+        if (end > start) where += (where.empty() ? "" : ", ") + lines.substr(start, end - start);
+        start = end + 1;
+    }
+    form_assertion_arg(host_table_, "Form base item missing", (where + ": " + std::string(item)).c_str());
 }
 
 // Names match as substrings, so a name also matches the tail of a longer entry name.

@@ -67,6 +67,78 @@ TEST(JavaOrder, ProgramShowsItsFormAndUsesTheNatives) {
     EXPECT_THAT(jvm_complaints(run), IsEmpty());
 }
 
+// Every native, called from a second thread while the form is shown, is refused with the
+// runtime's exception; the form then goes on and is accepted on its own thread.
+TEST(JavaOrder, EveryNativeCalledFromAnotherThreadThrowsAndChangesNothing) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    ASSERT_TRUE(write_order_base(folder.path("demo.Order.vlf"), {.class_name = "demo/Order", .java = true}));
+    const char* const natives[] = {"init", "display", "display_only", "rt_accept", "rt_cancel", "rtSendMessage",
+                                   "rtPostMessage", "rtSetIconic", "rtOpenIcon", "rt_setDefaultIcon", "rt_update",
+                                   "rt_addResourceFile", "rt_removeResourceFile", "getMultipleOpenFname",
+                                   "getOpenFname", "getOpenFnameWithDir", "getSaveFname", "browseFolderName",
+                                   "internalMsgBox", "internalMsgBeep", "SendMsgToForegroundWindow",
+                                   "load_bitmap_from_dll", "load_bitmap_from_dll"};
+    std::vector<std::string> expected;
+    for (const char* native : natives) {
+        expected.push_back(std::string(native) + ": VLruntime." + native +
+                           " must run on the runtime's thread, the thread that started it");
+    }
+    expected.push_back("display=true ready=true accepted=true");
+
+    const ScriptedRun run = run_scripted(here, java_command("demo.OffThreadMain"),
+                                        "pick_menu \"File/Ready\"\npick_menu \"File/OK\"\n");
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, expected);
+    EXPECT_THAT(run.boxes, IsEmpty());
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
+// The runtime's file-name buffer holds 260 characters; a selection that needs more comes from
+// what the dialog showed, in the same form: the folder, then the names, 0 bytes between them.
+TEST(JavaFiles, SeveralFilesComeBackAsTheFolderAndTheNamesHoweverLong) {
+    TempFolder folder;
+    const std::string here = without_trailing_slash(folder.path(""));
+    const auto long_name = [](char letter, std::size_t length) { return "Grüße-" + std::string(length, letter); };
+    std::vector<std::string> eight_names;
+    for (char letter = 'a'; letter < 'i'; ++letter) eight_names.push_back(long_name(letter, 40));
+    const struct {
+        const char* what;
+        std::vector<std::string> chosen;  // none: cancel
+        std::string answer;
+    } cases[] = {
+        {"two names that fit", {"a.txt", "b.txt"}, here + "|a.txt|b.txt"},
+        {"one name that fits", {"a.txt"}, here + "/a.txt"},
+        {"eight names longer than the buffer", eight_names, here + "|" + [&] {
+             std::string names;
+             for (const std::string& name : eight_names) names += (names.empty() ? "" : "|") + name;
+             return names;
+         }()},
+        {"one name whose path is longer than the buffer", {long_name('z', 250)}, here + "|" + long_name('z', 250)},
+        {"a cancel", {}, "null"},
+    };
+    std::string script;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        script += "choose_file";
+        for (const std::string& name : c.chosen) script += " \"" + name + "\"";
+        script += "\n";
+        expected.push_back("several=" + c.answer);
+    }
+
+    const ScriptedRun run =
+        run_scripted(here, java_command("demo.SeveralFilesMain", std::to_string(std::size(cases))), script);
+
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.output.size(), expected.size()) << testing::PrintToString(run.errors);
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        SCOPED_TRACE(cases[index].what);
+        EXPECT_EQ(run.output[index], expected[index]);
+    }
+    EXPECT_THAT(jvm_complaints(run), IsEmpty());
+}
+
 TEST(JavaPerson, PickerWritesTheCalendarAndThePageItsPartner) {
     TempFolder folder;
     const std::string here = without_trailing_slash(folder.path(""));

@@ -49,7 +49,17 @@ std::vector<FailingCall*> arm(Armed& armed, Call call, const char* path_part, in
 // What replacing files that hold "old <name>", or do not exist, together came to.
 struct Outcome {
     std::optional<files::FileFailure> failure;
-    Names not_restored;
+    std::vector<files::UnrestoredFile> not_restored;
+
+    Names not_restored_files() const
+    {
+        Names files;
+        for (const files::UnrestoredFile& lost : not_restored) {
+            EXPECT_EQ(lost.failure.step(), files::Step::restore);
+            files.push_back(lost.failure.file());
+        }
+        return files;
+    }
 };
 
 Outcome replace_together_catching(const TempFolder& folder, const Names& names)
@@ -59,10 +69,7 @@ Outcome replace_together_catching(const TempFolder& folder, const Names& names)
         replace_together(folder, names);
     } catch (const files::MixedReplacement& mixed) {
         outcome.failure = mixed;
-        for (const files::FileFailure& lost : mixed.not_restored()) {
-            EXPECT_EQ(lost.step(), files::Step::restore);
-            outcome.not_restored.push_back(lost.file());
-        }
+        outcome.not_restored = mixed.not_restored();
     } catch (const files::FileFailure& failure) {
         outcome.failure = failure;
     }
@@ -82,7 +89,8 @@ TEST(CommitTogether, ReplacesEveryFile)
 }
 
 // Whatever fails, every file holds its old content or none, as before, and nothing is left
-// beside them; only a file whose old content cannot be put back is told as mixed.
+// beside them; only a file whose old content cannot be put back is told as mixed, and its old
+// content stays beside it where a link to it could be made.
 TEST(CommitTogether, ReplacesAllOrNone)
 {
     const struct {
@@ -92,6 +100,7 @@ TEST(CommitTogether, ReplacesAllOrNone)
         const char* failed_file;
         int error;
         Names not_restored;
+        bool old_content_lost = false;
     } cases[] = {
         {"the first file cannot be created",
          [](Armed& f) { return arm(f, Call::open, "/.first.", EACCES); }, files::Step::create, "first", EACCES, {}},
@@ -112,7 +121,7 @@ TEST(CommitTogether, ReplacesAllOrNone)
              arm(f, Call::link, "/.first.", EPERM);
              return arm(f, Call::rename, "/second", EIO);
          },
-         files::Step::rename, "second", EIO, {"first"}},
+         files::Step::rename, "second", EIO, {"first"}, true},
         {"the second rename fails, and the first cannot be renamed back",
          [](Armed& f) {
              arm(f, Call::rename, "/first", EIO, 2);
@@ -139,10 +148,20 @@ TEST(CommitTogether, ReplacesAllOrNone)
         Names expected_not_restored;
         for (const std::string& name : c.not_restored)
             expected_not_restored.push_back(folder.path(name));
-        EXPECT_EQ(outcome.not_restored, expected_not_restored);
+        EXPECT_EQ(outcome.not_restored_files(), expected_not_restored);
         EXPECT_EQ(folder.read("first"), c.not_restored.empty() ? "old first" : "new first");
         EXPECT_EQ(folder.read("third"), "old third");
-        EXPECT_EQ(folder.entries(), (Names{"first", "third"}));
+        Names entries = folder.entries();
+        for (const files::UnrestoredFile& lost : outcome.not_restored) {
+            EXPECT_TRUE(lost.existed);
+            EXPECT_EQ(lost.old_content.empty(), c.old_content_lost);
+            if (lost.old_content.empty())
+                continue;
+            EXPECT_EQ(lost.old_content.rfind(folder.path(".first."), 0), 0u) << lost.old_content;
+            EXPECT_EQ(folder.read(lost.old_content.substr(folder.path("").size())), "old first");
+            std::erase(entries, lost.old_content.substr(folder.path("").size()));
+        }
+        EXPECT_EQ(entries, (Names{"first", "third"}));
     }
 }
 
@@ -157,6 +176,23 @@ TEST(CommitTogether, AFileThatDidNotExistIsRemovedAgainWhenALaterRenameFails)
     EXPECT_TRUE(outcome.not_restored.empty());
     EXPECT_EQ(folder.read("second"), "old second");
     EXPECT_EQ(folder.entries(), Names{"second"});
+}
+
+TEST(CommitTogether, ANewFileThatCannotBeRemovedAgainIsToldAsNew)
+{
+    TempFolder folder;
+    folder.write("second", "old second");
+    const FailingCall failing_rename(Call::rename, "/second", EIO);
+    const FailingCall failing_unlink(Call::unlink, "/first", EBUSY);
+    const Outcome outcome = replace_together_catching(folder, {"first", "second"});
+    EXPECT_TRUE(failing_unlink.happened());
+    ASSERT_EQ(outcome.not_restored.size(), 1u);
+    EXPECT_EQ(outcome.not_restored_files(), Names{folder.path("first")});
+    EXPECT_FALSE(outcome.not_restored.front().existed);
+    EXPECT_EQ(outcome.not_restored.front().old_content, "");
+    EXPECT_EQ(folder.read("first"), "new first");
+    EXPECT_EQ(folder.read("second"), "old second");
+    EXPECT_EQ(folder.entries(), (Names{"first", "second"}));
 }
 
 TEST(CommitTogether, SyncsTheFolderOnceForAllItsFiles)

@@ -3,6 +3,7 @@
 #include "error_capture.h"
 
 #include "testing/failing_call.h"
+#include "testing/file_rights.h"
 #include "testing/file_size_limit.h"
 #include "testing/folder_sync_failure.h"
 #include "testing/temp_folder.h"
@@ -10,13 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include <filesystem>
@@ -186,7 +190,7 @@ TEST(SafeFileWriter, KeepsModeOfExistingFile)
 {
     // 04750 catches a mode given before the owner, which drops the set-user-ID bit.
     for (const files::Durability durability : durabilities) {
-        for (const mode_t mode : {0640, 0755, 0400, 04750}) {
+        for (const mode_t mode : {0640, 0755, 0200, 04750}) {
             SCOPED_TRACE(testing::Message() << name_of(durability) << ", mode " << std::oct << mode);
             TempFolder folder;
             folder.write("target.txt", "old", mode);
@@ -366,7 +370,8 @@ TEST(SafeFileWriter, RemovesTemporaryFileWithoutCommit)
 }
 
 // One call at a time fails, at each step a replacement goes through: the failure names the step
-// and the system's error, the old file stays as it was and no temporary file is left.
+// and the system's error, the old file stays as it was, with its attribute, and no temporary
+// file is left.
 TEST(SafeFileWriter, EveryFailedCallIsToldWithItsStepAndKeepsTheOldFile)
 {
     const struct {
@@ -380,6 +385,10 @@ TEST(SafeFileWriter, EveryFailedCallIsToldWithItsStepAndKeepsTheOldFile)
         {Call::write, ".target.txt.", ENOSPC, files::Step::write},
         {Call::write, ".target.txt.", EDQUOT, files::Step::write},
         {Call::write, ".target.txt.", EIO, files::Step::write},
+        {Call::fchown, ".target.txt.", EPERM, files::Step::owner},
+        {Call::fchmod, ".target.txt.", EPERM, files::Step::mode},
+        {Call::fsetxattr, ".target.txt.", ENOTSUP, files::Step::attributes},
+        {Call::fsetxattr, ".target.txt.", ENOSPC, files::Step::attributes},
         {Call::fsync, ".target.txt.", EIO, files::Step::sync},
         {Call::fsync, ".target.txt.", ENOSPC, files::Step::sync},
         {Call::close, ".target.txt.", EIO, files::Step::write},
@@ -387,12 +396,26 @@ TEST(SafeFileWriter, EveryFailedCallIsToldWithItsStepAndKeepsTheOldFile)
         {Call::rename, "target.txt", EIO, files::Step::rename},
         {Call::rename, "target.txt", EXDEV, files::Step::rename},
     };
+    const TempFolder probe;
+    const std::optional<std::string> no_attributes = missing_acl_support(probe.path(""));
     for (const auto& c : cases) {
+        // The owner is given only by root, the attributes only where the file system has them.
+        if (c.call == Call::fchown && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] a failed fchown: only root gives a file its owner\n";
+            continue;
+        }
+        if (c.call == Call::fsetxattr && no_attributes) {
+            std::cout << "[ SKIPPED  ] a failed fsetxattr: " << *no_attributes << "\n";
+            continue;
+        }
         for (const files::Durability durability : durabilities) {
             SCOPED_TRACE(testing::Message() << name_of(durability) << ", " << call_name(c.call) << " "
                                             << std::strerror(c.error));
             TempFolder folder;
             folder.write("target.txt", "old");
+            if (!no_attributes) {
+                ASSERT_TRUE(set_attribute(folder.path("target.txt"), "user.note", "kept"));
+            }
             const FailingCall failing(c.call, c.path_part, c.error);
             try {
                 replace(folder.path("target.txt"), "new", durability);
@@ -406,9 +429,144 @@ TEST(SafeFileWriter, EveryFailedCallIsToldWithItsStepAndKeepsTheOldFile)
             }
             EXPECT_TRUE(failing.happened());
             EXPECT_EQ(folder.read("target.txt"), "old");
+            if (!no_attributes) {
+                EXPECT_EQ(attribute(folder.path("target.txt"), "user.note"), "kept");
+            }
             EXPECT_EQ(folder.entries(), Names{"target.txt"});
         }
     }
+}
+
+// The group bits of a file with an ACL are the ACL's mask: carrying the mode alone would let the
+// group write a file the ACL let one user write, and take that user's right away.
+TEST(SafeFileWriter, KeepsTheAclAndExtendedAttributesOfTheReplacedFile)
+{
+    const TempFolder probe;
+    if (const auto missing = missing_acl_support(probe.path("")))
+        GTEST_SKIP() << *missing;
+    const struct {
+        const char* name;
+        std::vector<std::string> file_acl;    // setfacl's arguments for the old file
+        std::vector<std::string> folder_acl;  // for the folder, set after the old file was made
+    } cases[] = {
+        {"a 0640 file whose ACL lets one user write it", {"-m", "u:65534:rw"}, {}},
+        {"a file without ACL in a folder whose default ACL lets a user write", {}, {"-d", "-m", "u:65534:rwx"}},
+        {"a file whose own ACL lets a user read, in such a folder", {"-m", "u:65534:r"}, {"-d", "-m", "u:65534:rwx"}},
+        {"a file with an attribute only", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write("target.txt", "old", 0640);
+        const std::string target = folder.path("target.txt");
+        ASSERT_TRUE(set_attribute(target, "user.origin", "the old file"));
+        if (!c.file_acl.empty()) {
+            ASSERT_TRUE(set_acl(c.file_acl, target));
+        }
+        if (!c.folder_acl.empty()) {
+            ASSERT_TRUE(set_acl(c.folder_acl, folder.path("")));
+        }
+        const std::string acl = acl_text(target);
+        const mode_t mode = folder.mode("target.txt");
+        ASSERT_FALSE(acl.empty());
+
+        replace(target, "new");
+
+        EXPECT_EQ(folder.read("target.txt"), "new");
+        EXPECT_EQ(acl_text(target), acl);
+        EXPECT_EQ(folder.mode("target.txt"), mode);
+        EXPECT_EQ(attribute(target, "user.origin"), "the old file");
+        EXPECT_EQ(folder.entries(), Names{"target.txt"});
+    }
+}
+
+namespace {
+
+// What a replacement of the folder's target.txt by "new" gave: "replaced", or the failure's step
+// and errno. Run in a child process as a user other than root (nobody, who then owns the folder
+// and what is in it), so that the user's rights are what a plain user's are.
+std::string replacement_by_plain_user(const TempFolder& folder)
+{
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        std::string outcome = "cannot become a plain user";
+        const bool plain = ::geteuid() != 0 ||
+                           (::lchown(folder.path("").c_str(), 65534, 65534) == 0 &&
+                            ::lchown(folder.path("target.txt").c_str(), 65534, 65534) == 0 &&
+                            ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
+                            ::setresuid(65534, 65534, 65534) == 0);
+        if (plain) {
+            try {
+                replace(folder.path("target.txt"), "new");
+                outcome = "replaced";
+            } catch (const files::FileFailure& failure) {
+                outcome = std::string(files::step_name(failure.step())) + " " + std::strerror(failure.code().value());
+            }
+        }
+        const ssize_t written = ::write(pipe_ends[1], outcome.data(), outcome.size());
+        ::_exit(written == static_cast<ssize_t>(outcome.size()) ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    std::string outcome;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        outcome.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return outcome;
+}
+
+}  // namespace
+
+// The folder would let the rename replace the file; the file's own rights decide, before a
+// temporary file is made.
+TEST(SafeFileWriter, RefusesAFileTheUserMayNotWrite)
+{
+    const struct {
+        const char* name;
+        mode_t file_mode;
+        mode_t folder_mode;
+        std::string outcome;
+    } cases[] = {
+        {"a file nobody may write", 0444, 0700, "replace Permission denied"},
+        {"a file its group may write and its owner may not", 0464, 0700, "replace Permission denied"},
+        {"a file its owner may write", 0644, 0700, "replaced"},
+        {"a file in a folder its owner may not write", 0644, 0500, "create Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write("target.txt", "old", c.file_mode);
+        ASSERT_EQ(::chmod(folder.path("").c_str(), c.folder_mode), 0);
+
+        EXPECT_EQ(replacement_by_plain_user(folder), c.outcome);
+
+        ASSERT_EQ(::chmod(folder.path("").c_str(), 0700), 0);
+        EXPECT_EQ(folder.read("target.txt"), c.outcome == "replaced" ? "new" : "old");
+        EXPECT_EQ(folder.mode("target.txt"), c.file_mode);
+        EXPECT_EQ(folder.entries(), Names{"target.txt"});
+    }
+}
+
+TEST(SafeFileWriter, RefusesAFileNobodyMayWriteWhoeverRuns)
+{
+    TempFolder folder;
+    folder.write("target.txt", "old", 0444);
+    try {
+        replace(folder.path("target.txt"), "new");
+        ADD_FAILURE() << "replaced a read-only file";
+    } catch (const files::FileFailure& failure) {
+        EXPECT_EQ(failure.step(), files::Step::replace);
+        EXPECT_EQ(failure.code(), std::errc::permission_denied);
+        EXPECT_EQ(failure.what(), "cannot replace " + folder.path("target.txt") + ": Permission denied");
+    }
+    EXPECT_EQ(folder.read("target.txt"), "old");
+    EXPECT_EQ(folder.entries(), Names{"target.txt"});
 }
 
 TEST(SafeFileWriter, InterruptedAndShortWritesAreCompleted)

@@ -1,5 +1,6 @@
-// Takes the place of the C library's open, write, fsync, close, rename, link, unlink and mkdir in the
-// program, and in the shared libraries it loads, which look the names up in the program first.
+// Takes the place of the C library's open, write, fsync, close, fchown, fchmod, fsetxattr, rename,
+// link, unlink and mkdir in the program, and in the shared libraries it loads, which look the
+// names up in the program first.
 // Each one asks whether it is the call to fail, then makes the system call itself.
 #undef _FORTIFY_SOURCE
 
@@ -92,6 +93,9 @@ const char* call_name(Call call) {
         case Call::write: return "write";
         case Call::fsync: return "fsync";
         case Call::close: return "close";
+        case Call::fchown: return "fchown";
+        case Call::fchmod: return "fchmod";
+        case Call::fsetxattr: return "fsetxattr";
         case Call::rename: return "rename";
         case Call::link: return "link";
         case Call::unlink: return "unlink";
@@ -132,6 +136,22 @@ extern "C" __attribute__((visibility("default"))) int close(int fd) {
     const int error = failure_of(Call::close, fd);
     const int closed = static_cast<int>(::syscall(SYS_close, fd));
     return error != 0 ? fail<int>(error) : closed;
+}
+
+extern "C" __attribute__((visibility("default"))) int fchown(int fd, uid_t owner, gid_t group) {
+    if (const int error = failure_of(Call::fchown, fd)) return fail<int>(error);
+    return static_cast<int>(::syscall(SYS_fchown, fd, owner, group));
+}
+
+extern "C" __attribute__((visibility("default"))) int fchmod(int fd, mode_t mode) {
+    if (const int error = failure_of(Call::fchmod, fd)) return fail<int>(error);
+    return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
+}
+
+extern "C" __attribute__((visibility("default"))) int fsetxattr(int fd, const char* name, const void* value,
+                                                                size_t size, int flags) {
+    if (const int error = failure_of(Call::fsetxattr, fd)) return fail<int>(error);
+    return static_cast<int>(::syscall(SYS_fsetxattr, fd, name, value, size, flags));
 }
 
 extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,10 @@ TEST(PaintDemo, SnapshotIntoAMissingFolderIsAScriptError) {
     environment.set("WIN32_SNAPSHOT_DIR", folder.path("missing").c_str());
     const DemoRun run = run_demo(folder.path("four.bmp"));
     EXPECT_EQ(run.status, 3) << run.output;
-    EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("win32: script line 1: snapshot step-0001: cannot create " +
+                              folder.path("missing/step-0001.png") + ": No such file or directory"),
+              std::string::npos)
+        << run.output;
 }
 
 // The demo under the script in a fresh folder, without snapshots.
@@ -120,6 +124,29 @@ DemoRun run_script(const std::string& script) {
     ScopedEnvironment environment;
     environment.set("WIN32_SCRIPT", folder.path("demo.script").c_str());
     return run_demo(folder.path("four.bmp"));
+}
+
+// A folder opens like a file that holds nothing; it must not pass for a script without steps.
+TEST(PaintDemo, AScriptThatCannotBeReadEndsTheRunAndSaysWhy) {
+    const struct {
+        const char* script;
+        const char* reason;
+    } cases[] = {
+        {"missing.script", "No such file or directory"},
+        {"scripts", "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempFolder folder;
+        folder.write("four.bmp", four_colour_bmp());
+        std::filesystem::create_directory(folder.path("scripts"));
+        ScopedEnvironment environment;
+        environment.set("WIN32_SCRIPT", folder.path(c.script).c_str());
+        const DemoRun run = run_demo(folder.path("four.bmp"));
+        EXPECT_EQ(run.status, 3) << run.output;
+        EXPECT_EQ(run.output,
+                  "win32: cannot read the script " + folder.path(c.script) + ": " + c.reason + "\n");
+    }
 }
 
 // The dialog ends with Esc; whatever the script holds after that never ran.

@@ -6,6 +6,7 @@
 
 #include "control_host.h"
 #include "message_log.h"
+#include "picture_looks.h"
 
 namespace {
 
@@ -99,6 +100,44 @@ TEST_F(ComboBox, ProgrammaticChangesAreSilent) {
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 0);
     EXPECT_TRUE(trace.empty());
+}
+
+// The closed field ends in a button with a down arrow, except in a simple combo box; the dropped
+// list of the 100 by 100 window is framed on every side.
+TEST_F(ComboBox, ADropDownShowsItsButtonAndItsDroppedListAFrame) {
+    const TempFolder folder;
+    const struct {
+        const char* name;
+        DWORD type;
+        bool button;
+    } cases[] = {{"drop-down list", CBS_DROPDOWNLIST, true}, {"drop-down", CBS_DROPDOWN, true}, {"simple", CBS_SIMPLE, false}};
+    const int side = GetSystemMetrics(SM_CXVSCROLL);
+    const RECT button{100 - 2 - side, 2, 100 - 2, 18};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowLongW(combo, GWL_STYLE, (GetWindowLongW(combo, GWL_STYLE) & ~0x3) | c.type);
+        const Png closed = picture_of(combo, folder);
+        EXPECT_EQ(count_of(closed, button, GetSysColor(COLOR_BTNTEXT)) > 0, c.button) << "the arrow";
+        EXPECT_EQ(count_of(closed, button, GetSysColor(COLOR_BTNFACE)) > 0, c.button) << "the button's face";
+    }
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    const Png dropped = picture_of(combo, folder);
+    const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+    EXPECT_EQ(count_of(dropped, {0, 20, 1, 100}, frame), 80) << "left";
+    EXPECT_EQ(count_of(dropped, {99, 20, 100, 100}, frame), 80) << "right";
+    EXPECT_EQ(count_of(dropped, {0, 20, 100, 21}, frame), 100) << "top";
+    EXPECT_EQ(count_of(dropped, {0, 99, 100, 100}, frame), 100) << "bottom";
+}
+
+// While it has the focus, a drop-down list shows its chosen text on the highlight colour.
+TEST_F(ComboBox, AFocusedDropDownListMarksItsChosenText) {
+    const TempFolder folder;
+    SendMessageW(combo, CB_SETCURSEL, 1, 0);
+    const RECT text{2, 2, 60, 18};
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(count_of(picture_of(combo, folder), text, highlight), 0);
+    SetFocus(combo);
+    EXPECT_GT(count_of(picture_of(combo, folder), text, highlight), 0);
 }
 
 }  // namespace

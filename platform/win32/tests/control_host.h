@@ -15,6 +15,15 @@ inline HWND create_control_host(const char16_t* class_name, WNDPROC procedure) {
                            nullptr, nullptr);
 }
 
+// The height of a line of text in the window's DC, in the font controls draw with unless given one.
+inline int line_height_in(HWND window) {
+    const HDC dc = GetDC(window);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(window, dc);
+    return metrics.tmHeight;
+}
+
 // A WM_COMMAND notification as the tests trace it: "command <id> <code>".
 inline std::string command_trace(WPARAM wparam) {
     return "command " + std::to_string(LOWORD(wparam)) + " " + std::to_string(HIWORD(wparam));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "message_log.h"
+#include "testing/dialog_loop.h"
 #include "win32/dialog_template_writer.h"
 
 namespace {
@@ -70,17 +71,6 @@ protected:
         return writer;
     }
 
-    // A loop of the kind forms run: everything goes through IsDialogMessageW.
-    static void run_until_idle(HWND dialog) {
-        MSG message;
-        while (win32::user::steps_left() > 0 || PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!GetMessageW(&message, nullptr, 0, 0)) break;
-            if (!IsDialogMessageW(dialog, &message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        }
-    }
 
     MessageLog& log = MessageLog::instance();
 };
@@ -108,7 +98,7 @@ TEST_F(Dialogs, TabEnterAndEscapeNavigateAndCommand) {
         const HWND dialog = CreateDialogIndirectParamW(nullptr, writer.get(), nullptr, form_procedure, 0);
         ASSERT_NE(dialog, nullptr);
         for (const char* key : key_case.keys) win32::user::key(key);
-        run_until_idle(dialog);
+        run_dialog_loop(dialog);
         const std::string joined = key_case.keys.empty() ? "(none)" : key_case.keys.back();
         EXPECT_EQ(log.name_of(GetFocus()), key_case.focus) << joined << " of " << key_case.keys.size();
         EXPECT_EQ(log.entries({WM_COMMAND}), key_case.commands) << joined << " of " << key_case.keys.size();
@@ -123,7 +113,7 @@ TEST_F(Dialogs, TabSelectsAllTextOfTheControlItReaches) {
     win32::user::key("Shift+Tab");
     win32::user::key("Shift+Tab");
     win32::user::key("Shift+Tab");
-    run_until_idle(dialog);
+    run_dialog_loop(dialog);
     EXPECT_EQ(log.entries({EM_SETSEL}),
               (Entries{"name EM_SETSEL(0,-1)", "name EM_SETSEL(0,-1)", "inner EM_SETSEL(0,-1)"}))
         << "the first control once as the default focus, once as the focus of the activated dialog";
@@ -136,7 +126,7 @@ TEST_F(Dialogs, EnterWithoutAnOkControlCommandsIdOkAlone) {
     const HWND dialog = CreateDialogIndirectParamW(nullptr, bare.get(), nullptr, form_procedure, 0);
     win32::user::key("Enter");
     win32::user::close();
-    run_until_idle(dialog);
+    run_dialog_loop(dialog);
     EXPECT_EQ(log.entries({WM_COMMAND}), (Entries{"Bare WM_COMMAND(1,0)", "Bare WM_COMMAND(2,0)"}))
         << "the close box turns into IDCANCEL";
     EXPECT_TRUE(IsWindow(dialog));

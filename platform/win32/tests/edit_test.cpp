@@ -8,8 +8,7 @@
 
 #include "control_host.h"
 #include "message_log.h"
-#include "testing/png_image.h"
-#include "testing/temp_folder.h"
+#include "picture_looks.h"
 
 namespace {
 
@@ -296,13 +295,7 @@ protected:
         UpdateWindow(edit);
     }
 
-    int line_height() const {
-        const HDC dc = GetDC(host);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        ReleaseDC(host, dc);
-        return metrics.tmHeight;
-    }
+    int line_height() const { return line_height_in(host); }
 
     int first_line() const { return static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0)); }
 
@@ -345,8 +338,14 @@ TEST_F(ScrollingEdit, BarFollowsTheTextAndEveryWayOfScrolling) {
         {"thumb", bar_code(SB_THUMBPOSITION, 12), 12},
         {"bar bottom", bar_code(SB_BOTTOM), 22},
         {"caret below the view", press(VK_DOWN, 8), 1},
-        {"caret a page down", press(VK_NEXT, 2), 9},
-        {"caret at the end", press(VK_END, 1), 22},
+        {"caret a page down", press(VK_NEXT, 2), 16},
+        {"caret at the end of the text",
+         [](HWND window) {
+             SetFocus(window);
+             win32::user::key("Ctrl+End");
+             win32::user::pump();
+         },
+         22},
     };
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,6 +356,107 @@ TEST_F(ScrollingEdit, BarFollowsTheTextAndEveryWayOfScrolling) {
         EXPECT_EQ(first_line(), c.first_line);
         EXPECT_EQ(bar().nPos, c.first_line);
     }
+}
+
+// The selection as EM_GETSEL gives it, start first.
+std::pair<DWORD, DWORD> selection_of(HWND edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+// Line n starts at 8n and ends at 8n + 6; the caret starts on line 2 at 18, the view at line 0.
+TEST_F(ScrollingEdit, KeysMoveTheCaretAndWithShiftSelectAsADesktopEditDoes) {
+    const struct {
+        std::vector<const char*> keys;
+        std::pair<DWORD, DWORD> selection;
+        int first_line;
+    } cases[] = {
+        {{"Home"}, {16, 16}, 0},
+        {{"End"}, {22, 22}, 0},
+        {{"Ctrl+Home"}, {0, 0}, 0},
+        {{"Ctrl+End"}, {238, 238}, 22},
+        {{"Shift+Home"}, {16, 18}, 0},
+        {{"Shift+End"}, {18, 22}, 0},
+        {{"Shift+Ctrl+Home"}, {0, 18}, 0},
+        {{"Shift+Ctrl+End"}, {18, 238}, 22},
+        {{"Shift+Left"}, {17, 18}, 0},
+        {{"Shift+Right"}, {18, 19}, 0},
+        {{"Shift+Up"}, {10, 18}, 0},
+        {{"Shift+Down"}, {18, 26}, 0},
+        {{"Shift+Down", "Shift+Down", "Shift+Up"}, {18, 26}, 0},
+        {{"PageDown"}, {82, 82}, 8},
+        {{"Shift+PageDown"}, {18, 82}, 8},
+        {{"PageDown", "PageDown", "PageUp"}, {82, 82}, 8},
+        {{"PageDown", "Shift+PageUp"}, {18, 82}, 0},
+        {{"Shift+End", "Left"}, {18, 18}, 0},
+        {{"Shift+End", "Right"}, {22, 22}, 0},
+    };
+    SetFocus(edit);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys.front()) + " of " + std::to_string(c.keys.size()));
+        SendMessageW(edit, EM_SETSEL, 18, 18);
+        SendMessageW(edit, EM_LINESCROLL, 0, -100);
+        for (const char* key : c.keys) win32::user::key(key);
+        win32::user::pump();
+        EXPECT_EQ(selection_of(edit), c.selection);
+        EXPECT_EQ(first_line(), c.first_line);
+    }
+}
+
+// A paragraph wrapped into the lines "aaaa ", "bbbb " and "aaaa": Home and End keep to the line
+// the caret is on, End stopping before the blank it wrapped at.
+TEST_F(Edit, HomeAndEndKeepToTheWrappedLineOfTheCaret) {
+    SIZE wide{};
+    const HDC dc = GetDC(host);
+    GetTextExtentPoint32W(dc, u"aaaa bbbb", 9, &wide);
+    ReleaseDC(host, dc);
+    const HWND edit = CreateWindowExW(0, u"EDIT", u"aaaa bbbb aaaa", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 10,
+                                      wide.cx + 1, 60, host, nullptr, nullptr, nullptr);
+    ASSERT_EQ(SendMessageW(edit, EM_GETLINECOUNT, 0, 0), 3);
+    const struct {
+        const char* key;
+        std::pair<DWORD, DWORD> selection;
+    } cases[] = {
+        {"Home", {5, 5}},
+        {"End", {9, 9}},
+        {"Shift+End", {7, 9}},
+        {"Ctrl+End", {14, 14}},
+    };
+    SetFocus(edit);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SendMessageW(edit, EM_SETSEL, 7, 7);
+        win32::user::key(c.key);
+        win32::user::pump();
+        EXPECT_EQ(selection_of(edit), c.selection);
+    }
+}
+
+// A page key moves the view with the caret, so the caret stays on its row of the picture.
+TEST_F(ScrollingEdit, PageKeysScrollAPageAndTheCaretKeepsItsRow) {
+    const TempFolder folder;
+    const HWND other = create(0);
+    const auto caret_box = [&] {
+        SetFocus(other);
+        const Png without = picture_of(edit, folder);
+        SetFocus(edit);
+        return differing(picture_of(edit, folder), without);
+    };
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 18, 18);
+    const RECT before = caret_box();
+    ASSERT_EQ(before.bottom - before.top, line_height());
+    for (const char* key : {"PageDown", "PageDown", "PageUp"}) {
+        SCOPED_TRACE(key);
+        win32::user::key(key);
+        win32::user::pump();
+        const RECT after = caret_box();
+        EXPECT_EQ(after.top, before.top);
+        EXPECT_EQ(after.left, before.left);
+    }
+    EXPECT_EQ(first_line(), 8);
 }
 
 TEST_F(ScrollingEdit, ScrollByCodeAnswersTheLinesMoved) {

@@ -237,4 +237,21 @@ TEST_F(Queue, ALoopThatNeverWaitsIsStopped) {
     DestroyWindow(window);
 }
 
+// A loop that drains its queue each round is at rest between rounds, however many messages it
+// dispatches in all.
+TEST_F(Queue, ALoopThatCatchesUpWithItsQueueIsNoSpin) {
+    WNDCLASSW plain{};
+    plain.lpfnWndProc = DefWindowProcW;
+    plain.lpszClassName = u"BusyLoop";
+    RegisterClassW(&plain);
+    const HWND window = CreateWindowExW(0, u"BusyLoop", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    MSG message;
+    for (int round = 0; round < 1001 && log.failures.empty(); ++round) {
+        for (int each = 0; each < 1000; ++each) PostMessageW(window, WM_APP, 0, 0);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    EXPECT_TRUE(log.failures.empty());
+    DestroyWindow(window);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control_host.h"
+#include "testing/dialog_loop.h"
 #include "win32/user.h"
 
 namespace {
@@ -69,14 +70,7 @@ protected:
     // The keys go through IsDialogMessageW, as the loop of a form takes them.
     void press(const std::vector<const char*>& keys) const {
         for (const char* key : keys) win32::user::key(key);
-        MSG message;
-        while (win32::user::steps_left() > 0 || PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!GetMessageW(&message, nullptr, 0, 0)) break;
-            if (!IsDialogMessageW(host, &message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        }
+        run_dialog_loop(host);
     }
 
     HWND host = nullptr;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "memory_canvas.h"
+#include "picture_looks.h"
 #include "testing/png_image.h"
+#include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "win32/user.h"
 
@@ -195,6 +198,29 @@ TEST_F(Snapshots, RowsThatFitShowNoBarUnlessTheStyleAsksForOne) {
     DestroyWindow(parent);
 }
 
+// The middle of an arrow is ink; a bar with nothing to scroll draws it grey, as it does not move.
+TEST_F(Snapshots, ABarWithNothingToScrollGreysItsArrows) {
+    const HWND parent = rows_parent();
+    const struct {
+        int rows;
+        COLORREF arrow;
+    } cases[] = {{50, GetSysColor(COLOR_BTNTEXT)}, {2, GetSysColor(COLOR_GRAYTEXT)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const HWND list = make_rows(parent, {"list box", u"ListBox", WS_VSCROLL, c.rows, 0, 0});
+        ASSERT_TRUE(win32::user::snapshot(list, folder.path("bar.png")));
+        const Png png = read_png(folder.path("bar.png"));
+        RECT client{};
+        GetClientRect(list, &client);
+        const int across = client.right + GetSystemMetrics(SM_CXVSCROLL) / 2;
+        const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+        EXPECT_EQ(png.at(across, arrow / 2), c.arrow) << "the up arrow";
+        EXPECT_EQ(png.at(across, client.bottom - arrow / 2 - 1), c.arrow) << "the down arrow";
+        DestroyWindow(list);
+    }
+    DestroyWindow(parent);
+}
+
 // A 32 by 32 icon file: red on the left half, blue on the right, its top left 8 by 8 masked.
 std::string halves_icon() {
     constexpr std::uint32_t side = 32;
@@ -272,6 +298,43 @@ TEST_F(Snapshots, ACaptionWithASystemMenuShowsTheWindowsIconAtTheSmallSize) {
             ASSERT_NE(plain.at(left + x, top + y), RGB(0, 0, 255)) << x << "," << y;
         }
     }
+}
+
+// A snapshot step while a box waits pictures the box, centred over the window it opened over, and
+// leaves the answer to the step after it.
+TEST_F(Snapshots, AWaitingBoxIsInThePictureOverItsWindow) {
+    std::vector<std::string> failures;
+    win32::user::start_test([&failures](const std::string& message) { failures.push_back(message); });
+    ScopedEnvironment environment;
+    environment.set("WIN32_SNAPSHOT_DIR", folder.path("").c_str());
+    const HWND owner = CreateWindowExW(0, u"GradientPainter", u"Owner", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0,
+                                       400, 300, nullptr, nullptr, nullptr, nullptr);
+    win32::user::answer("snapshot", {"boxed"});
+    win32::user::answer_box("NO");
+    EXPECT_EQ(MessageBoxW(owner, u"Save the changes?", u"Question", MB_YESNO | MB_ICONHAND), IDNO);
+    ASSERT_TRUE(win32::user::snapshot(owner, folder.path("owner.png")));
+    DestroyWindow(owner);
+    win32::user::answer("snapshot", {"alone"});
+    win32::user::answer_box("OK");
+    EXPECT_EQ(MessageBoxW(nullptr, u"Done.", u"Alone", MB_OK), IDOK);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+
+    const Png boxed = read_png(folder.path("boxed.png"));
+    const Png plain = read_png(folder.path("owner.png"));
+    ASSERT_EQ(boxed.width, 400);
+    ASSERT_EQ(boxed.height, 300);
+    const RECT box = differing(boxed, plain);
+    ASSERT_LT(box.left, box.right) << "the box covers part of the window";
+    EXPECT_LE(std::abs((box.left) - (400 - box.right)), 1) << "centred across";
+    EXPECT_LE(std::abs((box.top) - (300 - box.bottom)), 1) << "centred down";
+    EXPECT_GT(count_of(boxed, box, GetSysColor(COLOR_ACTIVECAPTION)), 0) << "its caption bar";
+    EXPECT_GT(count_of(boxed, box, RGB(200, 0, 0)), 0) << "its stop icon";
+    EXPECT_GT(count_of(boxed, box, GetSysColor(COLOR_BTNTEXT)), 0) << "its text and buttons";
+
+    const Png alone = read_png(folder.path("alone.png"));
+    EXPECT_GT(alone.width, 0);
+    EXPECT_LT(alone.width, 400) << "a box over no window is the whole picture";
+    EXPECT_GT(count_of(alone, {0, 0, alone.width, alone.height}, GetSysColor(COLOR_ACTIVECAPTION)), 0);
 }
 
 TEST_F(Snapshots, UnwritableFileFails) {

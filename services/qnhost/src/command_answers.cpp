@@ -41,7 +41,7 @@ public:
 
     void reply(CMD_QNAPI_LOAD_REPOSITORY& command) {
         command.ret = qnapi::make_array<std::shared_ptr<QNAPI_CLUSTER_DSC>>();
-        for (const auto& cluster : repository_.clusters) command.ret->items.push_back(cluster->dsc);
+        for (const auto& cluster : repository_.clusters()) command.ret->items.push_back(cluster->dsc);
     }
     void reply(CMD_QNAPI_LOAD_PROJECT& command) {
         const auto& cluster = named_cluster(command.cluster);
@@ -56,7 +56,7 @@ public:
     void reply(CMD_QNAPI_LOAD_CLUSTER& command) { command.ret = named_cluster(command.cluster).full; }
     void reply(CMD_QNAPI_CLOSE_CLUSTER& command) { named_cluster(command.cluster); }
     void reply(CMD_QNAPI_CLOSE_PROJECT&) { open_.reset(); }
-    void reply(CMD_QNAPI_LOAD_CLASS& command) { command.ret = class_of(command.cls).full; }
+    void reply(CMD_QNAPI_LOAD_CLASS& command) { command.ret = repository_.full_class(class_of(command.cls)); }
     void reply(CMD_QNAPI_LOAD_FEATURE& command) { command.ret = feature_of(command.ftr).full; }
     void reply(CMD_GET_CLASS_CLSID& command) { command.ret = class_of(command.cls).clsid; }
     void reply(CMD_GET_CLASS_IID& command) { command.ret = class_of(command.cls).iid; }

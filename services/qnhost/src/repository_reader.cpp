@@ -63,7 +63,7 @@ private:
     void read_file(const std::string& path);
     void parse_line(std::string_view line);
     void resolve();
-    void link_ancestors();
+    void link_heirs();
     void build_universes();
 
     [[noreturn]] void fail(const Where& where, const std::string& reason) const;
@@ -136,7 +136,6 @@ private:
     HostCluster* cluster_ = nullptr;
     HostClass* class_ = nullptr;
     HostFeature* feature_ = nullptr;
-    std::int32_t class_count_ = 0;
     std::unordered_set<const HostCluster*> rooted_;
 };
 
@@ -218,7 +217,7 @@ HostRepository RepositoryParser::read(const std::string& folder) {
     std::ranges::sort(paths);
     for (const auto& path : paths) read_file(path);
     resolve();
-    link_ancestors();
+    link_heirs();
     build_universes();
     return std::move(repository_);
 }
@@ -226,7 +225,7 @@ HostRepository RepositoryParser::read(const std::string& folder) {
 void RepositoryParser::read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw RepositoryError(path + ": cannot be read");
-    where_ = {path, 0};
+    where_ = {std::make_shared<const std::string>(path), 0};
     section_ = Section::none;
     cluster_ = nullptr;
     class_ = nullptr;
@@ -236,7 +235,7 @@ void RepositoryParser::read_file(const std::string& path) {
         parse_line(line);
     }
     if (in.bad()) throw RepositoryError(path + ": cannot be read");
-    if (!cluster_) fail({path, 1}, "the file describes no cluster");
+    if (!cluster_) fail({where_.file, 1}, "the file describes no cluster");
 }
 
 void RepositoryParser::parse_line(std::string_view line) {
@@ -254,7 +253,7 @@ void RepositoryParser::parse_line(std::string_view line) {
 }
 
 void RepositoryParser::fail(const Where& where, const std::string& reason) const {
-    throw RepositoryError(where.file + ":" + std::to_string(where.line) + ": " + reason);
+    throw RepositoryError(*where.file + ":" + std::to_string(where.line) + ": " + reason);
 }
 
 std::string RepositoryParser::name(std::string_view rest) const {
@@ -308,16 +307,14 @@ std::shared_ptr<XLNK_GUID> RepositoryParser::guid(std::string_view rest) const {
 
 void RepositoryParser::header(std::string_view rest, std::uint8_t flags) {
     const std::string cluster_name = name(rest);
-    if (repository_.cluster(cluster_name)) fail("cluster " + cluster_name + " is described twice");
     auto cluster = std::make_unique<HostCluster>();
-    cluster->where = where_;
     cluster->dsc = std::make_shared<QNAPI_CLUSTER_DSC>(cluster_name, std::nullopt, flags);
     cluster->full = std::make_shared<QNAPI_FULL_CLUSTER_DSC>();
     cluster->full->classes = qnapi::make_array<std::shared_ptr<QNAPI_CLASS_DSC>>();
     if (flags == project_flags) cluster->project = std::make_shared<QNAPI_PROJECT_DSC>();
     if (flags == library_flags) cluster->library = std::make_shared<QNAPI_LIBRARY_DSC>();
     cluster_ = cluster.get();
-    repository_.clusters.push_back(std::move(cluster));
+    if (!repository_.add_cluster(std::move(cluster))) fail("cluster " + cluster_name + " is described twice");
     section_ = Section::cluster;
 }
 
@@ -361,22 +358,20 @@ void RepositoryParser::class_line(std::string_view rest) {
     auto cls = std::make_unique<HostClass>();
     cls->where = where_;
     cls->cluster = cluster_;
-    cls->dsc = std::make_shared<QNAPI_CLASS_DSC>(type_name, cluster_->name(), ++class_count_);
-    if (cls->name().empty()) fail("a class name is missing");
-    for (const auto& other : cluster_->classes)
-        if (other->name() == cls->name()) fail("class " + cls->name() + " is described twice");
+    cls->dsc = std::make_shared<QNAPI_CLASS_DSC>(type_name, cluster_->name(), 0);
+    cls->name = class_name_of(type_name);
+    if (cls->name.empty()) fail("a class name is missing");
     cls->full = std::make_shared<QNAPI_FULL_CLASS_DSC>();
     auto& full = *cls->full;
     full.features = qnapi::make_array<std::shared_ptr<QNAPI_FEATURE_DSC>>();
     full.inh_features = qnapi::make_array<std::shared_ptr<QNAPI_FEATURE_DSC>>();
     full.creators = qnapi::make_array<std::shared_ptr<QNAPI_FEATURE_DSC>>();
     full.parents = qnapi::make_array<std::shared_ptr<QNAPI_PARENT_DSC>>();
-    full.ancestors = qnapi::make_array<std::shared_ptr<QNAPI_CLASS_DSC>>();
-    full.descendants = qnapi::make_array<std::shared_ptr<QNAPI_CLASS_DSC>>();
-    cluster_->full->classes->items.push_back(cls->dsc);
     class_ = cls.get();
     feature_ = nullptr;
-    cluster_->classes.push_back(std::move(cls));
+    const std::string class_name = cls->name;
+    if (!repository_.add_class(*cluster_, std::move(cls))) fail("class " + class_name + " is described twice");
+    cluster_->full->classes->items.push_back(class_->dsc);
     section_ = Section::class_body;
 }
 
@@ -411,7 +406,7 @@ void RepositoryParser::actual(std::string_view rest) {
 void RepositoryParser::creator(std::string_view rest) {
     later([cls = class_, feature_name = name(rest)]() -> std::optional<std::string> {
         const auto* found = cls->own_feature(feature_name);
-        if (!found) return "class " + cls->name() + " has no feature " + feature_name;
+        if (!found) return "class " + cls->name + " has no feature " + feature_name;
         cls->full->creators->items.push_back(found->dsc);
         return std::nullopt;
     });
@@ -478,7 +473,6 @@ void RepositoryParser::feature(std::string_view rest) {
     const std::string final_name = name(rest);
     if (class_->own_feature(final_name)) fail("feature " + final_name + " is described twice");
     auto host_feature = std::make_unique<HostFeature>();
-    host_feature->where = where_;
     host_feature->dsc = std::make_shared<QNAPI_FEATURE_DSC>(final_name, class_->dsc);
     host_feature->full = std::make_shared<QNAPI_FULL_FEATURE_DSC>();
     class_->full->features->items.push_back(host_feature->dsc);
@@ -536,34 +530,14 @@ void RepositoryParser::resolve() {
         if (const auto reason = reference.resolve()) fail(reference.where, *reason);
 }
 
-// Breadth first from the parents, so the nearest come first; a class among its own ancestors
-// closes a cycle.
-void RepositoryParser::link_ancestors() {
-    for (const auto& cluster : repository_.clusters) {
-        for (const auto& cls : cluster->classes) {
-            std::vector<const HostClass*> queue(cls->parents.begin(), cls->parents.end());
-            for (std::size_t next = 0; next < queue.size(); ++next) {
-                const HostClass* ancestor = queue[next];
-                if (ancestor == cls.get()) fail(cls->where, "class " + cls->name() + " inherits from itself");
-                if (std::ranges::find(cls->ancestors, ancestor) != cls->ancestors.end()) continue;
-                cls->ancestors.push_back(ancestor);
-                queue.insert(queue.end(), ancestor->parents.begin(), ancestor->parents.end());
-            }
-        }
-    }
-    for (const auto& cluster : repository_.clusters) {
-        for (const auto& cls : cluster->classes) {
-            for (const HostClass* ancestor : cls->ancestors) {
-                cls->full->ancestors->items.push_back(ancestor->dsc);
-                ancestor->full->descendants->items.push_back(cls->dsc);
-            }
-        }
-    }
+void RepositoryParser::link_heirs() {
+    if (const HostClass* cyclic = repository_.link_heirs())
+        fail(cyclic->where, "class " + cyclic->name + " inherits from itself");
 }
 
 // A project or library reaches its own cluster and those it uses, with all their classes.
 void RepositoryParser::build_universes() {
-    for (const auto& cluster : repository_.clusters) {
+    for (const auto& cluster : repository_.clusters()) {
         auto clusters = qnapi::make_array<std::shared_ptr<QNAPI_CLUSTER_DSC>>();
         auto classes = qnapi::make_array<std::shared_ptr<QNAPI_CLASS_DSC>>();
         std::vector<const HostCluster*> reached{cluster.get()};

@@ -28,7 +28,7 @@ const HostClass& class_named(const HostRepository& repository, const std::string
 TEST(RepositoryReader, ReadsTheSampleRepository) {
     const HostRepository repository = qnhost::read_repository(qn::testing::source_path(SAMPLE_REPOSITORY));
     std::vector<std::pair<std::string, int>> clusters;
-    for (const auto& cluster : repository.clusters) clusters.emplace_back(cluster->name(), cluster->dsc->flags);
+    for (const auto& cluster : repository.clusters()) clusters.emplace_back(cluster->name(), cluster->dsc->flags);
     EXPECT_EQ(clusters, (std::vector<std::pair<std::string, int>>{
                             {"base", 0x08}, {"demo", 0x00}, {"hello", 0x00}, {"misc", 0x04}, {"vision", 0x08}}));
 
@@ -50,8 +50,8 @@ TEST(RepositoryReader, ReadsTheSampleRepository) {
     EXPECT_EQ(list.full->constraint->items[0]->constraint->name, "ANY");
     EXPECT_TRUE(class_named(repository, "COMPARABLE").full->is_deferred());
     EXPECT_TRUE(class_named(repository, "INTEGER").full->is_expanded());
-    EXPECT_EQ(names_of(class_named(repository, "INTEGER").full->ancestors), (std::vector<std::string>{"COMPARABLE", "ANY"}));
-    EXPECT_EQ(names_of(class_named(repository, "COMPARABLE").full->descendants),
+    EXPECT_EQ(names_of(repository.full_class(class_named(repository, "INTEGER"))->ancestors), (std::vector<std::string>{"COMPARABLE", "ANY"}));
+    EXPECT_EQ(names_of(repository.full_class(class_named(repository, "COMPARABLE"))->descendants),
               (std::vector<std::string>{"INTEGER", "COUNTER"}));
     const auto& counter = class_named(repository, "COUNTER");
     EXPECT_EQ(counter.progid, "Demo.Counter");
@@ -83,7 +83,7 @@ TEST(RepositoryReader, ResolvesNamesAcrossFilesAndKeepsTextLines) {
     folder.write("b.qnr", "library lib\nclass BASE\nfeature f\n");
     folder.write("notes.txt", "not a repository file");
     const HostRepository repository = qnhost::read_repository(folder.path(""));
-    ASSERT_EQ(repository.clusters.size(), 2u);
+    ASSERT_EQ(repository.clusters().size(), 2u);
     const auto& main = class_named(repository, "MAIN");
     const auto& parent = *main.full->parents->items.at(0);
     EXPECT_EQ(parent.class_type, class_named(repository, "BASE").dsc);
@@ -131,6 +131,9 @@ TEST(RepositoryReader, NamesTheFileAndLineOfWhatDoesNotParse) {
         {"a generic with a bad arrow", "cluster a\nclass A [G]\ngeneric G => ANY\n", 3, "expected a name"},
         {"an argument without type", "cluster a\nclass A\nfeature f\nargument x\n", 4, "expected a name and a type"},
         {"an inheritance cycle", "cluster a\nclass A\ninherit B\nclass B\ninherit A\n", 2, "class A inherits from itself"},
+        {"a cycle above the first class", "cluster a\nclass A\ninherit B\nclass B\ninherit C\nclass C\ninherit B\n", 4,
+         "class B inherits from itself"},
+        {"a class its own parent", "cluster a\nclass A\nclass S\ninherit S\n", 3, "class S inherits from itself"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,9 +150,35 @@ TEST(RepositoryReader, NamesTheFileAndLineOfWhatDoesNotParse) {
     }
 }
 
+// Read in the order D, B, A, C, E: a diamond under D, and E inheriting D and A again.
+TEST(RepositoryReader, WalksAncestorsNearestFirstAndListsDescendantsInReadingOrder) {
+    TempFolder folder;
+    folder.write("a.qnr",
+                 "cluster a\nclass D\ninherit B\ninherit C\nclass B\ninherit A\nclass A\nclass C\ninherit A\n"
+                 "class E\ninherit D\ninherit A\n");
+    const HostRepository repository = qnhost::read_repository(folder.path(""));
+    const struct {
+        const char* name;
+        std::vector<std::string> ancestors;
+        std::vector<std::string> descendants;
+    } cases[] = {
+        {"A", {}, {"D", "B", "C", "E"}},
+        {"D", {"B", "C", "A"}, {"E"}},
+        {"E", {"D", "A", "B", "C"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto full = repository.full_class(class_named(repository, c.name));
+        EXPECT_EQ(names_of(full->ancestors), c.ancestors);
+        EXPECT_EQ(names_of(full->descendants), c.descendants);
+    }
+    EXPECT_TRUE(qnhost::conforms(class_named(repository, "E"), class_named(repository, "C")));
+    EXPECT_FALSE(qnhost::conforms(class_named(repository, "C"), class_named(repository, "B")));
+}
+
 TEST(RepositoryReader, AnEmptyFolderIsAnEmptyRepositoryAndAMissingOneAnError) {
     TempFolder folder;
-    EXPECT_TRUE(qnhost::read_repository(folder.path("")).clusters.empty());
+    EXPECT_TRUE(qnhost::read_repository(folder.path("")).clusters().empty());
     EXPECT_THROW(qnhost::read_repository(folder.path("missing")), qnhost::RepositoryError);
     folder.write("twice.qnr", "cluster a\n");
     folder.write("twice2.qnr", "project a\n");

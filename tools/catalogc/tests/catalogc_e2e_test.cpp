@@ -149,4 +149,40 @@ TEST(Catalogc, ListsErrorsAndGeneratesNothing) {
     }
 }
 
+// A byte-order mark before the first line is no part of it: the project reads as without it,
+// and positions count from the character after it.
+TEST(Catalogc, SkipsAByteOrderMarkAtTheStart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* label;
+        std::string project;
+        int exit_code;
+        std::string error;
+    } cases[] = {
+        {"a project", "{X1}<a>@error: \"A\"\n{X2}<b>@error: \"B\"\n", 0, ""},
+        {"a project with a type declared first", "<alert>(Alert)\n{X1}<a>@alert: \"A\"\n", 0, ""},
+        {"an error on the first line", "{X1} <c> error: \"C\"\n", 1,
+         "Error MT2: '@' expected at line 1, position 10 of file 'p.mtf'.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder plain;
+        plain.write("p.mtf", c.project);
+        TempFolder marked;
+        marked.write("p.mtf", mark + c.project);
+
+        const ProgramRun without = run_catalogc(plain, {"-nologo", "p.mtf"});
+        const ProgramRun with = run_catalogc(marked, {"-nologo", "p.mtf"});
+
+        EXPECT_EQ(with.exit_code, c.exit_code);
+        EXPECT_EQ(with.output, without.output);
+        EXPECT_NE(with.output.find(c.error), std::string::npos) << with.output;
+        EXPECT_EQ(marked.entries(), plain.entries());
+        if (c.exit_code == 0) {
+            EXPECT_EQ(marked.read("p.msg"), plain.read("p.msg"));
+            EXPECT_EQ(marked.read("msg_code.e"), plain.read("msg_code.e"));
+        }
+    }
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include "msgproject/text_file_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace {
@@ -78,14 +80,20 @@ void MESSAGES_BUILDER::load(const std::string& file_name) {
     msg_project_ = file_name;
     try {
         msg_prj_ = read_text_file(file_name);
+        if (scan()) {
+            po().put_string("\r" + std::string(77, ' ') + "\r");
+            po().put_integer(static_cast<long long>(messages_.size()));
+            po().put_string(" messages loaded from project file '" + file_name + "'.\n");
+        }
     } catch (const files::FileFailure& failure) {
         error("MT1", file_failure_parameters(file_name, failure));
-        return;
-    }
-    if (scan()) {
-        po().put_string("\r" + std::string(77, ' ') + "\r");
-        po().put_integer(static_cast<long long>(messages_.size()));
-        po().put_string(" messages loaded from project file '" + file_name + "'.\n");
+    } catch (const std::bad_alloc&) {
+        // The file's messages have not joined the held ones; dropped, they leave room to report.
+        taken_names_.clear();
+        taken_codes_.clear();
+        taken_.clear();
+        msg_prj_.reset();
+        error("MT1", file_failure_parameters(file_name, files::FileFailure(files::Step::read, file_name, ENOMEM)));
     }
     msg_prj_.reset();
 }

@@ -7,6 +7,7 @@
 
 // The two files are replaced together or not at all, so the texts always match the codes.
 void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::string& texts_file_name) {
+    mixed_pair_.reset();
     if (!check_texts()) return;
     TextFileWriter msg_text(texts_file_name);
     write_msg_texts(msg_text);
@@ -19,6 +20,9 @@ void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::s
             for (const TextFileWriter* file : pair)
                 if (file->failure() && (file->failure()->step() == files::Step::restore) == restore)
                     error("MT1", file_failure_parameters(file->name(), *file->failure()));
+        for (std::size_t i = 0; i < 2; ++i)
+            if (const auto& lost = pair[i]->unrestored())
+                mixed_pair_ = MixedPair{pair[i]->name(), pair[1 - i]->name(), lost->existed, lost->old_content};
         return;
     }
     po().put_integer(static_cast<long long>(messages_.size()));
@@ -26,6 +30,10 @@ void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::s
     po().put_string(texts_file_name);
     po().put_string("'.\n");
     po().put_string("Class 'MESSAGE_CODE' was created and saved to file '" + class_file_name + "'.\n");
+}
+
+const std::optional<MixedPair>& MESSAGES_BUILDER::mixed_pair() const {
+    return mixed_pair_;
 }
 
 bool MESSAGES_BUILDER::check_texts() const {

@@ -57,16 +57,23 @@ bool TextFileWriter::close_together(std::span<TextFileWriter* const> writers) {
         return false;
     }
     // The failure of a file goes to its writer, found by the path the file replaces.
-    const auto blame = [&](const files::FileFailure& failure) {
+    const auto writer_of = [&](const files::FileFailure& failure) -> TextFileWriter* {
         for (TextFileWriter* writer : writers)
-            if (writer->file_->target_path() == failure.file()) writer->failure_ = failure;
+            if (writer->file_->target_path() == failure.file()) return writer;
+        return nullptr;
+    };
+    const auto blame = [&](const files::FileFailure& failure) {
+        if (TextFileWriter* writer = writer_of(failure)) writer->failure_ = failure;
     };
     try {
         files::commit_together(files);
         return true;
     } catch (const files::MixedReplacement& mixed) {
         blame(mixed);
-        for (const files::FileFailure& lost : mixed.not_restored()) blame(lost);
+        for (const files::UnrestoredFile& lost : mixed.not_restored()) {
+            blame(lost.failure);
+            if (TextFileWriter* writer = writer_of(lost.failure)) writer->unrestored_ = lost;
+        }
     } catch (const files::FileFailure& failure) {
         blame(failure);
     }
@@ -79,4 +86,8 @@ const std::string& TextFileWriter::name() const {
 
 const std::optional<files::FileFailure>& TextFileWriter::failure() const {
     return failure_;
+}
+
+const std::optional<files::UnrestoredFile>& TextFileWriter::unrestored() const {
+    return unrestored_;
 }

@@ -202,7 +202,8 @@ TEST_F(Generate, KeepsTheOldFilesWhenAWriteFails) {
 
 // The message file and the class are replaced together: whatever step of either fails, both keep
 // their old contents, the failure is told with the file, the step and the reason, and nothing
-// is printed as created. Only an old message file that cannot be put back is told as well.
+// is printed as created. Only an old message file that cannot be put back is told as well, and
+// the pair as mixed, with the file beside it that keeps the old message file.
 TEST_F(Generate, ReplacesTheTwoFilesTogetherOrNeither) {
     const struct {
         const char* label;
@@ -249,7 +250,19 @@ TEST_F(Generate, ReplacesTheTwoFilesTogetherOrNeither) {
         EXPECT_EQ(folder.read("msg_code.e"), "old class\n");
         EXPECT_EQ(folder.read("p.msg"), c.texts_after);
         EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(folder.entries(), (std::vector<std::string>{"msg_code.e", "p.msg", "p.mtf"}));
+        std::vector<std::string> entries = folder.entries();
+        const bool mixed = c.texts_after != std::string("old texts\n");
+        ASSERT_EQ(mb.mixed_pair().has_value(), mixed);
+        if (mixed) {
+            const MixedPair& pair = *mb.mixed_pair();
+            EXPECT_EQ(pair.new_file, "p.msg");
+            EXPECT_EQ(pair.old_file, "msg_code.e");
+            EXPECT_TRUE(pair.new_file_existed);
+            EXPECT_TRUE(pair.old_content.starts_with(".p.msg.")) << pair.old_content;
+            EXPECT_EQ(folder.read(pair.old_content), "old texts\n");
+            std::erase(entries, pair.old_content);
+        }
+        EXPECT_EQ(entries, (std::vector<std::string>{"msg_code.e", "p.msg", "p.mtf"}));
     }
 }
 

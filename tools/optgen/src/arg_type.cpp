@@ -3,7 +3,9 @@
 #include "optgen/tokens.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -17,11 +19,40 @@ std::string upper_case(std::string s) {
     return s;
 }
 
-// strtol's reading: leading blanks, a sign and the leading digits, 0 without digits; clamped to
-// 32 bits.
-std::int32_t to_integer(const std::string& text) {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
+// strtol's reading: leading blanks, a sign and the leading digits, 0 without digits. None beyond
+// 32 bits, which the class would hold as another number.
+std::optional<std::int32_t> to_integer(const std::string& text) {
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// strtod's reading. None for a value a double cannot hold, and for infinities and NaN, which
+// Eiffel cannot write.
+std::optional<double> to_real(const std::string& text) {
+    errno = 0;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// An Eiffel manifest text ends at the first quote no percent sign escapes; a quote inside the
+// value, or a percent sign before the closing quote, is written escaped.
+std::string eiffel_quoted(const std::string& inner, char quote) {
+    std::string text(1, quote);
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '%' && i + 1 < inner.size() && quote == '"') {
+            text += inner.substr(i, 2);
+            ++i;
+        } else if (inner[i] == quote || inner[i] == '%') {
+            text += '%';
+            text += inner[i];
+        } else {
+            text += inner[i];
+        }
+    }
+    return text + quote;
 }
 
 bool is_quoted(const std::string& text, char quote) {
@@ -45,6 +76,12 @@ std::string value_text(const ArgValue& value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.8g", std::get<double>(value));
     return text;
+}
+
+std::string eiffel_text(const ArgValue& value) {
+    const auto* s = std::get_if<std::string>(&value);
+    if (!s) return value_text(value);
+    return eiffel_quoted(s->substr(1, s->size() - 2), s->front());
 }
 
 std::string boolean_word(bool b) {
@@ -142,8 +179,14 @@ std::optional<ArgValue> ARG_TYPE::converted(const std::optional<std::string>& te
         if (text->size() != 3 || !is_quoted(*text, '\'')) return std::nullopt;
         return *text;
     }
-    if (*type == TOKENS::integer) return to_integer(*text);
-    if (*type == TOKENS::real) return std::strtod(text->c_str(), nullptr);
+    if (*type == TOKENS::integer) {
+        const auto integer = to_integer(*text);
+        return integer ? std::optional<ArgValue>(*integer) : std::nullopt;
+    }
+    if (*type == TOKENS::real) {
+        const auto real = to_real(*text);
+        return real ? std::optional<ArgValue>(*real) : std::nullopt;
+    }
     if (!is_quoted(*text, '"')) return std::nullopt;
     return *text;
 }

@@ -4,17 +4,21 @@
 #include "messages/file_failure_parameters.h"
 #include "msgproject/text_file_reader.h"
 
+#include <cerrno>
+#include <new>
+
 CMD_LINE_BULDER::CMD_LINE_BULDER(OptionReporter& reporter) : reporter_(reporter) {}
 
 void CMD_LINE_BULDER::load(const std::string& file_name) {
-    std::vector<std::string> text;
     try {
-        text = read_text_file(file_name);
+        scan(read_text_file(file_name));
     } catch (const files::FileFailure& failure) {
         reporter_.error("OG1", file_failure_parameters(file_name, failure));
         return;
+    } catch (const std::bad_alloc&) {
+        reporter_.error("OG1", file_failure_parameters(file_name, files::FileFailure(files::Step::read, file_name, ENOMEM)));
+        return;
     }
-    scan(text);
     reporter_.info("OGI01", {arguments_.size(), file_name});
 }
 

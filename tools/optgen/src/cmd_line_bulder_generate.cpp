@@ -29,7 +29,7 @@ std::string values_text(const std::vector<ArgValue>& values) {
     std::string text;
     for (const auto& v : values) {
         if (!text.empty()) text += ", ";
-        text += value_text(v);
+        text += eiffel_text(v);
     }
     return "<<" + text + ">>";
 }
@@ -42,7 +42,7 @@ std::string declaration_suffix(const ARG_TYPE& t) {
 
 std::string initial_value_text(const ARG_TYPE& t) {
     const auto& values = *t.begin_value();
-    if (t.kind() == TOKENS::once_switch) return value_text(values.front());
+    if (t.kind() == TOKENS::once_switch) return eiffel_text(values.front());
     if (t.is_file_inst()) return "arg.expand_files(" + values_text(values) + ")";
     return values_text(values);
 }

@@ -5,13 +5,26 @@
 #include "msgproject/scanner.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-constexpr std::array<std::string_view, 5> reserved_names = {"file_list", "files", "last_error", "has_error", "arg"};
+// Names a variable cannot take in the generated class: the features it declares, the arguments
+// and locals of its routines, and the reserved words of Eiffel, lower-cased as variable names are.
+constexpr std::string_view reserved_names[] = {
+    "file_list", "files", "last_error", "has_error", "arg", "arguments", "make", "make_from_string", "cmd_line",
+    "cmd_line_checked", "init", "arg_str", "arr", "wildcards", "recursive_find", "include_directories",
+    "set_name_with_directory", "file_access",
+    "agent", "alias", "all", "and", "as", "assign", "attached", "attribute", "bit", "check", "class", "convert",
+    "create", "creation", "current", "debug", "deferred", "detachable", "do", "else", "elseif", "end", "ensure",
+    "expanded", "export", "external", "false", "feature", "from", "frozen", "if", "implies", "indexing", "infix",
+    "inherit", "inspect", "invariant", "is", "like", "local", "loop", "not", "note", "obsolete", "old", "once",
+    "only", "or", "precursor", "prefix", "redefine", "reference", "rename", "require", "rescue", "result", "retry",
+    "select", "separate", "strip", "then", "true", "tuple", "undefine", "unique", "until", "variant", "void",
+    "when", "xor",
+};
 
 std::string lower_case(std::string s) {
     for (char& c : s) {
@@ -85,6 +98,8 @@ bool CMD_LINE_BULDER::scan_options(SCANNER& sc) {
 
 bool CMD_LINE_BULDER::scan_entry(SCANNER& sc) {
     sc.set_sep(" :");
+    sc.cur_char();
+    const int line = sc.line();
     const auto token = sc.get_token();
     if (!token) {
         reporter_.error("OG12", {sc.pos(), sc.line()});
@@ -95,8 +110,8 @@ bool CMD_LINE_BULDER::scan_entry(SCANNER& sc) {
         reporter_.error("OG3", {var_name});
         return false;
     }
-    if (std::ranges::find(reserved_names, var_name) != reserved_names.end()) {
-        reporter_.error("OG8", {var_name});
+    if (std::ranges::find(reserved_names, var_name) != std::end(reserved_names)) {
+        reporter_.error("OG8", {var_name, line});
         return false;
     }
     if (sc.cur_char() != ':') {

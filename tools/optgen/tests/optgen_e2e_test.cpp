@@ -85,10 +85,53 @@ TEST(Optgen, ListsDescriptionErrorsInItsOutputFileAndWritesNoClass) {
     folder.write("bad.opt", "arguments\narg : simple_switch \"x\"\n");
     const Outcome run = run_optgen(folder, "-nologo bad.opt");
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.output, "\nError OG8: 'arg' is a reserved name.\n"
+    EXPECT_EQ(run.output, "\nError OG8: 'arg' at line 2 is a reserved name.\n"
                           "File 'bad.opt' read; 0 switch definitions in all.\n");
-    EXPECT_EQ(folder.read("optgen.out"), "Error OG8: 'arg' is a reserved name.\n");
+    EXPECT_EQ(folder.read("optgen.out"), "Error OG8: 'arg' at line 2 is a reserved name.\n");
     EXPECT_EQ(folder.entries(), (Names{"bad.opt", "optgen.out"}));
+}
+
+// What the class could not hold or declare is an error that names the line; no class is written.
+TEST(Optgen, WritesNoClassThatCouldNotCompile) {
+    const struct {
+        const char* label;
+        std::string entry;
+        std::string error;
+        int definitions;  // an entry whose values failed is kept with the values before them
+    } cases[] = {
+        {"an integer beyond 32 bits", "n : list_switch [integer] \"N\" {1, 4294967296}",
+         "Error OG9: Column 45, line 3: allowed value 4294967296 is not accepted.", 2},
+        {"a real beyond a double", "r : once_switch [real] \"R\" = (1e999)",
+         "Error OG10: Column 36, line 3: initial value 1e999 is not accepted.", 2},
+        {"an Eiffel keyword", "end : simple_switch \"e\"", "Error OG8: 'end' at line 3 is a reserved name.", 1},
+        {"a feature of the class", "make : simple_switch \"m\"", "Error OG8: 'make' at line 3 is a reserved name.", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        folder.write("d.opt", "arguments\na : simple_switch \"a\"\n" + c.entry + "\n");
+        const Outcome run = run_optgen(folder, "-nologo d.opt");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.output, "\n" + c.error + "\nFile 'd.opt' read; " + std::to_string(c.definitions) +
+                                  " switch definitions in all.\n");
+        EXPECT_EQ(folder.entries(), (Names{"d.opt", "optgen.out"}));
+    }
+}
+
+// A quote inside a string or character value is part of the value; the class writes it as an
+// Eiffel escape, so that the manifest text ends where the value does.
+TEST(Optgen, WritesQuotesInsideValuesAsEiffelEscapes) {
+    TempFolder folder;
+    folder.write("d.opt", "arguments\n"
+                          "s : once_switch [string] \"S\" {\"x\"y\", \"a%\"b\", \"50%\"} = (\"x\"y\")\n"
+                          "c : list_switch [character] \"C\" {''', '%', 'a'} = (''')\n");
+    const Outcome run = run_optgen(folder, "-nologo d.opt");
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::string generated = folder.read("opt_ser.e");
+    for (const std::string line : {"      s := \"x%\"y\"\r\n", "      c := <<'%''>>\r\n",
+                                   "         s := cmd_line.once_value (arr, <<\"x%\"y\", \"a%\"b\", \"50%%\">>, \"S\")\r\n",
+                                   "         c := cmd_line.char_value (arr, <<'%'', '%%', 'a'>>)\r\n"})
+        EXPECT_NE(generated.find(line), std::string::npos) << line << "\nin\n" << generated;
 }
 
 TEST(Optgen, StopsAtCommandLineErrorsWithoutWritingAnything) {
@@ -159,6 +202,42 @@ TEST(Optgen, KeepsNoHalfWrittenClassWhenTheClassCannotBeWritten) {
                           "\nError OG1: Cannot create file 'opt_ser.e': Is a directory.\n");
     EXPECT_EQ(folder.entries(), (Names{"c.opt", "opt_ser.e", "optgen.out"}));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path("opt_ser.e")));
+}
+
+// A byte-order mark before the first line is no part of it: the description reads as without it,
+// and the lines keep their numbers.
+TEST(Optgen, SkipsAByteOrderMarkAtTheStart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* label;
+        std::string description;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {"a description", "arguments\nfo : simple_switch \"fo\"\n", 0, written},
+        {"options first", "options expand_wildcards\narguments\nfo : simple_switch \"fo\"\n", 0, written},
+        {"an error on the second line", "arguments\nend : simple_switch \"e\"\n", 1,
+         "Error OG8: 'end' at line 2 is a reserved name.\n"},
+        {"an error on the first line", "argumentz x\n", 1, "Error OG2: 'options' expected at column 10, line 1.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder plain;
+        plain.write("d.opt", c.description);
+        TempFolder marked;
+        marked.write("d.opt", mark + c.description);
+
+        const Outcome without = run_optgen(plain, "-nologo d.opt");
+        const Outcome with = run_optgen(marked, "-nologo d.opt");
+
+        EXPECT_EQ(with.exit_code, c.exit_code);
+        EXPECT_EQ(with.output, without.output);
+        EXPECT_NE(with.output.find(c.message), std::string::npos) << with.output;
+        EXPECT_EQ(marked.entries(), plain.entries());
+        if (c.exit_code == 0) {
+            EXPECT_EQ(marked.read("opt_ser.e"), plain.read("opt_ser.e"));
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ struct Parsed {
     Texts reports;
     Texts definitions;
 };
+
+std::string lower_case(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
 
 Parsed parse(const Texts& lines) {
     RecordingReporter reporter;
@@ -41,8 +48,8 @@ TEST(DescriptionParser, ReadsEntriesIntoDefinitionsSortedByVariable) {
         {"closing quotes ending their lines",
          {"arguments", "z : simple_switch \"z\"", "Y : Simple_Switch \"y\""},
          {"y : SIMPLE_SWITCH \"y\"", "z : SIMPLE_SWITCH \"z\""}},
-        {"integers convert like strtol", {"arguments", "n : list_switch [integer] \"N\" {1, x, -7y, 9999999999}"},
-         {"n : LIST_SWITCH [ INTEGER ] \"N\" { 1, 0, -7, 2147483647 }"}},
+        {"integers convert like strtol", {"arguments", "n : list_switch [integer] \"N\" {1, x, -7y, 2147483647, -2147483648}"},
+         {"n : LIST_SWITCH [ INTEGER ] \"N\" { 1, 0, -7, 2147483647, -2147483648 }"}},
         {"real initial values are not checked",
          {"arguments", "r : list_switch [real] \"R\" {1} = (2.5, 100, 0.000012345678)"},
          {"r : LIST_SWITCH [ REAL ] \"R\" { 1 } = (2.5, 100, 1.2345678e-05)"}},
@@ -76,9 +83,9 @@ TEST(DescriptionParser, ReportsTheFirstErrorWithItsParametersAndKeepsWhatWasRead
         {"empty lines only", {"", ""}, {"OG11()"}, {}},
         {"wrong first word", {"argumentz x"}, {"OG2(options, 10, 1)", "OG2(arguments, 10, 1)"}, {}},
         {"wrong option", {"options wild arguments"}, {"OG2(expand_wildcards, case_sensitive, arguments, 13, 1)"}, {}},
-        {"reserved arg", {"arguments", "arg : simple_switch \"x\""}, {"OG8(arg)"}, {}},
-        {"reserved files", {"arguments", "Files : simple_switch \"x\""}, {"OG8(files)"}, {}},
-        {"reserved file_list", {"arguments", "file_list : simple_switch \"x\""}, {"OG8(file_list)"}, {}},
+        {"reserved arg", {"arguments", "arg : simple_switch \"x\""}, {"OG8(arg, 2)"}, {}},
+        {"reserved files", {"arguments", "Files : simple_switch \"x\""}, {"OG8(files, 2)"}, {}},
+        {"reserved file_list", {"", "arguments", "", "file_list : simple_switch \"x\""}, {"OG8(file_list, 4)"}, {}},
         {"leading digit", {"arguments", "1a : simple_switch \"x\""}, {"OG3(1a)"}, {}},
         {"trailing underscore", {"arguments", "a_ : simple_switch \"x\""}, {"OG3(a_)"}, {}},
         {"no variable", {"arguments", ": simple_switch \"x\""}, {"OG12(1, 2)"}, {}},
@@ -124,6 +131,41 @@ TEST(DescriptionParser, ReportsTheFirstErrorWithItsParametersAndKeepsWhatWasRead
         EXPECT_FALSE(parsed.ok);
         EXPECT_EQ(parsed.reports, c.reports);
         EXPECT_EQ(parsed.definitions, c.definitions);
+    }
+}
+
+// A name the generated class cannot declare, or a number it would hold as another number or as
+// no Eiffel number at all, is an error that names the line.
+TEST(DescriptionParser, RefusesWhatTheClassCannotHold) {
+    for (const char* word : {"end", "Class", "feature", "do", "is", "Current", "RESULT", "void", "creation", "make",
+                             "make_from_string", "init", "arguments", "cmd_line", "cmd_line_checked", "arr",
+                             "wildcards", "arg_str"}) {
+        SCOPED_TRACE(word);
+        const auto parsed = parse({"arguments", "a : simple_switch \"a\"", std::string(word) + " : simple_switch \"x\""});
+        EXPECT_FALSE(parsed.ok);
+        EXPECT_EQ(parsed.reports, Texts{"OG8(" + lower_case(word) + ", 3)"});
+    }
+    const struct {
+        const char* label;
+        std::string entry;
+        std::string report;
+    } cases[] = {
+        {"an allowed integer beyond 32 bits", "n : list_switch [integer] \"N\" {1, 4294967296}", "OG9(45, 2, 4294967296)"},
+        {"an allowed integer below 32 bits", "n : list_switch [integer] \"N\" {-2147483649}", "OG9(43, 2, -2147483649)"},
+        {"an initial integer beyond 64 bits", "n : once_switch [integer] \"N\" = (99999999999999999999)",
+         "OG10(54, 2, 99999999999999999999)"},
+        {"an initial integer in a list", "n : list_switch [integer] \"N\" = (1, 2147483648)", "OG10(47, 2, 2147483648)"},
+        {"an initial real beyond a double", "r : once_switch [real] \"R\" = (1e999)", "OG10(36, 2, 1e999)"},
+        {"an allowed real beyond a double", "r : list_switch [real] \"R\" {2, -1e999}", "OG9(38, 2, -1e999)"},
+        {"a real too small for a double", "r : list_switch [real] \"R\" = (1e-999)", "OG10(37, 2, 1e-999)"},
+        {"an infinite real", "r : list_switch [real] \"R\" = (inf)", "OG10(34, 2, inf)"},
+        {"a real that is no number", "r : list_switch [real] \"R\" = (nan)", "OG10(34, 2, nan)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto parsed = parse({"arguments", c.entry});
+        EXPECT_FALSE(parsed.ok);
+        EXPECT_EQ(parsed.reports, Texts{c.report});
     }
 }
 

@@ -25,13 +25,14 @@ TEST(ToolgenOpt, FailsWithTheCodeOfADescriptionErrorAndWritesNothing) {
         std::string description;
         std::string errors;
     } cases[] = {
-        {"reserved name", "arguments\narg : simple_switch \"x\"", "toolgen opt: OG8 (arg)\n"},
+        {"reserved name", "arguments\narg : simple_switch \"x\"", "toolgen opt: OG8 (arg, 2)\n"},
         {"missing colon", "arguments\na simple_switch \"x\"", "toolgen opt: OG2 (:, 3, 2)\n"},
         {"once switch without type", "arguments\na : once_switch \"x\"", "toolgen opt: OG7 (, ONCE_SWITCH \"x\", a)\n"},
         {"empty description", "", "toolgen opt: OG11 ()\n"},
-        {"keyword", "arguments\nclass : simple_switch \"x\"", "toolgen opt: 'class' cannot name a member of the class\n"},
-        {"member of the class", "arguments\narguments : simple_switch \"x\"",
-         "toolgen opt: 'arguments' cannot name a member of the class\n"},
+        {"Eiffel keyword", "arguments\nclass : simple_switch \"x\"", "toolgen opt: OG8 (class, 2)\n"},
+        {"C++ keyword", "arguments\nint : simple_switch \"x\"", "toolgen opt: 'int' cannot name a member of the class\n"},
+        {"member of the class", "arguments\nstd : simple_switch \"x\"",
+         "toolgen opt: 'std' cannot name a member of the class\n"},
         {"double underscore", "arguments\na__b : simple_switch \"x\"",
          "toolgen opt: 'a__b' cannot name a member of the class\n"},
     };

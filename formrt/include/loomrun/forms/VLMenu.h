@@ -38,6 +38,8 @@ private:
     // A new text that the caller frees.
     WideText Caption(ItemHandle entry);
     bool IsHidden(ItemHandle entry) const;
+    // The entry's flags; an entry without them, which IsHidden reports, is a plain string entry.
+    UINT Flags(ItemHandle entry) const;
     // The sub-list when it has entries, else null.
     ItemHandle OpenSubList(ItemHandle entry) const;
     ItemHandle FindIn(ItemHandle list, int& ordinal) const;

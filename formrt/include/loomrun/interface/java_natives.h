@@ -1,7 +1,8 @@
 #pragma once
 
 // The natives of the Java class ox.vl.VLruntime, exported by libloomrun.so. Each gets the JNI
-// environment as its host table and the class, then the Java arguments.
+// environment as its host table and the class, then the Java arguments. Called on another
+// thread than the runtime's, each throws IllegalStateException and returns at once.
 
 #include <jni.h>
 

@@ -10,9 +10,11 @@
 #include <jni.h>
 #include <windows.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 class CLOOMRUN_AbstractContainer;
@@ -113,11 +115,17 @@ public:
     // A copy of the bound or the static text; null when neither gives one.
     WideText GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
     int32_t GetDynamicInt(ItemHandle static_item, ItemHandle dynamic_item);
-    int32_t GetOwnInt(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
-    bool GetOwnBoo(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
-    WideText GetOwnStr(PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0, PropertySign s4 = 0) const;
-    bool TestOwnFlags(int32_t mask, PropertySign s1, PropertySign s2 = 0, PropertySign s3 = 0,
-                      PropertySign s4 = 0) const;
+    // The integer or the text at the path from the widget's own item; the default, or null, when
+    // a step is missing.
+    int32_t GetOwnInt(int32_t default_value, std::initializer_list<PropertySign> path) const;
+    WideText GetOwnStr(std::initializer_list<PropertySign> path) const;
+    // Whether the path from the widget's own item leads to an item. When it does not, the form
+    // base lacks what the widget needs, and the assertion box says so, naming the path up to its
+    // first missing step; `names` names the steps, separated by '/'.
+    bool HasRequiredItem(std::string_view names, std::initializer_list<PropertySign> path);
+    // The assertion box for an item the widget needs and the form base lacks: it names the form,
+    // the widget and the item.
+    void ReportMissingItem(std::string_view item);
     // A new UTF-8 string that the caller frees with free; null when absent.
     char* GetOption(const char* name) const;
 

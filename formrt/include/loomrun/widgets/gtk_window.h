@@ -19,6 +19,10 @@ struct GTKBand {
     int32_t computed;
 };
 
+// The band a grid starts with in each direction, and takes for a band the form base leaves
+// without sizes.
+constexpr GTKBand gtk_default_band{3, 20, -1};
+
 // A cell by column, then row, both counted from 0.
 struct GTKCell {
     int32_t column;

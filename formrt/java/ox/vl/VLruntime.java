@@ -2,7 +2,9 @@ package ox.vl;
 
 // The form runtime as Java programs reach it. Class names may use '.' or '/' between package
 // and class; the first display registers "<class name>.vlf" and "<class name>.vlx" as bases
-// unless the program added a base of its own first.
+// unless the program added a base of its own first. Every native runs on the thread that first
+// used this class, as the forms and their windows do; from any other thread it throws
+// IllegalStateException and changes nothing.
 public final class VLruntime {
     static {
         System.loadLibrary("loomrun");

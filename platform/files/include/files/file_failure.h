@@ -6,10 +6,13 @@
 
 namespace files {
 
-// The step of reading or replacing a file that failed, as messages name it.
-enum class Step { open, read, create, write, sync, rename, restore };
+// The step of reading or replacing a file that failed, as messages name it. `replace` is the
+// refusal to replace a file the user may not write.
+enum class Step { open, read, create, write, sync, owner, mode, attributes, rename, restore, replace };
 
-// The step's word: "open", "read", "create", "write", "sync", "rename" or "restore".
+// The step's words, which read as "cannot <words> <file>": "open", "read", "create", "write",
+// "sync", "set the owner of", "set the mode of", "copy the extended attributes of", "rename",
+// "restore" or "replace".
 const char* step_name(Step step);
 
 // A file that could not be read or replaced: the file, the step and the system's error.
@@ -28,17 +31,28 @@ private:
     std::string file_;
 };
 
+// A file of a partly replaced group that holds its new content, since its old one could not be
+// put back.
+struct UnrestoredFile {
+    // Why not: step restore, the file and the system's error.
+    FileFailure failure;
+    // False when the file is new: it had no old content.
+    bool existed = true;
+    // The file beside it that keeps its old content, left for the user; empty when no copy of the
+    // old content could be made, which is then lost.
+    std::string old_content;
+};
+
 // Files replaced together that ended up partly replaced: the failure stopped the replacement,
-// and the files of not_restored (step restore) hold their new content, since their old one could
-// not be put back.
+// and the files of not_restored hold their new content.
 class MixedReplacement : public FileFailure {
 public:
-    MixedReplacement(const FileFailure& failure, std::vector<FileFailure> not_restored);
+    MixedReplacement(const FileFailure& failure, std::vector<UnrestoredFile> not_restored);
 
-    const std::vector<FileFailure>& not_restored() const { return not_restored_; }
+    const std::vector<UnrestoredFile>& not_restored() const { return not_restored_; }
 
 private:
-    std::vector<FileFailure> not_restored_;
+    std::vector<UnrestoredFile> not_restored_;
 };
 
 }  // namespace files

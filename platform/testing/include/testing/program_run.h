@@ -24,6 +24,8 @@ public:
     StartedProgram& operator=(const StartedProgram&) = delete;
 
     void send(int signal) const;
+    // Its process id, for a look at /proc while it runs.
+    pid_t id() const { return id_; }
     // Reads its output to the end and waits for it.
     ProgramRun finish();
 

@@ -15,4 +15,10 @@ void draw_arrow_glyph(HDC dc, POINT centre, ArrowDirection direction, HBRUSH ink
     }
 }
 
+void draw_arrow_button(HDC dc, RECT box, ArrowDirection direction, HBRUSH ink) {
+    FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+    draw_arrow_glyph(dc, {(box.left + box.right) / 2, (box.top + box.bottom) / 2}, direction, ink);
+}
+
 }  // namespace win32

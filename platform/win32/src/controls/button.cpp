@@ -16,6 +16,8 @@
 namespace win32 {
 namespace {
 
+constexpr int push_focus_inset = 3;
+
 struct ButtonState {
     UINT check = BST_UNCHECKED;
     bool pushed = false;
@@ -150,13 +152,30 @@ LRESULT dialog_code(HWND window) {
     }
 }
 
+// The focused button shows a dotted frame inside its edges.
 void draw_push(HWND window, const ButtonState& state, HDC dc, RECT client) {
     DrawEdge(dc, &client, state.pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     if (button_type(window) == BS_DEFPUSHBUTTON) FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
     draw_control_text(window, dc, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (!state.focused) return;
+    RECT focus = client;
+    InflateRect(&focus, -push_focus_inset, -push_focus_inset);
+    DrawFocusRect(dc, &focus);
 }
 
 constexpr int mark_size = radio_mark_size;
+
+// A focused check box or radio button frames its text, a pixel clear of it.
+void draw_text_focus(HWND window, HDC dc, const RECT& text) {
+    const std::u16string caption = control_text(window);
+    if (caption.empty()) return;
+    RECT measured = text;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
+    const LONG height = measured.bottom - measured.top;
+    const LONG top = (text.top + text.bottom - height) / 2;
+    RECT focus{text.left - 1, top - 1, std::min(measured.right, text.right) + 1, top + height + 1};
+    DrawFocusRect(dc, &focus);
+}
 
 void draw_check_mark(HDC dc, RECT box, UINT check) {
     if (check == BST_UNCHECKED) return;
@@ -190,15 +209,18 @@ void draw_checkable(HWND window, const ButtonState& state, HDC dc, RECT client) 
         text.left = box.right + 4;
     }
     draw_control_text(window, dc, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (state.focused) draw_text_focus(window, dc, text);
 }
 
 // The inside belongs to the controls that the box frames, which lie below it in Z order (a
-// group box comes before its controls): only the caption gets the background.
-void draw_group(HWND window, HDC dc, RECT client, HBRUSH background) {
+// group box comes before its controls): only the caption gets the background. The caption is a
+// line of the font high, so descenders show whole, and the frame runs through its middle.
+void draw_group(HWND window, const ButtonState& state, HDC dc, RECT client, HBRUSH background) {
+    const int caption_height = line_height(window, state.look);
     RECT frame = client;
-    frame.top += 6;
+    frame.top += caption_height / 2;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    RECT text{client.left + 8, client.top, client.right - 8, client.top + 14};
+    RECT text{client.left + 8, client.top, client.right - 8, client.top + caption_height};
     const std::u16string caption = control_text(window);
     RECT caption_box = text;
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &caption_box, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
@@ -219,7 +241,7 @@ void paint(HWND window, const ButtonState& state, HDC dc) {
         parent_brush(window, dc, is_push(type) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, COLOR_BTNFACE);
     if (state.look.font) SelectObject(dc, state.look.font);
     if (type == BS_GROUPBOX) {
-        draw_group(window, dc, client, background);
+        draw_group(window, state, dc, client, background);
         return;
     }
     FillRect(dc, &client, background);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../lasting_state.h"
+#include "arrow_glyph.h"
 #include "control_classes.h"
 #include "control_look.h"
 #include "control_paint.h"
@@ -19,6 +20,7 @@ namespace {
 // The window spans the field and, below it, the dropped list; the list shows only while dropped.
 constexpr int field_height = 20;
 constexpr int item_height = 16;
+constexpr int edge_width = 2;
 
 struct ComboItem {
     std::u16string text;
@@ -109,6 +111,50 @@ void draw_item(HDC dc, const ComboItem& item, RECT row) {
               DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
+bool has_button(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & 0x3) != CBS_SIMPLE; }
+
+bool is_drop_down_list(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST; }
+
+// The field inside its sunken edge: the chosen item's text, then the button that drops the list.
+void draw_field(HWND window, const ComboBoxState& state, HDC dc, RECT field) {
+    InflateRect(&field, -edge_width, -edge_width);
+    if (has_button(window)) {
+        const RECT button{field.right - GetSystemMetrics(SM_CXVSCROLL), field.top, field.right, field.bottom};
+        draw_arrow_button(dc, button, ArrowDirection::down,
+                          GetSysColorBrush(IsWindowEnabled(window) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        field.right = button.left;
+    }
+    if (state.selected < 0) return;
+    const ComboItem& item = state.items[static_cast<std::size_t>(state.selected)];
+    // A focused drop-down list marks its text as chosen and framed, where the keys act on it.
+    if (!is_drop_down_list(window) || GetFocus() != window) {
+        draw_item(dc, item, field);
+        return;
+    }
+    RECT chosen = field;
+    InflateRect(&chosen, -1, -1);
+    FillRect(dc, &chosen, GetSysColorBrush(COLOR_HIGHLIGHT));
+    const COLORREF text_colour = SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    draw_item(dc, item, field);
+    SetTextColor(dc, text_colour);
+    DrawFocusRect(dc, &chosen);
+}
+
+// The dropped list lies below the field in a frame of its own.
+void draw_list(const ComboBoxState& state, HDC dc, RECT list, HBRUSH background) {
+    FillRect(dc, &list, background);
+    const COLORREF text_colour = GetTextColor(dc);
+    for (int i = 0; i < count(state); ++i) {
+        const RECT row{list.left, list.top + i * item_height, list.right, list.top + (i + 1) * item_height};
+        if (row.top >= list.bottom) break;
+        if (i == state.selected) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+        SetTextColor(dc, i == state.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_colour);
+        draw_item(dc, state.items[static_cast<std::size_t>(i)], row);
+    }
+    SetTextColor(dc, text_colour);
+    FrameRect(dc, &list, GetSysColorBrush(COLOR_WINDOWFRAME));
+}
+
 void paint(HWND window, const ComboBoxState& state, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
@@ -118,18 +164,8 @@ void paint(HWND window, const ComboBoxState& state, HDC dc) {
     DrawEdge(dc, &field, EDGE_SUNKEN, BF_RECT);
     if (state.look.font) SelectObject(dc, state.look.font);
     SetBkMode(dc, TRANSPARENT);
-    if (state.selected >= 0) draw_item(dc, state.items[static_cast<std::size_t>(state.selected)], field);
-    if (!state.dropped) return;
-    RECT list{0, field_height, client.right, client.bottom};
-    FillRect(dc, &list, background);
-    const COLORREF text_colour = GetTextColor(dc);
-    for (int i = 0; i < count(state); ++i) {
-        const RECT row{0, field_height + i * item_height, client.right, field_height + (i + 1) * item_height};
-        if (row.top >= client.bottom) break;
-        if (i == state.selected) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
-        SetTextColor(dc, i == state.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_colour);
-        draw_item(dc, state.items[static_cast<std::size_t>(i)], row);
-    }
+    draw_field(window, state, dc, field);
+    if (state.dropped) draw_list(state, dc, {0, field_height, client.right, client.bottom}, background);
 }
 
 // Below a closed field the window shows nothing, so clicks there reach what lies beneath.

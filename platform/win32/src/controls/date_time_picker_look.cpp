@@ -39,20 +39,14 @@ void draw_check(HDC dc, RECT box, bool checked) {
 void draw_button(HWND picker, HDC dc, RECT button) {
     const HBRUSH ink = GetSysColorBrush(IsWindowEnabled(picker) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     if (!has_style(picker, DTS_UPDOWN)) {
-        FillRect(dc, &button, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(dc, &button, EDGE_RAISED, BF_RECT);
-        draw_arrow_glyph(dc, {(button.left + button.right) / 2, (button.top + button.bottom) / 2}, ArrowDirection::down,
-                         ink);
+        draw_arrow_button(dc, button, ArrowDirection::down, ink);
         return;
     }
     const int middle = (button.top + button.bottom) / 2;
     for (const bool up : {true, false}) {
-        RECT half = up ? RECT{button.left, button.top, button.right, middle}
-                       : RECT{button.left, middle, button.right, button.bottom};
-        FillRect(dc, &half, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(dc, &half, EDGE_RAISED, BF_RECT);
-        draw_arrow_glyph(dc, {(half.left + half.right) / 2, (half.top + half.bottom) / 2},
-                         up ? ArrowDirection::up : ArrowDirection::down, ink);
+        const RECT half = up ? RECT{button.left, button.top, button.right, middle}
+                             : RECT{button.left, middle, button.right, button.bottom};
+        draw_arrow_button(dc, half, up ? ArrowDirection::up : ArrowDirection::down, ink);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "control_paint.h"
 #include "control_states.h"
 #include "edit_lines.h"
+#include "edit_painter.h"
 #include "parent_notice.h"
 #include "row_scroll_bar.h"
 
@@ -131,33 +132,10 @@ void paste(HWND window, EditState& state) {
     if (cut) notify_parent(window, EN_MAXTEXT);
 }
 
-void move_caret(HWND window, EditState& state, std::size_t caret) {
-    state.anchor = state.caret = caret;
-    InvalidateRect(window, nullptr, TRUE);
-}
-
-void on_key(HWND window, EditState& state, WPARAM key) {
-    const std::size_t length = stored_text(window).size();
-    switch (key) {
-        case VK_LEFT:
-            move_caret(window, state,
-                       state.anchor != state.caret ? selection_start(state)
-                       : state.caret > 0           ? state.caret - 1
-                                                   : 0);
-            break;
-        case VK_RIGHT:
-            move_caret(window, state,
-                       state.anchor != state.caret ? selection_end(state) : std::min(state.caret + 1, length));
-            break;
-        case VK_HOME: move_caret(window, state, 0); break;
-        case VK_END: move_caret(window, state, length); break;
-        case VK_DELETE:
-            if (has_style(window, ES_READONLY)) return;
-            if (state.anchor == state.caret && state.caret < length) state.anchor = state.caret + 1;
-            replace_selection(window, state, u"");
-            break;
-        default: break;
-    }
+void delete_forward(HWND window, EditState& state) {
+    if (has_style(window, ES_READONLY)) return;
+    if (state.anchor == state.caret && state.caret < stored_text(window).size()) state.anchor = state.caret + 1;
+    replace_selection(window, state, u"");
 }
 
 // A negative start removes the selection; a negative end reaches the end of the text.
@@ -197,13 +175,34 @@ LRESULT dialog_code(HWND window, LPARAM lparam) {
     return code | DLGC_WANTALLKEYS;
 }
 
-// The lines of a multi-line edit in the font selected into the DC; they wrap at the client
-// width unless the edit scrolls sideways.
+// The text as the edit shows it: a password edit shows a star for each character.
+std::u16string shown_text(HWND window) {
+    std::u16string text = stored_text(window);
+    if (has_style(window, ES_PASSWORD)) text.assign(text.size(), u'*');
+    return text;
+}
+
+// The area the text is drawn in, inside the client area's margin.
+RECT text_area(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return {client.left + text_margin, client.top + text_margin, client.right - text_margin,
+            client.bottom - text_margin};
+}
+
+int text_room(HWND window) {
+    const RECT area = text_area(window);
+    return std::max(1, static_cast<int>(area.right - area.left));
+}
+
+// Multi-line edits wrap their lines at the client width unless they scroll sideways.
+bool wraps(HWND window) { return !has_style(window, ES_AUTOHSCROLL | WS_HSCROLL); }
+
+// The lines of a multi-line edit in the font selected into the DC.
 std::vector<EditLine> lines_in(HWND window, HDC dc, std::u16string_view text) {
     RECT client;
     GetClientRect(window, &client);
-    const bool wrap = !has_style(window, ES_AUTOHSCROLL | WS_HSCROLL);
-    return edit_lines(dc, text, client.right - 2 * text_margin, wrap);
+    return edit_lines(dc, text, client.right - 2 * text_margin, wraps(window));
 }
 
 // What a multi-line edit shows: its lines, how many fit, how wide they are, in the edit's font.
@@ -271,38 +270,109 @@ std::size_t line_of(const EditView& view, std::size_t position) {
     return index;
 }
 
-// After a key or a change of a multi-line edit the caret's line comes into sight.
-void follow_caret(HWND window, EditState& state) {
-    if (!has_style(window, ES_MULTILINE)) return;
-    const std::u16string text = stored_text(window);
-    const EditView view = view_of(window, state, text);
-    const int line = static_cast<int>(line_of(view, std::min(state.caret, text.size())));
-    int first = state.first_line;
-    if (line < first) first = line;
-    if (line >= first + view.rows) first = line - view.rows + 1;
-    scroll_to(window, state, view, first, state.left);
+// The pixels scrolled sideways that bring a caret at caret_x into a view `room` wide.
+int left_showing(int caret_x, int left, int room) {
+    if (caret_x < left) return caret_x;
+    if (caret_x >= left + room) return caret_x - room + 1;
+    return left;
 }
 
-// Up and Down move the caret a line, Page Up and Page Down a page of lines; it keeps its place
-// within the line as far as the line reaches.
-void move_by_lines(HWND window, EditState& state, WPARAM key) {
-    const std::u16string text = stored_text(window);
-    const EditView view = view_of(window, state, text);
-    const int lines = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_PRIOR ? -view.rows : view.rows;
-    const std::size_t caret = std::min(state.caret, text.size());
-    const std::size_t from = line_of(view, caret);
-    const int to = std::clamp(static_cast<int>(from) + lines, 0, view.count() - 1);
-    const EditLine& target = view.lines[static_cast<std::size_t>(to)];
-    state.anchor = state.caret = std::min(target.start + (caret - view.lines[from].start), target.end);
+// A single-line edit scrolls sideways as far as its text and the caret after it need.
+void follow_caret_along(HWND window, EditState& state) {
+    const std::u16string text = shown_text(window);
+    const HDC dc = GetDC(window);
+    if (state.look.font) SelectObject(dc, state.look.font);
+    const EditPainter measure(dc, text, {});
+    const int caret_x = measure.width(0, std::min(state.caret, text.size()));
+    const int text_width = measure.width(0, text.size());
+    ReleaseDC(window, dc);
+    const int room = text_room(window);
+    const int left = std::clamp(left_showing(caret_x, state.left, room), 0, std::max(0, text_width + 1 - room));
+    if (left == state.left) return;
+    state.left = left;
     InvalidateRect(window, nullptr, TRUE);
 }
 
+// After a key or a change the caret comes into sight: its line, and where lines do not wrap, its
+// place along the line.
+void follow_caret(HWND window, EditState& state) {
+    if (!has_style(window, ES_MULTILINE)) {
+        follow_caret_along(window, state);
+        return;
+    }
+    const std::u16string text = stored_text(window);
+    const EditView view = view_of(window, state, text);
+    const std::size_t caret = std::min(state.caret, text.size());
+    const EditLine& caret_line = view.lines[line_of(view, caret)];
+    const int line = static_cast<int>(line_of(view, caret));
+    int first = state.first_line;
+    if (line < first) first = line;
+    if (line >= first + view.rows) first = line - view.rows + 1;
+    int left = state.left;
+    if (!wraps(window)) {
+        const HDC dc = GetDC(window);
+        if (state.look.font) SelectObject(dc, state.look.font);
+        left = left_showing(EditPainter(dc, text, {}).width(caret_line.start, caret), state.left, view.width);
+        ReleaseDC(window, dc);
+    }
+    scroll_to(window, state, view, first, left);
+}
+
+// Home and End go to the ends of the caret's line, Up and Down a line, Page Up and Page Down a
+// page, which they also scroll the view by. The caret keeps its place within the line as far as
+// the line reaches. A wrapped line ends before the blank it wrapped at, where the caret stays on it.
+std::size_t moved_along_lines(HWND window, EditState& state, WPARAM key, const std::u16string& text) {
+    const EditView view = view_of(window, state, text);
+    const std::size_t caret = std::min(state.caret, text.size());
+    const std::size_t from = line_of(view, caret);
+    const EditLine& line = view.lines[from];
+    if (key == VK_HOME) return line.start;
+    if (key == VK_END) return line.soft && line.end > line.start ? line.end - 1 : line.end;
+    const int lines = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_PRIOR ? -view.rows : view.rows;
+    if (key == VK_PRIOR || key == VK_NEXT) scroll_to(window, state, view, state.first_line + lines, state.left);
+    const int to = std::clamp(static_cast<int>(from) + lines, 0, view.count() - 1);
+    const EditLine& target = view.lines[static_cast<std::size_t>(to)];
+    return std::min(target.start + (caret - line.start), target.end);
+}
+
+// Where a key moves the caret; nothing for a key that moves none. Without Shift, Left and Right
+// take the caret to the selection's ends; with Ctrl, Home and End to the text's.
+std::optional<std::size_t> moved_caret(HWND window, EditState& state, WPARAM key, bool extend, bool control) {
+    const std::u16string text = stored_text(window);
+    const std::size_t caret = std::min(state.caret, text.size());
+    const bool collapse = state.anchor != state.caret && !extend;
+    const bool multi_line = has_style(window, ES_MULTILINE);
+    switch (key) {
+        case VK_LEFT: return collapse ? selection_start(state) : caret > 0 ? caret - 1 : 0;
+        case VK_RIGHT: return collapse ? selection_end(state) : std::min(caret + 1, text.size());
+        case VK_HOME:
+            if (control || !multi_line) return 0;
+            break;
+        case VK_END:
+            if (control || !multi_line) return text.size();
+            break;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+            if (!multi_line) return std::nullopt;
+            break;
+        default: return std::nullopt;
+    }
+    return moved_along_lines(window, state, key, text);
+}
+
+// Shift with a moving key moves the caret and keeps the other end of the selection.
 void on_key_down(HWND window, EditState& state, WPARAM key) {
-    const bool by_lines = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
-    if (by_lines && has_style(window, ES_MULTILINE)) {
-        move_by_lines(window, state, key);
+    if (key == VK_DELETE) {
+        delete_forward(window, state);
     } else {
-        on_key(window, state, key);
+        const bool extend = GetKeyState(VK_SHIFT) < 0;
+        const std::optional<std::size_t> caret = moved_caret(window, state, key, extend, GetKeyState(VK_CONTROL) < 0);
+        if (!caret) return;
+        state.caret = *caret;
+        if (!extend) state.anchor = *caret;
+        InvalidateRect(window, nullptr, TRUE);
     }
     follow_caret(window, state);
 }
@@ -350,6 +420,29 @@ std::optional<LRESULT> read_with_soft_breaks(HWND window, const EditState& state
     return copy_text(formatted, reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam));
 }
 
+// Where a line starts: as the edit aligns it while the view is not scrolled sideways and the
+// line fits, else where the sideways scroll puts it.
+int line_left(HWND window, const RECT& area, int line_width, int scrolled) {
+    const int room = area.right - area.left;
+    if (scrolled == 0 && line_width <= room) {
+        if (has_style(window, ES_RIGHT)) return area.right - line_width;
+        if (has_style(window, ES_CENTER)) return area.left + (room - line_width) / 2;
+    }
+    return area.left - scrolled;
+}
+
+// The focused edit shows its caret and its selection; another one its selection only with
+// ES_NOHIDESEL.
+EditPainter painter_of(HWND window, const EditState& state, HDC dc, std::u16string_view text) {
+    EditPainter painter(dc, text, text_area(window));
+    const bool focused = GetFocus() == window;
+    if (focused || has_style(window, ES_NOHIDESEL)) {
+        painter.show_selection({std::min(selection_start(state), text.size()), std::min(selection_end(state), text.size())});
+    }
+    if (focused) painter.show_caret(std::min(state.caret, text.size()));
+    return painter;
+}
+
 void paint(HWND window, const EditState& state, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
@@ -359,25 +452,23 @@ void paint(HWND window, const EditState& state, HDC dc) {
         dc, &client,
         parent_brush(window, dc, inert ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, inert ? COLOR_BTNFACE : COLOR_WINDOW));
     if (state.look.font) SelectObject(dc, state.look.font);
-    std::u16string text = stored_text(window);
-    if (has_style(window, ES_PASSWORD)) text.assign(text.size(), u'*');
-    RECT area{client.left + text_margin, client.top + text_margin, client.right - text_margin,
-              client.bottom - text_margin};
-    const UINT format =
-        (has_style(window, ES_RIGHT) ? DT_RIGHT : has_style(window, ES_CENTER) ? DT_CENTER : DT_LEFT) |
-        DT_SINGLELINE | DT_NOPREFIX;
+    const std::u16string text = shown_text(window);
+    const RECT area = text_area(window);
     SetBkMode(dc, TRANSPARENT);
+    const EditPainter painter = painter_of(window, state, dc, text);
     if (!has_style(window, ES_MULTILINE)) {
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+        const EditLine line{0, text.size(), false};
+        painter.draw_line(line, line_left(window, area, painter.width(0, text.size()), state.left), area.top);
         return;
     }
     const EditView view = view_in(window, dc, text);
     show_view(window, state, view);
-    area.left -= state.left;
+    int top = area.top;
     for (std::size_t index = static_cast<std::size_t>(state.first_line); index < view.lines.size(); ++index) {
+        if (top >= area.bottom) break;
         const EditLine& line = view.lines[index];
-        DrawTextW(dc, text.c_str() + line.start, static_cast<int>(line.end - line.start), &area, format);
-        area.top += view.line_height;
+        painter.draw_line(line, line_left(window, area, painter.width(line.start, line.end), state.left), top);
+        top += view.line_height;
     }
 }
 
@@ -421,7 +512,10 @@ std::optional<LRESULT> handle(HWND window, EditState& state, UINT message, WPARA
             return result;
         }
         case EM_GETSEL: return get_selection(state, wparam, lparam);
-        case EM_SETSEL: set_selection(window, state, wparam, lparam); return 0;
+        case EM_SETSEL:
+            set_selection(window, state, wparam, lparam);
+            follow_caret(window, state);
+            return 0;
         case EM_REPLACESEL:
             if (lparam) replace_selection(window, state, reinterpret_cast<LPCWSTR>(lparam));
             return 0;

@@ -221,6 +221,11 @@ void paint(HWND window, const ListBoxState& state, HDC dc) {
         DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &row,
                   DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
+    // The focused list box frames the item the keys move from, the first row when it is empty.
+    if (GetFocus() != window) return;
+    const int caret_row = (count(state) > 0 ? state.caret : 0) - state.top;
+    RECT focus{0, caret_row * item_height, client.right, (caret_row + 1) * item_height};
+    if (focus.top >= 0 && focus.top < client.bottom) DrawFocusRect(dc, &focus);
 }
 
 std::optional<LRESULT> handle(HWND window, ListBoxState& state, UINT message, WPARAM wparam, LPARAM lparam) {

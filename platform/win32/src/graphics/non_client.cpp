@@ -59,16 +59,14 @@ void raised_box(HDC dc, RECT box) {
     DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
 }
 
-void arrow_button(HDC dc, RECT box, ArrowDirection direction) {
-    raised_box(dc, box);
-    draw_arrow_glyph(dc, {(box.left + box.right) / 2, (box.top + box.bottom) / 2}, direction,
-                     GetSysColorBrush(COLOR_BTNTEXT));
-}
-
 void paint_bar(HDC dc, const BarLayout& bar) {
     fill(dc, bar.span(bar.start, bar.end), COLOR_SCROLLBAR);
-    arrow_button(dc, bar.span(bar.start, bar.start + bar.arrow), bar.vertical ? ArrowDirection::up : ArrowDirection::left);
-    arrow_button(dc, bar.span(bar.end - bar.arrow, bar.end), bar.vertical ? ArrowDirection::down : ArrowDirection::right);
+    // A bar with nothing to scroll greys its arrows, as it does not move.
+    const HBRUSH ink = GetSysColorBrush(bar.scrolls ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    draw_arrow_button(dc, bar.span(bar.start, bar.start + bar.arrow),
+                      bar.vertical ? ArrowDirection::up : ArrowDirection::left, ink);
+    draw_arrow_button(dc, bar.span(bar.end - bar.arrow, bar.end),
+                      bar.vertical ? ArrowDirection::down : ArrowDirection::right, ink);
     if (bar.thumb_start) raised_box(dc, bar.span(*bar.thumb_start, *bar.thumb_start + bar.thumb_length));
 }
 

@@ -6,7 +6,12 @@
 
 namespace win32 {
 
-// Writes the buffer as an 8-bit RGB PNG; false when the file cannot be written.
-bool write_png(const PixelBuffer& buffer, const std::string& path);
+// The buffer as the bytes of an 8-bit RGB PNG file.
+std::string encode_png(const PixelBuffer& buffer);
+
+// Replaces the file at path with the buffer as a PNG through the safe writer, so a failed write
+// leaves the earlier file whole. Throws files::FileFailure, which names the file and the reason;
+// std::invalid_argument for an empty buffer.
+void write_png(const PixelBuffer& buffer, const std::string& path);
 
 }  // namespace win32

@@ -61,6 +61,7 @@ PixelBuffer render_window(HWND window) {
 bool win32::user::snapshot(HWND window, const std::string& path) {
     return win32::exported_call("snapshot", false, [&] {
         if (!win32::find_window(window)) return false;
-        return win32::write_png(win32::render_window(window), path);
+        win32::write_png(win32::render_window(window), path);
+        return true;
     });
 }

@@ -1,9 +1,13 @@
 #include "user_script.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "../kernel/process_end.h"
 #include "../lasting_state.h"
@@ -40,9 +44,16 @@ bool read_script() {
     person.script_read = true;
     const char* path = std::getenv("WIN32_SCRIPT");
     if (!path || !*path) return true;
+    const std::string cannot_read = std::string("win32: cannot read the script ") + path + ": ";
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code unknown;
+    if (std::filesystem::is_directory(path, unknown)) {
+        fail(cannot_read + "it is a folder");
+        return false;
+    }
     std::ifstream file(path);
     if (!file) {
-        fail(std::string("win32: cannot read the script ") + path);
+        fail(cannot_read + std::strerror(errno));
         return false;
     }
     std::string line;
@@ -53,6 +64,10 @@ bool read_script() {
             fail("win32: script line " + std::to_string(number) + ": " + error.message());
             return false;
         }
+    }
+    if (file.bad()) {
+        fail(cannot_read + std::strerror(errno));
+        return false;
     }
     return true;
 }
@@ -88,10 +103,11 @@ Step take_step() {
     return step;
 }
 
-bool perform(const Step& step) {
+// Runs what a step causes; false once its failure is told.
+template <typename Action>
+bool attempt(const Step& step, Action&& action) {
     try {
-        snapshot_before_step();
-        run_input_step(step);
+        action();
         return true;
     } catch (const StepRefused& refusal) {
         fail(where(step) + refusal.message());
@@ -99,6 +115,23 @@ bool perform(const Step& step) {
     } catch (const std::runtime_error& error) {
         fail(where(step) + error.what());
         return false;
+    }
+}
+
+bool perform(const Step& step) {
+    return attempt(step, [&] {
+        snapshot_before_step();
+        run_input_step(step);
+    });
+}
+
+// A person may look at the screen while it asks them something: the snapshots before the answer.
+bool take_snapshots_before_answer() {
+    for (;;) {
+        if (!read_script()) return false;
+        const auto& steps = the_user().steps;
+        if (steps.empty() || steps.front().name != "snapshot") return true;
+        if (!perform(take_step())) return false;
     }
 }
 
@@ -128,12 +161,14 @@ public:
     std::optional<std::vector<StepArgument>> take_answer(std::string_view name) override {
         // The user waited for this.
         if (waiting_in_real_time()) stop_clock();
+        if (!take_snapshots_before_answer()) return std::nullopt;
         const Step* step = next_step(false);
         if (!step) return std::nullopt;
         if (step->name != name) {
             fail(where(*step) + what_waits() + " waits for the user, not for " + step->name);
             return std::nullopt;
         }
+        if (!attempt(*step, snapshot_before_step)) return std::nullopt;
         return take_step().arguments;
     }
 };

@@ -50,6 +50,7 @@ int message_box(HWND owner, const std::string& text, const std::string& caption,
     const std::vector<HWND> disabled = disable_for_box(owner, type);
     // The box takes the activation while it is open and gives it back when answered.
     const HWND active = active_window();
+    const ShownBox shown({caption, text, type, active ? active : root_of(owner)});
     set_active(nullptr, WA_INACTIVE);
     // What is queued runs first; boxes it opens take their answers before this one.
     MSG message;

@@ -142,10 +142,16 @@ void drop_messages_for(HWND window) {
     std::erase_if(queue().posted, [&](const MSG& message) { return message.hwnd == window; });
 }
 
+// A loop that finds its whole queue empty has caught up, as one waiting for the user would: it
+// does not spin, however many messages it dispatched before.
 bool peek_message(MSG& message, const PeekFilter& filter) {
     const bool found = peek_posted(message, filter) || peek_input(message, filter) || peek_quit(message, filter) ||
                        peek_paint(message, filter) || peek_timer(message, filter);
-    if (found) message.time = tick_count();
+    if (found) {
+        message.time = tick_count();
+    } else if (!filter.window && filter.first == 0 && filter.last == 0) {
+        reset_dispatch_count();
+    }
     return found;
 }
 

@@ -44,7 +44,9 @@ std::optional<BarLayout> bar_layout(const Window& window, int bar) {
     }
     layout.across_high = layout.across_low + scroll_bar_width;
     layout.arrow = std::min(scroll_bar_width, (layout.end - layout.start) / 2);
-    place_thumb(layout, layout.vertical ? window.vertical_bar : window.horizontal_bar);
+    const ScrollBarState& state = layout.vertical ? window.vertical_bar : window.horizontal_bar;
+    layout.scrolls = state.max > state.min && (state.page == 0 || state.page < range_of(state));
+    place_thumb(layout, state);
     return layout;
 }
 

@@ -22,6 +22,7 @@ struct BarLayout {
     int arrow = 0;
     std::optional<int> thumb_start;  // along the bar
     int thumb_length = 0;
+    bool scrolls = false;  // the range is larger than a page: the arrows are enabled
 
     RECT span(int from, int to) const {
         return vertical ? RECT{across_low, from, across_high, to} : RECT{from, across_low, to, across_high};

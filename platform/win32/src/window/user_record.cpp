@@ -20,6 +20,7 @@ struct Record {
     std::uint64_t dispatches = 0;
     user::FailureHandler handler;
     std::vector<user::Box> boxes;
+    std::vector<BoxOnScreen> shown_boxes;
 };
 
 Record& the_record() {
@@ -119,6 +120,15 @@ std::size_t record_box(user::Box box) {
 void set_box_answer(std::size_t box, int answer) {
     auto& boxes = the_record().boxes;
     if (box < boxes.size()) boxes[box].answer = answer;
+}
+
+ShownBox::ShownBox(BoxOnScreen box) { the_record().shown_boxes.push_back(std::move(box)); }
+
+ShownBox::~ShownBox() { the_record().shown_boxes.pop_back(); }
+
+const BoxOnScreen* box_on_screen() {
+    const auto& shown = the_record().shown_boxes;
+    return shown.empty() ? nullptr : &shown.back();
 }
 
 }  // namespace win32

@@ -21,9 +21,10 @@ bool in_test();
 // Failures go to the handler from now on; the recorded boxes and the dispatch count are forgotten.
 void start_record(user::FailureHandler handler);
 
-// A loop that dispatches too many messages without a step of the user spins: the script fails.
+// A loop that dispatches too many messages without a step of the user, and without finding its
+// queue empty, spins: the script fails.
 void count_dispatch();
-// A step of the user came.
+// A step of the user came, or the queue was found empty.
 void reset_dispatch_count();
 
 // The innermost Waiting's name, or the message loop's.
@@ -41,5 +42,26 @@ public:
 // Message boxes are recorded when they open and get their answer when it comes.
 std::size_t record_box(user::Box box);
 void set_box_answer(std::size_t box, int answer);
+
+// A message box as a picture of the screen shows it: over the window that was active when it
+// opened (null when none was).
+struct BoxOnScreen {
+    std::string caption;
+    std::string text;
+    UINT flags = 0;
+    HWND over = nullptr;
+};
+
+// Keeps a box on the screen while it lives; boxes opened meanwhile lie above it.
+class ShownBox {
+public:
+    explicit ShownBox(BoxOnScreen box);
+    ~ShownBox();
+    ShownBox(const ShownBox&) = delete;
+    ShownBox& operator=(const ShownBox&) = delete;
+};
+
+// The topmost box on the screen; null when none is.
+const BoxOnScreen* box_on_screen();
 
 }  // namespace win32

@@ -18,6 +18,17 @@
 
 class SCANNER;
 
+// A generated pair of which one file holds its new content and the other its old one.
+struct MixedPair {
+    // The files as generate was given them.
+    std::string new_file;
+    std::string old_file;
+    // False when the new file did not exist before.
+    bool new_file_existed = true;
+    // Where the new file's old content is kept; empty when it could not be kept.
+    std::string old_content;
+};
+
 // A message project in memory: its types and messages, read from and saved to project files,
 // and the message-code class and message file made from it. Errors go to the reporter by code,
 // progress and results to the output object.
@@ -30,7 +41,8 @@ public:
     void make();
 
     // Adds the types and messages of a project file to those held; the reading stops at the
-    // first error, and what was added before it stays.
+    // first error, and what was added before it stays. A file that does not fit in memory is
+    // an error (MT1 at step read); none of its messages stay.
     void load(const std::string& file_name);
     // Parses the file that load has open, msg_prj (none reads as an empty file); true without
     // error.
@@ -54,9 +66,12 @@ public:
     static int pad(std::string& s, int width);
 
     // Writes the message file and the class source and replaces both together; when either
-    // fails (MT1 with the file, the step and the reason), neither is replaced. When a text
-    // cannot be written to a message file, nothing is written.
+    // fails (MT1 with the file, the step and the reason), neither is replaced, unless the one
+    // replaced first cannot be put back (MT1 at step restore): then the pair is mixed. When a
+    // text cannot be written to a message file, nothing is written.
     void generate(const std::string& class_file_name, const std::string& texts_file_name);
+    // The files of the last generate when they ended up mixed.
+    const std::optional<MixedPair>& mixed_pair() const;
     // False, with MT5 for each, when a message's text would end in a percent sign in the message
     // file, where that sign would escape the closing quote.
     bool check_texts() const;
@@ -95,6 +110,7 @@ private:
     void error(const std::string& code, Parameters parameters) const;
 
     ErrorReporter& pm_;
+    std::optional<MixedPair> mixed_pair_;
     std::string msg_project_;
     std::optional<std::vector<std::string>> msg_prj_;
     std::vector<MESSAGE_DSC> messages_;

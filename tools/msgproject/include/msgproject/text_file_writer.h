@@ -30,11 +30,13 @@ public:
     bool close();
     // Replaces the named files of all the writers together, all or none; false when any step of
     // any of them failed, and then the writers whose file failed, or keeps its new content since
-    // the old one could not be put back (step restore), hold that failure.
+    // the old one could not be put back (step restore, and unrestored), hold that failure.
     static bool close_together(std::span<TextFileWriter* const> writers);
 
     const std::string& name() const;
     const std::optional<files::FileFailure>& failure() const;
+    // The file holds its new content although the replacement failed; where its old one is kept.
+    const std::optional<files::UnrestoredFile>& unrestored() const;
 
 private:
     // Writes the block and empties it; a failure is kept.
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<files::SafeFileWriter> file_;
     std::string block_;
     std::optional<files::FileFailure> failure_;
+    std::optional<files::UnrestoredFile> unrestored_;
 };

@@ -20,6 +20,11 @@ using OptionFlags = std::array<bool, 6>;
 // digits.
 std::string value_text(const ArgValue& value);
 
+// The text of a value in the generated class: as value_text, with a quote or percent sign inside
+// a string or character written as Eiffel escapes it (%" and %%); an escape of a string written
+// with its percent sign stays as it is.
+std::string eiffel_text(const ArgValue& value);
+
 // "True" or "False".
 std::string boolean_word(bool b);
 

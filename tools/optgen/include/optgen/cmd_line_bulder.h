@@ -17,8 +17,8 @@ public:
     // `reporter` must outlive the builder.
     explicit CMD_LINE_BULDER(OptionReporter& reporter);
 
-    // Reads and parses a description file (OG1 when it cannot be read), then reports OGI01 with
-    // the number of definitions so far.
+    // Reads and parses a description file (OG1 when it cannot be read, also for want of memory),
+    // then reports OGI01 with the number of definitions so far.
     void load(const std::string& file_name);
     // Parses the lines of one description and adds its definitions; stops at the first error,
     // keeping what was added. True without error.

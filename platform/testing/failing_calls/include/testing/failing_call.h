@@ -3,15 +3,15 @@
 #include <string>
 
 // The calls of the C library that a FailingCall can make fail.
-enum class Call { open, write, fsync, close, rename, link, unlink, mkdir };
+enum class Call { open, write, fsync, close, fchown, fchmod, fsetxattr, rename, link, unlink, mkdir };
 
 // A FailingCall error that makes a write put only half of its bytes (at least one) and answer
 // that count, as a write cut short by a full disk or a signal does.
 inline constexpr int short_write = -1;
 
 // While one lives, one call of this process fails: the `nth` call (from 1) of `call` on a file
-// whose path holds `path_part`. The path is that of the descriptor's file for write, fsync and
-// close, the new name for rename and link. The call does nothing and fails with `error`, or
+// whose path holds `path_part`. The path is that of the descriptor's file for write, fsync,
+// close, fchown, fchmod and fsetxattr, the new name for rename and link. The call does nothing and fails with `error`, or
 // writes half with short_write; the calls after it run as they are. Several may live at once,
 // each counting the calls it matches. Only programs that link qn_failing_calls get the calls
 // that honour them.
