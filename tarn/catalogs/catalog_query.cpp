@@ -13,11 +13,6 @@ bool CATALOG_QUERY::run_for_reading() {
     return !status()->error();
 }
 
-void CATALOG_QUERY::on_attach() {
-    SIMPLE_QUERY::on_attach();
-    init_parameters();
-}
-
 void CATALOG_QUERY::unbind_columns() {
     if (is_attached()) TARN_SERVER::api().sql_free_stmt(handler(), SQL_UNBIND);
 }

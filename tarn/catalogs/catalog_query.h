@@ -2,9 +2,15 @@
 
 #include "odbc/simple_query.h"
 
-// The statement an ODBC catalog function runs on, with that function's search arguments.
+#include <optional>
+#include <string>
+
+// The statement an ODBC catalog function runs on, with that function's search arguments. An
+// argument that is none restricts nothing: the function gets the null pointer.
 class CATALOG_QUERY : public SIMPLE_QUERY {
 public:
+    using Text = std::optional<std::string>;
+
     explicit CATALOG_QUERY(DATABASE& database) : database_(&database) {}
 
     std::string_view class_name() const override { return "CATALOG_QUERY"; }
@@ -27,10 +33,13 @@ public:
         CATALOG_QUERY& query_;
     };
 
+    // Back to the arguments the statement is made with. A statement attached again after a
+    // disconnect keeps the arguments it had, so this runs only when a program asks.
+    virtual void init_parameters() = 0;
+
 protected:
-    void on_attach() override;
-    // Back to no restriction.
-    virtual void init_parameters() {}
+    // The statement's type is the number of its catalog function.
+    void set_query_type(int query_type) { set_type(query_type); }
 
 private:
     DATABASE* database_;

@@ -2,12 +2,11 @@
 
 #include "catalogs/catalog_query.h"
 #include "containers/numbered_sorted_table.h"
+#include "odbc/database.h"
 #include "sql/composed_name.h"
 
 #include <memory>
 #include <string>
-
-class DATABASE;
 
 // The catalog of one kind of object of a data source: items numbered in the order they were
 // read and kept sorted by their qualified names. Items are shared, so a lookup hands out the
@@ -23,6 +22,7 @@ public:
     void set_database(DATABASE& d) { database_ = &d; }
     CATALOG_QUERY* catalog_query() const { return catalog_query_.get(); }
     bool is_bound() const { return catalog_query_ != nullptr; }
+    bool is_attached() const { return database_->is_attached() && database_->is_connected(); }
 
     // Reads the catalog again; one not read from the data source stays as it is.
     void refresh() {
@@ -33,6 +33,8 @@ public:
         catalog_query_->relax();
         finalize_catalog();
     }
+    // The same as refresh.
+    void drop_cache() { refresh(); }
     // The item under the name the text gives, by the catalog's naming rules; null when absent.
     std::shared_ptr<G> item(const std::string& name) const { return Table::item(key_of(name)).value_or(nullptr); }
     bool has(const std::string& name) const { return this->has_key(key_of(name)); }
@@ -54,6 +56,7 @@ public:
         if (!attributes_) attributes_ = create_composed_name_attributes();
         return attributes_;
     }
+    const std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES>& cn_attributes() const { return composed_name_attributes(); }
 
 protected:
     virtual void enumerate_data() = 0;

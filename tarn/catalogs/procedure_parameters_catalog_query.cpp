@@ -4,15 +4,21 @@
 #include "odbc/database.h"
 #include "odbc/tarn_server.h"
 
-PROCEDURE_PARAMETERS_CATALOG_QUERY::PROCEDURE_PARAMETERS_CATALOG_QUERY(DATABASE& database,
-                                                                       const std::optional<std::string>& qualifier,
-                                                                       const std::optional<std::string>& owner,
+PROCEDURE_PARAMETERS_CATALOG_QUERY::PROCEDURE_PARAMETERS_CATALOG_QUERY(DATABASE& database, const Text& qualifier,
+                                                                       const Text& owner,
                                                                        const std::string& proc_name)
     : CATALOG_QUERY(database), qualifier_(qualifier), owner_(owner), proc_name_(proc_name) {
-    set_type(query_type);
+    set_query_type(query_type);
 }
 
 PROCEDURE_PARAMETERS_CATALOG_QUERY::~PROCEDURE_PARAMETERS_CATALOG_QUERY() { dispose(); }
+
+void PROCEDURE_PARAMETERS_CATALOG_QUERY::init_parameters() {
+    qualifier_.reset();
+    owner_.reset();
+    proc_name_.reset();
+    param_name_.reset();
+}
 
 void PROCEDURE_PARAMETERS_CATALOG_QUERY::execute() {
     DATABASE& d = *database();

@@ -2,28 +2,34 @@
 
 #include "catalogs/catalog_query.h"
 
-#include <optional>
-#include <string>
-
 // The statement of SQLProcedureColumns for the parameters of one procedure.
 class PROCEDURE_PARAMETERS_CATALOG_QUERY final : public CATALOG_QUERY {
 public:
     static constexpr int query_type = 8;
 
-    PROCEDURE_PARAMETERS_CATALOG_QUERY(DATABASE& database, const std::optional<std::string>& qualifier,
-                                       const std::optional<std::string>& owner, const std::string& proc_name);
+    PROCEDURE_PARAMETERS_CATALOG_QUERY(DATABASE& database, const Text& qualifier, const Text& owner,
+                                       const std::string& proc_name);
     ~PROCEDURE_PARAMETERS_CATALOG_QUERY() override;
 
     std::string_view class_name() const override { return "PROCEDURE_PARAMETERS_CATALOG_QUERY"; }
     // The names go as search patterns, so their pattern characters are escaped.
     void execute() override;
+    // Restricts nothing: every parameter of every procedure.
+    void init_parameters() override;
 
-    const std::string& proc_name() const { return proc_name_; }
-    void set_param_name(const std::optional<std::string>& s) { param_name_ = s; }
+    const Text& qualifier() const { return qualifier_; }
+    const Text& owner() const { return owner_; }
+    // Empty when none is set.
+    std::string proc_name() const { return proc_name_.value_or(""); }
+    const Text& param_name() const { return param_name_; }
+    void set_qualifier(const Text& s) { qualifier_ = s; }
+    void set_owner(const Text& s) { owner_ = s; }
+    void set_proc_name(const Text& s) { proc_name_ = s; }
+    void set_param_name(const Text& s) { param_name_ = s; }
 
 private:
-    std::optional<std::string> qualifier_;
-    std::optional<std::string> owner_;
-    std::string proc_name_;
-    std::optional<std::string> param_name_;
+    Text qualifier_;
+    Text owner_;
+    Text proc_name_;
+    Text param_name_;
 };

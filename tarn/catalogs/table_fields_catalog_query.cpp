@@ -4,14 +4,20 @@
 #include "odbc/database.h"
 #include "odbc/tarn_server.h"
 
-TABLE_FIELDS_CATALOG_QUERY::TABLE_FIELDS_CATALOG_QUERY(DATABASE& database, const std::optional<std::string>& qualifier,
-                                                       const std::optional<std::string>& owner,
+TABLE_FIELDS_CATALOG_QUERY::TABLE_FIELDS_CATALOG_QUERY(DATABASE& database, const Text& qualifier, const Text& owner,
                                                        const std::string& table_name)
     : CATALOG_QUERY(database), qualifier_(qualifier), owner_(owner), table_name_(table_name) {
-    set_type(query_type);
+    set_query_type(query_type);
 }
 
 TABLE_FIELDS_CATALOG_QUERY::~TABLE_FIELDS_CATALOG_QUERY() { dispose(); }
+
+void TABLE_FIELDS_CATALOG_QUERY::init_parameters() {
+    qualifier_.reset();
+    owner_.reset();
+    table_name_.reset();
+    field_name_.reset();
+}
 
 void TABLE_FIELDS_CATALOG_QUERY::execute() {
     DATABASE& d = *database();

@@ -3,15 +3,19 @@
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 
-TABLE_PRIMARY_KEY_CATALOG_QUERY::TABLE_PRIMARY_KEY_CATALOG_QUERY(DATABASE& database,
-                                                                 const std::optional<std::string>& qualifier,
-                                                                 const std::optional<std::string>& owner,
-                                                                 const std::string& table_name)
+TABLE_PRIMARY_KEY_CATALOG_QUERY::TABLE_PRIMARY_KEY_CATALOG_QUERY(DATABASE& database, const Text& qualifier,
+                                                                 const Text& owner, const std::string& table_name)
     : CATALOG_QUERY(database), qualifier_(qualifier), owner_(owner), table_name_(table_name) {
-    set_type(query_type);
+    set_query_type(query_type);
 }
 
 TABLE_PRIMARY_KEY_CATALOG_QUERY::~TABLE_PRIMARY_KEY_CATALOG_QUERY() { dispose(); }
+
+void TABLE_PRIMARY_KEY_CATALOG_QUERY::init_parameters() {
+    qualifier_.reset();
+    owner_.reset();
+    table_name_.reset();
+}
 
 // The arguments are plain names here, not search patterns.
 void TABLE_PRIMARY_KEY_CATALOG_QUERY::execute() {

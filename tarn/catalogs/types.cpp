@@ -63,7 +63,7 @@ void TYPES::offer_for_sql_type(const std::shared_ptr<DB_TYPE>& type) {
     if (!held || held->precision() < type->precision()) held = type;
 }
 
-void TYPES::enumerate_data() {
+void TYPES::enumerate_types() {
     wipe_out();
     sql_type_array_.assign(static_cast<std::size_t>(ODBC_CONSTANTS::sql_type_max - lowest_sql_type() + 1), nullptr);
     ODBC_API& api = TARN_SERVER::api();
@@ -110,6 +110,12 @@ int TYPES::sql2e_type(int sql_type) const { return TYPE_MAPPING::sql2e_type(sql_
 int TYPES::ppe2sql_type(int kind) const {
     return TYPE_MAPPING::ppe2sql_type(kind, [this](int sql_type) { return has_sql_type(sql_type); });
 }
+
+int TYPES::par_e2sql_type(int kind) { return TYPE_MAPPING::par_e2sql_type(kind); }
+int TYPES::sql2c_type(int sql_type) { return TYPE_MAPPING::sql2c_type(sql_type); }
+int TYPES::ppe2c_type(int kind) { return TYPE_MAPPING::ppe2c_type(kind); }
+bool TYPES::valid_type(int kind) { return DATA_TYPE_CONSTANTS::valid_type(kind); }
+bool TYPES::valid_sql_type(int sql_type) { return DATA_TYPE_CONSTANTS::valid_sql_type(sql_type); }
 
 std::optional<std::string> TYPES::pick_up_type_name(int kind) const {
     if (!DATA_TYPE_CONSTANTS::valid_type(kind)) return std::nullopt;

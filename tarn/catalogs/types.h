@@ -33,12 +33,23 @@ public:
     std::optional<std::string> pick_up_type_name(int kind) const;
     // The name before its first blank, none when it has none or starts with one.
     static std::optional<std::string> tuned_type_name(const std::string& name);
+    // The mappings that need no data source.
+    static int par_e2sql_type(int kind);
+    static int sql2c_type(int sql_type);
+    static int ppe2c_type(int kind);
+    static bool valid_type(int kind);
+    static bool valid_sql_type(int sql_type);
+    // By SQL type from the lowest the data source's kind uses up to SQL_VARCHAR: the type of that
+    // SQL type with the largest precision, null where there is none.
+    const std::vector<std::shared_ptr<DB_TYPE>>& sql_type_array() const { return sql_type_array_; }
 
 protected:
-    void enumerate_data() override;
+    void enumerate_data() override { enumerate_types(); }
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
 
 private:
+    // Failure 6 naming `enumerate_types` when SQLGetTypeInfo fails.
+    void enumerate_types();
     // The lowest SQL type the array covers; the highest is SQL_VARCHAR.
     int lowest_sql_type() const;
     void offer_for_sql_type(const std::shared_ptr<DB_TYPE>& type);

@@ -18,15 +18,17 @@ int two_digits(const std::string& text, std::size_t at) { return std::stoi(text.
 
 }  // namespace
 
+std::ostream& BASICS::win_io() { return std::cout; }
+
 void BASICS::print_list(const Strings& list) {
-    for (const std::string& text : list) std::cout << text;
+    for (const std::string& text : list) win_io() << text;
 }
 
 void BASICS::trace_list(const Strings& list) {
     std::string line = "*";
     for (const std::string& text : list) line += text;
     if (line.size() > 79) line = line.substr(0, 60) + "..." + line.substr(line.size() - 16);
-    std::cout << line;
+    win_io() << line;
 }
 
 void BASICS::sys_error(Strings list) {

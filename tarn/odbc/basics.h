@@ -29,6 +29,8 @@ public:
     // Tracing into the trace file is off: nothing is written.
     static void ora_log() {}
 
+    // The console stream the trace goes to.
+    static std::ostream& win_io();
     static void print_list(const Strings& list);
     // "*" and the texts; longer than 79 characters it keeps the first 60, "..." and the last 16.
     static void trace_list(const Strings& list);

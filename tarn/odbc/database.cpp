@@ -65,17 +65,18 @@ void DATABASE::connect(const std::string& data_source, const std::string& user, 
 void DATABASE::driver_connect(SQLHWND window, const std::optional<std::string>& connection,
                               SQLUSMALLINT completion) {
     before_connecting();
-    std::array<char, buffer_size + 1> out{};
-    SQLSMALLINT length = 0;
+    str_buff_.fill('\0');
+    int_buff_ = 0;
     TARN_SERVER::api().sql_driver_connect(handler_, window, connection ? connection->c_str() : nullptr,
                                           connection ? static_cast<SQLSMALLINT>(connection->size()) : 0,
-                                          out.data(), buffer_size, &length, completion);
+                                          str_buff_.data(), buffer_size, &int_buff_, completion);
     if (status_->error()) {
         TARN_ERROR_HANDLER::fail_op(class_name(), "driver_connect", "sql_driver_connect", status_.get());
     }
-    if (length > 0) {
+    if (int_buff_ > 0) {
         // A longer completed string is cut by the driver; what it wrote is kept.
-        connect_string_.assign(out.data(), std::min<std::size_t>(length, strnlen(out.data(), buffer_size)));
+        connect_string_.assign(str_buff_.data(),
+                               std::min<std::size_t>(int_buff_, strnlen(str_buff_.data(), buffer_size)));
         when_connected();
     }
 }

@@ -6,6 +6,7 @@
 #include "odbc/transaction.h"
 #include "odbc/odbc_element.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ public:
     // answers with its primary's. Failure 6 when the driver cannot list its types.
     TYPES& types();
     void drop_database_types();
+    // The catalogs as far as they were read; null before.
+    TYPES* database_types() const { return database_types_.get(); }
+    TABLES* database_tables() const { return database_tables_.get(); }
+    PROCEDURES* database_procedures() const { return database_procedures_.get(); }
 
     // The table catalog, read on first use and kept; an auxiliary connection answers with its
     // primary's.
@@ -76,6 +81,8 @@ public:
     QUERY& execute(const std::string& sql);
     // The record set of that query.
     RECORDSET& recordset();
+    // That query; null before the first `execute`.
+    QUERY* query() const { return query_.get(); }
 
     // One attribute per non-empty part between ";" separators.
     void parse_connect_attributes(const std::string& text);
@@ -105,6 +112,11 @@ public:
     TRANSACTION* transact() const { return transact_.get(); }
     DB_OPTIONS& options() { return options_; }
     bool is_transact_open() const { return is_transact_open_; }
+    // The autocommit mode `begin_transaction` found and the transaction's end brings back.
+    bool was_autocommit() const { return was_autocommit_; }
+    // The cells of the last SQLDriverConnect: the completed connection string and its length.
+    const std::array<char, buffer_size + 1>& str_buff() const { return str_buff_; }
+    SQLSMALLINT int_buff() const { return int_buff_; }
     bool is_aux() const { return is_aux_; }
     void set_aux(bool aux) { is_aux_ = aux; }
     DATABASE* primary_database() const { return primary_database_; }
@@ -123,6 +135,8 @@ private:
     bool enough_capabilities();
     int calc_dbms_code();
 
+    std::array<char, buffer_size + 1> str_buff_{};
+    SQLSMALLINT int_buff_ = 0;
     bool is_connected_ = false;
     std::optional<std::string> name_;
     std::string connect_string_;

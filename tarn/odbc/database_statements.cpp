@@ -9,7 +9,7 @@
 TABLES& DATABASE::tables() {
     if (is_aux() && primary_database()) return primary_database()->tables();
     if (!database_tables_) {
-        auto catalog = std::make_shared<TABLES>(*this);
+        std::shared_ptr<TABLES> catalog = TABLES::from_database(*this);
         catalog->refresh();
         database_tables_ = catalog;
     }
@@ -31,7 +31,7 @@ std::unique_ptr<DB_TABLE> DATABASE::table(const std::string& name) {
 PROCEDURES& DATABASE::procedures() {
     if (is_aux() && primary_database()) return primary_database()->procedures();
     if (!database_procedures_) {
-        auto catalog = std::make_shared<PROCEDURES>(*this);
+        std::shared_ptr<PROCEDURES> catalog = PROCEDURES::from_database(*this);
         catalog->refresh();
         database_procedures_ = catalog;
     }

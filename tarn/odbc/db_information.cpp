@@ -14,37 +14,48 @@ void DB_INFORMATION::attach(DATABASE& d) {
 
 bool DB_INFORMATION::is_attached() const { return database_ && database_->is_connected(); }
 
+void DB_INFORMATION::clear_buffers() {
+    int_buffer_ = 0;
+    str_buffer_.fill(' ');
+    dummy_ = 0;
+}
+
 std::string DB_INFORMATION::to_string(int code) {
     if (const auto found = values_.find(code); found != values_.end()) return std::get<std::string>(found->second);
-    std::array<char, max_buffer_size> buffer;
-    buffer.fill(' ');
+    clear_buffers();
     SQLSMALLINT length = 0;
-    TARN_SERVER::api().sql_get_info(database_->handler(), code, buffer.data(), max_buffer_size, &length);
-    const std::string answer =
-        length < 1 ? std::string() : std::string(buffer.data(), std::min<std::size_t>(length, max_buffer_size));
+    TARN_SERVER::api().sql_get_info(database_->handler(), code, str_buffer_.data(), max_buffer_size, &length);
+    int_buffer_ = static_cast<SQLUINTEGER>(std::max<SQLSMALLINT>(length, 0));
+    const std::string answer = std::string(str_buffer_.data(), std::min<std::size_t>(int_buffer_, max_buffer_size));
     values_[code] = answer;
     return answer;
 }
 
 long DB_INFORMATION::to_integer(int code) {
     if (const auto found = values_.find(code); found != values_.end()) return std::get<long>(found->second);
-    SQLUINTEGER cell = 0;
-    SQLSMALLINT length = 0;
-    TARN_SERVER::api().sql_get_info(database_->handler(), code, &cell, sizeof cell, &length);
+    clear_buffers();
+    TARN_SERVER::api().sql_get_info(database_->handler(), code, &int_buffer_, sizeof int_buffer_, &dummy_);
     // The cell starts at zero, so a 16-bit answer reads as its own value.
-    const long answer = static_cast<long>(cell);
+    const long answer = static_cast<long>(int_buffer_);
     values_[code] = answer;
     return answer;
 }
 
 bool DB_INFORMATION::to_boolean(int code) {
     if (const auto found = values_.find(code); found != values_.end()) return std::get<bool>(found->second);
-    std::array<char, 2> buffer{' ', ' '};
+    clear_buffers();
     SQLSMALLINT length = 0;
-    TARN_SERVER::api().sql_get_info(database_->handler(), code, buffer.data(), buffer.size(), &length);
-    const bool answer = buffer[0] == 'Y';
+    TARN_SERVER::api().sql_get_info(database_->handler(), code, str_buffer_.data(), 2, &length);
+    int_buffer_ = static_cast<SQLUINTEGER>(std::max<SQLSMALLINT>(length, 0));
+    const bool answer = str_buffer_[0] == 'Y';
     values_[code] = answer;
     return answer;
+}
+
+char DB_INFORMATION::funcs(int function) const {
+    const auto found = funcs_.find(function);
+    if (found == funcs_.end()) return ' ';
+    return found->second ? 'Y' : 'N';
 }
 
 bool DB_INFORMATION::function_supported(int function) {

@@ -2,6 +2,7 @@
 
 #include "odbc/odbc_constants.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <variant>
@@ -27,8 +28,26 @@ public:
     void forget(int code) { values_.erase(code); }
     void forget_all() { values_.clear(); }
 
+    using Answer = std::variant<std::string, long, bool>;
+    DATABASE* database() const { return database_; }
+    // The answers kept, by information type.
+    const std::map<int, Answer>& values() const { return values_; }
+    // 'Y' or 'N' for a function asked about, ' ' for one not asked yet.
+    char funcs(int function) const;
+    // The cells of the last SQLGetInfo: integer answer or string length, string answer, and the
+    // length of an integer answer.
+    SQLUINTEGER int_buffer() const { return int_buffer_; }
+    const std::array<char, max_buffer_size>& str_buffer() const { return str_buffer_; }
+    SQLSMALLINT dummy() const { return dummy_; }
+
 private:
+    // Blank cells before each call, so a driver that writes nothing leaves no earlier answer.
+    void clear_buffers();
+
     DATABASE* database_ = nullptr;
-    std::map<int, std::variant<std::string, long, bool>> values_;
+    std::map<int, Answer> values_;
     std::map<int, bool> funcs_;
+    SQLUINTEGER int_buffer_ = 0;
+    std::array<char, max_buffer_size> str_buffer_{};
+    SQLSMALLINT dummy_ = 0;
 };

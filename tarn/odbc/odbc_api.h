@@ -20,6 +20,8 @@ public:
 
     int retcode() const { return retcode_; }
     void set_retcode(int code) { retcode_ = code; }
+    // The low 16 bits read as a signed number.
+    static int int_to_shortint(int value) { return static_cast<int16_t>(value); }
 
     void sql_alloc_env(SQLHENV* env);
     void sql_free_env(SQLHENV env);
@@ -128,7 +130,7 @@ public:
 
 private:
     // Sign-extends the 16-bit return code, so SQL_INVALID_HANDLE stays -2.
-    void conv_retcode(SQLRETURN code) { retcode_ = static_cast<int16_t>(code); }
+    void conv_retcode(SQLRETURN code) { retcode_ = int_to_shortint(code); }
 
     ODBCFUN* fun_;
     int retcode_ = 0;

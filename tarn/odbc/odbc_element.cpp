@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 namespace {
 
@@ -14,6 +15,10 @@ bool by_handle(const ODBC_ELEMENT* a, const ODBC_ELEMENT* b) { return *a < *b; }
 ODBC_ELEMENT::~ODBC_ELEMENT() {
     if (parent_) parent_->remove_child(this);
     for (ODBC_ELEMENT* child : children_) child->parent_ = nullptr;
+}
+
+bool ODBC_ELEMENT::is_equal(const ODBC_ELEMENT& other) const {
+    return typeid(*this) == typeid(other) && handler_ == other.handler_;
 }
 
 bool ODBC_ELEMENT::operator<(const ODBC_ELEMENT& other) const {

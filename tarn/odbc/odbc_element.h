@@ -21,6 +21,7 @@ public:
 
     // Closes first when attached; failure 4 when no handle comes back.
     void attach_to(ODBC_ELEMENT* other);
+    void attach(ODBC_ELEMENT* other) { attach_to(other); }
     // Failure 6 when the driver manager refuses to free the handle.
     void close();
     bool is_attached() const;
@@ -35,6 +36,8 @@ public:
     void drop_active() { no_active_ = 0; }
 
     bool operator<(const ODBC_ELEMENT& other) const;
+    // The same kind of element holding the same handle.
+    bool is_equal(const ODBC_ELEMENT& other) const;
 
 protected:
     // Leaf classes call it from their destructors, while their own closing steps still exist;

@@ -22,6 +22,10 @@ public:
     SQLULEN to_integer(int code);
     std::string to_string(int code);
     bool valid_option_code(int code) const { return min_code() <= code && code <= max_code(); }
+    ODBC_ELEMENT* element() const { return element_; }
+    // The cells of the last integer and string option written or read.
+    SQLULEN int_buff() const { return int_buff_; }
+    const std::array<char, max_buffer_size>& str_buff() const { return str_buff_; }
     char map(int code) const;
     // Takes every option either object has set, by the kind it was last set with here, else there.
     void copy(ODBC_ELEMENT_OPTIONS& other);

@@ -16,6 +16,10 @@ public:
     std::string out() const;
     // What follows the third "]" of the message; empty when there are fewer.
     std::string message_without_prefixes() const;
+    // Five characters, none of them blank.
+    static bool valid_sql_state(const std::string& state) {
+        return state.size() == 5 && state.find(' ') == std::string::npos;
+    }
 
 private:
     std::string sql_state_;

@@ -17,6 +17,12 @@ void ODBC_STATUS::attach(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt) {
     henv_ = env;
     hdbc_ = dbc;
     hstmt_ = stmt;
+    initialize();
+}
+
+void ODBC_STATUS::initialize() {
+    sbuff_.assign(5, ' ');
+    emsg_.assign(max_message_length, ' ');
 }
 
 void ODBC_STATUS::attach_to_session(SQLHENV env) { attach(env, SQL_NULL_HDBC, SQL_NULL_HSTMT); }
@@ -39,18 +45,17 @@ std::optional<std::vector<ODBC_ERROR_DESCRIPTION>> ODBC_STATUS::retrieve_errors(
     if (success()) return std::nullopt;
     std::vector<ODBC_ERROR_DESCRIPTION> list;
     while (retcode() != SQL_NO_DATA_FOUND) {
-        std::array<SQLCHAR, 6> state{};
-        std::array<SQLCHAR, max_message_length> message{};
+        std::array<char, 6> state{};
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
-        TARN_SERVER::api().sql_error(henv_, hdbc_, hstmt_, state.data(), &native, message.data(),
-                                     max_message_length, &length);
+        TARN_SERVER::api().sql_error(henv_, hdbc_, hstmt_, reinterpret_cast<SQLCHAR*>(state.data()), &native,
+                                     reinterpret_cast<SQLCHAR*>(emsg_.data()), max_message_length, &length);
         if (error()) TARN_ERROR_HANDLER::fail_op("ODBC_STATUS", "retrieve_errors", std::nullopt, nullptr);
         if (!no_data_found()) {
-            const auto* text = reinterpret_cast<const char*>(message.data());
-            const auto* code = reinterpret_cast<const char*>(state.data());
-            list.emplace_back(std::string(code, strnlen(code, 5)),
-                              std::string(text, strnlen(text, message.size())), native);
+            sbuff_.assign(state.data(), strnlen(state.data(), 5));
+            ncode_ = native;
+            emsgl_ = length;
+            list.emplace_back(sbuff_, std::string(emsg_.data(), strnlen(emsg_.data(), emsg_.size())), native);
         }
     }
     set_retcode(SQL_SUCCESS);
@@ -79,8 +84,4 @@ void ODBC_STATUS::print_errors() const { std::cout << errors_to_string(); }
 
 bool ODBC_STATUS::is_attached() const {
     return henv_ != SQL_NULL_HENV || hdbc_ != SQL_NULL_HDBC || hstmt_ != SQL_NULL_HSTMT;
-}
-
-bool ODBC_STATUS::valid_sql_state(const std::string& state) {
-    return state.size() == 5 && state.find(' ') == std::string::npos;
 }

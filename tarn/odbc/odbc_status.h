@@ -39,7 +39,20 @@ public:
     std::string errors_to_string() const;
     void print_errors() const;
     bool is_attached() const;
-    static bool valid_sql_state(const std::string& state);
+    static bool valid_sql_state(const std::string& state) { return ODBC_ERROR_DESCRIPTION::valid_sql_state(state); }
+
+    // The handles SQLError is asked about; one of them is set.
+    SQLHENV henv() const { return henv_; }
+    SQLHDBC hdbc() const { return hdbc_; }
+    SQLHSTMT hstmt() const { return hstmt_; }
+    // The cells of the last record read: its state, native code, message buffer (the message up to
+    // the first zero, blanks after it before any record) and the message length the driver gave.
+    const std::string& sbuff() const { return sbuff_; }
+    int ncode() const { return ncode_; }
+    const std::string& emsg() const { return emsg_; }
+    int emsgl() const { return emsgl_; }
+    // Blanks into the state and message cells.
+    void initialize();
 
 private:
     void attach(SQLHENV env, SQLHDBC dbc, SQLHSTMT stmt);
@@ -48,4 +61,8 @@ private:
     SQLHDBC hdbc_ = SQL_NULL_HDBC;
     SQLHSTMT hstmt_ = SQL_NULL_HSTMT;
     std::optional<std::vector<ODBC_ERROR_DESCRIPTION>> errs_;
+    std::string sbuff_ = std::string(5, ' ');
+    int ncode_ = 0;
+    std::string emsg_ = std::string(max_message_length, ' ');
+    int emsgl_ = 0;
 };

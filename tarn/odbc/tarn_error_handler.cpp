@@ -17,7 +17,11 @@ void TARN_ERROR_HANDLER::fail(std::string_view class_name, std::string_view feat
                               const std::optional<std::string>& message, int code) {
     std::string text = message ? *message : std::string(msgs(code));
     if (text.empty()) text = "[unknown]";
-    throw TarnFailure(code, "(" + std::to_string(code) + ") " + compose_feature_name(class_name, feature) + ": " + text);
+    d_raise(compose_feature_name(class_name, feature), text, code);
+}
+
+void TARN_ERROR_HANDLER::d_raise(const std::string& feature_text, const std::string& message, int code) {
+    throw TarnFailure(code, "(" + std::to_string(code) + ") " + feature_text + ": " + message);
 }
 
 void TARN_ERROR_HANDLER::fail_op(std::string_view class_name, std::string_view feature,

@@ -21,4 +21,6 @@ public:
     [[noreturn]] static void fail_op(std::string_view class_name, std::string_view feature,
                                      const std::optional<std::string>& operation, ODBC_STATUS* status);
     static std::string compose_feature_name(std::string_view class_name, std::string_view feature);
+    // Raises "(code) " + feature text + ": " + message as it stands.
+    [[noreturn]] static void d_raise(const std::string& feature_text, const std::string& message, int code);
 };

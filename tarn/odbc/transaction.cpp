@@ -13,7 +13,11 @@ void TRANSACTION::attach_to_database(DATABASE& d, int support) {
     database_ = &d;
     session_ = nullptr;
     language_support_ = support;
-    level_ = static_cast<SQLULEN>(d.info()->to_integer(SQL_DEFAULT_TXN_ISOLATION));
+    level_ = default_isolation_level();
+}
+
+SQLULEN TRANSACTION::default_isolation_level() const {
+    return static_cast<SQLULEN>(database_->info()->to_integer(SQL_DEFAULT_TXN_ISOLATION));
 }
 
 SQLHENV TRANSACTION::s_handler() const { return session_ ? session_->handler() : SQL_NULL_HENV; }

@@ -26,6 +26,13 @@ public:
     // Takes the other's language support, then sets its isolation level and autocommit mode here.
     void copy(TRANSACTION& other);
 
+    // The driver's isolation level for new transactions of the connection.
+    SQLULEN default_isolation_level() const;
+    // The isolation level last set, at first the driver's default.
+    SQLULEN level() const { return level_; }
+    SESSION* session() const { return session_; }
+    DATABASE* database() const { return database_; }
+
     bool is_attached_to_session() const { return session_ != nullptr; }
     bool is_attached_to_database() const { return database_ != nullptr; }
     bool is_attached() const { return is_attached_to_session() || is_attached_to_database(); }

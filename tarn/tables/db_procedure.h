@@ -37,6 +37,9 @@ public:
     bool is_function() const { return proc_type_ == SQL_PT_FUNCTION; }
     bool result_available() const { return is_function(); }
     static bool valid_procedure_type(int t) { return SQL_PT_UNKNOWN <= t && t <= SQL_PT_FUNCTION; }
+    // Any owner and any qualifier, none included: the catalog decides which names exist.
+    static bool valid_owner(const Text&) { return true; }
+    static bool valid_qualifier(const Text&) { return true; }
     // A function whose result is its last parameter, bound at the call's first marker.
     void use_return_value();
     // The parameter that receives the result: the last one once `use_return_value` marked it, since

@@ -62,7 +62,7 @@ FIELDS& DB_TABLE::fields() {
 
 INDEXES& DB_TABLE::indexes() {
     if (!table_indexes_) {
-        table_indexes_ = std::make_unique<INDEXES>(*primary_database_, qualifier_, owner_, name_.value_or(""));
+        table_indexes_ = INDEXES::from_table(*this);
         table_indexes_->refresh();
     }
     return *table_indexes_;
@@ -70,9 +70,7 @@ INDEXES& DB_TABLE::indexes() {
 
 PRIMARY_KEY& DB_TABLE::primary_key() {
     if (!table_primary_key_) {
-        auto key = std::make_unique<PRIMARY_KEY>(*primary_database_, qualifier_, owner_, name_.value_or(""));
-        key->refresh();
-        table_primary_key_ = std::move(key);
+        table_primary_key_ = PRIMARY_KEY::from_table(*this);
     }
     return *table_primary_key_;
 }
@@ -96,6 +94,15 @@ void DB_TABLE::put_list(RS_CURSOR& cursor, const std::vector<Value>& values) { p
 void DB_TABLE::insert_list(RS_CURSOR& cursor, const std::vector<Value>& values) { insert(cursor, *record_of(values)); }
 
 void DB_TABLE::add_list(const std::vector<Value>& values) { add(*record_of(values)); }
+
+template <class Statement>
+Statement& DB_TABLE::made(std::unique_ptr<Statement>& held) {
+    if (!held) {
+        held = std::make_unique<Statement>();
+        held->attach(*database());
+    }
+    return *held;
+}
 
 void DB_TABLE::change_one_row(QUERY& statement, std::string_view feature, const std::string& failed) {
     DATABASE& db = *database();
@@ -122,25 +129,19 @@ void DB_TABLE::change_one_row(QUERY& statement, std::string_view feature, const 
 
 void DB_TABLE::put(RS_CURSOR& cursor, RECORD& r) {
     r.on_modify();
-    if (!updater_) {
-        updater_ = std::make_unique<SQL_UPDATE>();
-        updater_->attach(*database());
-    }
-    updater_->update(sql_name());
-    updater_->set_columns(r.sql_names_array(), r.to_array());
-    updater_->where_record(item_at(cursor));
-    change_one_row(*updater_, "put", "updating failed");
+    SQL_UPDATE& updater = made(updater_);
+    updater.update(sql_name());
+    updater.set_columns(r.sql_names_array(), r.to_array());
+    updater.where_record(item_at(cursor));
+    change_one_row(updater, "put", "updating failed");
     track()->put(r.duplicate(), cursor.position());
 }
 
 void DB_TABLE::remove(RS_CURSOR& cursor) {
-    if (!deleter_) {
-        deleter_ = std::make_unique<SQL_DELETE>();
-        deleter_->attach(*database());
-    }
-    deleter_->delete_from(sql_name());
-    deleter_->where_record(item_at(cursor));
-    change_one_row(*deleter_, "delete", "deleting failed");
+    SQL_DELETE& deleter = made(deleter_);
+    deleter.delete_from(sql_name());
+    deleter.where_record(item_at(cursor));
+    change_one_row(deleter, "delete", "deleting failed");
     const int position = cursor.position();
     track()->remove(position);
     if (position <= track()->count()) return;
@@ -152,18 +153,12 @@ void DB_TABLE::remove(RS_CURSOR& cursor) {
     }
 }
 
-SQL_INSERT& DB_TABLE::inserter() {
-    if (!inserter_) {
-        inserter_ = std::make_unique<SQL_INSERT>();
-        inserter_->attach(*database());
-    }
-    return *inserter_;
-}
 
 void DB_TABLE::run_insert(RECORD& r) {
     r.on_modify();
-    inserter().compose(sql_name(), "", r.to_array());
-    inserter_->execute();
+    SQL_INSERT& inserter = made(inserter_);
+    inserter.compose(sql_name(), "", r.to_array());
+    inserter.execute();
 }
 
 void DB_TABLE::insert(RS_CURSOR& cursor, RECORD& r) {

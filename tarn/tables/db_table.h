@@ -47,6 +47,17 @@ public:
     void filter(const std::string& condition) { where(condition); }
     void order_by(const std::string& columns);
 
+    // The table's select; null until the table is opened.
+    SQL_SELECT* query() const { return select_; }
+    // The change statements, each made on its first use and dropped when the record set closes.
+    SQL_INSERT* inserter() const { return inserter_.get(); }
+    SQL_UPDATE* updater() const { return updater_.get(); }
+    SQL_DELETE* deleter() const { return deleter_.get(); }
+    // The descriptions as far as they were read; null before their first use.
+    FIELDS* table_fields() const { return table_fields_.get(); }
+    INDEXES* table_indexes() const { return table_indexes_.get(); }
+    PRIMARY_KEY* table_primary_key() const { return table_primary_key_.get(); }
+
     // Read on first use.
     FIELDS& fields();
     // The next use of `fields` reads the column catalog again.
@@ -61,6 +72,9 @@ public:
     // One value per field: none only for a field that is not required, else one of the field's
     // kind (any kind for a field of kind 1000).
     bool valid_list(const std::vector<Value>& values) const;
+    // Any owner and any qualifier, none included: the catalog decides which names exist.
+    static bool valid_owner(const Text&) { return true; }
+    static bool valid_qualifier(const Text&) { return true; }
 
     // Exactly one row must change: none is failure 2, several failure 3 (rolled back when the
     // library opened the transaction), a negative count failure 1. A row to write passes its
@@ -82,7 +96,9 @@ protected:
 
 private:
     void change_one_row(QUERY& statement, std::string_view feature, const std::string& failed);
-    SQL_INSERT& inserter();
+    // The statement held there, made and attached to the table's database first when there is none.
+    template <class Statement>
+    Statement& made(std::unique_ptr<Statement>& held);
     void run_insert(RECORD& r);
     std::shared_ptr<RECORD> record_of(const std::vector<Value>& values);
 

@@ -5,12 +5,20 @@
 #include "odbc/database.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
+#include "tables/db_table.h"
 
 #include <array>
 
 INDEXES::INDEXES(DATABASE& database, const Text& qualifier, const Text& owner, const std::string& table_name)
     : DB_CATALOG<INDEX>(database, false), qualifier_(qualifier), owner_(owner), table_name_(table_name) {
     set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database, qualifier, owner, table_name));
+}
+
+std::unique_ptr<INDEXES> INDEXES::from_table(DB_TABLE& table) {
+    auto indexes =
+        std::make_unique<INDEXES>(*table.primary_database(), table.qualifier(), table.owner(), table.name().value_or(""));
+    indexes->table_ = &table;
+    return indexes;
 }
 
 std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> INDEXES::create_composed_name_attributes() const {
@@ -32,11 +40,15 @@ void INDEXES::put_index(const std::shared_ptr<INDEX>& index) {
 
 void INDEXES::enumerate_data() {
     wipe_out();
+    if (!enumerate_index()) TARN_ERROR_HANDLER::fail("INDEXES", "refresh", std::nullopt, 9);
+}
+
+bool INDEXES::enumerate_index() {
     CATALOG_QUERY& query = *catalog_query();
     ODBC_API& api = TARN_SERVER::api();
     const SQLHSTMT stmt = query.handler();
     api.sql_statistics(stmt, std::nullopt, owner_, table_name_, SQL_INDEX_ALL, SQL_QUICK);
-    if (!query.status()->success()) TARN_ERROR_HANDLER::fail("INDEXES", "refresh", std::nullopt, 9);
+    if (!query.status()->success()) return false;
     SQLSMALLINT non_unique = 0;
     SQLSMALLINT type = 0;
     SQLSMALLINT position = 0;
@@ -56,11 +68,13 @@ void INDEXES::enumerate_data() {
         if (!current || current->name() != index_name) {
             if (current) put_index(current);
             current = std::make_shared<INDEX>(table_name_, non_unique != 0, text[0], index_name, text[3]);
+            if (table_) current->set_table(*table_);
         }
         const bool ascending = lengths[3] != SQL_NULL_DATA && collation[0] == 'A';
         current->set_column(position, text[2].value_or(""), ascending);
     }
     if (current) put_index(current);
+    return true;
 }
 
 void INDEXES::print_it() const {

@@ -3,12 +3,22 @@
 #include "catalogs/catalog_texts.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
+#include "tables/db_table.h"
 
 #include <algorithm>
 #include <iostream>
 
 PRIMARY_KEY::PRIMARY_KEY(DATABASE& database, const Text& qualifier, const Text& owner, const std::string& table_name)
-    : query_(std::make_unique<TABLE_PRIMARY_KEY_CATALOG_QUERY>(database, qualifier, owner, table_name)) {}
+    : database_(&database),
+      query_(std::make_unique<TABLE_PRIMARY_KEY_CATALOG_QUERY>(database, qualifier, owner, table_name)) {}
+
+std::unique_ptr<PRIMARY_KEY> PRIMARY_KEY::from_table(DB_TABLE& table) {
+    auto key = std::make_unique<PRIMARY_KEY>(*table.primary_database(), table.qualifier(), table.owner(),
+                                             table.name().value_or(""));
+    key->table_ = &table;
+    key->refresh();
+    return key;
+}
 
 void PRIMARY_KEY::refresh() {
     query_->reattach();

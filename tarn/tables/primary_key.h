@@ -8,6 +8,7 @@
 #include <vector>
 
 class DATABASE;
+class DB_TABLE;
 
 // The primary key of one table, read with SQLPrimaryKeys.
 class PRIMARY_KEY {
@@ -16,10 +17,16 @@ public:
 
     // Read at the next `refresh`.
     PRIMARY_KEY(DATABASE& database, const Text& qualifier, const Text& owner, const std::string& table_name);
+    // The key of the table, read at once.
+    static std::unique_ptr<PRIMARY_KEY> from_table(DB_TABLE& table);
 
     // Failure 7 naming `refresh` when the driver does not answer the catalog call cleanly.
     void refresh();
-    const std::string& table_name() const { return query_->table_name(); }
+    DATABASE& database() const { return *database_; }
+    // Null when the key was made for a table name only.
+    DB_TABLE* table() const { return table_; }
+    std::string table_name() const { return query_->table_name(); }
+    TABLE_PRIMARY_KEY_CATALOG_QUERY& catalog_query() const { return *query_; }
     // None when the key has no name or the table no key.
     const Text& name() const { return name_; }
     Text out() const { return name_; }
@@ -30,6 +37,8 @@ public:
 private:
     void enumerate_primary_key();
 
+    DATABASE* database_;
+    DB_TABLE* table_ = nullptr;
     std::unique_ptr<TABLE_PRIMARY_KEY_CATALOG_QUERY> query_;
     Text name_;
     std::vector<std::string> column_names_;

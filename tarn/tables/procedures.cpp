@@ -6,8 +6,10 @@
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 
-PROCEDURES::PROCEDURES(DATABASE& database) : DB_CATALOG<DB_PROCEDURE>(database, false) {
-    set_catalog_query(std::make_unique<PROCEDURES_CATALOG_QUERY>(database));
+std::unique_ptr<PROCEDURES> PROCEDURES::from_database(DATABASE& database) {
+    auto procedures = std::make_unique<PROCEDURES>(database);
+    procedures->set_catalog_query(std::make_unique<PROCEDURES_CATALOG_QUERY>(database));
+    return procedures;
 }
 
 std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> PROCEDURES::create_composed_name_attributes() const {
@@ -19,7 +21,7 @@ std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> PROCEDURES::create_composed_name
         info->to_string(SQL_QUALIFIER_NAME_SEPARATOR));
 }
 
-void PROCEDURES::enumerate_data() {
+void PROCEDURES::enumerate_procedures() {
     wipe_out();
     CATALOG_QUERY& query = *catalog_query();
     query.execute();

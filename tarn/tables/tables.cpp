@@ -8,8 +8,10 @@
 #include "odbc/tarn_server.h"
 #include "sql/composed_names_list.h"
 
-TABLES::TABLES(DATABASE& database) : DB_CATALOG<DB_TABLE>(database, false) {
-    set_catalog_query(std::make_unique<TABLES_CATALOG_QUERY>(database));
+std::unique_ptr<TABLES> TABLES::from_database(DATABASE& database) {
+    auto tables = std::make_unique<TABLES>(database);
+    tables->set_catalog_query(std::make_unique<TABLES_CATALOG_QUERY>(database));
+    return tables;
 }
 
 std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> TABLES::create_composed_name_attributes() const {
@@ -35,7 +37,7 @@ std::shared_ptr<DB_TABLE> TABLES::find_table(const Text& qualifier, const Text& 
 
 std::unique_ptr<TABLES> TABLES::from_string(DATABASE& database, const std::string& text) {
     const TABLES& all = database.tables();
-    std::unique_ptr<TABLES> listed(new TABLES(database, Listed{}));
+    auto listed = std::make_unique<TABLES>(database);
     COMPOSED_NAMES_LIST names(all.composed_name_attributes());
     names.from_string(text);
     for (int i = 1; i <= names.count(); ++i) {
@@ -63,7 +65,7 @@ void TABLES::fill_up(RECORDSET& rows) {
     }
 }
 
-void TABLES::enumerate_data() {
+void TABLES::enumerate_tables() {
     wipe_out();
     CATALOG_QUERY& query = *catalog_query();
     query.execute();

@@ -8,8 +8,10 @@ class TABLES final : public DB_CATALOG<DB_TABLE> {
 public:
     using Text = std::optional<std::string>;
 
+    // A catalog of no data source; refresh leaves it as it is.
+    explicit TABLES(DATABASE& database) : DB_CATALOG<DB_TABLE>(database, false) {}
     // A catalog read from the database at `refresh`.
-    explicit TABLES(DATABASE& database);
+    static std::unique_ptr<TABLES> from_database(DATABASE& database);
     // The database's tables named in a comma-separated list, numbered in the list's order; failure
     // 2 naming `from_string` for a name the database's table catalog does not hold.
     static std::unique_ptr<TABLES> from_string(DATABASE& database, const std::string& text);
@@ -24,13 +26,11 @@ public:
     void fill_up(RECORDSET& rows);
 
 protected:
-    // Failure 6 naming `enumerate_tables` when SQLTables fails.
-    void enumerate_data() override;
+    void enumerate_data() override { enumerate_tables(); }
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
 
 private:
-    struct Listed {};
-    // A catalog that is not read from the data source.
-    TABLES(DATABASE& database, Listed) : DB_CATALOG<DB_TABLE>(database, false) {}
+    // Failure 6 naming `enumerate_tables` when SQLTables fails.
+    void enumerate_tables();
     COMPOSED_NAME key(const Text& qualifier, const Text& owner, const std::string& name) const;
 };

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "fields/data_type_constants.h"
+#include "fields/tarn_miscellaneous.h"
+#include "fields/tarn_type_convertor.h"
+#include "fields/type_analyzer.h"
 #include "odbc/basics.h"
+#include "odbc/odbc_constants.h"
+#include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_failure.h"
+#include "odbc/tarn_server.h"
+#include "sql/sql_parser.h"
+#include "sql/string_operations.h"
 #include "testing/temp_folder.h"
 
 #include <unistd.h>
@@ -157,6 +166,22 @@ TEST(Basics, TraceFileIsEmptiedOnFirstUseAndKeptOpenForReadingAndWriting) {
     EXPECT_EQ(line, "line");
     EXPECT_EQ(&BASICS::the_trace_file(), &trace);
     EXPECT_EQ(folder.read("ora.log"), "line\n");
+}
+
+// Each shared service is one object for the whole program and answers as its class does.
+TEST(TarnServer, ServicesAreSharedAndAnswerForTheirClasses) {
+    EXPECT_EQ(&TARN_SERVER::misc(), &TARN_SERVER::misc());
+    EXPECT_EQ(&TARN_SERVER::parser(), &TARN_SERVER::parser());
+    EXPECT_EQ(TARN_SERVER::const_().sql_c_slong, -16);
+    EXPECT_EQ(TARN_SERVER::eh().msgs(2), "not found");
+    EXPECT_EQ(TARN_SERVER::misc().field_type(1003), "INTEGER");
+    EXPECT_TRUE(TARN_SERVER::ntc().c2b('Y'));
+    EXPECT_EQ(TARN_SERVER::tan().analyze(Value(3)), 1003);
+    // The analyzer is one for everybody, so what it classified is there for the next caller.
+    EXPECT_EQ(TARN_SERVER::tan().integer_value(), 3);
+    EXPECT_TRUE(TARN_SERVER::tconst().valid_type(1009));
+    EXPECT_TRUE(TARN_SERVER::parser().valid_identifier("t_1"));
+    EXPECT_EQ(TARN_SERVER::strops().trim("  a "), "a");
 }
 
 }  // namespace

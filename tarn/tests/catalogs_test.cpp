@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogs/procedure_parameters_catalog_query.h"
+#include "catalogs/procedures_catalog_query.h"
+#include "catalogs/table_fields_catalog_query.h"
+#include "catalogs/table_primary_key_catalog_query.h"
+#include "catalogs/tables_catalog_query.h"
 #include "odbc/database.h"
 #include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
@@ -200,6 +205,65 @@ TEST_F(Catalogs, PrimaryKeyCatalogAnswersOtherThanSuccessFail) {
     }
 }
 
+TEST_F(Catalogs, CatalogStatementsPassTheirArgumentsAlsoAfterAReconnect) {
+    TABLES_CATALOG_QUERY tables(database);
+    tables.set_qualifier("q");
+    tables.set_owner("o");
+    tables.set_name("n%");
+    tables.set_table_type("VIEW");
+    PROCEDURES_CATALOG_QUERY procedures(database);
+    procedures.set_qualifier("q");
+    procedures.set_owner("o");
+    procedures.set_name("p");
+    TABLE_FIELDS_CATALOG_QUERY fields(database, "q", "o", "t");
+    fields.set_field_name("c");
+    PROCEDURE_PARAMETERS_CATALOG_QUERY parameters(database, "q", "o", "p");
+    parameters.set_param_name("x");
+    TABLE_PRIMARY_KEY_CATALOG_QUERY key(database, "q", "o", "t");
+    key.set_owner("o2");
+    key.set_table_name("u");
+    using Arguments = std::vector<std::optional<std::string>>;
+    const std::nullopt_t none = std::nullopt;
+    const struct {
+        const char* function;
+        CATALOG_QUERY& query;
+        Arguments set;
+        Arguments initial;
+    } cases[] = {
+        {"SQLTables", tables, {"q", "o", "n%", "VIEW"}, {none, none, none, "TABLE, VIEW, SYSTEM TABLE"}},
+        {"SQLProcedures", procedures, {"q", "o", "p"}, {none, none, none}},
+        {"SQLColumns", fields, {"q", "o", "t", "c"}, {none, none, none, none}},
+        {"SQLProcedureColumns", parameters, {"q", "o", "p", "x"}, {none, none, none, none}},
+        {"SQLPrimaryKeys", key, {"q", "o2", "u"}, {none, none, none}},
+    };
+    for (const char* when : {"first run", "after a reconnect"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.function) + ", " + when);
+            const int calls = driver.calls[c.function];
+            ASSERT_TRUE(c.query.run_for_reading());
+            EXPECT_EQ(driver.calls[c.function], calls + 1);
+            EXPECT_EQ(driver.catalog_arguments.back(), c.set);
+        }
+        // The disconnect drops every statement; the next run attaches each again.
+        database.disconnect();
+        database.connect("t", "", "");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.function) + ", initial arguments");
+        c.query.init_parameters();
+        ASSERT_TRUE(c.query.run_for_reading());
+        EXPECT_EQ(driver.catalog_arguments.back(), c.initial);
+    }
+    // With no types of its own, the table statement follows the options at each run.
+    TARN_SERVER::general_options().set_ctg_enumerate_system_tables(false);
+    tables.execute();
+    TARN_SERVER::general_options().set_ctg_enumerate_system_tables(true);
+    EXPECT_EQ(driver.catalog_arguments.back()[3], "TABLE, VIEW");
+    tables.set_table_type(std::nullopt);
+    tables.execute();
+    EXPECT_EQ(driver.catalog_arguments.back()[3], std::nullopt);
+}
+
 struct NameCase {
     std::string name;
     int kind;
@@ -224,6 +288,46 @@ TEST(IndexStatements, DropAndCreateForTheTargetKind) {
     INDEX plain("t", true, std::nullopt, "iz", std::nullopt);
     plain.set_column(1, "c", true);
     EXPECT_EQ(plain.create_sql(5), "CREATE INDEX iz ON t(c ASC)");
+}
+
+TEST(IndexStatements, AnEmptyIndexTakesItsTableNameAndKeyFromItsSetters) {
+    DATABASE database;
+    DB_TABLE table(database, std::nullopt, std::string("o"), std::string("my tab"), std::string("TABLE"));
+    const std::shared_ptr<INDEX> index = INDEX::make_empty();
+    EXPECT_EQ(index->table(), nullptr);
+    index->set_table(table);
+    index->set_name("ix");
+    index->set_non_unique(true);
+    index->set_qualifier("q");
+    index->set_column_names({"a", "b c"});
+    index->set_sorting_types({false, true});
+    index->set_filter_conditions("a > 0");
+    EXPECT_EQ(index->table(), &table);
+    const INDEX made(table, false, std::nullopt, "iz", {"c"}, {true}, std::nullopt);
+    const struct {
+        const INDEX& index;
+        int kind;
+        const char* drop;
+        const char* create;
+    } cases[] = {
+        {*index, 1, "DROP INDEX ix ON [my tab]", "CREATE INDEX ix ON [my tab](a DESC,[b c] ASC)"},
+        {*index, 4, "DROP INDEX ix", "CREATE INDEX ix ON \"my tab\"(a DESC,\"b c\" ASC)"},
+        {made, 2, "DROP INDEX iz", "CREATE UNIQUE INDEX iz ON \"my tab\"(c ASC)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        EXPECT_EQ(c.index.drop_sql(c.kind), c.drop);
+        EXPECT_EQ(c.index.create_sql(c.kind), c.create);
+    }
+    testing::internal::CaptureStdout();
+    index->print_it();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "name=ix\tunique=False\tqualifier=q\tcolumns=a False,b c True\tfilter_condition=a > 0\n");
+
+    // A sorting flag short of the key columns is never read past.
+    index->set_sorting_types({true});
+    EXPECT_THROW(index->create_sql(2), std::logic_error);
+    EXPECT_THROW(index->print_it(), std::logic_error);
 }
 
 }  // namespace

@@ -235,6 +235,40 @@ TEST_F(Database, TransactionsCommitOrRollBackAndRestoreAutocommit) {
     EXPECT_EQ(database.options().map(SQL_AUTOCOMMIT), 'I');
 }
 
+TEST_F(Database, TransactionStartsAtTheDriversIsolationLevel) {
+    driver.integer_info[SQL_DEFAULT_TXN_ISOLATION] = SQL_TXN_REPEATABLE_READ;
+    DATABASE database;
+    database.connect("t", "", "");
+    TRANSACTION& transaction = *database.transact();
+    EXPECT_EQ(transaction.database(), &database);
+    EXPECT_EQ(transaction.session(), nullptr);
+    EXPECT_EQ(transaction.level(), static_cast<SQLULEN>(SQL_TXN_REPEATABLE_READ));
+    transaction.set_isolation_level(SQL_TXN_SERIALIZABLE);
+    EXPECT_EQ(transaction.level(), static_cast<SQLULEN>(SQL_TXN_SERIALIZABLE));
+    EXPECT_EQ(transaction.default_isolation_level(), static_cast<SQLULEN>(SQL_TXN_REPEATABLE_READ));
+}
+
+TEST_F(Database, InformationCellsStartBlankForEachQuestion) {
+    driver.string_info[SQL_PROCEDURES] = "Y";
+    DATABASE database;
+    database.connect("t", "", "");
+    DB_INFORMATION& info = *database.info();
+    EXPECT_EQ(info.database(), &database);
+    EXPECT_EQ(info.funcs(SQL_API_SQLPROCEDURES), ' ');
+    EXPECT_TRUE(info.function_supported(SQL_API_SQLPROCEDURES));
+    EXPECT_EQ(info.funcs(SQL_API_SQLPROCEDURES), 'Y');
+    driver.missing_functions = {SQL_API_SQLPROCEDURECOLUMNS};
+    EXPECT_FALSE(info.function_supported(SQL_API_SQLPROCEDURECOLUMNS));
+    EXPECT_EQ(info.funcs(SQL_API_SQLPROCEDURECOLUMNS), 'N');
+
+    EXPECT_TRUE(info.to_boolean(SQL_PROCEDURES));
+    EXPECT_EQ(info.int_buffer(), 1u);
+    // The driver writes nothing for a type it does not know: no earlier "Y" may answer for it.
+    EXPECT_FALSE(info.to_boolean(SQL_ACCESSIBLE_TABLES));
+    EXPECT_EQ(info.str_buffer()[0], ' ');
+    EXPECT_TRUE(info.values().contains(SQL_ACCESSIBLE_TABLES));
+}
+
 TEST_F(Database, TransactionTakesSupportLevelAndModeOfAnother) {
     driver.integer_info[SQL_TXN_CAPABLE] = SQL_TC_DML;
     DATABASE first;

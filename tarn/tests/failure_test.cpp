@@ -39,6 +39,11 @@ TEST(TarnFailure, TextNamesCodeClassFeatureAndMessage) {
     }
 }
 
+TEST(TarnFailure, DRaiseTakesTheFeatureTextAndMessageAsTheyStand) {
+    EXPECT_EQ(text_of([] { TARN_ERROR_HANDLER::d_raise("my.Feature", "", 11); }), "(11) my.Feature: ");
+    EXPECT_EQ(text_of([] { TARN_ERROR_HANDLER::d_raise("QUERY.execute", "gone", 6); }), "(6) QUERY.execute: gone");
+}
+
 TEST(TarnFailure, CarriesItsCode) {
     try {
         TARN_ERROR_HANDLER::fail("SESSION", "attach", std::nullopt, 4);

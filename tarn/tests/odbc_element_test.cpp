@@ -5,6 +5,7 @@
 #include "odbc/tarn_error_handler.h"
 #include "odbc/database.h"
 #include "odbc/session.h"
+#include "odbc/simple_query.h"
 
 namespace {
 
@@ -36,6 +37,28 @@ TEST_F(OdbcElement, ParentListsAttachedChildrenByHandle) {
     EXPECT_EQ(children[0], &second);
     EXPECT_FALSE(first.is_attached());
     EXPECT_EQ(first.parent(), nullptr);
+}
+
+TEST_F(OdbcElement, EqualElementsAreOfOneKindAndHoldOneHandle) {
+    DATABASE first;
+    DATABASE second;
+    first.make();
+    second.make();
+    const DATABASE detached_database;
+    const DATABASE other_detached_database;
+    const SIMPLE_QUERY detached_query;
+    const struct {
+        const char* what;
+        const ODBC_ELEMENT& a;
+        const ODBC_ELEMENT& b;
+        bool equal;
+    } cases[] = {
+        {"itself", first, first, true},
+        {"another connection", first, second, false},
+        {"two detached connections", detached_database, other_detached_database, true},
+        {"a detached statement and connection", detached_query, detached_database, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.a.is_equal(c.b), c.equal) << c.what;
 }
 
 TEST_F(OdbcElement, FreeingFailureIsFailureSixAndLeavesTheElementOutOfItsParent) {

@@ -1,5 +1,7 @@
 #include "pg_session.h"
 
+#include "catalogs/procedure_parameters_catalog_query.h"
+#include "catalogs/procedures_catalog_query.h"
 #include "fields/fields.h"
 #include "queries/parameters.h"
 #include "tables/db_procedure.h"
@@ -81,6 +83,36 @@ TEST_F(CatalogsOnPostgres, OverloadedFunctionsLoadAndFunctionsAreCalledWithTheir
     g->execute();
     EXPECT_EQ(parameters.to_integer("RESULT"), 5);
     EXPECT_EQ(g->return_value().to_integer(), 5);
+}
+
+TEST_F(CatalogsOnPostgres, ProcedureStatementsListWhatTheirArgumentsName) {
+    run("create function f1(a int, b int) returns int as 'select a + b' language sql");
+    run("create function f2(c int) returns int as 'select c' language sql");
+    run("create function g1(d int) returns int as 'select d' language sql");
+    PROCEDURES_CATALOG_QUERY procedures(db);
+    procedures.reattach();
+    const auto list_procedures = [&](SQLHSTMT) { procedures.execute(); };
+    catalog_calls_list_their_rows(
+        procedures.handler(),
+        {{"the owner's", [&](SQLHSTMT s) { procedures.set_owner("public"), list_procedures(s); }, {2, 3},
+          {"public|f1", "public|f2", "public|g1"}},
+         {"names starting with f", [&](SQLHSTMT s) { procedures.set_name("f%"), list_procedures(s); }, {3},
+          {"f1", "f2"}},
+         {"another owner's",
+          [&](SQLHSTMT s) { procedures.set_owner("pg_catalog"), procedures.set_name("f1"), list_procedures(s); },
+          {3},
+          {}}});
+
+    PROCEDURE_PARAMETERS_CATALOG_QUERY parameters(db, std::nullopt, "public", "f1");
+    parameters.reattach();
+    const auto list_parameters = [&](SQLHSTMT) { parameters.execute(); };
+    // The driver lists nothing once a parameter name is given, whatever the name.
+    catalog_calls_list_their_rows(
+        parameters.handler(),
+        {{"every parameter", list_parameters, {3, 4}, {"f1|", "f1|a", "f1|b"}},
+         {"another procedure", [&](SQLHSTMT s) { parameters.set_proc_name("f2"), list_parameters(s); }, {3, 4},
+          {"f2|", "f2|c"}},
+         {"another owner's", [&](SQLHSTMT s) { parameters.set_owner("pg_catalog"), list_parameters(s); }, {4}, {}}});
 }
 
 TEST_F(CatalogsOnPostgres, OverloadedFunctionsAreCountedAndRemovedByName) {

@@ -6,6 +6,7 @@
 #include "odbc/tarn_failure.h"
 #include "queries/parameters.h"
 #include "tables/db_procedure.h"
+#include "tables/db_table.h"
 #include "tables/procedures.h"
 
 namespace {
@@ -53,6 +54,18 @@ TEST_F(Procedures, ProcedureTypeTellsWhetherAResultComesBack) {
     }
     for (const int type : {0, 2}) EXPECT_TRUE(DB_PROCEDURE::valid_procedure_type(type)) << type;
     for (const int type : {-1, 3}) EXPECT_FALSE(DB_PROCEDURE::valid_procedure_type(type)) << type;
+}
+
+TEST(CatalogNames, EveryOwnerAndQualifierIsValid) {
+    for (const std::optional<std::string>& name :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("my owner"),
+          std::optional<std::string>("a.b"), std::optional<std::string>(std::string(300, 'q'))}) {
+        SCOPED_TRACE(name.value_or("none"));
+        EXPECT_TRUE(DB_TABLE::valid_owner(name));
+        EXPECT_TRUE(DB_TABLE::valid_qualifier(name));
+        EXPECT_TRUE(DB_PROCEDURE::valid_owner(name));
+        EXPECT_TRUE(DB_PROCEDURE::valid_qualifier(name));
+    }
 }
 
 TEST_F(Procedures, CallsAreOdbcEscapesOutsideOracle) {

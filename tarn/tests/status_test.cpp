@@ -61,6 +61,37 @@ TEST_F(StatusTest, ReadsEveryRecordInTheDriversOrder) {
     EXPECT_FALSE(status.error());
 }
 
+TEST_F(StatusTest, CellsHoldTheLastRecordReadUntilAttachedAgain) {
+    const struct {
+        void (ODBC_STATUS::*attach)(SQLHANDLE);
+        SQLHENV env;
+        SQLHDBC dbc;
+        SQLHSTMT stmt;
+    } cases[] = {
+        {&ODBC_STATUS::attach_to_session, reinterpret_cast<SQLHENV>(7), nullptr, nullptr},
+        {&ODBC_STATUS::attach_to_database, nullptr, reinterpret_cast<SQLHDBC>(7), nullptr},
+        {&ODBC_STATUS::attach_to_query, nullptr, nullptr, reinterpret_cast<SQLHSTMT>(7)},
+        {&ODBC_STATUS::attach_to_sql_script, nullptr, nullptr, reinterpret_cast<SQLHSTMT>(7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.env ? "environment" : c.dbc ? "connection" : "statement");
+        (status.*c.attach)(reinterpret_cast<SQLHANDLE>(7));
+        EXPECT_EQ(status.henv(), c.env);
+        EXPECT_EQ(status.hdbc(), c.dbc);
+        EXPECT_EQ(status.hstmt(), c.stmt);
+        EXPECT_EQ(status.sbuff(), "     ");
+        EXPECT_EQ(status.emsg(), std::string(ODBC_STATUS::max_message_length, ' '));
+
+        driver.records = {{"01004", "a longer text", 5}, {"HY090", "short", 6}};
+        fail_last_call(SQL_ERROR);
+        status.set_errors_list();
+        EXPECT_EQ(status.sbuff(), "HY090");
+        EXPECT_EQ(status.ncode(), 6);
+        EXPECT_EQ(status.emsgl(), 5);
+        EXPECT_EQ(status.emsg().substr(0, 6), std::string("short\0", 6));
+    }
+}
+
 TEST_F(StatusTest, SuccessHasNoRecordsAndAsksNothing) {
     fail_last_call(SQL_SUCCESS);
     status.set_errors_list();

@@ -1,6 +1,9 @@
 #include "driver_scenarios.h"
 #include "sqlite_session.h"
 
+#include "catalogs/table_fields_catalog_query.h"
+#include "catalogs/table_primary_key_catalog_query.h"
+#include "catalogs/tables_catalog_query.h"
 #include "containers/container_error.h"
 #include "fields/database_type_catalog.h"
 #include "fields/fields.h"
@@ -51,6 +54,25 @@ TEST_F(TableOnSqlite, AddedRowsAreReadByTheNextCursor) {
     EXPECT_EQ(table.count(), 2);
 }
 
+TEST_F(TableOnSqlite, ChangeStatementsLiveFromTheirFirstUseUntilTheRecordSetCloses) {
+    DB_TABLE table;
+    EXPECT_EQ(table.query(), nullptr);
+    table.open(db, "T2");
+    ASSERT_NE(table.query(), nullptr);
+    EXPECT_EQ(table.query(), table.RECORDSET::query());
+    EXPECT_NE(table.table_fields(), nullptr);
+    EXPECT_EQ(table.table_indexes(), nullptr);
+    EXPECT_EQ(table.table_primary_key(), nullptr);
+    EXPECT_EQ(table.inserter(), nullptr);
+    table.add_list({4, std::string("v")});
+    ASSERT_NE(table.inserter(), nullptr);
+    EXPECT_TRUE(table.inserter()->is_attached());
+    EXPECT_EQ(table.updater(), nullptr);
+    EXPECT_EQ(table.deleter(), nullptr);
+    table.close();
+    EXPECT_EQ(table.inserter(), nullptr);
+}
+
 TEST_F(TableOnSqlite, UnknownTablesAreNotFound) {
     DB_TABLE table;
     EXPECT_EQ(failure_of([&] { table.open(db, "nope"); }), "(2) DB_TABLE.open: Database table 'nope' not found");
@@ -70,6 +92,9 @@ TEST_F(TableOnSqlite, IndexesListTheirColumnsInKeyOrder) {
     // SQLite reports every key column as ascending.
     EXPECT_EQ(ix2.sorting_types(), (std::vector<bool>{true, true}));
     EXPECT_TRUE(ix2.non_unique());
+    EXPECT_EQ(indexes.table(), &t1);
+    EXPECT_EQ(ix2.table(), &t1);
+    EXPECT_EQ(t1.primary_key().table(), &t1);
 }
 
 TEST_F(TableOnSqlite, FieldsOfATableAreItsOwnOnly) {
@@ -85,6 +110,9 @@ TEST_F(TableOnSqlite, EveryCatalogLoads) {
     EXPECT_EQ(db.procedures().count(), 0);
     EXPECT_EQ(db.tables().item("T2")->fields().count(), 2);
     EXPECT_EQ(db.tables().item("T2")->indexes().count(), 0);
+    EXPECT_TRUE(db.tables().is_attached());
+    db.disconnect();
+    EXPECT_FALSE(db.tables().is_attached());
 }
 
 TEST_F(TableOnSqlite, DatabaseRunsStatementsOnItsOwnQuery) {
@@ -118,6 +146,42 @@ TEST_F(TableOnSqlite, ListOfTableNamesKeepsItsOrder) {
     select.attach(db);
     select.compose("*", "T2,t1", "");
     EXPECT_EQ(select.tables()->to_string(), "T2,t1");
+}
+
+TEST_F(TableOnSqlite, CatalogStatementsListWhatTheirArgumentsName) {
+    run("create table t1(c int, d int primary key)");
+    run("create view v1 as select c from t1");
+    TABLES_CATALOG_QUERY tables(db);
+    tables.reattach();
+    const auto list_tables = [&](SQLHSTMT) { tables.execute(); };
+    catalog_calls_list_their_rows(
+        tables.handler(),
+        {{"tables and views",
+          [&](SQLHSTMT s) { tables.set_table_type("TABLE,VIEW"), list_tables(s); },
+          {3, 4},
+          {"T2|TABLE", "t1|TABLE", "v1|VIEW"}},
+         {"names ending in 1", [&](SQLHSTMT s) { tables.set_name("%1"), list_tables(s); }, {3}, {"t1", "v1"}},
+         {"views", [&](SQLHSTMT s) { tables.set_table_type("VIEW"), list_tables(s); }, {3}, {"v1"}},
+         {"every name and type",
+          [&](SQLHSTMT s) { tables.init_parameters(), tables.set_table_type(std::nullopt), list_tables(s); },
+          {3},
+          {"T2", "t1", "v1"}}});
+
+    TABLE_FIELDS_CATALOG_QUERY fields(db, std::nullopt, std::nullopt, "t1");
+    fields.reattach();
+    const auto list_fields = [&](SQLHSTMT) { fields.execute(); };
+    catalog_calls_list_their_rows(
+        fields.handler(),
+        {{"every column", list_fields, {3, 4}, {"t1|c", "t1|d"}},
+         {"column d", [&](SQLHSTMT s) { fields.set_field_name("d"), list_fields(s); }, {4}, {"d"}},
+         {"another table", [&](SQLHSTMT s) { fields.set_table_name("T2"), list_fields(s); }, {3, 4}, {}},
+         {"its columns", [&](SQLHSTMT s) { fields.set_field_name(std::nullopt), list_fields(s); }, {4}, {"a", "b"}}});
+
+    TABLE_PRIMARY_KEY_CATALOG_QUERY key(db, std::nullopt, std::nullopt, "T2");
+    key.reattach();
+    catalog_calls_list_their_rows(
+        key.handler(), {{"no key", [&](SQLHSTMT) { key.execute(); }, {4}, {}},
+                        {"key of t1", [&](SQLHSTMT) { key.set_table_name("t1"), key.execute(); }, {3, 4}, {"t1|d"}}});
 }
 
 TEST_F(TableOnSqlite, CatalogEntriesAreCountedFoundAndRemovedByName) {
@@ -169,6 +233,11 @@ TEST_F(TableOnSqlite, TablesFillUpFromARecordSetOverTheirCatalogStatement) {
         EXPECT_EQ(listed->item_no(n)->index(), n);
     }
     EXPECT_EQ(listed->item("t1"), listed->item_no(2));
+    // A catalog filled by a program is not read from the data source again.
+    EXPECT_FALSE(listed->is_bound());
+    listed->remove_all("T2");
+    listed->drop_cache();
+    EXPECT_EQ(listed->count(), 1);
 }
 
 TEST_F(TableOnSqlite, RowsGoInAsListsOfValues) {
