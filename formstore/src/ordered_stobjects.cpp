@@ -5,13 +5,19 @@
 
 namespace loomstore {
 
-ordered_stobjects::~ordered_stobjects() { contents.DeleteAll(); }
+ordered_stobjects::~ordered_stobjects() { DestroyChildren(); }
 
-stobject* ordered_stobjects::CloneIn(ItemPool* pool) const {
+stobject* ordered_stobjects::CloneIn(ItemPool* pool) const { return CloneTree(pool); }
+
+compound_stobject* ordered_stobjects::EmptyCopyIn(ItemPool* pool) const {
     auto* copy = new (pool) ordered_stobjects;
     SetSignOf(copy, Sign());
-    CloneChildrenInto(*copy, pool);
     return copy;
+}
+
+void ordered_stobjects::ReleaseChildren(std::vector<stobject*>& into) {
+    into.insert(into.end(), contents.begin(), contents.end());
+    contents.Clear();
 }
 
 void ordered_stobjects::WriteBinary(CAbstrFile& stream) const {

@@ -40,6 +40,10 @@ public:
         Adopt(child, this);
     }
 
+protected:
+    compound_stobject* EmptyCopyIn(ItemPool* pool) const override;
+    void ReleaseChildren(std::vector<stobject*>& into) override;
+
 private:
     // Declared first, so that the slots outlive the array that uses them.
     PooledSlots pooled_slots;

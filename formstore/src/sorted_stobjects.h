@@ -44,6 +44,10 @@ public:
             AddReadOutOfOrder(child);
     }
 
+protected:
+    compound_stobject* EmptyCopyIn(ItemPool* pool) const override;
+    void ReleaseChildren(std::vector<stobject*>& into) override;
+
 private:
     void AddReadOutOfOrder(stobject* child);
 

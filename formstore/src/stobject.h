@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "item_pool.h"
 
@@ -99,8 +100,15 @@ public:
 protected:
     static void Adopt(stobject* child, compound_stobject* owner) { child->owner = owner; }
     static void SetSignOf(stobject* child, int32_t sign) { child->sign = sign; }
-    // Copies every child of this container into the given one, in this container's order.
-    void CloneChildrenInto(compound_stobject& copy, ItemPool* pool) const;
+    // An empty container of this kind and sign, in the pool (none: the heap).
+    virtual compound_stobject* EmptyCopyIn(ItemPool* pool) const = 0;
+    // Hands every child over, in order, and holds none afterwards.
+    virtual void ReleaseChildren(std::vector<stobject*>& into) = 0;
+    // Copying and destroying a tree keep their own stack of the containers still to do, so that
+    // however deep a tree nests, the machine's stack does not grow with it.
+    stobject* CloneTree(ItemPool* pool) const;
+    // For the destructors of the containers.
+    void DestroyChildren();
     // The count and then each child, as the binary format lays them down.
     static void WriteChildrenBinary(CAbstrFile& stream, int32_t count, stobject* const* first,
                                     stobject* const* last);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -183,11 +184,16 @@ void forget_registered_item(const stobject* item) {
 }
 
 void forget_registered_subtree(const stobject* item) {
-    forget_registered_item(item);
-    if (!item->IsContainer()) return;
-    const auto* container = static_cast<const compound_stobject*>(item);
-    for (int32_t position = container->FirstPosition(); position; position = container->NextPosition(position))
-        forget_registered_subtree(container->ItemAt(position));
+    std::vector<const stobject*> pending{item};
+    while (!pending.empty()) {
+        const stobject* next = pending.back();
+        pending.pop_back();
+        forget_registered_item(next);
+        if (!next->IsContainer()) continue;
+        const auto* container = static_cast<const compound_stobject*>(next);
+        for (int32_t position = container->FirstPosition(); position; position = container->NextPosition(position))
+            pending.push_back(container->ItemAt(position));
+    }
 }
 
 }  // namespace loomstore
