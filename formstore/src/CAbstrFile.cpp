@@ -1,6 +1,8 @@
 #include "CAbstrFile.h"
 
 #include <bit>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "failures.h"
@@ -30,6 +32,8 @@ void CAbstrFile::WriteString(const char* text) {
         return;
     }
     const std::size_t length = std::strlen(text);
+    // The length field would read back as another length.
+    if (length > static_cast<std::size_t>(INT32_MAX)) throw file_exception(file_exception::Write, EOVERFLOW);
     WriteInt(static_cast<int32_t>(length));
     if (length) WriteBytes(text, length);
 }

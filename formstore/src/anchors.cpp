@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "item_nesting.h"
 #include "known_objects.h"
 #include "ordered_stobjects.h"
 #include "simple_stobjects.h"
@@ -63,16 +64,10 @@ int32_t next_insert_position(vlbase& base, const ordered_stobjects& target) {
     return base.insert_position;
 }
 
-bool holds(const stobject* item, const compound_stobject* list) {
-    for (const stobject* up = list; up; up = up->Owner())
-        if (up == item) return true;
-    return false;
-}
-
 // A list being walked must survive the deletions of a collapse, even where an unexpanded base
 // has it standing right behind its own reference.
 bool walked(const stobject* item, const ListStack& active) {
-    return std::any_of(active.begin(), active.end(), [&](const compound_stobject* list) { return holds(item, list); });
+    return std::any_of(active.begin(), active.end(), [&](const compound_stobject* list) { return holds(*item, *list); });
 }
 
 bool anchor_or_companion(const stobject* item) {

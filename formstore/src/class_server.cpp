@@ -66,6 +66,8 @@ int32_t ClassServer::AddForm(const char* class_name, int32_t id, const char* ali
     class_forms* entry = ClassEntry(class_name);
     if (!entry) entry = classes.Add(new class_forms(class_name));
     VL_ASSERT(!entry->HasId(id), "form_id", "loomstore");
+    // The sign after this form's must still be a sign.
+    if (next_sign == INT32_MAX) throw mexception(mexception::BadSignature, next_sign, "no form sign is left for another form");
     entry->AddForm(id, next_sign, alias);
     return next_sign++;
 }
@@ -125,6 +127,12 @@ void ClassServer::SetFormAlias(const char* class_name, int32_t id, const char* a
     class_forms& entry = ExistingClass(class_name);
     VL_ASSERT(entry.HasId(id), "form_id", "loomstore");
     entry.SetAlias(id, alias);
+}
+
+int32_t ClassServer::FormCount() const {
+    int32_t count = 0;
+    for (int32_t position = 1; position <= classes.Count(); ++position) count += classes.Item(position)->FormCount();
+    return count;
 }
 
 class_forms* ClassServer::ClassEntry(const char* class_name) const {

@@ -92,6 +92,8 @@ public:
     void SetFormAlias(const char* class_name, int32_t id, const char* alias);
     class_forms* ClassEntry(const char* class_name) const;
     int32_t ClassCount() const { return classes.Count(); }
+    // The form entries of every class.
+    int32_t FormCount() const;
     int32_t FirstClass() const { return ClassCount() > 0 ? 1 : 0; }
     int32_t NextClass(int32_t position) const { return position < ClassCount() ? position + 1 : 0; }
     class_forms* ClassAt(int32_t position) const;

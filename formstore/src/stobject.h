@@ -34,10 +34,6 @@ enum StoreSign : int32_t {
     FirstFormSign = 10001,
 };
 
-// How deep containers may nest in a file any reader accepts. Forms nest a few levels; the bound
-// keeps a hostile file from exhausting the stack of the readers and of every walk after them.
-constexpr int max_item_nesting = 1000;
-
 // One node of a form base's property tree: a container or a value, keyed in its container by
 // its sign and carrying its value kind as a tag that never changes.
 class stobject {

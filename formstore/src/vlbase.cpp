@@ -1,8 +1,10 @@
 #include "vlbase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,10 +136,13 @@ void vlbase::SetProjectName(const char* name) {
 }
 
 sorted_stobjects* vlbase::AddForm(const char* class_name, int32_t id, const char* alias) {
-    auto* form = new sorted_stobjects;
+    // A file may name as next sign one that a form holds already; that sign is passed over.
+    while (form_root.HasChild(class_server.NextSign()) && class_server.NextSign() < INT32_MAX)
+        class_server.SetNextSign(class_server.NextSign() + 1);
+    auto form = std::make_unique<sorted_stobjects>();
     form->SetSign(class_server.AddForm(class_name, id, alias));
-    form_root.AddChild(form);
-    return form;
+    form_root.AddChild(form.get());
+    return form.release();
 }
 
 void vlbase::RemoveForm(stobject* form) {
@@ -149,6 +154,14 @@ sorted_stobjects* vlbase::GetForm(const char* class_name, int32_t id) const {
     const int32_t sign = class_server.FormSign(class_name, id);
     if (!sign) return nullptr;
     return static_cast<sorted_stobjects*>(form_root.ChildBySign(sign));
+}
+
+void vlbase::CheckFormNumbering(int32_t first_sign, int32_t forms) const {
+    const int32_t first = std::max(first_sign, int32_t{FirstFormSign});
+    if (forms > INT32_MAX - first)
+        throw mexception(mexception::BadSignature, first,
+                         "the forms would run out of signs when read back: they are numbered from " +
+                             std::to_string(first));
 }
 
 void vlbase::SetCustomFlag(int32_t mask, bool on) {

@@ -288,6 +288,46 @@ TEST_F(BinaryFile, OnlyFilesOfTwentyNineBytesOrMoreCanBeXml) {
     }
 }
 
+// A binary file may hold any form signs and any next sign; what comes of that must be saved and
+// read back, or refused.
+TEST_F(BinaryFile, FormSignsTheFileLeavesAreNeitherTakenTwiceNorRunOut) {
+    const auto one_form = [](int32_t next_sign, int32_t sign) {
+        return FileBytes()
+            .header(version_word(named_project, 30))
+            .text("P")
+            .int32(0)
+            .int32(next_sign)
+            .count(1)
+            .count(1)
+            .text("Dialog")
+            .int32(3)
+            .int32(sign)
+            .text("Main")
+            .count(1)
+            .child(kind::sorted, sign)
+            .count(0)
+            .bytes;
+    };
+    OwnedBase taken = open(one_form(10001, 10001));
+    ASSERT_TRUE(taken);
+    ItemHandle added = vlf_add_form(taken.get(), "Dialog", 4, "Next");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(vlf_get_item_sign(added), 10002);
+
+    // Text and XML files number their forms on reading; a form at the last sign cannot be
+    // numbered there, and no form follows it.
+    OwnedBase last = open(one_form(INT32_MAX, INT32_MAX));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(vlf_add_form(last.get(), "Dialog", 4, "Next"), nullptr);
+    EXPECT_EQ(vlf_saveastext_base(last.get(), folder.path("last.txt").c_str()), 0);
+    EXPECT_EQ(vlf_saveasxml_base(last.get(), folder.path("last.xml").c_str()), 0);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"base.vlf"});
+    ASSERT_EQ(vlf_saveas_base(last.get(), folder.path("last.vlf").c_str()), 1);
+    OwnedBase reopened(vlf_open_base(folder.path("last.vlf").c_str()));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(base_listing(reopened.get()), base_listing(last.get()));
+}
+
 TEST_F(BinaryFile, SaveWritesTheBinaryFormatToTheFileTheBaseCameFrom) {
     FileBytes old;
     old.header(1).text("Old").dialog_form(1).child(kind::integer, 7).int32(9);
