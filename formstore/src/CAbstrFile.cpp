@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "failures.h"
+#include "handles.h"
 
 namespace loomstore {
 
@@ -16,6 +17,8 @@ constexpr std::size_t scratch_size = 4096;
 }
 
 CAbstrFile::CAbstrFile() : scratch(scratch_size) {}
+
+CAbstrFile::~CAbstrFile() { handles::forget(HandleKind::Stream, this); }
 
 const char* CAbstrFile::ReadString() {
     return ReadStringInto([this](std::size_t size) {

@@ -6,6 +6,7 @@
 #include "CAbstrFile.h"
 #include "assertion.h"
 #include "failures.h"
+#include "handles.h"
 
 namespace loomstore {
 
@@ -17,6 +18,13 @@ mexception form_failure(const class_forms& entry, int32_t id, const char* what) 
 }
 
 }  // namespace
+
+IdSign::~IdSign() { handles::forget(HandleKind::FormEntry, this); }
+
+class_forms::~class_forms() {
+    forms.DeleteAll();
+    handles::forget(HandleKind::ClassEntry, this);
+}
 
 void class_forms::AddForm(int32_t id, int32_t sign, const char* alias) { forms.Add(new IdSign(id, sign, alias)); }
 
@@ -141,10 +149,7 @@ class_forms* ClassServer::ClassEntry(const char* class_name) const {
     return position > 0 ? classes.Item(position) : nullptr;
 }
 
-class_forms* ClassServer::ClassAt(int32_t position) const {
-    VL_ASSERT(position >= 1 && position <= classes.Count(), "(index >= 1) && (index <= _size)", "loomstore");
-    return classes.Item(position);
-}
+class_forms* ClassServer::ClassAt(int32_t position) const { return classes.Item(position); }
 
 void ClassServer::RemoveClass(const char* class_name) {
     ExistingClass(class_name);

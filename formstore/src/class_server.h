@@ -15,6 +15,9 @@ class CAbstrFile;
 class IdSign {
 public:
     IdSign(int32_t id, int32_t sign, const char* alias) : id(id), sign(sign), alias(alias ? alias : "") {}
+    ~IdSign();
+    IdSign(const IdSign&) = delete;
+    IdSign& operator=(const IdSign&) = delete;
 
     int32_t Id() const { return id; }
     int32_t Sign() const { return sign; }
@@ -54,11 +57,13 @@ public:
     bool HasId(int32_t id) const { return forms.Find(id) > 0; }
     int32_t FormCount() const { return forms.Count(); }
     int32_t FirstForm() const { return FormCount() > 0 ? 1 : 0; }
-    int32_t NextForm(int32_t position) const { return position < FormCount() ? position + 1 : 0; }
+    int32_t NextForm(int32_t position) const { return position >= 0 && position < FormCount() ? position + 1 : 0; }
     IdSign* FormAt(int32_t position) const { return forms.Item(position); }
 
     void WriteBinary(CAbstrFile& stream) const;
-    ~class_forms() { forms.DeleteAll(); }
+    ~class_forms();
+    class_forms(const class_forms&) = delete;
+    class_forms& operator=(const class_forms&) = delete;
 
 private:
     classlib::String name;
@@ -95,7 +100,8 @@ public:
     // The form entries of every class.
     int32_t FormCount() const;
     int32_t FirstClass() const { return ClassCount() > 0 ? 1 : 0; }
-    int32_t NextClass(int32_t position) const { return position < ClassCount() ? position + 1 : 0; }
+    int32_t NextClass(int32_t position) const { return position >= 0 && position < ClassCount() ? position + 1 : 0; }
+    // Null outside 1 to ClassCount.
     class_forms* ClassAt(int32_t position) const;
     void RemoveClass(const char* class_name);
 

@@ -11,7 +11,8 @@ class stobject;
 // the top of a tree that no base holds stands at 1 too, as a single-item record holds it.
 // Value items may stand one level deeper than the deepest container. Every reader refuses a
 // container beyond the limit, which keeps a hostile file from exhausting the stack of the
-// readers; every writer refuses to write one, so whatever a save writes reads back.
+// readers and of every walk after them; every writer refuses to write one, and no export
+// builds one, so whatever a save writes reads back.
 constexpr int32_t max_item_nesting = 1000;
 
 // Throws mexception Impossible, "items nest deeper than 1000 levels", for a container at a
@@ -35,7 +36,15 @@ private:
     static inline int32_t entered = 0;
 };
 
-// Whether the item is the container or holds it.
+// The item's level (see above).
+int32_t level_of(const stobject& item);
+
+// Whether the item is the container or holds it: adding it there would make a cycle.
 bool holds(const stobject& item, const compound_stobject& container);
+// Whether the item's containers stay within the limit below the container.
+bool fits_nesting_below(const compound_stobject& container, const stobject& item);
+
+// Whether a deep copy of the item, standing on its own, stays within the limit.
+bool fits_nesting_alone(const stobject& item);
 
 }  // namespace loomstore

@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "failures.h"
+#include "handles.h"
 #include "registrations.h"
 
 namespace loomstore {
 
-stobject::~stobject() { forget_registered_item(this); }
+stobject::~stobject() {
+    if (has_handle) handles::forget(HandleKind::Item, this);
+    forget_registered_item(this);
+}
 
 mexception repeated_sign(int32_t sign) {
     return mexception(mexception::BadSignature, sign,

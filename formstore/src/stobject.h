@@ -38,7 +38,7 @@ enum StoreSign : int32_t {
 // its sign and carrying its value kind as a tag that never changes.
 class stobject {
 public:
-    explicit stobject(int32_t tag) : tag(tag) {}
+    explicit stobject(int32_t tag) : tag(static_cast<int16_t>(tag)) {}
     virtual ~stobject();
     stobject(const stobject&) = delete;
     stobject& operator=(const stobject&) = delete;
@@ -67,12 +67,18 @@ public:
     // Only for an item that no container holds: a container keeps its own order by sign.
     void SetSign(int32_t new_sign) { sign = new_sign; }
 
+    // Whether the exports handed out a handle for the item; the handle dies with the item.
+    bool HasHandle() const { return has_handle; }
+    void SetHasHandle() { has_handle = true; }
+
 private:
     friend class compound_stobject;
 
     compound_stobject* owner = nullptr;
     int32_t sign = 0;
-    const int32_t tag;
+    // Kinds fit in 16 bits, which leaves room for the flag in the item's head.
+    const int16_t tag;
+    bool has_handle = false;
 };
 
 // A container of items; positions count from 1 and 0 means none, or after the last.
@@ -88,7 +94,8 @@ public:
     stobject* SubItem(const int32_t* signs, int32_t depth) const { return WalkPath(signs, depth, 1); }
     virtual bool SetChildSign(stobject* child, int32_t sign) = 0;
     int32_t FirstPosition() const { return Count() > 0 ? 1 : 0; }
-    int32_t NextPosition(int32_t position) const { return position < Count() ? position + 1 : 0; }
+    // After 0 comes the first position; no position comes after the last, nor after a negative one.
+    int32_t NextPosition(int32_t position) const { return position >= 0 && position < Count() ? position + 1 : 0; }
     virtual stobject* ItemAt(int32_t position) const = 0;
     virtual int32_t PositionOf(const stobject* child) const = 0;
     stobject* WalkPath(const int32_t* signs, int32_t depth, int32_t index) const;

@@ -13,6 +13,7 @@
 #include "CBinFile.h"
 #include "assertion.h"
 #include "failures.h"
+#include "handles.h"
 #include "registrations.h"
 #include "text_syntax.h"
 
@@ -63,12 +64,19 @@ vlbase::vlbase() {
 }
 
 vlbase::~vlbase() {
+    handles::forget(HandleKind::Base, this);
     if (current == this) current = nullptr;
     if (previous_live)
         previous_live->next_live = next_live;
     else
         first_live = next_live;
     if (next_live) next_live->previous_live = previous_live;
+}
+
+vlbase* vlbase::OfFormRoot(const stobject* item) {
+    for (vlbase* base = first_live; base; base = base->next_live)
+        if (item == &base->form_root) return base;
+    return nullptr;
 }
 
 void vlbase::Initialise(const char* name, int32_t type) {

@@ -29,6 +29,9 @@ public:
     // Every base alive in the process, for keeping their lists clean of departed items.
     static vlbase* FirstLive() { return first_live; }
     vlbase* NextLive() const { return next_live; }
+    // The base whose form root the item is; null for every other item.
+    static vlbase* OfFormRoot(const stobject* item);
+    static bool IsFormRoot(const stobject* item) { return OfFormRoot(item) != nullptr; }
 
     void Initialise(const char* name, int32_t type);
     void Open(const char* name);

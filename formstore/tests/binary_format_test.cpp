@@ -16,6 +16,7 @@
 #include "owned_base.h"
 #include "testing/temp_folder.h"
 #include "stobject.h"
+#include "store_handles.h"
 
 namespace {
 
@@ -116,11 +117,7 @@ FormBaseHandle make_rich_base() {
 
 // The item a record read gave; it belongs to the caller.
 using OwnedItem = std::unique_ptr<loomstore::stobject>;
-OwnedItem owned(ItemHandle item) { return OwnedItem(reinterpret_cast<loomstore::stobject*>(item)); }
-
-StreamHandle handle_of(loomstore::CMemoryFile& stream) {
-    return reinterpret_cast<StreamHandle>(static_cast<loomstore::CAbstrFile*>(&stream));
-}
+OwnedItem owned(ItemHandle item) { return OwnedItem(item_of(item)); }
 
 long peak_memory_kb() {
     rusage usage{};
@@ -582,7 +579,7 @@ TEST(SingleItemRecord, ReadsBackAnEqualItemWithoutContainer) {
         stream.Seek(0);
         OwnedItem copy = owned(vlf_read_prop(handle_of(stream)));
         ASSERT_TRUE(copy);
-        ItemHandle read = reinterpret_cast<ItemHandle>(copy.get());
+        ItemHandle read = handle_of(copy.get());
         EXPECT_EQ(vlf_get_parent_prop(read), nullptr);
         EXPECT_EQ(item_listing(read), item_listing(item));
     }
@@ -596,7 +593,7 @@ TEST(SingleItemRecord, ColourZeroStaysZero) {
     stream.Seek(0);
     OwnedItem copy = owned(vlf_read_prop(handle_of(stream)));
     ASSERT_TRUE(copy);
-    EXPECT_EQ(vlf_get_prop_int(reinterpret_cast<ItemHandle>(copy.get())), 0);
+    EXPECT_EQ(vlf_get_prop_int(handle_of(copy.get())), 0);
 }
 
 TEST(SingleItemRecord, ReadAnchorIsRegisteredOnlyWithACurrentBase) {
@@ -604,7 +601,7 @@ TEST(SingleItemRecord, ReadAnchorIsRegisteredOnlyWithACurrentBase) {
     loomstore::CMemoryFile stream(16);
     {
         OwnedItem anchor = owned(vlf_create_property(kind::string, 150, "acts"));
-        vlf_write_prop(handle_of(stream), reinterpret_cast<ItemHandle>(anchor.get()));
+        vlf_write_prop(handle_of(stream), handle_of(anchor.get()));
     }
 
     for (const bool with_base : {true, false}) {
@@ -614,7 +611,7 @@ TEST(SingleItemRecord, ReadAnchorIsRegisteredOnlyWithACurrentBase) {
         OwnedItem copy = owned(vlf_read_prop(handle_of(stream)));
         ASSERT_TRUE(copy);
         vlf_set_current_base(base.get());
-        EXPECT_EQ(vlf_find_anchor_by_name("acts"), with_base ? reinterpret_cast<ItemHandle>(copy.get()) : nullptr);
+        EXPECT_EQ(vlf_find_anchor_by_name("acts"), with_base ? handle_of(copy.get()) : nullptr);
         copy.reset();
         EXPECT_EQ(vlf_get_anchors_count(nullptr), 0);
     }

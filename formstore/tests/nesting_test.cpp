@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CMemoryFile.h"
 #include "base_listing.h"
 #include "loomstore.h"
 #include "owned_base.h"
+#include "store_handles.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -44,6 +47,9 @@ ItemHandle bottom_of(ItemHandle container, int32_t& level) {
     }
 }
 
+// A copy made for the test, given back to the store's allocator when the test is done.
+using OwnedItem = std::unique_ptr<loomstore::stobject>;
+
 struct Format {
     const char* name;
     const char* file;
@@ -67,7 +73,7 @@ void expect_no_format_saves(FormBaseHandle base, const TempFolder& folder, const
     }
 }
 
-TEST(Nesting, DeepestBaseSavesReopensAndClosesInEveryFormat) {
+TEST(Nesting, DeepestBaseSavesReopensClonesAndClosesInEveryFormat) {
     TempFolder folder;
     OwnedBase base(vlf_new_base("P", 0xEFFE));
     chain(vlf_add_form(base.get(), "A", 1, "Deep"), 1, deepest_level);
@@ -78,7 +84,39 @@ TEST(Nesting, DeepestBaseSavesReopensAndClosesInEveryFormat) {
         OwnedBase reopened(vlf_open_base(folder.path(format.file).c_str()));
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(base_listing(reopened.get()), listing);
+        OwnedItem copy(item_of(vlf_clone_prop(vlf_get_form(reopened.get(), "A", 1))));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(item_listing(handle_of(copy.get())), item_listing(vlf_get_form(reopened.get(), "A", 1)));
     }
+}
+
+// A tree that no base holds stands as a form does, so the longest chain it may hold is as long
+// as a form's, and travels as a single-item record.
+TEST(Nesting, LongestChainTravelsAsARecordClonesAndGoes) {
+    OwnedItem top(item_of(vlf_create_property(sorted, 7, nullptr)));
+    chain(handle_of(top.get()), 1, deepest_level);
+    loomstore::CMemoryFile stream(4096);
+    vlf_write_prop(handle_of(stream), handle_of(top.get()));
+    stream.Seek(0);
+    OwnedItem read(item_of(vlf_read_prop(handle_of(stream))));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(item_listing(handle_of(read.get())), item_listing(handle_of(top.get())));
+    OwnedItem copy(item_of(vlf_clone_prop(handle_of(top.get()))));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(item_listing(handle_of(copy.get())), item_listing(handle_of(top.get())));
+}
+
+// The form root holds its forms a level above where a record holds its item, so a record of a
+// form root with a chain as deep as a base allows would not read back: nothing is written.
+TEST(Nesting, RecordThatWouldNotReadBackIsNotWritten) {
+    OwnedBase base(vlf_new_base("P", 0xEFFE));
+    chain(vlf_add_form(base.get(), "A", 1, "Deep"), 1, deepest_level);
+    loomstore::CMemoryFile stream(16);
+    vlf_write_prop(handle_of(stream), vlf_get_form(base.get(), "A", 1));
+    const std::size_t form_record = stream.Length();
+    ASSERT_GT(form_record, 0u);
+    vlf_write_prop(handle_of(stream), vlf_get_form_root(base.get()));
+    EXPECT_EQ(stream.Length(), form_record);
 }
 
 // Readers refuse a container beyond the deepest level, and only that, alike in every format.
@@ -169,9 +207,9 @@ TEST(Nesting, SavesRefuseCopiesAnExpansionNestedTooDeep) {
 }
 
 // Copying a list into the deepest container of its own chain doubles the chain, past any limit
-// a save allows: the chain is deleted, and its base closed, without the walks descending the
-// machine's stack, while no format saves it.
-TEST(Nesting, ChainThatCopiesMadeFarTooDeepIsDeletedAndClosedButNotSaved) {
+// a save allows: the chain is copied and deleted, and its base closed, without the walks
+// descending the machine's stack, while no format saves it.
+TEST(Nesting, ChainThatCopiesMadeFarTooDeepIsClonedDeletedAndClosedButNotSaved) {
     constexpr int32_t longest = 200'000;
     TempFolder folder;
     OwnedBase base(vlf_new_base("P", 0xEFFE));
@@ -187,6 +225,9 @@ TEST(Nesting, ChainThatCopiesMadeFarTooDeepIsDeletedAndClosedButNotSaved) {
         deepest = bottom_of(deepest, depth);
     }
     expect_no_format_saves(base.get(), folder, entries);
+    OwnedItem copy(item_of(vlf_clone_prop(head)));
+    ASSERT_NE(copy, nullptr);
+    copy.reset();
     vlf_delete_property(head);
     EXPECT_EQ(vlf_get_children_count(list), 0);
 }

@@ -32,6 +32,7 @@
 #include "owned_base.h"
 #include "private_windir.h"
 #include "testing/temp_folder.h"
+#include "store_handles.h"
 #include "vlbase.h"
 #include "xml_attribute_types.h"
 #include "xml_numbers.h"
@@ -476,9 +477,9 @@ TEST(XmlFormat, RegistersAnchorsAndReferencesReadWithTheOpenedBase) {
     ItemHandle list = vlf_get_prop(vlf_get_form(base.get(), "A", 1), 50);
     EXPECT_EQ(vlf_get_anchors_count(base.get()), 1);
     EXPECT_EQ(vlf_find_anchor_by_name("acts"), vlf_item_by_position(list, 1));
-    const auto& references = reinterpret_cast<loomstore::vlbase*>(base.get())->references;
+    const auto& references = internals(base.get()).references;
     ASSERT_EQ(references.Count(), 1);
-    EXPECT_EQ(reinterpret_cast<ItemHandle>(references.Item(1)), vlf_item_by_position(list, 2));
+    EXPECT_EQ(handle_of(references.Item(1)), vlf_item_by_position(list, 2));
 }
 
 TEST(XmlFormat, ItemsNestedBeyondAnyRealFormFailTheOpen) {
