@@ -39,6 +39,7 @@
 #include "xml_resource_exception.h"
 #include "xml_section.h"
 #include "xml_stream_writer.h"
+#include "xml_test_text.h"
 #include "xml_writer.h"
 
 namespace {
@@ -775,21 +776,6 @@ TEST(EveryFormat, BinaryTextXmlAndBinaryAgainHoldTheSameBase) {
 
 // The XML document helper itself.
 
-std::string written(const xercesc::DOMNode* node) {
-    std::string text;
-    loomstore::write_node(text, node);
-    return text;
-}
-
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ResourceException& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
-
 TEST(XmlSection, LooksUpChildElementsByName) {
     const XmlSection empty;
     EXPECT_TRUE(empty.child(u"a").empty());
@@ -918,13 +904,13 @@ TEST(XmlWriter, IndentsChildrenOneTabDeeperOnLinesOfTheirOwn) {
     XmlSection root = XmlSection::new_document(u"root");
     root.add_section(u"empty");
     loomstore::indent_tree(root.node(), 0);
-    EXPECT_EQ(written(root.node()), "<root>\r\n\t<empty/>\r\n</root>");
+    EXPECT_EQ(written(root.node()), "<root>\n\t<empty/>\n</root>");
 
     XmlSection deeper = XmlSection::new_document(u"a");
     deeper.add_section(u"b").add_section(u"c");
     deeper.add_section(u"d");
     loomstore::indent_tree(deeper.node(), 1);
-    EXPECT_EQ(written(deeper.node()), "<a>\r\n\t\t<b>\r\n\t\t\t<c/>\r\n\t\t</b>\r\n\t\t<d/>\r\n\t</a>");
+    EXPECT_EQ(written(deeper.node()), "<a>\n\t\t<b>\n\t\t\t<c/>\n\t\t</b>\n\t\t<d/>\n\t</a>");
 }
 
 TEST(XmlWriter, SavedDocumentHasTheHeaderLinesAndEndsWithTwoLineBreaks) {
