@@ -19,11 +19,13 @@ mexception form_failure(const class_forms& entry, int32_t id, const char* what) 
 
 }  // namespace
 
-IdSign::~IdSign() { handles::forget(HandleKind::FormEntry, this); }
+IdSign::~IdSign() {
+    if (has_handle) handles::forget(HandleKind::FormEntry, this);
+}
 
 class_forms::~class_forms() {
     forms.DeleteAll();
-    handles::forget(HandleKind::ClassEntry, this);
+    if (has_handle) handles::forget(HandleKind::ClassEntry, this);
 }
 
 void class_forms::AddForm(int32_t id, int32_t sign, const char* alias) { forms.Add(new IdSign(id, sign, alias)); }

@@ -24,11 +24,14 @@ public:
     const char* Alias() const { return alias.Text(); }
     void SetId(int32_t new_id) { id = new_id; }
     void SetAlias(const char* new_alias) { alias.Assign(new_alias); }
+    // Whether the exports handed out a handle for the entry; the handle dies with the entry.
+    void SetHasHandle() { has_handle = true; }
 
 private:
     int32_t id;
     int32_t sign;
     classlib::String alias;
+    bool has_handle = false;
 };
 
 struct IdKey {
@@ -43,6 +46,8 @@ public:
     explicit class_forms(const char* name) : name(name) {}
 
     const char* Name() const { return name.Text(); }
+    // Whether the exports handed out a handle for the entry; the handle dies with the entry.
+    void SetHasHandle() { has_handle = true; }
     std::string_view NameView() const { return name.View(); }
     void Rename(const char* new_name) { name.Assign(new_name); }
 
@@ -68,6 +73,7 @@ public:
 private:
     classlib::String name;
     classlib::SortedArray<IdSign, IdKey> forms{true, 5, 5};
+    bool has_handle = false;
 };
 
 struct NameKey {

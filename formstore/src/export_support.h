@@ -61,9 +61,11 @@ inline ItemHandle H(stobject* item) {
     return static_cast<ItemHandle>(const_cast<void*>(handles::hand_out(HandleKind::Item, item)));
 }
 inline ClassEntryHandle H(class_forms* entry) {
+    if (entry) entry->SetHasHandle();
     return static_cast<ClassEntryHandle>(const_cast<void*>(handles::hand_out(HandleKind::ClassEntry, entry)));
 }
 inline FormEntryHandle H(IdSign* form) {
+    if (form) form->SetHasHandle();
     return static_cast<FormEntryHandle>(const_cast<void*>(handles::hand_out(HandleKind::FormEntry, form)));
 }
 inline StreamHandle H(CAbstrFile* stream) {

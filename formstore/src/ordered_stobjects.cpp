@@ -15,9 +15,8 @@ compound_stobject* ordered_stobjects::EmptyCopyIn(ItemPool* pool) const {
     return copy;
 }
 
-void ordered_stobjects::ReleaseChildren(std::vector<stobject*>& into) {
-    into.insert(into.end(), contents.begin(), contents.end());
-    contents.Clear();
+void ordered_stobjects::DropChildren(std::vector<compound_stobject*>& containers) {
+    DropChildrenOf(contents, containers);
 }
 
 void ordered_stobjects::WriteBinary(CAbstrFile& stream) const {

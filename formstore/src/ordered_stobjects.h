@@ -42,7 +42,7 @@ public:
 
 protected:
     compound_stobject* EmptyCopyIn(ItemPool* pool) const override;
-    void ReleaseChildren(std::vector<stobject*>& into) override;
+    void DropChildren(std::vector<compound_stobject*>& containers) override;
 
 private:
     // Declared first, so that the slots outlive the array that uses them.

@@ -15,9 +15,8 @@ compound_stobject* sorted_stobjects::EmptyCopyIn(ItemPool* pool) const {
     return copy;
 }
 
-void sorted_stobjects::ReleaseChildren(std::vector<stobject*>& into) {
-    into.insert(into.end(), children.begin(), children.end());
-    children.Clear();
+void sorted_stobjects::DropChildren(std::vector<compound_stobject*>& containers) {
+    DropChildrenOf(children, containers);
 }
 
 void sorted_stobjects::WriteBinary(CAbstrFile& stream) const {

@@ -46,7 +46,7 @@ public:
 
 protected:
     compound_stobject* EmptyCopyIn(ItemPool* pool) const override;
-    void ReleaseChildren(std::vector<stobject*>& into) override;
+    void DropChildren(std::vector<compound_stobject*>& containers) override;
 
 private:
     void AddReadOutOfOrder(stobject* child);

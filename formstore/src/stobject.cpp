@@ -51,13 +51,13 @@ stobject* compound_stobject::CloneTree(ItemPool* pool) const {
 
 void compound_stobject::DestroyChildren() {
     if (Count() == 0) return;
-    std::vector<stobject*> doomed;
-    ReleaseChildren(doomed);
+    std::vector<compound_stobject*> doomed;
+    DropChildren(doomed);
     while (!doomed.empty()) {
-        stobject* item = doomed.back();
+        compound_stobject* container = doomed.back();
         doomed.pop_back();
-        if (item->IsContainer()) static_cast<compound_stobject*>(item)->ReleaseChildren(doomed);
-        delete item;
+        container->DropChildren(doomed);
+        delete container;
     }
 }
 

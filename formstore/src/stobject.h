@@ -105,8 +105,19 @@ protected:
     static void SetSignOf(stobject* child, int32_t sign) { child->sign = sign; }
     // An empty container of this kind and sign, in the pool (none: the heap).
     virtual compound_stobject* EmptyCopyIn(ItemPool* pool) const = 0;
-    // Hands every child over, in order, and holds none afterwards.
-    virtual void ReleaseChildren(std::vector<stobject*>& into) = 0;
+    // Destroys the value children at once and hands the containers among them over; holds no
+    // child afterwards.
+    virtual void DropChildren(std::vector<compound_stobject*>& containers) = 0;
+    template <class Children>
+    static void DropChildrenOf(Children& children, std::vector<compound_stobject*>& containers) {
+        for (stobject* child : children) {
+            if (child->IsContainer())
+                containers.push_back(static_cast<compound_stobject*>(child));
+            else
+                delete child;
+        }
+        children.Clear();
+    }
     // Copying and destroying a tree keep their own stack of the containers still to do, so that
     // however deep a tree nests, the machine's stack does not grow with it.
     stobject* CloneTree(ItemPool* pool) const;
