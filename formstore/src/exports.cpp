@@ -214,7 +214,9 @@ VLF_EXPORT void vlf_remove_class(FormBaseHandle base, const char* class_name) {
 
 VLF_EXPORT int32_t vlf_get_class_count(FormBaseHandle base) { return VLF_BASE(base, "vlb").Classes().ClassCount(); }
 
-VLF_EXPORT ItemPosition vlf_get_first_class(FormBaseHandle base) { return VLF_BASE(base, "vlb").Classes().FirstClass(); }
+VLF_EXPORT ItemPosition vlf_get_first_class(FormBaseHandle base) {
+    return VLF_BASE(base, "vlb").Classes().FirstClass();
+}
 
 VLF_EXPORT ItemPosition vlf_get_next_class(FormBaseHandle base, ItemPosition position) {
     return VLF_BASE(base, "vlb").Classes().NextClass(position);

@@ -16,7 +16,8 @@ namespace {
 int32_t container_height(const stobject& item) {
     if (!item.IsContainer()) return -1;
     int32_t height = 0;
-    std::vector<std::pair<const compound_stobject*, int32_t>> pending{{static_cast<const compound_stobject*>(&item), 0}};
+    std::vector<std::pair<const compound_stobject*, int32_t>> pending{
+        {static_cast<const compound_stobject*>(&item), 0}};
     while (!pending.empty()) {
         const auto [container, depth] = pending.back();
         pending.pop_back();

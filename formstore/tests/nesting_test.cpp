@@ -40,7 +40,8 @@ ItemHandle bottom_of(ItemHandle container, int32_t& level) {
         ItemHandle inner = nullptr;
         for (ItemPosition p = vlf_get_first_prop_position(container); p && !inner;
              p = vlf_get_next_prop_position(container, p))
-            if (vlf_get_item_tag(vlf_item_by_position(container, p)) == ordered) inner = vlf_item_by_position(container, p);
+            if (vlf_get_item_tag(vlf_item_by_position(container, p)) == ordered)
+                inner = vlf_item_by_position(container, p);
         if (!inner) return container;
         container = inner;
         ++level;
@@ -122,18 +123,20 @@ TEST(Nesting, RecordThatWouldNotReadBackIsNotWritten) {
 // Readers refuse a container beyond the deepest level, and only that, alike in every format.
 TEST(Nesting, EveryReaderTakesTheDeepestContainerAndRefusesOneDeeper) {
     const auto text_file = [](int32_t bottom) {
-        std::string lines = "\"Viewloom text resource file\"\r\nText Form Version = 1\r\nProject type = -268566498\r\n"
-                            "Project name = \"P\"\r\nCustom data = 0\r\nFirst Form Id = 10001\r\nClass \"A\"\r\n"
-                            "Form 1\r\nAlias = \"\"\r\n";
+        std::string lines =
+            "\"Viewloom text resource file\"\r\nText Form Version = 1\r\nProject type = -268566498\r\n"
+            "Project name = \"P\"\r\nCustom data = 0\r\nFirst Form Id = 10001\r\nClass \"A\"\r\n"
+            "Form 1\r\nAlias = \"\"\r\n";
         for (int32_t level = 2; level <= bottom; ++level) lines += "Unknown signature (1; 1)\r\n";
         for (int32_t level = 1; level <= bottom; ++level) lines += "end\r\n";
         return lines + "end -- A\r\n";
     };
     const auto xml_file = [](int32_t bottom) {
-        std::string text = "<?xml version='1.0' encoding='UTF-8' ?>\r\n<VL><xml_version int=\"1\"/>"
-                           "<project_type int=\"-268566498\"/><project_name str=\"P\"/><custom_data int=\"0\"/>"
-                           "<first_form_signature int=\"10001\"/><class name=\"A\">"
-                           "<form alias=\"\" formID=\"1\" tag=\"2\" type=\"10001\">";
+        std::string text =
+            "<?xml version='1.0' encoding='UTF-8' ?>\r\n<VL><xml_version int=\"1\"/>"
+            "<project_type int=\"-268566498\"/><project_name str=\"P\"/><custom_data int=\"0\"/>"
+            "<first_form_signature int=\"10001\"/><class name=\"A\">"
+            "<form alias=\"\" formID=\"1\" tag=\"2\" type=\"10001\">";
         for (int32_t level = 2; level <= bottom; ++level) text += "<gadget tag=\"1\" type=\"1\">";
         for (int32_t level = 2; level <= bottom; ++level) text += "</gadget>";
         return text + "</form></class></VL>\r\n";

@@ -99,11 +99,13 @@ const Row rows[] = {
     {"vlf_close_base", "a second close", [](Store& s) { vlf_close_base(s.closed); return std::string(); },
      assertion("vlb")},
     {"vlf_close_base", "no base", [](Store&) { vlf_close_base(nullptr); return std::string(); }, assertion("vlb")},
-    {"vlf_close_base", "an item", [](Store& s) { vlf_close_base(other_kind<FormBaseHandle>(s.form)); return std::string(); },
+    {"vlf_close_base", "an item",
+     [](Store& s) { vlf_close_base(other_kind<FormBaseHandle>(s.form)); return std::string(); },
      assertion("vlb")},
     {"vlf_set_current_base", "a closed base", [](Store& s) { return handle(vlf_set_current_base(s.closed)); },
      assertion("vlb")},
-    {"vlf_get_form", "a closed base", [](Store& s) { return handle(vlf_get_form(s.closed, "C", 1)); }, assertion("vlb")},
+    {"vlf_get_form", "a closed base", [](Store& s) { return handle(vlf_get_form(s.closed, "C", 1)); },
+     assertion("vlb")},
     {"vlf_get_item_sign", "an item of a closed base", [](Store& s) { return number(vlf_get_item_sign(s.closed_form)); },
      assertion("p")},
     {"vlf_get_item_sign", "a base", [](Store& s) { return number(vlf_get_item_sign(other_kind<ItemHandle>(s.base))); },
@@ -118,12 +120,14 @@ const Row rows[] = {
      [](Store& s) { vlf_delete_property(s.list); return handle(vlf_get_prop(s.list, 2)); }, assertion("own")},
     {"vlf_get_prop", "a deleted container's child",
      [](Store& s) { vlf_delete_property(s.list); return handle(vlf_get_prop(s.value, 2)); }, assertion("own")},
-    {"vlf_class_item_name", "an entry of a closed base", [](Store& s) { return text(vlf_class_item_name(s.closed_entry)); },
+    {"vlf_class_item_name", "an entry of a closed base",
+     [](Store& s) { return text(vlf_class_item_name(s.closed_entry)); },
      assertion("cfrms")},
     {"vlf_class_item_name", "the entry of a removed class",
      [](Store& s) { vlf_remove_class(s.base, "A"); return text(vlf_class_item_name(s.entry)); }, assertion("cfrms")},
     {"vlf_class_item_name", "a form entry",
-     [](Store& s) { return text(vlf_class_item_name(other_kind<ClassEntryHandle>(s.form_entry))); }, assertion("cfrms")},
+     [](Store& s) { return text(vlf_class_item_name(other_kind<ClassEntryHandle>(s.form_entry))); },
+     assertion("cfrms")},
     {"vlf_class_form_item_id", "an entry of a closed base",
      [](Store& s) { return number(vlf_class_form_item_id(s.closed_form_entry)); }, assertion("idsi")},
     {"vlf_class_form_item_alias", "the entry of a removed form",
@@ -135,7 +139,8 @@ const Row rows[] = {
     {"vlf_write_prop", "no stream", [](Store& s) { vlf_write_prop(nullptr, s.value); return std::string(); },
      assertion("pFile")},
     {"vlf_read_prop", "no stream", [](Store&) { return handle(vlf_read_prop(nullptr)); }, assertion("pFile")},
-    {"vlf_get_name_by_sign", "a base", [](Store& s) { return text(vlf_get_name_by_sign(other_kind<NameServerHandle>(s.base), 1)); },
+    {"vlf_get_name_by_sign", "a base",
+     [](Store& s) { return text(vlf_get_name_by_sign(other_kind<NameServerHandle>(s.base), 1)); },
      assertion("p")},
     {"vlf_delete_reference", "an item vlf_delete_anchor deleted",
      [](Store& s) {
@@ -193,7 +198,8 @@ const Row rows[] = {
          return text(vlf_get_form_alias(s.base, "A", 5));
      },
      result("\"\"")},
-    {"vlf_remove_form", "an item that is no form", [](Store& s) { vlf_remove_form(s.base, s.list); return std::string(); },
+    {"vlf_remove_form", "an item that is no form",
+     [](Store& s) { vlf_remove_form(s.base, s.list); return std::string(); },
      assertion("frm")},
     {"vlf_remove_form", "a form of another base",
      [](Store& s) {
@@ -206,7 +212,8 @@ const Row rows[] = {
      assertion("class_name")},
     {"vlf_set_new_id", "an unknown form id", [](Store& s) { vlf_set_new_id(s.base, "A", 3, 4); return std::string(); },
      assertion("form_id")},
-    {"vlf_set_new_id", "an id another form has", [](Store& s) { vlf_set_new_id(s.base, "A", 1, 2); return std::string(); },
+    {"vlf_set_new_id", "an id another form has",
+     [](Store& s) { vlf_set_new_id(s.base, "A", 1, 2); return std::string(); },
      assertion("new_id")},
     {"vlf_set_new_id", "its own id",
      [](Store& s) {
@@ -283,7 +290,8 @@ const Row rows[] = {
      result("null")},
     {"vlf_class_form_item", "position 0", [](Store& s) { return handle(vlf_class_form_item(s.entry, 0)); },
      result("null")},
-    {"vlf_class_form_item", "a position past the last", [](Store& s) { return handle(vlf_class_form_item(s.entry, 3)); },
+    {"vlf_class_form_item", "a position past the last",
+     [](Store& s) { return handle(vlf_class_form_item(s.entry, 3)); },
      result("null")},
     {"vlf_class_form_item_sign", "no entry", [](Store&) { return number(vlf_class_form_item_sign(nullptr)); },
      assertion("idsi")},
@@ -314,14 +322,16 @@ const Row rows[] = {
      result("null")},
     {"vlf_item_by_position", "a negative position", [](Store& s) { return handle(vlf_item_by_position(s.list, -1)); },
      result("null")},
-    {"vlf_item_by_position", "a position past the last", [](Store& s) { return handle(vlf_item_by_position(s.list, 3)); },
+    {"vlf_item_by_position", "a position past the last",
+     [](Store& s) { return handle(vlf_item_by_position(s.list, 3)); },
      result("null")},
     {"vlf_find_item_position", "no item", [](Store& s) { return number(vlf_find_item_position(s.list, nullptr)); },
      assertion("item")},
     {"vlf_find_item_position", "an item that is not there",
      [](Store& s) { return number(vlf_find_item_position(s.list, s.detached)); }, result("0")},
     {"vlf_set_item_sign", "a form", [](Store& s) { return number(vlf_set_item_sign(s.form, 10005)); }, result("0")},
-    {"vlf_set_item_sign", "an item without container", [](Store& s) { return number(vlf_set_item_sign(s.detached, 5)); },
+    {"vlf_set_item_sign", "an item without container",
+     [](Store& s) { return number(vlf_set_item_sign(s.detached, 5)); },
      result("0")},
     {"vlf_set_item_sign", "a sign the sorted container holds",
      [](Store& s) { return number(vlf_set_item_sign(vlf_add_property(s.sorted_items, integer, 8, "0"), 7)); },
@@ -337,9 +347,11 @@ const Row rows[] = {
          return text(vlf_get_prop_str(item));
      },
      result("\"kept\"")},
-    {"vlf_set_simple_item_value", "no text", [](Store& s) { return number(vlf_set_simple_item_value(s.value, nullptr)); },
+    {"vlf_set_simple_item_value", "no text",
+     [](Store& s) { return number(vlf_set_simple_item_value(s.value, nullptr)); },
      assertion("text")},
-    {"vlf_set_simple_item_value", "a container", [](Store& s) { return number(vlf_set_simple_item_value(s.list, "1")); },
+    {"vlf_set_simple_item_value", "a container",
+     [](Store& s) { return number(vlf_set_simple_item_value(s.list, "1")); },
      result("0")},
     {"vlf_get_simple_item_value", "a container", [](Store& s) { return text(vlf_get_simple_item_value(s.list)); },
      result("null")},
@@ -372,7 +384,8 @@ const Row rows[] = {
          return std::string();
      },
      assertion("stobj")},
-    {"vlf_add_prop", "an item in another container", [](Store& s) { vlf_add_prop(s.sorted_items, s.value); return std::string(); },
+    {"vlf_add_prop", "an item in another container",
+     [](Store& s) { vlf_add_prop(s.sorted_items, s.value); return std::string(); },
      assertion("new_child")},
     {"vlf_add_prop", "a container into itself", [](Store&) {
          ItemHandle loose = vlf_create_property(ordered, 1, nullptr);
@@ -468,7 +481,8 @@ const Row rows[] = {
      [](Store& s) { return number(vlf_remove_actions_without_anchor(nullptr, s.list)); }, assertion("source")},
     {"vlf_check_sycle", "no list", [](Store& s) { return number(vlf_check_sycle(nullptr, s.value)); },
      assertion("list")},
-    {"vlf_check_sycle", "no item", [](Store& s) { return number(vlf_check_sycle(s.list, nullptr)); }, assertion("item")},
+    {"vlf_check_sycle", "no item", [](Store& s) { return number(vlf_check_sycle(s.list, nullptr)); },
+     assertion("item")},
     {"vlf_internal_check_sycle", "no anchor name",
      [](Store& s) { return number(vlf_internal_check_sycle(nullptr, s.value)); }, assertion("anchor_name")},
     {"vlf_remove_anchors", "no item", [](Store&) { return number(vlf_remove_anchors(nullptr)); }, assertion("item")},
@@ -487,7 +501,8 @@ const Row rows[] = {
 
     // Name servers.
     {"vlf_open_name_base", "no file name", [](Store&) { return handle(vlf_open_name_base(nullptr)); }, result("null")},
-    {"vlf_save_name_base", "no server", [](Store& s) { return number(vlf_save_name_base(nullptr, s.folder.path("n").c_str())); },
+    {"vlf_save_name_base", "no server",
+     [](Store& s) { return number(vlf_save_name_base(nullptr, s.folder.path("n").c_str())); },
      assertion("p")},
     {"vlf_save_name_base", "no file name", [](Store& s) { return number(vlf_save_name_base(s.names, nullptr)); },
      assertion("file_name")},
@@ -515,14 +530,17 @@ const Row rows[] = {
      [](Store& s) { return text(vlf_name_server_item_name(s.names, -1)); }, result("null")},
     {"vlf_name_server_item_sign", "a position past the last",
      [](Store& s) { return number(vlf_name_server_item_sign(s.names, 2)); }, result("-1")},
-    {"vlf_gen_eif_const_file", "no file name", [](Store& s) { return number(vlf_gen_eif_const_file(s.names, nullptr)); },
+    {"vlf_gen_eif_const_file", "no file name",
+     [](Store& s) { return number(vlf_gen_eif_const_file(s.names, nullptr)); },
      assertion("file_name")},
-    {"vlf_gen_c_const_file", "no server", [](Store& s) { return number(vlf_gen_c_const_file(nullptr, s.folder.path("c").c_str())); },
+    {"vlf_gen_c_const_file", "no server",
+     [](Store& s) { return number(vlf_gen_c_const_file(nullptr, s.folder.path("c").c_str())); },
      assertion("ns")},
 };
 
 TEST(StorePreconditions, EachMisuseEndsWithTheAssertionOrGivesTheResultTheHeaderStates) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The store starts no thread, so each misuse runs in a plain fork of the test.
+    GTEST_FLAG_SET(death_test_style, "fast");
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.export_name) + ": " + row.misuse);
         if (row.outcome.argument) {

@@ -151,8 +151,8 @@ TEST(XmlDocument, ChangesTheTreeRefusesFailWithTheirText) {
     } cases[] = {
         {"an attribute appended as a child", [&] { root.append(root.create_attribute(u"a")); },
          "Node cannot be appended"},
-        {"a node of another document",
-         [&] { root.append(XmlSection::new_document(u"other").create_element(u"x")); }, "Node cannot be appended"},
+        {"a node of another document", [&] { root.append(XmlSection::new_document(u"other").create_element(u"x")); },
+         "Node cannot be appended"},
         {"no node", [&] { root.append(nullptr); }, "Node cannot be appended"},
         {"a name that is no XML name", [&] { root.create_element(u"1st"); }, "Element cannot be made"},
         {"a factory of an empty section", [] { XmlSection().create_text(u"x"); }, "Section is empty"},
