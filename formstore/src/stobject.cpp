@@ -32,6 +32,8 @@ stobject* compound_stobject::WalkPath(const int32_t* signs, int32_t depth, int32
 }
 
 stobject* compound_stobject::CloneTree(ItemPool* pool) const {
+    // Readers make every container as a copy of an empty prototype.
+    if (Count() == 0) return EmptyCopyIn(pool);
     std::unique_ptr<compound_stobject> copy(EmptyCopyIn(pool));
     std::vector<std::pair<const compound_stobject*, compound_stobject*>> pending{{this, copy.get()}};
     while (!pending.empty()) {

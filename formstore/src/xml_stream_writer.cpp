@@ -1,6 +1,5 @@
 #include "xml_stream_writer.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include "text/utf.h"
@@ -87,9 +86,9 @@ void XmlStreamWriter::WriteAttribute(std::string_view name, std::string_view val
 // A line break and one indentation unit per level of depth, in one piece for the depths forms
 // reach.
 void XmlStreamWriter::StartLine(std::size_t depth) {
-    const std::string_view starts = line_starts;
-    Put(starts.substr(0, line_break_size + std::min(depth, most_units) * unit_size));
-    for (std::size_t units = most_units; units < depth; ++units) Put(starts.substr(line_break_size, unit_size));
+    const std::size_t units = depth < most_units ? depth : most_units;
+    Put({line_starts.data(), line_break_size + units * unit_size});
+    for (std::size_t unit = most_units; unit < depth; ++unit) Put({line_starts.data() + line_break_size, unit_size});
 }
 
 // The block goes out whole; a piece larger than a block follows it straight to the file.
