@@ -21,13 +21,13 @@
  *   a mistake.
  * - Failures of the store itself (a file that cannot be read or written, no memory) are
  *   results: null, 0 or -1, with the reason on standard error. No export throws.
- * - Nothing is built that cannot be saved and read back. An item joins a container only when
- *   it stands in no other container, is no form root, neither is nor holds the container
- *   (which would make a cycle), and nests no deeper there than a file may: containers stand
- *   at most 1000 levels below the form root, where forms stand at level 1, and the top of a
- *   tree that no base holds stands at level 1 too. Forms join the form root through
- *   vlf_add_form only. Saves check what they write against what the readers accept and
- *   fail, keeping the old file, on anything a reader would refuse. */
+ * - An item joins a container only where a file can hold it: when it stands in no other
+ *   container, is no form root, neither is nor holds the container (which would make a
+ *   cycle), and nests no deeper there than a file may: containers stand at most 1000 levels
+ *   below the form root, where forms stand at level 1, and the top of a tree that no base
+ *   holds stands at level 1 too. Forms join the form root through vlf_add_form only. Copies
+ *   of anchored lists (see there) may nest deeper. Saves check what they write against what
+ *   the readers accept and fail, keeping the old file, on anything a reader would refuse. */
 #ifndef LOOMSTORE_H
 #define LOOMSTORE_H
 
