@@ -3,8 +3,9 @@
 namespace classlib {
 
 // Reports a broken caller contract and ends the process: the store and the runtime treat
-// these as programming errors that must not be survived.
-[[noreturn]] void assertion_failed(const char* text, const char* unit, int line);
+// these as programming errors that must not be survived. `where`, when given, names the
+// function the caller called.
+[[noreturn]] void assertion_failed(const char* text, const char* unit, int line, const char* where = nullptr);
 
 }  // namespace classlib
 

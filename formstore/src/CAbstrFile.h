@@ -17,7 +17,7 @@ namespace loomstore {
 class CAbstrFile {
 public:
     CAbstrFile();
-    virtual ~CAbstrFile() = default;
+    virtual ~CAbstrFile();
     CAbstrFile(const CAbstrFile&) = delete;
     CAbstrFile& operator=(const CAbstrFile&) = delete;
 

@@ -46,8 +46,10 @@ public:
     int32_t Count() const;
     int32_t First() const;
     int32_t Next(int32_t position) const;
+    // Null, and -1, outside 1 to Count.
     const char* NameAt(int32_t position) const;
     int32_t SignAt(int32_t position) const;
+    bool HasSign(int32_t sign) const { return sorted_by_sign.Find(sign) > 0; }
 
     // Null when the file cannot be opened or read; nothing of a partly read server is kept.
     static std::unique_ptr<NameServer> ReadStringResources(const char* file_name);
@@ -70,7 +72,6 @@ private:
 
     // Both arrays hold each name and each sign once: an entry that repeats either is dropped.
     void Insert(const char* name, int32_t sign, int32_t default_kind);
-    bool HasSign(int32_t sign) const { return sorted_by_sign.Find(sign) > 0; }
 
     struct ConstantLayout;
     void WriteConstants(const char* file_name, const ConstantLayout& layout) const;

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "item_nesting.h"
 #include "known_objects.h"
 #include "ordered_stobjects.h"
 #include "simple_stobjects.h"
@@ -63,16 +64,10 @@ int32_t next_insert_position(vlbase& base, const ordered_stobjects& target) {
     return base.insert_position;
 }
 
-bool holds(const stobject* item, const compound_stobject* list) {
-    for (const stobject* up = list; up; up = up->Owner())
-        if (up == item) return true;
-    return false;
-}
-
 // A list being walked must survive the deletions of a collapse, even where an unexpanded base
 // has it standing right behind its own reference.
 bool walked(const stobject* item, const ListStack& active) {
-    return std::any_of(active.begin(), active.end(), [&](const compound_stobject* list) { return holds(item, list); });
+    return std::any_of(active.begin(), active.end(), [&](const compound_stobject* list) { return holds(*item, *list); });
 }
 
 bool anchor_or_companion(const stobject* item) {
@@ -185,15 +180,31 @@ bool delete_through_owner(stobject* item) {
     return true;
 }
 
+// A container with children stays and has its children walked, each in turn (a deleted child
+// leaves its position to the next); any other item is deleted when its sign is doomed. The
+// walk keeps its own stack of the containers it is in.
 template <class Doomed>
 bool remove_signed(stobject* item, Doomed doomed) {
-    if (compound_stobject* container = as_container(item); container && container->Count() > 0) {
-        int32_t position = 1;
-        while (stobject* child = container->ItemAt(position))
-            if (!remove_signed(child, doomed)) ++position;
-        return false;
+    const auto walked_into = [](stobject* entered) {
+        compound_stobject* container = as_container(entered);
+        return container && container->Count() > 0 ? container : nullptr;
+    };
+    compound_stobject* top = walked_into(item);
+    if (!top) return doomed(item->Sign()) && delete_through_owner(item);
+    std::vector<std::pair<compound_stobject*, int32_t>> walk{{top, 1}};
+    while (!walk.empty()) {
+        const auto [container, position] = walk.back();
+        stobject* child = container->ItemAt(position);
+        if (!child) {
+            walk.pop_back();
+            continue;
+        }
+        compound_stobject* inner = walked_into(child);
+        if (!inner && doomed(child->Sign()) && delete_through_owner(child)) continue;
+        ++walk.back().second;
+        if (inner) walk.emplace_back(inner, 1);
     }
-    return doomed(item->Sign()) && delete_through_owner(item);
+    return false;
 }
 
 }  // namespace

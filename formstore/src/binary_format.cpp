@@ -43,8 +43,7 @@ void vlbase::ReadBinary(CAbstrFile& stream) {
     CheckFormEntries();
 }
 
-// Every form is a sorted container, and every form entry names a form that is there.
-void vlbase::CheckFormEntries() {
+void vlbase::CheckFormEntries() const {
     for (int32_t position = form_root.FirstPosition(); position; position = form_root.NextPosition(position))
         if (const stobject* form = form_root.ItemAt(position); form->Tag() != KindSorted)
             throw mexception(mexception::ReadFailure, 0,
@@ -60,6 +59,7 @@ void vlbase::CheckFormEntries() {
 }
 
 void vlbase::WriteBinaryTo(CAbstrFile& stream) const {
+    CheckFormEntries();
     stream.WriteString(binary_header);
     stream.WriteInt(static_cast<int32_t>((static_cast<uint32_t>(project_type) << 16) + written_revision));
     stream.WriteString(hides_project_name(project_type) ? ".\\" : project_name.Text());

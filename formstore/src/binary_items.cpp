@@ -7,6 +7,7 @@
 
 #include "CAbstrFile.h"
 #include "failures.h"
+#include "item_nesting.h"
 #include "known_objects.h"
 #include "ordered_stobjects.h"
 #include "registrations.h"
@@ -16,20 +17,6 @@
 namespace loomstore {
 
 namespace {
-
-int read_nesting = 0;
-
-class NestingGuard {
-public:
-    NestingGuard() {
-        if (++read_nesting > max_item_nesting) {
-            --read_nesting;
-            throw mexception(mexception::Impossible, -1,
-                             "items nest deeper than " + std::to_string(max_item_nesting) + " levels");
-        }
-    }
-    ~NestingGuard() { --read_nesting; }
-};
 
 // A new item of the kind, as a copy of its prototype would be, with its body read.
 template <class Item>
@@ -70,7 +57,7 @@ stobject* read_child(CAbstrFile& stream, int32_t version, ItemPool* pool) {
 // child takes six bytes, which bounds the room a damaged count can claim.
 template <class Container>
 void read_children(Container& container, CAbstrFile& stream, int32_t version, ItemPool* pool) {
-    NestingGuard guard;
+    const NestingGuard guard;
     const int32_t count = stream.ReadInt();
     constexpr int64_t smallest_child = 6;
     // The stream is asked what remains only when the bytes at hand cannot hold the count.
@@ -154,6 +141,7 @@ void sorted_stobjects::ReadBinary(CAbstrFile& stream, int32_t version, ItemPool*
 
 void compound_stobject::WriteChildrenBinary(CAbstrFile& stream, int32_t count, stobject* const* first,
                                             stobject* const* last) {
+    const NestingGuard guard;
     stream.WriteInt(count);
     for (; first != last; ++first) write_child(stream, **first);
 }

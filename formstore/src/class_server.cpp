@@ -6,6 +6,7 @@
 #include "CAbstrFile.h"
 #include "assertion.h"
 #include "failures.h"
+#include "handles.h"
 
 namespace loomstore {
 
@@ -17,6 +18,15 @@ mexception form_failure(const class_forms& entry, int32_t id, const char* what) 
 }
 
 }  // namespace
+
+IdSign::~IdSign() {
+    if (has_handle) handles::forget(HandleKind::FormEntry, this);
+}
+
+class_forms::~class_forms() {
+    forms.DeleteAll();
+    if (has_handle) handles::forget(HandleKind::ClassEntry, this);
+}
 
 void class_forms::AddForm(int32_t id, int32_t sign, const char* alias) { forms.Add(new IdSign(id, sign, alias)); }
 
@@ -66,6 +76,8 @@ int32_t ClassServer::AddForm(const char* class_name, int32_t id, const char* ali
     class_forms* entry = ClassEntry(class_name);
     if (!entry) entry = classes.Add(new class_forms(class_name));
     VL_ASSERT(!entry->HasId(id), "form_id", "loomstore");
+    // The sign after this form's must still be a sign.
+    if (next_sign == INT32_MAX) throw mexception(mexception::BadSignature, next_sign, "no form sign is left for another form");
     entry->AddForm(id, next_sign, alias);
     return next_sign++;
 }
@@ -127,16 +139,19 @@ void ClassServer::SetFormAlias(const char* class_name, int32_t id, const char* a
     entry.SetAlias(id, alias);
 }
 
+int32_t ClassServer::FormCount() const {
+    int32_t count = 0;
+    for (int32_t position = 1; position <= classes.Count(); ++position) count += classes.Item(position)->FormCount();
+    return count;
+}
+
 class_forms* ClassServer::ClassEntry(const char* class_name) const {
     if (!class_name) return nullptr;
     const int32_t position = classes.Find(class_name);
     return position > 0 ? classes.Item(position) : nullptr;
 }
 
-class_forms* ClassServer::ClassAt(int32_t position) const {
-    VL_ASSERT(position >= 1 && position <= classes.Count(), "(index >= 1) && (index <= _size)", "loomstore");
-    return classes.Item(position);
-}
+class_forms* ClassServer::ClassAt(int32_t position) const { return classes.Item(position); }
 
 void ClassServer::RemoveClass(const char* class_name) {
     ExistingClass(class_name);

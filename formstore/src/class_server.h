@@ -15,17 +15,23 @@ class CAbstrFile;
 class IdSign {
 public:
     IdSign(int32_t id, int32_t sign, const char* alias) : id(id), sign(sign), alias(alias ? alias : "") {}
+    ~IdSign();
+    IdSign(const IdSign&) = delete;
+    IdSign& operator=(const IdSign&) = delete;
 
     int32_t Id() const { return id; }
     int32_t Sign() const { return sign; }
     const char* Alias() const { return alias.Text(); }
     void SetId(int32_t new_id) { id = new_id; }
     void SetAlias(const char* new_alias) { alias.Assign(new_alias); }
+    // Whether the exports handed out a handle for the entry; the handle dies with the entry.
+    void SetHasHandle() { has_handle = true; }
 
 private:
     int32_t id;
     int32_t sign;
     classlib::String alias;
+    bool has_handle = false;
 };
 
 struct IdKey {
@@ -40,6 +46,8 @@ public:
     explicit class_forms(const char* name) : name(name) {}
 
     const char* Name() const { return name.Text(); }
+    // Whether the exports handed out a handle for the entry; the handle dies with the entry.
+    void SetHasHandle() { has_handle = true; }
     std::string_view NameView() const { return name.View(); }
     void Rename(const char* new_name) { name.Assign(new_name); }
 
@@ -54,15 +62,18 @@ public:
     bool HasId(int32_t id) const { return forms.Find(id) > 0; }
     int32_t FormCount() const { return forms.Count(); }
     int32_t FirstForm() const { return FormCount() > 0 ? 1 : 0; }
-    int32_t NextForm(int32_t position) const { return position < FormCount() ? position + 1 : 0; }
+    int32_t NextForm(int32_t position) const { return position >= 0 && position < FormCount() ? position + 1 : 0; }
     IdSign* FormAt(int32_t position) const { return forms.Item(position); }
 
     void WriteBinary(CAbstrFile& stream) const;
-    ~class_forms() { forms.DeleteAll(); }
+    ~class_forms();
+    class_forms(const class_forms&) = delete;
+    class_forms& operator=(const class_forms&) = delete;
 
 private:
     classlib::String name;
     classlib::SortedArray<IdSign, IdKey> forms{true, 5, 5};
+    bool has_handle = false;
 };
 
 struct NameKey {
@@ -92,8 +103,11 @@ public:
     void SetFormAlias(const char* class_name, int32_t id, const char* alias);
     class_forms* ClassEntry(const char* class_name) const;
     int32_t ClassCount() const { return classes.Count(); }
+    // The form entries of every class.
+    int32_t FormCount() const;
     int32_t FirstClass() const { return ClassCount() > 0 ? 1 : 0; }
-    int32_t NextClass(int32_t position) const { return position < ClassCount() ? position + 1 : 0; }
+    int32_t NextClass(int32_t position) const { return position >= 0 && position < ClassCount() ? position + 1 : 0; }
+    // Null outside 1 to ClassCount.
     class_forms* ClassAt(int32_t position) const;
     void RemoveClass(const char* class_name);
 

@@ -4,28 +4,28 @@ using namespace loomstore;
 using namespace loomstore::exports;
 
 VLF_EXPORT int32_t vlf_saveastext_base(FormBaseHandle base, const char* file_name) {
-    VLF_CHECK(base, "vlb");
-    VLF_CHECK(file_name, "file_name");
+    vlbase& saved = VLF_BASE(base, "vlb");
+    VLF_REQUIRE(file_name, "file_name");
     return guarded(0, [&] {
-        B(base)->SaveAsText(file_name);
+        saved.SaveAsText(file_name);
         return 1;
     });
 }
 
 VLF_EXPORT int32_t vlf_saveasxml_base(FormBaseHandle base, const char* file_name) {
-    VLF_CHECK(base, "vlb");
-    VLF_CHECK(file_name, "file_name");
+    vlbase& saved = VLF_BASE(base, "vlb");
+    VLF_REQUIRE(file_name, "file_name");
     return guarded(0, [&] {
-        B(base)->SaveAsXml(file_name);
+        saved.SaveAsXml(file_name);
         return 1;
     });
 }
 
 VLF_EXPORT int32_t vlf_appendfromtext_base(FormBaseHandle base, const char* file_name) {
-    VLF_CHECK(base, "vlb");
-    VLF_CHECK(file_name, "file_name");
+    vlbase& appended_to = VLF_BASE(base, "vlb");
+    VLF_REQUIRE(file_name, "file_name");
     return guarded(0, [&] {
-        B(base)->AppendFromText(file_name);
+        appended_to.AppendFromText(file_name);
         return 1;
     });
 }

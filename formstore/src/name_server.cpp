@@ -1,6 +1,7 @@
 #include "NameServer.h"
 
 #include "assertion.h"
+#include "handles.h"
 
 namespace loomstore {
 
@@ -14,6 +15,7 @@ int32_t sign_after(int32_t sign) { return static_cast<int32_t>(static_cast<uint3
 NameServer::NameServer() = default;
 
 NameServer::~NameServer() {
+    handles::forget(HandleKind::NameServer, this);
     sorted_by_name.DeleteAll();
     sorted_by_sign.DeleteAll();
 }
@@ -63,16 +65,16 @@ int32_t NameServer::Count() const { return sorted_by_name.Count(); }
 
 int32_t NameServer::First() const { return Count() > 0 ? 1 : 0; }
 
-int32_t NameServer::Next(int32_t position) const { return position < Count() ? position + 1 : 0; }
+int32_t NameServer::Next(int32_t position) const { return position >= 0 && position < Count() ? position + 1 : 0; }
 
 const char* NameServer::NameAt(int32_t position) const {
-    VL_ASSERT(position >= 1 && position <= Count(), "(index >= 1) && (index <= _size)", "loomstore");
-    return sorted_by_name.Item(position)->name.Text();
+    const NameId* entry = sorted_by_name.Item(position);
+    return entry ? entry->name.Text() : nullptr;
 }
 
 int32_t NameServer::SignAt(int32_t position) const {
-    VL_ASSERT(position >= 1 && position <= Count(), "(index >= 1) && (index <= _size)", "loomstore");
-    return sorted_by_name.Item(position)->sign;
+    const NameId* entry = sorted_by_name.Item(position);
+    return entry ? entry->sign : -1;
 }
 
 }  // namespace loomstore

@@ -5,13 +5,18 @@
 
 namespace loomstore {
 
-ordered_stobjects::~ordered_stobjects() { contents.DeleteAll(); }
+ordered_stobjects::~ordered_stobjects() { DestroyChildren(); }
 
-stobject* ordered_stobjects::CloneIn(ItemPool* pool) const {
+stobject* ordered_stobjects::CloneIn(ItemPool* pool) const { return CloneTree(pool); }
+
+compound_stobject* ordered_stobjects::EmptyCopyIn(ItemPool* pool) const {
     auto* copy = new (pool) ordered_stobjects;
     SetSignOf(copy, Sign());
-    CloneChildrenInto(*copy, pool);
     return copy;
+}
+
+void ordered_stobjects::DropChildren(std::vector<compound_stobject*>& containers) {
+    DropChildrenOf(contents, containers);
 }
 
 void ordered_stobjects::WriteBinary(CAbstrFile& stream) const {

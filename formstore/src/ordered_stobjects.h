@@ -40,6 +40,10 @@ public:
         Adopt(child, this);
     }
 
+protected:
+    compound_stobject* EmptyCopyIn(ItemPool* pool) const override;
+    void DropChildren(std::vector<compound_stobject*>& containers) override;
+
 private:
     // Declared first, so that the slots outlive the array that uses them.
     PooledSlots pooled_slots;

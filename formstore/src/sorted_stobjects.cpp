@@ -5,13 +5,18 @@
 
 namespace loomstore {
 
-sorted_stobjects::~sorted_stobjects() { children.DeleteAll(); }
+sorted_stobjects::~sorted_stobjects() { DestroyChildren(); }
 
-stobject* sorted_stobjects::CloneIn(ItemPool* pool) const {
+stobject* sorted_stobjects::CloneIn(ItemPool* pool) const { return CloneTree(pool); }
+
+compound_stobject* sorted_stobjects::EmptyCopyIn(ItemPool* pool) const {
     auto* copy = new (pool) sorted_stobjects;
     SetSignOf(copy, Sign());
-    CloneChildrenInto(*copy, pool);
     return copy;
+}
+
+void sorted_stobjects::DropChildren(std::vector<compound_stobject*>& containers) {
+    DropChildrenOf(children, containers);
 }
 
 void sorted_stobjects::WriteBinary(CAbstrFile& stream) const {

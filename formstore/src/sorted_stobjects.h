@@ -44,6 +44,10 @@ public:
             AddReadOutOfOrder(child);
     }
 
+protected:
+    compound_stobject* EmptyCopyIn(ItemPool* pool) const override;
+    void DropChildren(std::vector<compound_stobject*>& containers) override;
+
 private:
     void AddReadOutOfOrder(stobject* child);
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "item_pool.h"
 
@@ -33,15 +34,11 @@ enum StoreSign : int32_t {
     FirstFormSign = 10001,
 };
 
-// How deep containers may nest in a file any reader accepts. Forms nest a few levels; the bound
-// keeps a hostile file from exhausting the stack of the readers and of every walk after them.
-constexpr int max_item_nesting = 1000;
-
 // One node of a form base's property tree: a container or a value, keyed in its container by
 // its sign and carrying its value kind as a tag that never changes.
 class stobject {
 public:
-    explicit stobject(int32_t tag) : tag(tag) {}
+    explicit stobject(int32_t tag) : tag(static_cast<int16_t>(tag)) {}
     virtual ~stobject();
     stobject(const stobject&) = delete;
     stobject& operator=(const stobject&) = delete;
@@ -70,12 +67,18 @@ public:
     // Only for an item that no container holds: a container keeps its own order by sign.
     void SetSign(int32_t new_sign) { sign = new_sign; }
 
+    // Whether the exports handed out a handle for the item; the handle dies with the item.
+    bool HasHandle() const { return has_handle; }
+    void SetHasHandle() { has_handle = true; }
+
 private:
     friend class compound_stobject;
 
     compound_stobject* owner = nullptr;
     int32_t sign = 0;
-    const int32_t tag;
+    // Kinds fit in 16 bits, which leaves room for the flag in the item's head.
+    const int16_t tag;
+    bool has_handle = false;
 };
 
 // A container of items; positions count from 1 and 0 means none, or after the last.
@@ -91,7 +94,8 @@ public:
     stobject* SubItem(const int32_t* signs, int32_t depth) const { return WalkPath(signs, depth, 1); }
     virtual bool SetChildSign(stobject* child, int32_t sign) = 0;
     int32_t FirstPosition() const { return Count() > 0 ? 1 : 0; }
-    int32_t NextPosition(int32_t position) const { return position < Count() ? position + 1 : 0; }
+    // After 0 comes the first position; no position comes after the last, nor after a negative one.
+    int32_t NextPosition(int32_t position) const { return position >= 0 && position < Count() ? position + 1 : 0; }
     virtual stobject* ItemAt(int32_t position) const = 0;
     virtual int32_t PositionOf(const stobject* child) const = 0;
     stobject* WalkPath(const int32_t* signs, int32_t depth, int32_t index) const;
@@ -99,8 +103,26 @@ public:
 protected:
     static void Adopt(stobject* child, compound_stobject* owner) { child->owner = owner; }
     static void SetSignOf(stobject* child, int32_t sign) { child->sign = sign; }
-    // Copies every child of this container into the given one, in this container's order.
-    void CloneChildrenInto(compound_stobject& copy, ItemPool* pool) const;
+    // An empty container of this kind and sign, in the pool (none: the heap).
+    virtual compound_stobject* EmptyCopyIn(ItemPool* pool) const = 0;
+    // Destroys the value children at once and hands the containers among them over; holds no
+    // child afterwards.
+    virtual void DropChildren(std::vector<compound_stobject*>& containers) = 0;
+    template <class Children>
+    static void DropChildrenOf(Children& children, std::vector<compound_stobject*>& containers) {
+        for (stobject* child : children) {
+            if (child->IsContainer())
+                containers.push_back(static_cast<compound_stobject*>(child));
+            else
+                delete child;
+        }
+        children.Clear();
+    }
+    // Copying and destroying a tree keep their own stack of the containers still to do, so that
+    // however deep a tree nests, the machine's stack does not grow with it.
+    stobject* CloneTree(ItemPool* pool) const;
+    // For the destructors of the containers.
+    void DestroyChildren();
     // The count and then each child, as the binary format lays them down.
     static void WriteChildrenBinary(CAbstrFile& stream, int32_t count, stobject* const* first,
                                     stobject* const* last);

@@ -66,9 +66,15 @@ void vlbase::ReadTextFile(const char* name) {
 
 void vlbase::SaveAsText(const char* name) {
     VL_ASSERT(name, "file_name", "loomstore");
+    CheckFormEntries();
+    // The file holds the forms of the form entries; one that holds none says so by its first
+    // form sign 0, which the reader takes as a file that was not cut short.
+    const int32_t forms = class_server.FormCount();
+    const int32_t first_form_sign = forms > 0 ? form_root.ItemAt(1)->Sign() : 0;
+    CheckFormNumbering(first_form_sign, forms);
     const text_form::TextFormNames names;
-    const std::string text =
-        text_form::text_form_text({project_type, project_name.Text(), custom_flags}, class_server, form_root, names);
+    const std::string text = text_form::text_form_text({project_type, project_name.Text(), custom_flags, first_form_sign},
+                                                       class_server, form_root, names);
     files::replace_file(name, text);
     file_name.Assign(name);
     base_kind = TextBase;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "item_nesting.h"
 #include "known_objects.h"
 #include "simple_stobjects.h"
 #include "text_line_source.h"

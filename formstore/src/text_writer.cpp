@@ -4,6 +4,7 @@
 
 #include "class_server.h"
 #include "failures.h"
+#include "item_nesting.h"
 #include "files/text_lines.h"
 #include "simple_stobjects.h"
 #include "sorted_stobjects.h"
@@ -65,17 +66,16 @@ class TextFormWriter {
 public:
     explicit TextFormWriter(const TextFormNames& names) : names(names) {}
 
-    void WriteHeader(const TextFormHeader& header, const sorted_stobjects& form_root) {
+    void WriteHeader(const TextFormHeader& header) {
         const auto version_word =
             static_cast<int32_t>((static_cast<uint32_t>(header.project_type) << 16) + written_revision);
-        const stobject* first_form = form_root.Count() > 0 ? form_root.ItemAt(1) : nullptr;
         Line("\"" + std::string(header_text) + "\"");
         Setting(version_keyword, std::to_string(text_form_version));
         Setting(project_type_keyword, std::to_string(version_word));
         Setting(project_name_keyword,
                 header.project_type == hidden_name_project ? "\".\\\"" : quoted(header.project_name));
         Setting(custom_data_keyword, std::to_string(header.custom_flags));
-        Setting(first_form_keyword, std::to_string(first_form ? first_form->Sign() : 0));
+        Setting(first_form_keyword, std::to_string(header.first_form_sign));
     }
 
     void WriteClasses(const ClassServer& classes, const sorted_stobjects& form_root) {
@@ -91,7 +91,7 @@ public:
                 ++depth;
                 Setting(alias_keyword, quoted(form->Alias()));
                 const stobject* items = form_root.ChildBySign(form->Sign());
-                if (items && items->IsContainer()) WriteItems(static_cast<const compound_stobject&>(*items), false);
+                if (items && items->IsContainer()) WriteItems(static_cast<const compound_stobject&>(*items), false, 1);
                 --depth;
                 Line(std::string(end_keyword) + " -- " + id);
             }
@@ -114,7 +114,9 @@ private:
         Line(std::string(keyword) + " = " + value);
     }
 
-    void WriteItems(const compound_stobject& container, bool widget_list) {
+    // The children of a container at that level below the form root.
+    void WriteItems(const compound_stobject& container, bool widget_list, int32_t level) {
+        check_nesting(level);
         for (int32_t position = container.FirstPosition(); position; position = container.NextPosition(position)) {
             stobject& child = *container.ItemAt(position);
             const std::string title = Title(child, widget_list);
@@ -124,7 +126,7 @@ private:
             }
             Line(title);
             ++depth;
-            WriteItems(static_cast<const compound_stobject&>(child), child.Sign() == widget_list_sign);
+            WriteItems(static_cast<const compound_stobject&>(child), child.Sign() == widget_list_sign, level + 1);
             --depth;
             Line(std::string(end_keyword));
         }
@@ -157,7 +159,7 @@ private:
 std::string text_form_text(const TextFormHeader& header, const ClassServer& classes,
                            const sorted_stobjects& form_root, const TextFormNames& names) {
     TextFormWriter writer(names);
-    writer.WriteHeader(header, form_root);
+    writer.WriteHeader(header);
     writer.WriteClasses(classes, form_root);
     return writer.Finish();
 }

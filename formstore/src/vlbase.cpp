@@ -1,15 +1,19 @@
 #include "vlbase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
 #include "CBinFile.h"
 #include "assertion.h"
 #include "failures.h"
+#include "handles.h"
 #include "registrations.h"
 #include "text_syntax.h"
 
@@ -60,12 +64,19 @@ vlbase::vlbase() {
 }
 
 vlbase::~vlbase() {
+    handles::forget(HandleKind::Base, this);
     if (current == this) current = nullptr;
     if (previous_live)
         previous_live->next_live = next_live;
     else
         first_live = next_live;
     if (next_live) next_live->previous_live = previous_live;
+}
+
+vlbase* vlbase::OfFormRoot(const stobject* item) {
+    for (vlbase* base = first_live; base; base = base->next_live)
+        if (item == &base->form_root) return base;
+    return nullptr;
 }
 
 void vlbase::Initialise(const char* name, int32_t type) {
@@ -133,10 +144,13 @@ void vlbase::SetProjectName(const char* name) {
 }
 
 sorted_stobjects* vlbase::AddForm(const char* class_name, int32_t id, const char* alias) {
-    auto* form = new sorted_stobjects;
+    // A file may name as next sign one that a form holds already; that sign is passed over.
+    while (form_root.HasChild(class_server.NextSign()) && class_server.NextSign() < INT32_MAX)
+        class_server.SetNextSign(class_server.NextSign() + 1);
+    auto form = std::make_unique<sorted_stobjects>();
     form->SetSign(class_server.AddForm(class_name, id, alias));
-    form_root.AddChild(form);
-    return form;
+    form_root.AddChild(form.get());
+    return form.release();
 }
 
 void vlbase::RemoveForm(stobject* form) {
@@ -148,6 +162,14 @@ sorted_stobjects* vlbase::GetForm(const char* class_name, int32_t id) const {
     const int32_t sign = class_server.FormSign(class_name, id);
     if (!sign) return nullptr;
     return static_cast<sorted_stobjects*>(form_root.ChildBySign(sign));
+}
+
+void vlbase::CheckFormNumbering(int32_t first_sign, int32_t forms) const {
+    const int32_t first = std::max(first_sign, int32_t{FirstFormSign});
+    if (forms > INT32_MAX - first)
+        throw mexception(mexception::BadSignature, first,
+                         "the forms would run out of signs when read back: they are numbered from " +
+                             std::to_string(first));
 }
 
 void vlbase::SetCustomFlag(int32_t mask, bool on) {
@@ -183,11 +205,16 @@ void forget_registered_item(const stobject* item) {
 }
 
 void forget_registered_subtree(const stobject* item) {
-    forget_registered_item(item);
-    if (!item->IsContainer()) return;
-    const auto* container = static_cast<const compound_stobject*>(item);
-    for (int32_t position = container->FirstPosition(); position; position = container->NextPosition(position))
-        forget_registered_subtree(container->ItemAt(position));
+    std::vector<const stobject*> pending{item};
+    while (!pending.empty()) {
+        const stobject* next = pending.back();
+        pending.pop_back();
+        forget_registered_item(next);
+        if (!next->IsContainer()) continue;
+        const auto* container = static_cast<const compound_stobject*>(next);
+        for (int32_t position = container->FirstPosition(); position; position = container->NextPosition(position))
+            pending.push_back(container->ItemAt(position));
+    }
 }
 
 }  // namespace loomstore

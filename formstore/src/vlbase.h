@@ -29,6 +29,9 @@ public:
     // Every base alive in the process, for keeping their lists clean of departed items.
     static vlbase* FirstLive() { return first_live; }
     vlbase* NextLive() const { return next_live; }
+    // The base whose form root the item is; null for every other item.
+    static vlbase* OfFormRoot(const stobject* item);
+    static bool IsFormRoot(const stobject* item) { return OfFormRoot(item) != nullptr; }
 
     void Initialise(const char* name, int32_t type);
     void Open(const char* name);
@@ -75,7 +78,12 @@ private:
     void SetHeaderFromVersion(int32_t version_word, const char* stored_name);
     void WriteBinaryTo(CAbstrFile& stream) const;
     void WriteBinaryFileNamed(const char* name) const;
-    void CheckFormEntries();
+    // Every form is a sorted container and every form entry names a form there; what does not
+    // hold is neither read nor saved.
+    void CheckFormEntries() const;
+    // Text and XML files number their forms on reading from the first sign they hold; throws
+    // when the forms written would run out of signs there.
+    void CheckFormNumbering(int32_t first_sign, int32_t forms) const;
 
     static inline vlbase* current = nullptr;
     static inline vlbase* first_live = nullptr;

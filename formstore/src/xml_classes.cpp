@@ -1,6 +1,5 @@
 #include "xml_classes.h"
 
-#include <limits>
 #include <string>
 
 #include "class_server.h"
@@ -26,7 +25,7 @@ void write_xml_classes(const ClassServer& classes, const sorted_stobjects& form_
             writer.StartElement("form");
             writer.Attribute<StrAttribute>("alias", form->Alias());
             writer.Attribute<IntAttribute>("formID", form->Id());
-            write_xml_item_content(*item, writer);
+            write_xml_item_content(*item, writer, 1);
             writer.EndElement();
         }
         writer.EndElement();
@@ -47,11 +46,9 @@ void read_xml_forms(ClassServer& classes, sorted_stobjects& form_root, const Xml
                 throw mexception(mexception::ReadFailure, id,
                                  "the form " + std::to_string(id) + " of the class \"" + class_name +
                                      "\" stands twice");
-            // The sign after this form's must still be a sign.
-            if (classes.NextSign() == std::numeric_limits<int32_t>::max())
-                throw mexception(mexception::BadSignature, classes.NextSign(), "no form sign is left for another form");
+            const int32_t sign = classes.AddForm(class_name.c_str(), id, alias.c_str());
             auto* form = new sorted_stobjects;
-            form->SetSign(classes.AddForm(class_name.c_str(), id, alias.c_str()));
+            form->SetSign(sign);
             form_root.AddChild(form);
             try {
                 read_xml_children(*form, form_element, version, pool);

@@ -21,6 +21,9 @@ constexpr int32_t unnamed_project = 0xCAFE;
 }  // namespace
 
 void vlbase::SaveAsXml(const char* name) {
+    CheckFormEntries();
+    const int32_t first_form_sign = form_root.Count() > 0 ? form_root.ItemAt(1)->Sign() : 0;
+    CheckFormNumbering(first_form_sign, class_server.FormCount());
     XmlStreamWriter writer(name);
     writer.StartElement("VL");
     writer.Section<IntAttribute>("xml_version", xml_version);
@@ -28,7 +31,7 @@ void vlbase::SaveAsXml(const char* name) {
                                  static_cast<int32_t>((static_cast<uint32_t>(project_type) << 16) + written_revision));
     writer.Section<StrAttribute>("project_name", project_type == unnamed_project ? ".\\" : project_name.Text());
     writer.Section<IntAttribute>("custom_data", custom_flags);
-    writer.Section<IntAttribute>("first_form_signature", form_root.Count() > 0 ? form_root.ItemAt(1)->Sign() : 0);
+    writer.Section<IntAttribute>("first_form_signature", first_form_sign);
     write_xml_classes(class_server, form_root, writer);
     writer.EndElement();
     writer.Commit();

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "failures.h"
+#include "item_nesting.h"
 #include "known_objects.h"
 #include "registrations.h"
 #include "simple_stobjects.h"
 #include "text/utf.h"
 #include "xml_attribute_types.h"
-#include "xml_resource_exception.h"
 #include "xml_section.h"
 #include "xml_stream_writer.h"
 #include "xml_text.h"
@@ -48,9 +48,9 @@ char character_of(const std::optional<std::string>& text) {
 }
 
 // The item's element, named by its kind, with the item written into it.
-void write_item(const stobject& item, XmlStreamWriter& writer) {
+void write_item(const stobject& item, XmlStreamWriter& writer, int32_t level) {
     writer.StartElement(element_name(item));
-    write_xml_item_content(item, writer);
+    write_xml_item_content(item, writer, level);
     writer.EndElement();
 }
 
@@ -97,7 +97,7 @@ void read_value(stobject& item, const XmlSection& element, int32_t version, Item
 
 void read_children(compound_stobject& container, const XmlSection& element, int32_t version, ItemPool* pool,
                    int depth) {
-    if (depth > max_item_nesting) throw ResourceException("Items nest too deeply");
+    check_nesting(depth);
     for (const XmlSection& child : element.child_elements()) {
         const int32_t kind = child.get_attr<IntAttribute>(u"tag");
         std::unique_ptr<stobject> item(MakeItem(kind, child.get_attr<IntAttribute>(u"type"), pool));
@@ -115,16 +115,17 @@ void read_children(compound_stobject& container, const XmlSection& element, int3
 
 }  // namespace
 
-void write_xml_item_content(const stobject& item, XmlStreamWriter& writer) {
+void write_xml_item_content(const stobject& item, XmlStreamWriter& writer, int32_t level) {
     writer.Attribute<IntAttribute>("tag", item.Tag());
     writer.Attribute<IntAttribute>("type", item.Sign());
     if (!item.IsContainer()) {
         write_value(item, writer);
         return;
     }
+    check_nesting(level);
     const auto& container = static_cast<const compound_stobject&>(item);
     for (int32_t position = container.FirstPosition(); position; position = container.NextPosition(position))
-        write_item(*container.ItemAt(position), writer);
+        write_item(*container.ItemAt(position), writer, level + 1);
 }
 
 void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version, ItemPool* pool) {

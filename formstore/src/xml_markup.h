@@ -9,7 +9,13 @@ namespace loomstore {
 // What the two XML writers share: the document of a tree in memory (write_node) and the
 // document written as it is made (XmlStreamWriter) come out byte for byte alike.
 
-constexpr std::string_view xml_line_break = "\r\n";
+// Documents are files of text: a line break is a line feed in the text, which goes into the
+// file as CR LF.
+constexpr std::string_view xml_line_break = "\n";
+constexpr std::string_view xml_file_line_break = "\r\n";
+
+// The text as a file holds it: every line feed as CR LF.
+std::string as_text_file(std::string_view text);
 
 // The three lines every document starts with, each ended by a line break.
 constexpr std::string_view xml_header_lines[] = {

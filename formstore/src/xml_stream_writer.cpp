@@ -1,9 +1,10 @@
 #include "xml_stream_writer.h"
 
-#include <algorithm>
 #include <system_error>
 
+#include "text/utf.h"
 #include "xml_resource_exception.h"
+#include "xml_writer.h"
 
 namespace loomstore {
 
@@ -24,10 +25,15 @@ files::SafeFileWriter replacement_of(const char* file_name) {
 
 }  // namespace
 
-XmlStreamWriter::XmlStreamWriter(const char* name) : file_name(required(name)), file(replacement_of(name)) {
+XmlStreamWriter::XmlStreamWriter(const char* name)
+    : file_name(required(name)),
+      file(replacement_of(name)),
+      line_starts(as_text_file(text::utf16_to_utf8(indent_text(static_cast<int>(most_units))))),
+      line_break_size(as_text_file(text::utf16_to_utf8(indent_text(0))).size()),
+      unit_size((line_starts.size() - line_break_size) / most_units) {
     for (const std::string_view line : xml_header_lines) {
         Put(line);
-        Put(xml_line_break);
+        Put(xml_file_line_break);
     }
 }
 
@@ -58,8 +64,8 @@ void XmlStreamWriter::EndElement() {
 
 // The document's own element is followed by a line break, and the document by another.
 void XmlStreamWriter::Commit() {
-    Put(xml_line_break);
-    Put(xml_line_break);
+    Put(xml_file_line_break);
+    Put(xml_file_line_break);
     WriteOut({block.get(), static_cast<std::size_t>(at - block.get())});
     at = block.get();
     try {
@@ -77,12 +83,12 @@ void XmlStreamWriter::WriteAttribute(std::string_view name, std::string_view val
     Put("\"");
 }
 
-// A line break and one tab per level of depth, in one piece for the depths forms reach.
+// A line break and one indentation unit per level of depth, in one piece for the depths forms
+// reach.
 void XmlStreamWriter::StartLine(std::size_t depth) {
-    constexpr std::string_view line_starts = "\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
-    constexpr std::size_t most_tabs = line_starts.size() - xml_line_break.size();
-    Put(line_starts.substr(0, xml_line_break.size() + std::min(depth, most_tabs)));
-    for (std::size_t tabs = most_tabs; tabs < depth; ++tabs) Put("\t");
+    const std::size_t units = depth < most_units ? depth : most_units;
+    Put({line_starts.data(), line_break_size + units * unit_size});
+    for (std::size_t unit = most_units; unit < depth; ++unit) Put({line_starts.data() + line_break_size, unit_size});
 }
 
 // The block goes out whole; a piece larger than a block follows it straight to the file.

@@ -14,9 +14,9 @@ namespace loomstore {
 
 // Writes an XML document into a file as it is made, never holding more of it than one block:
 // the bytes are those save_to_file writes for the same tree after indent_tree, so header
-// lines, one element per line indented by tabs, empty elements as "/>" and attribute values
-// escaped alike. The file is replaced on Commit only; a writer dropped before leaves it as it
-// was. Failures throw ResourceException with save_to_file's texts.
+// lines, one element per line indented as indent_tree indents it, empty elements as "/>" and
+// attribute values escaped alike. The file is replaced on Commit only; a writer dropped before
+// leaves it as it was. Failures throw ResourceException with save_to_file's texts.
 class XmlStreamWriter {
 public:
     explicit XmlStreamWriter(const char* file_name);
@@ -64,6 +64,12 @@ private:
     std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(block_size);
     char* at = block.get();
     char* const block_end = block.get() + block_size;
+    // The line starts indent_tree makes, as a file holds them: the line break and then the
+    // indentation unit once for each of the depths written in one piece.
+    static constexpr std::size_t most_units = 32;
+    const std::string line_starts;
+    const std::size_t line_break_size;
+    const std::size_t unit_size;
     // Names of the open elements, the document's own element first.
     std::vector<std::string_view> open;
     // The start tag of the innermost open element still lacks its ">" or "/>".

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMText.hpp>
 
+#include "dom_change.h"
 #include "files/safe_file_writer.h"
 #include "xml_markup.h"
 #include "xml_resource_exception.h"
@@ -63,7 +65,30 @@ void write_document(std::string& out, const DOMNode* document) {
     }
 }
 
-std::u16string indent_text(int depth) { return u"\r\n" + std::u16string(static_cast<std::size_t>(depth), u'\t'); }
+// How the indenter lays out lines, for the whole process.
+struct Indentation {
+    std::u16string unit = u"\t";
+    std::u16string line_break = u"\n";
+};
+
+Indentation& indentation() {
+    static Indentation settings;
+    return settings;
+}
+
+bool takes_indentation(const DOMNode* node) {
+    switch (node->getNodeType()) {
+        case DOMNode::ELEMENT_NODE:
+        case DOMNode::DOCUMENT_NODE:
+        case DOMNode::ENTITY_REFERENCE_NODE: return true;
+        default: return false;
+    }
+}
+
+// False where the node's children are read-only.
+bool inserted(DOMNode* parent, DOMNode* child, DOMNode* before) {
+    return dom_accepts([&] { parent->insertBefore(child, before); });
+}
 
 }  // namespace
 
@@ -97,13 +122,30 @@ void write_node(std::string& out, const DOMNode* node) {
 }
 
 void indent_tree(DOMNode* node, int depth) {
-    if (node->getNodeType() != DOMNode::ELEMENT_NODE || !node->getFirstChild()) return;
-    xercesc::DOMDocument* document = node->getOwnerDocument();
+    if (!takes_indentation(node) || !node->getFirstChild()) return;
+    xercesc::DOMDocument* document = node->getNodeType() == DOMNode::DOCUMENT_NODE
+                                         ? static_cast<xercesc::DOMDocument*>(node)
+                                         : node->getOwnerDocument();
     for (DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
-        node->insertBefore(document->createTextNode(indent_text(depth + 1).c_str()), child);
+        if (!inserted(node, document->createTextNode(indent_text(depth + 1).c_str()), child)) return;
         indent_tree(child, depth + 1);
     }
-    node->appendChild(document->createTextNode(indent_text(depth).c_str()));
+    inserted(node, document->createTextNode(indent_text(depth).c_str()), nullptr);
+}
+
+std::u16string indent_text(int depth) {
+    const Indentation& settings = indentation();
+    std::u16string text = settings.line_break;
+    for (int unit = 0; unit < depth; ++unit) text += settings.unit;
+    return text;
+}
+
+std::u16string set_indent_unit(std::u16string_view unit) {
+    return std::exchange(indentation().unit, std::u16string(unit));
+}
+
+std::u16string set_line_break(std::u16string_view line_break) {
+    return std::exchange(indentation().line_break, std::u16string(line_break));
 }
 
 void save_to_file(const DOMNode* node, const char* file_name) {
@@ -112,7 +154,7 @@ void save_to_file(const DOMNode* node, const char* file_name) {
     write_node(text, node);
     text += xml_line_break;
     try {
-        files::replace_file(file_name, text);
+        files::replace_file(file_name, as_text_file(text));
     } catch (const std::system_error& failure) {
         throw_save_failure(file_name, failure);
     }

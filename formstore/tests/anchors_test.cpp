@@ -12,6 +12,7 @@
 
 #include "loomstore.h"
 #include "stobject.h"
+#include "store_handles.h"
 #include "vlbase.h"
 
 namespace {
@@ -23,8 +24,6 @@ constexpr ValueKind kind_integer = 10;
 constexpr ValueKind kind_string = 11;
 constexpr PropertySign lists_sign = 50;
 
-vlbase& internals(FormBaseHandle base) { return *reinterpret_cast<vlbase*>(base); }
-ItemHandle handle_of(loomstore::stobject* item) { return reinterpret_cast<ItemHandle>(item); }
 
 // Lists are written as their items in order: "150:acts" is a string item signed 150 holding
 // "acts"; a bare sign is an integer item holding ten times the sign. Anchors and references
@@ -361,7 +360,6 @@ TEST_F(AnchorsTest, FindAnchorByNameReturnsTheAnchorRegisteredLast) {
 
     EXPECT_EQ(vlf_find_anchor_by_name("acts"), vlf_item_by_position(later, 1));
     EXPECT_EQ(vlf_find_anchor_by_name("act"), nullptr);
-    EXPECT_EQ(vlf_find_anchor_by_name(nullptr), nullptr);
 }
 
 TEST_F(AnchorsTest, DeleteAnchorDeletesEveryReferenceToIt) {

@@ -8,29 +8,36 @@
 // Everything a base holds, one line per header value, class, form entry and item, so two bases
 // compare equal exactly when their listings do. Doubles are shown in hex, so they compare bit
 // for bit, and an absent string differs from an empty one.
-inline std::string item_listing(ItemHandle item, int depth = 0) {
-    std::string line(static_cast<std::size_t>(depth) * 2, ' ');
-    line += std::to_string(vlf_get_item_sign(item)) + " kind " + std::to_string(vlf_get_item_tag(item));
+inline void append_item_listing(std::string& listing, ItemHandle item, int depth) {
+    listing.append(static_cast<std::size_t>(depth) * 2, ' ');
+    listing += std::to_string(vlf_get_item_sign(item)) + " kind " + std::to_string(vlf_get_item_tag(item));
     switch (vlf_get_item_tag(item)) {
         case 1:
-        case 2: {
-            std::string listing = line + " children " + std::to_string(vlf_get_children_count(item)) + "\n";
+        case 2:
+            listing += " children " + std::to_string(vlf_get_children_count(item)) + "\n";
             for (ItemPosition p = vlf_get_first_prop_position(item); p; p = vlf_get_next_prop_position(item, p))
-                listing += item_listing(vlf_item_by_position(item, p), depth + 1);
-            return listing;
-        }
+                append_item_listing(listing, vlf_item_by_position(item, p), depth + 1);
+            return;
         case 11: {
             const char* text = vlf_get_prop_str(item);
-            return line + (text ? " \"" + std::string(text) + "\"" : std::string(" absent")) + "\n";
+            listing += (text ? " \"" + std::string(text) + "\"" : std::string(" absent")) + "\n";
+            return;
         }
         case 14: {
             char hex[64];
             std::snprintf(hex, sizeof hex, " %a", vlf_get_prop_double(item));
-            return line + hex + "\n";
+            listing += std::string(hex) + "\n";
+            return;
         }
         default:
-            return line + " " + vlf_get_simple_item_value(item) + "\n";
+            listing += std::string(" ") + vlf_get_simple_item_value(item) + "\n";
     }
+}
+
+inline std::string item_listing(ItemHandle item) {
+    std::string listing;
+    append_item_listing(listing, item, 0);
+    return listing;
 }
 
 inline std::string base_listing(FormBaseHandle base) {
@@ -51,5 +58,6 @@ inline std::string base_listing(FormBaseHandle base) {
                        vlf_class_form_item_alias(form) + "\"\n";
         }
     }
-    return listing + item_listing(vlf_get_form_root(base));
+    append_item_listing(listing, vlf_get_form_root(base), 0);
+    return listing;
 }

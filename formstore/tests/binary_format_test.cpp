@@ -16,6 +16,7 @@
 #include "owned_base.h"
 #include "testing/temp_folder.h"
 #include "stobject.h"
+#include "store_handles.h"
 
 namespace {
 
@@ -116,11 +117,7 @@ FormBaseHandle make_rich_base() {
 
 // The item a record read gave; it belongs to the caller.
 using OwnedItem = std::unique_ptr<loomstore::stobject>;
-OwnedItem owned(ItemHandle item) { return OwnedItem(reinterpret_cast<loomstore::stobject*>(item)); }
-
-StreamHandle handle_of(loomstore::CMemoryFile& stream) {
-    return reinterpret_cast<StreamHandle>(static_cast<loomstore::CAbstrFile*>(&stream));
-}
+OwnedItem owned(ItemHandle item) { return OwnedItem(item_of(item)); }
 
 long peak_memory_kb() {
     rusage usage{};
@@ -286,6 +283,46 @@ TEST_F(BinaryFile, OnlyFilesOfTwentyNineBytesOrMoreCanBeXml) {
         bytes.resize(c.length, 'x');
         EXPECT_EQ(open(bytes) != nullptr, c.opens);
     }
+}
+
+// A binary file may hold any form signs and any next sign; what comes of that must be saved and
+// read back, or refused.
+TEST_F(BinaryFile, FormSignsTheFileLeavesAreNeitherTakenTwiceNorRunOut) {
+    const auto one_form = [](int32_t next_sign, int32_t sign) {
+        return FileBytes()
+            .header(version_word(named_project, 30))
+            .text("P")
+            .int32(0)
+            .int32(next_sign)
+            .count(1)
+            .count(1)
+            .text("Dialog")
+            .int32(3)
+            .int32(sign)
+            .text("Main")
+            .count(1)
+            .child(kind::sorted, sign)
+            .count(0)
+            .bytes;
+    };
+    OwnedBase taken = open(one_form(10001, 10001));
+    ASSERT_TRUE(taken);
+    ItemHandle added = vlf_add_form(taken.get(), "Dialog", 4, "Next");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(vlf_get_item_sign(added), 10002);
+
+    // Text and XML files number their forms on reading; a form at the last sign cannot be
+    // numbered there, and no form follows it.
+    OwnedBase last = open(one_form(INT32_MAX, INT32_MAX));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(vlf_add_form(last.get(), "Dialog", 4, "Next"), nullptr);
+    EXPECT_EQ(vlf_saveastext_base(last.get(), folder.path("last.txt").c_str()), 0);
+    EXPECT_EQ(vlf_saveasxml_base(last.get(), folder.path("last.xml").c_str()), 0);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"base.vlf"});
+    ASSERT_EQ(vlf_saveas_base(last.get(), folder.path("last.vlf").c_str()), 1);
+    OwnedBase reopened(vlf_open_base(folder.path("last.vlf").c_str()));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(base_listing(reopened.get()), base_listing(last.get()));
 }
 
 TEST_F(BinaryFile, SaveWritesTheBinaryFormatToTheFileTheBaseCameFrom) {
@@ -542,7 +579,7 @@ TEST(SingleItemRecord, ReadsBackAnEqualItemWithoutContainer) {
         stream.Seek(0);
         OwnedItem copy = owned(vlf_read_prop(handle_of(stream)));
         ASSERT_TRUE(copy);
-        ItemHandle read = reinterpret_cast<ItemHandle>(copy.get());
+        ItemHandle read = handle_of(copy.get());
         EXPECT_EQ(vlf_get_parent_prop(read), nullptr);
         EXPECT_EQ(item_listing(read), item_listing(item));
     }
@@ -556,7 +593,7 @@ TEST(SingleItemRecord, ColourZeroStaysZero) {
     stream.Seek(0);
     OwnedItem copy = owned(vlf_read_prop(handle_of(stream)));
     ASSERT_TRUE(copy);
-    EXPECT_EQ(vlf_get_prop_int(reinterpret_cast<ItemHandle>(copy.get())), 0);
+    EXPECT_EQ(vlf_get_prop_int(handle_of(copy.get())), 0);
 }
 
 TEST(SingleItemRecord, ReadAnchorIsRegisteredOnlyWithACurrentBase) {
@@ -564,7 +601,7 @@ TEST(SingleItemRecord, ReadAnchorIsRegisteredOnlyWithACurrentBase) {
     loomstore::CMemoryFile stream(16);
     {
         OwnedItem anchor = owned(vlf_create_property(kind::string, 150, "acts"));
-        vlf_write_prop(handle_of(stream), reinterpret_cast<ItemHandle>(anchor.get()));
+        vlf_write_prop(handle_of(stream), handle_of(anchor.get()));
     }
 
     for (const bool with_base : {true, false}) {
@@ -574,7 +611,7 @@ TEST(SingleItemRecord, ReadAnchorIsRegisteredOnlyWithACurrentBase) {
         OwnedItem copy = owned(vlf_read_prop(handle_of(stream)));
         ASSERT_TRUE(copy);
         vlf_set_current_base(base.get());
-        EXPECT_EQ(vlf_find_anchor_by_name("acts"), with_base ? reinterpret_cast<ItemHandle>(copy.get()) : nullptr);
+        EXPECT_EQ(vlf_find_anchor_by_name("acts"), with_base ? handle_of(copy.get()) : nullptr);
         copy.reset();
         EXPECT_EQ(vlf_get_anchors_count(nullptr), 0);
     }

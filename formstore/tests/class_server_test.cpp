@@ -133,20 +133,6 @@ TEST_F(ClassServerTest, RenameClassMovesTheEntryToItsNewPlaceWithItsForms) {
     EXPECT_STREQ(vlf_get_class_by_sign(base, vlf_get_item_sign(zeta_form)), "Alpha");
 }
 
-TEST_F(ClassServerTest, RenameOntoAnExistingClassNameIsRefused) {
-    add_forms("Alpha", {1});
-    add_forms("Beta", {2});
-    ItemHandle alpha_form = vlf_get_form(base, "Alpha", 1);
-    ItemHandle beta_form = vlf_get_form(base, "Beta", 2);
-
-    vlf_set_new_class_name(base, "Alpha", "Beta");
-
-    EXPECT_EQ(class_names(), (std::vector<std::string>{"Alpha", "Beta"}));
-    EXPECT_EQ(vlf_get_form(base, "Alpha", 1), alpha_form);
-    EXPECT_EQ(vlf_get_form(base, "Beta", 2), beta_form);
-    EXPECT_EQ(ids_of("Beta"), (std::vector<int32_t>{2}));
-}
-
 TEST_F(ClassServerTest, RemoveClassLeavesItsFormsInTheFormRoot) {
     add_forms("Gone", {1, 2});
     add_forms("Kept", {1});
@@ -233,7 +219,12 @@ TEST(ClassServerDeathTest, CallsWithoutABaseOrOnMissingEntriesStopWithAnAssertio
          "new_id, unit loomstore"},
         {"alias of a missing form id", [](FormBaseHandle base) { vlf_set_form_alias(base, "A", 9, "x"); },
          "form_id, unit loomstore"},
-        {"class after the last", [](FormBaseHandle base) { vlf_class_item(base, 2); }, "index <= _size"},
+        {"renaming onto another class's name",
+         [](FormBaseHandle base) {
+             vlf_add_form(base, "B", 1, "x");
+             vlf_set_new_class_name(base, "A", "B");
+         },
+         "new_name, unit loomstore"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

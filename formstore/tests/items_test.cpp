@@ -12,6 +12,7 @@
 #include "ordered_stobjects.h"
 #include "simple_stobjects.h"
 #include "sorted_stobjects.h"
+#include "store_handles.h"
 
 namespace {
 
@@ -74,8 +75,7 @@ std::string shape_of(stobject& item) {
     return shape + "]";
 }
 
-ItemHandle handle(stobject* item) { return reinterpret_cast<ItemHandle>(item); }
-stobject* item_of(ItemHandle handle) { return reinterpret_cast<stobject*>(handle); }
+ItemHandle handle(stobject* item) { return handle_of(item); }
 
 TEST(Containers, EmptyContainerHasNoPositionsAndNoPaths) {
     const std::unique_ptr<compound_stobject> lists[] = {std::make_unique<ordered_stobjects>(),

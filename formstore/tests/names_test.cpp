@@ -409,11 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
     NameServerExports, NameServerDeathTest,
     ::testing::Values(
         CallerError{"RemoveUnknownSign", [](NameServerHandle s) { vlf_remove_name_from_server(s, 8); },
-                    "Assertion failed: pos>0, unit loomstore, line [0-9]+"},
-        CallerError{"NameAtPositionZero", [](NameServerHandle s) { vlf_name_server_item_name(s, 0); },
-                    "Assertion failed: \\(index >= 1\\) && \\(index <= _size\\), unit loomstore"},
-        CallerError{"SignPastTheLastPosition", [](NameServerHandle s) { vlf_name_server_item_sign(s, 2); },
-                    "Assertion failed: \\(index >= 1\\) && \\(index <= _size\\), unit loomstore"},
+                    "Assertion failed: sign, unit loomstore, line [0-9]+"},
         CallerError{"AddNullName", [](NameServerHandle s) { vlf_add_name_to_server(s, nullptr, 0); },
                     "Assertion failed: name, unit loomstore"},
         CallerError{"SaveWithoutServer", [](NameServerHandle) { vlf_save_name_base(nullptr, "x"); },

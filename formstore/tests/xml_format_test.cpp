@@ -32,12 +32,14 @@
 #include "owned_base.h"
 #include "private_windir.h"
 #include "testing/temp_folder.h"
+#include "store_handles.h"
 #include "vlbase.h"
 #include "xml_attribute_types.h"
 #include "xml_numbers.h"
 #include "xml_resource_exception.h"
 #include "xml_section.h"
 #include "xml_stream_writer.h"
+#include "xml_test_text.h"
 #include "xml_writer.h"
 
 namespace {
@@ -476,9 +478,9 @@ TEST(XmlFormat, RegistersAnchorsAndReferencesReadWithTheOpenedBase) {
     ItemHandle list = vlf_get_prop(vlf_get_form(base.get(), "A", 1), 50);
     EXPECT_EQ(vlf_get_anchors_count(base.get()), 1);
     EXPECT_EQ(vlf_find_anchor_by_name("acts"), vlf_item_by_position(list, 1));
-    const auto& references = reinterpret_cast<loomstore::vlbase*>(base.get())->references;
+    const auto& references = internals(base.get()).references;
     ASSERT_EQ(references.Count(), 1);
-    EXPECT_EQ(reinterpret_cast<ItemHandle>(references.Item(1)), vlf_item_by_position(list, 2));
+    EXPECT_EQ(handle_of(references.Item(1)), vlf_item_by_position(list, 2));
 }
 
 TEST(XmlFormat, ItemsNestedBeyondAnyRealFormFailTheOpen) {
@@ -774,21 +776,6 @@ TEST(EveryFormat, BinaryTextXmlAndBinaryAgainHoldTheSameBase) {
 
 // The XML document helper itself.
 
-std::string written(const xercesc::DOMNode* node) {
-    std::string text;
-    loomstore::write_node(text, node);
-    return text;
-}
-
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ResourceException& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
-
 TEST(XmlSection, LooksUpChildElementsByName) {
     const XmlSection empty;
     EXPECT_TRUE(empty.child(u"a").empty());
@@ -917,13 +904,13 @@ TEST(XmlWriter, IndentsChildrenOneTabDeeperOnLinesOfTheirOwn) {
     XmlSection root = XmlSection::new_document(u"root");
     root.add_section(u"empty");
     loomstore::indent_tree(root.node(), 0);
-    EXPECT_EQ(written(root.node()), "<root>\r\n\t<empty/>\r\n</root>");
+    EXPECT_EQ(written(root.node()), "<root>\n\t<empty/>\n</root>");
 
     XmlSection deeper = XmlSection::new_document(u"a");
     deeper.add_section(u"b").add_section(u"c");
     deeper.add_section(u"d");
     loomstore::indent_tree(deeper.node(), 1);
-    EXPECT_EQ(written(deeper.node()), "<a>\r\n\t\t<b>\r\n\t\t\t<c/>\r\n\t\t</b>\r\n\t\t<d/>\r\n\t</a>");
+    EXPECT_EQ(written(deeper.node()), "<a>\n\t\t<b>\n\t\t\t<c/>\n\t\t</b>\n\t\t<d/>\n\t</a>");
 }
 
 TEST(XmlWriter, SavedDocumentHasTheHeaderLinesAndEndsWithTwoLineBreaks) {
