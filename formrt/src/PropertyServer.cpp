@@ -75,6 +75,10 @@ WideText PropertyServer::GetPropStr(ItemHandle item) const {
     return WideText(utf8_to_wide(vlf_get_prop_str(item)));
 }
 
+PropertyText PropertyServer::GetPropStr(ItemHandle item, const char16_t* default_text) const {
+    return item == nullptr ? PropertyText(default_text) : PropertyText(GetPropStr(item));
+}
+
 char PropertyServer::GetPropChar(ItemHandle item) const { return vlf_get_prop_char(item); }
 
 char PropertyServer::GetPropChar(ItemHandle item, char default_value) const {

@@ -18,24 +18,44 @@ namespace {
 
 // No form base names the grid view: the test gives it a sign of its own.
 constexpr int32_t test_grid_sign = 9010;
+constexpr int32_t several_rows_grid_sign = 9011;
+
+// A grid whose control tells several selected rows, as a program's heir of the grid may.
+class SeveralRowsGrid : public CLOOMRUN_IndependentGridView {
+public:
+    using CLOOMRUN_IndependentGridView::CLOOMRUN_IndependentGridView;
+
+    std::unique_ptr<CLOOMRUN_AbstractWidget> Clone(JNIEnv* host_table) const override {
+        return std::make_unique<SeveralRowsGrid>(host_table);
+    }
+    bool IsMultiSelect(DWORD) override { return true; }
+    std::vector<int32_t> GetSelItems() override {
+        std::vector<int32_t> rows;
+        for (LRESULT row = -1; (row = SendMessageW(window(), LVM_GETNEXTITEM, row, LVNI_SELECTED)) != -1;)
+            rows.push_back(static_cast<int32_t>(row) + lower_bound_);
+        return rows;
+    }
+};
 
 class GridViews : public ListViewTest {
 protected:
     GridViews() {
         static const bool registered =
-            loomrun_widget_server().Register(test_grid_sign, std::make_unique<CLOOMRUN_IndependentGridView>(nullptr));
+            loomrun_widget_server().Register(test_grid_sign, std::make_unique<CLOOMRUN_IndependentGridView>(nullptr)) &&
+            loomrun_widget_server().Register(several_rows_grid_sign, std::make_unique<SeveralRowsGrid>(nullptr));
         (void)registered;
     }
 
-    // A grid of the shelf's cursor rows with one column, the name at the cursor.
-    static ItemHandle grid(ItemHandle form_item) {
-        ItemHandle item = control(form_item, test_grid_sign, {10, 10, 200, 120}, WS_TABSTOP | WS_BORDER | LVS_REPORT);
+    // A grid of the shelf's cursor rows with one column, the name at the cursor, and the
+    // selection index bound to the feature.
+    static ItemHandle grid(ItemHandle form_item, int32_t sign = test_grid_sign, const char* index = "index") {
+        ItemHandle item = control(form_item, sign, {10, 10, 200, 120}, WS_TABSTOP | WS_BORDER | LVS_REPORT);
         ItemHandle group_item = group(item, VL_LIST_VIEW);
         ItemHandle rows = ensure(group_item, VL_GRID_ROWS);
         shelf_link(rows, VL_GRID_LOWER, 'V', "lower");
         shelf_link(rows, VL_GRID_COUNT, 'V', "count");
         shelf_link(rows, VL_GRID_CURRENT, 'V', "cursor");
-        shelf_link(ensure(group_item, VL_SELECTION_INDEX), VL_NEXT, 'V', "index");
+        shelf_link(ensure(group_item, VL_SELECTION_INDEX), VL_NEXT, 'V', index);
         ItemHandle name = shelf_link(ensure(group_item, VL_COLUMNS), 1, 'F', "cursor_name");
         vlf_add_property(name, String, VL_COLUMN_SIGNATURE, "S");
         set_int(name, VL_WIDTH, 100);
@@ -66,6 +86,39 @@ TEST_F(GridViews, ClickOnTheFirstRowWritesTheLowerBound) {
     EXPECT_EQ(shelf.index, 1);
     EXPECT_EQ(shelf.clicks, 1);
     close(form);
+}
+
+// Several selected rows go to an Eiffel host's array of indices through its from_c, and the
+// form is brought up to date; without an array nothing is written and nothing updates.
+TEST_F(GridViews, SeveralSelectedRowsGoIntoTheHostsArrayOfIndices) {
+    const struct {
+        const char* why;
+        bool with_array;
+        std::vector<int32_t> picks;
+        int updates;
+    } cases[] = {
+        {"an array of indices", true, {3}, 1},
+        {"no array", false, {7}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        shelf.own_picks.items() = {7};
+        shelf.picks = c.with_array ? &shelf.own_picks : nullptr;
+        shelf.updates = 0;
+        shelf.index = 0;
+        ItemHandle form_item = shelf_form();
+        ItemHandle item = grid(form_item, several_rows_grid_sign, "picks");
+        shelf_link(event(item, VL_LIFE_EVENTS, VL_ON_UPDATE), 1, 'P', "update");
+        CLOOMRUN_Form* form = show_shelf(form_item);
+        win32::user::click(cell_target(form->child(0)->window(), 2, 0));
+        win32::user::pump();
+        EXPECT_EQ(shelf.own_picks.items(), c.picks);
+        EXPECT_EQ(shelf.own_picks.lower(), 1);
+        EXPECT_EQ(shelf.updates, c.updates);
+        EXPECT_EQ(shelf.index, 0) << "no single index is written";
+        close(form);
+    }
+    shelf.picks = &shelf.own_picks;
 }
 
 }  // namespace

@@ -161,6 +161,29 @@ TEST_F(ListViews, ClickRunsItsEventOnceAndADoubleClickOpensAnEditor) {
     close(form);
 }
 
+// The control's own double-click notice runs the double-click event, stores no selection, and
+// brings the form up to date with what the event changed.
+TEST_F(ListViews, DoubleClickNoticeRunsItsEventAndUpdatesTheForm) {
+    ItemHandle form_item = shelf_form();
+    ItemHandle view = list_view(form_item);
+    column(view, 'V', "name", "S");
+    selection(view, VL_LIST_VIEW, "index", nullptr);
+    shelf_link(event(view, VL_MOUSE_EVENTS, VL_ON_CLICK), 1, 'P', "click");
+    shelf_link(event(view, VL_MOUSE_EVENTS, VL_ON_DOUBLE_CLICK), 1, 'P', "swap_line");
+    CLOOMRUN_Form* form = show_shelf(form_item);
+    const HWND window = form->child(0)->window();
+    LVITEMW selected{};
+    selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    selected.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(window, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&selected));
+    NMHDR notice{window, static_cast<UINT_PTR>(GetDlgCtrlID(window)), static_cast<UINT>(NM_DBLCLK)};
+    SendMessageW(GetParent(window), WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_EQ(cell(window, 1, 0), "new") << "the form shows what the event changed";
+    EXPECT_EQ(shelf.clicks, 0);
+    EXPECT_EQ(shelf.index, 0) << "the row selected without a click is not stored";
+    close(form);
+}
+
 // Without an index the host's item is not read: an update selects the row last stored, none
 // before the first, and writes its item, or Void.
 TEST_F(ListViews, SelectedItemAloneFollowsTheRowLastStored) {

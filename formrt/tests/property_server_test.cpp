@@ -92,4 +92,33 @@ TEST_F(PropertyServerTest, StringsAreNewUtf16Copies) {
     EXPECT_EQ(empty[0], 0);
 }
 
+// The default comes back as the very pointer given, so the caller keeps owning it; a present
+// item, even an empty one, gives a new copy whatever the default.
+TEST_F(PropertyServerTest, DefaultedStringGivesTheDefaultItselfOnlyForAnAbsentItem) {
+    static const char16_t fallback[] = u"none";
+    const struct {
+        const char* why;
+        ItemHandle item;
+        const char16_t* default_text;
+        const char16_t* expected;
+    } cases[] = {
+        {"absent item", server.GetProp(form_, 99), fallback, fallback},
+        {"absent item, null default", server.GetProp(form_, 99), nullptr, nullptr},
+        {"present item", server.GetProp(form_, 12), fallback, u"Grüße"},
+        {"empty item", server.GetProp(form_, 13), fallback, u""},
+        {"present item, null default", server.GetProp(form_, 12), nullptr, u"Grüße"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const PropertyText text = server.GetPropStr(c.item, c.default_text);
+        if (c.item == nullptr) {
+            EXPECT_EQ(text.get(), c.default_text);
+            continue;
+        }
+        ASSERT_NE(text.get(), nullptr);
+        EXPECT_NE(text.get(), c.default_text) << "a copy, not the default";
+        EXPECT_EQ(std::u16string(text.get()), c.expected);
+    }
+}
+
 }  // namespace

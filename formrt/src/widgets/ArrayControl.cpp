@@ -16,16 +16,6 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-// The host raised, or failed to make what was asked: the multiple selection's write ends there.
-[[noreturn]] void fail_selection_write(JNIEnv* env, const char* routine) {
-    take_host_exception(env);
-    throw CRoutineCallException(env, "ARRAY", routine);
-}
-
-}  // namespace
-
 CLOOMRUN_ArrayControl::CLOOMRUN_ArrayControl(JNIEnv* host_table, int32_t array_group_sign)
     : CLOOMRUN_EditableControl(host_table), array_group_sign_(array_group_sign) {}
 
@@ -140,16 +130,10 @@ bool CLOOMRUN_ArrayControl::StoreSelectionToHost() {
 // replaced when its length differs, then filled.
 void CLOOMRUN_ArrayControl::StoreMultipleSelection(std::vector<int32_t> selected, bool& changed) {
     const auto count = static_cast<jint>(selected.size());
-    jobject selection = loomrun_get_eif_field_value(host_table(), host_object(), selection_index_binding_).l;
-    check_widget_exception(this, window_class(), u"Array Control Exception\n(update selection - selection index)");
+    jobject selection = selection_array(*this, selection_index_binding_);
     if (is_eiffel_host(host_table())) {
         if (selection == nullptr) return;
-        const jclass array_class = host_table()->GetObjectClass(selection);
-        const jmethodID from_c =
-            array_class != nullptr ? host_table()->GetMethodID(array_class, "from_c", "()V") : nullptr;
-        if (host_table()->ExceptionCheck() || from_c == nullptr) fail_selection_write(host_table(), "from_c");
-        host_table()->CallObjectMethod(selection, from_c, selected.data(), count);
-        if (host_table()->ExceptionCheck()) fail_selection_write(host_table(), "from_c");
+        fill_by_from_c(host_table(), selection, selected);
         changed = true;
         return;
     }

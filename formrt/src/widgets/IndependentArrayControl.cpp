@@ -5,6 +5,8 @@
 #include "loomrun/widgets/control_signs.h"
 #include "loomrun/widgets/widget_signs.h"
 
+#include "host_table.h"
+#include "interface/host_frame.h"
 #include "selection_index.h"
 
 CLOOMRUN_IndependentArrayControl::CLOOMRUN_IndependentArrayControl(JNIEnv* host_table, int32_t array_group_sign)
@@ -16,10 +18,25 @@ void CLOOMRUN_IndependentArrayControl::ReadSelectionBinding() {
     if (GetProp(bound, VL_DYNAMIC) != nullptr) selection_index_binding_ = GetProp(bound, VL_NEXT);
 }
 
-// The host learns of a change at once, whatever the change counter says.
+std::vector<int32_t> CLOOMRUN_IndependentArrayControl::GetSelItems() { return {}; }
+
+// The host learns of a change at once, whatever the change counter says. Only an Eiffel host's
+// array takes several rows; a Java host's is left alone.
 bool CLOOMRUN_IndependentArrayControl::StoreSelectionToHost() {
-    if (!is_index_source(*this, selection_index_binding_)) return false;
-    if (!store_selection(*this, selection_index_binding_, lower_bound_, GetCurSel(), stored_index_)) return false;
+    const HostFrame frame(host_table());
+    bool changed = false;
+    if (multi_select_) {
+        const std::vector<int32_t> selected = GetSelItems();
+        if (is_index_source(*this, selection_index_binding_) && is_eiffel_host(host_table())) {
+            if (const jobject selection = selection_array(*this, selection_index_binding_); selection != nullptr) {
+                fill_by_from_c(host_table(), selection, selected);
+                changed = true;
+            }
+        }
+    } else if (is_index_source(*this, selection_index_binding_)) {
+        changed = store_selection(*this, selection_index_binding_, lower_bound_, GetCurSel(), stored_index_);
+    }
+    if (!changed) return false;
     if (CLOOMRUN_Form* form = GetForm(); form != nullptr) form->UpdateFromHost(this);
     return true;
 }

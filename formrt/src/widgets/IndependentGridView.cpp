@@ -18,6 +18,13 @@ constexpr int row_gap = 2;
 
 }  // namespace
 
+// The grid's own procedure hands every message on to the one it replaced.
+LRESULT CALLBACK grid_view_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* grid = dynamic_cast<CLOOMRUN_IndependentGridView*>(widget_of_window(window));
+    if (grid == nullptr) return 1;
+    return CallWindowProcW(grid->saved_window_proc_, window, message, wparam, lparam);
+}
+
 CLOOMRUN_IndependentGridView::CLOOMRUN_IndependentGridView(JNIEnv* host_table)
     : CLOOMRUN_IndependentArrayControl(host_table, VL_LIST_VIEW), columns_(std::make_unique<ListViewColumns>()) {
     set_window_class(u"SysListView32");
@@ -34,6 +41,7 @@ const char16_t* CLOOMRUN_IndependentGridView::GetTypeName() { return u"GridView"
 bool CLOOMRUN_IndependentGridView::ReadProperties() {
     if (!CLOOMRUN_IndependentArrayControl::ReadProperties()) return false;
     ReadSelectionBinding();
+    multi_select_ = IsMultiSelect(style());
     stored_index_ = -1;
     ChangeStyle(LVS_EDITLABELS, owner_drawn_list_styles);
     ItemHandle rows = GetProp(widget_item(), VL_PROPERTIES, VL_LIST_VIEW, VL_GRID_ROWS);
@@ -46,7 +54,10 @@ bool CLOOMRUN_IndependentGridView::ReadProperties() {
 bool CLOOMRUN_IndependentGridView::Create(HWND parent, int child_id) {
     if (!CLOOMRUN_IndependentArrayControl::Create(parent, child_id)) return false;
     SendMessageW(window(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES);
-    return columns_->Insert(*this, window(), "iGridView");
+    if (!columns_->Insert(*this, window(), "iGridView")) return false;
+    saved_window_proc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window(), GWLP_WNDPROC));
+    SetWindowLongPtrW(window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&grid_view_window_proc));
+    return true;
 }
 
 // Every row holds the host object itself, which answers for the row whose index it was given.
@@ -127,3 +138,5 @@ LRESULT CLOOMRUN_IndependentGridView::OnMeasureItem(int, MEASUREITEMSTRUCT* data
 int32_t CLOOMRUN_IndependentGridView::GetCurSel() { return selected_row(window()); }
 
 void CLOOMRUN_IndependentGridView::SetCurSel(int32_t index) { select_row(window(), index); }
+
+bool CLOOMRUN_IndependentGridView::IsMultiSelect(DWORD) { return false; }

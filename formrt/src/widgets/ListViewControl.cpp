@@ -107,6 +107,10 @@ LRESULT CLOOMRUN_ListViewControl::OnNotify(WPARAM, NMHDR* header) {
         RunEvent(VL_MOUSE_EVENTS, VL_ON_CLICK);
         StartFormUpdate();
         break;
+    case NM_DBLCLK:
+        RunEvent(VL_MOUSE_EVENTS, VL_ON_DOUBLE_CLICK);
+        StartFormUpdate();
+        break;
     case LVN_DELETEITEM: release_deleted_row(host_table(), header); break;
     default: break;
     }

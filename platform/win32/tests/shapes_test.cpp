@@ -185,4 +185,90 @@ TEST_F(Shapes, InvertingTwiceInTheNotModeRestores) {
     }
 }
 
+// A five-pointed star drawn in one stroke crosses itself: its middle lies inside twice.
+TEST_F(Shapes, PolyFillModeDecidesWhetherTheStarsMiddleIsFilled) {
+    const POINT star[] = {{20, 2}, {31, 36}, {3, 14}, {37, 14}, {9, 36}};
+    const struct {
+        int mode;
+        COLORREF middle;
+    } cases[] = {{ALTERNATE, white}, {WINDING, blue}};
+    SelectObject(canvas.dc(), GetStockObject(NULL_PEN));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const RECT all{0, 0, 40, 40};
+        FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetPolyFillMode(canvas.dc(), c.mode);
+        ASSERT_TRUE(Polygon(canvas.dc(), star, 5));
+        expect_pixels({{20, 20, c.middle}, {20, 6, blue}, {2, 30, white}});
+    }
+}
+
+TEST_F(Shapes, LinesThroughManyPointsAndCurvesDrawWithThePen) {
+    const struct {
+        const char* name;
+        std::function<BOOL(HDC)> draw;
+        std::vector<Pixel> pixels;
+        POINT position;
+    } cases[] = {
+        {"PolylineTo starts at the current position and moves it",
+         [](HDC dc) {
+             MoveToEx(dc, 5, 5, nullptr);
+             const POINT corner[] = {{15, 5}, {15, 15}};
+             return PolylineTo(dc, corner, 2);
+         },
+         {{5, 5, red}, {14, 5, red}, {15, 5, red}, {15, 14, red}, {15, 15, white}, {5, 6, white}},
+         {15, 15}},
+        {"PolyPolyline draws each line apart and keeps the position",
+         [](HDC dc) {
+             MoveToEx(dc, 1, 1, nullptr);
+             const POINT points[] = {{0, 20}, {10, 20}, {20, 30}, {20, 35}, {30, 35}};
+             const DWORD counts[] = {2, 3};
+             return PolyPolyline(dc, points, counts, 2);
+         },
+         {{0, 20, red}, {9, 20, red}, {10, 20, white}, {15, 25, white}, {20, 30, red}, {20, 35, red}, {29, 35, red}},
+         {1, 1}},
+        {"PolyBezier with control points on its chord is that line",
+         [](HDC dc) {
+             MoveToEx(dc, 2, 2, nullptr);
+             const POINT straight[] = {{0, 10}, {10, 10}, {20, 10}, {30, 10}};
+             return PolyBezier(dc, straight, 4);
+         },
+         {{0, 10, red}, {15, 10, red}, {29, 10, red}, {30, 10, white}, {15, 11, white}},
+         {2, 2}},
+        {"PolyBezier bends toward its control points and joins its curves",
+         [](HDC dc) {
+             const POINT arches[] = {{0, 30}, {0, 10}, {20, 10}, {20, 30}, {20, 38}, {36, 38}, {36, 30}};
+             return PolyBezier(dc, arches, 7);
+         },
+         {{0, 30, red}, {10, 15, red}, {10, 30, white}, {20, 30, red}, {28, 36, red}, {28, 30, white}},
+         {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RECT all{0, 0, 40, 40};
+        FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        MoveToEx(canvas.dc(), 0, 0, nullptr);
+        EXPECT_TRUE(c.draw(canvas.dc()));
+        expect_pixels(c.pixels);
+        POINT position{};
+        MoveToEx(canvas.dc(), 0, 0, &position);
+        EXPECT_EQ(position.x, c.position.x);
+        EXPECT_EQ(position.y, c.position.y);
+    }
+}
+
+TEST_F(Shapes, LinesAndCurvesThatAreNotWholeAreRefused) {
+    const POINT points[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 20}};
+    const DWORD with_a_single[] = {2, 1};
+    EXPECT_FALSE(PolyPolyline(canvas.dc(), points, with_a_single, 2));
+    EXPECT_FALSE(PolyBezier(canvas.dc(), points, 5)) << "one point left after the curve";
+    EXPECT_FALSE(PolyBezier(canvas.dc(), points, 1));
+    EXPECT_FALSE(PolylineTo(canvas.dc(), nullptr, 2));
+    EXPECT_EQ(canvas.pixel(5, 0), white);
+    const HDC gone = CreateCompatibleDC(nullptr);
+    DeleteDC(gone);
+    EXPECT_FALSE(PolylineTo(gone, points, 2));
+    EXPECT_FALSE(PolyBezier(gone, points, 4));
+}
+
 }  // namespace

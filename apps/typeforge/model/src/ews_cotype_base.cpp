@@ -21,6 +21,8 @@ std::string EWS_COTYPE_BASE::vt_out() const {
     return found == names.end() ? std::to_string(vt()) : found->second;
 }
 
+void EWS_COTYPE_BASE::generate() {}
+
 bool EWS_COTYPE_BASE::is_valid() const {
     return true;
 }

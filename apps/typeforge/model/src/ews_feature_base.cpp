@@ -53,6 +53,11 @@ std::string EWS_FEATURE_BASE::params_text(EWS_TMPL_SERVER& tmpl) const {
     return text;
 }
 
+void EWS_FEATURE_BASE::generate() const {
+    if (const TypeRef t = type()) t->generate();
+    for (const auto& param : params()) param->generate();
+}
+
 std::string EWS_FEATURE_BASE::call_text() const {
     if (params().empty()) return name();
     std::string text = name() + " (";

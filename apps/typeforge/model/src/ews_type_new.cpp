@@ -8,6 +8,8 @@ std::string EWS_TYPE_NEW::name() const {
     return name_;
 }
 
+void EWS_TYPE_NEW::generate() {}
+
 bool EWS_TYPE_NEW::is_valid() const {
     return true;
 }

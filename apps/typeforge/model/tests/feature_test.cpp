@@ -1,5 +1,9 @@
 #include "model/ews_entity_new.h"
 #include "model/ews_feature_new.h"
+#include "model/ews_interface_new.h"
+#include "model/ews_model_server.h"
+#include "model/ews_project.h"
+#include "model/ews_ptr_cotype.h"
 #include "model/ews_std_cotype.h"
 #include "model/ews_type_new.h"
 
@@ -8,7 +12,11 @@
 
 #include "typeforge_tree.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -103,6 +111,63 @@ TEST(EwsFeature, CallTextNamesTheParameters) {
 TEST(EwsFeature, OrdersByNameWithCase) {
     EXPECT_TRUE(EWS_FEATURE_NEW("Get", {}, nullptr) < EWS_FEATURE_NEW("get", {}, nullptr));
     EXPECT_FALSE(EWS_FEATURE_NEW("get", {}, nullptr) < EWS_FEATURE_NEW("Get", {}, nullptr));
+}
+
+// Generating a feature writes the classes of the wizard that its result and parameters name;
+// COM types and classes named by a library write nothing.
+TEST(EwsFeature, GenerateWritesTheClassesItsTypesName) {
+    TypeforgeTree env;
+    EWS_MODEL_SERVER server;
+    EWS_PROJECT prj(server);
+    prj.set_name("Demo");
+    prj.set_path(env.path("Demo"));
+    const auto interface = [&](const std::string& name) { return std::make_shared<EWS_INTERFACE_NEW>(name, nullptr, prj, nullptr); };
+    const auto with_type = [](const std::string& name, TypeRef type) { return std::make_shared<EWS_ENTITY_NEW>(name, type); };
+    const auto i4 = std::make_shared<EWS_STD_COTYPE>(EWS_COTYPE_BASE::VT_I4);
+
+    const struct {
+        const char* title;
+        EWS_FEATURE_NEW feature;
+        std::set<std::string> written;
+    } cases[] = {
+        {"result and parameter classes",
+         EWS_FEATURE_NEW("paint", {with_type("a", interface("XLNK_IA")), with_type("n", i4)}, interface("XLNK_IB")),
+         {"XLNK_IA.e", "XLNK_IB.e"}},
+        {"a parameter class of a procedure", EWS_FEATURE_NEW("take", {with_type("c", interface("XLNK_IC"))}, nullptr),
+         {"XLNK_IC.e"}},
+        {"an attribute's class", EWS_FEATURE_NEW::make_attr("fd", interface("XLNK_ID")), {"XLNK_ID.e"}},
+        {"COM types, named classes and no type",
+         EWS_FEATURE_NEW("f",
+                         {with_type("p", std::make_shared<EWS_PTR_COTYPE>(i4)), with_type("s", type("STRING")),
+                          with_type("v", nullptr)},
+                         std::make_shared<EWS_STD_COTYPE>(EWS_COTYPE_BASE::VT_BSTR)),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::remove_all(env.path("Demo"));
+        std::filesystem::create_directories(env.path("Demo"));
+        c.feature.generate();
+        std::set<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(env.path("Demo")))
+            written.insert(entry.path().filename().string());
+        EXPECT_EQ(written, c.written);
+    }
+    EXPECT_FALSE(server.messages().has_list());
+}
+
+TEST(EwsEntity, GenerateWritesItsTypesClassOnly) {
+    TypeforgeTree env;
+    EWS_MODEL_SERVER server;
+    EWS_PROJECT prj(server);
+    prj.set_name("Demo");
+    prj.set_path(env.path("Demo"));
+    std::filesystem::create_directories(env.path("Demo"));
+    EWS_ENTITY_NEW("untyped", nullptr).generate();
+    EWS_ENTITY_NEW("named", type("STRING")).generate();
+    EXPECT_TRUE(std::filesystem::is_empty(env.path("Demo")));
+    EWS_ENTITY_NEW("c", std::make_shared<EWS_INTERFACE_NEW>("XLNK_IE", nullptr, prj, nullptr)).generate();
+    EXPECT_TRUE(std::filesystem::exists(env.path("Demo/XLNK_IE.e")));
 }
 
 }  // namespace

@@ -26,8 +26,11 @@ public:
     void OnWindowGone() override;
     int32_t GetCurSel() override;
     void SetCurSel(int32_t index) override;
+    bool IsMultiSelect(DWORD style) override;
 
 private:
+    friend LRESULT CALLBACK grid_view_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
     void SetCurrentIndex(int row);
     std::u16string CellText(int row, int column);
 
@@ -35,4 +38,5 @@ private:
     ItemHandle lower_binding_ = nullptr;
     ItemHandle count_binding_ = nullptr;
     ItemHandle current_index_binding_ = nullptr;
+    WNDPROC saved_window_proc_ = nullptr;
 };

@@ -21,6 +21,7 @@ typedef struct HFONT__* HFONT;
 #define GetGValue(c) ((BYTE)(((WORD)(c)) >> 8))
 #define GetBValue(c) ((BYTE)((c) >> 16))
 #define CLR_INVALID 0xFFFFFFFFu
+#define GDI_ERROR 0xFFFFFFFFu
 
 typedef struct tagSIZE {
     LONG cx;
@@ -224,6 +225,11 @@ typedef struct tagTEXTMETRICA {
 
 #define MM_TEXT 1
 
+// Which insides of a polygon fill: every other one between crossing edges, or every one that
+// the edges wind around.
+#define ALTERNATE 1
+#define WINDING 2
+
 // Mix modes of the pen and of the brush in shapes (SetROP2).
 #define R2_BLACK 1
 #define R2_NOTMERGEPEN 2
@@ -386,7 +392,12 @@ QN_WIN32_API int GetBkMode(HDC dc);
 // Lines, the frames of shapes and their insides meet the destination in the mix mode.
 QN_WIN32_API int SetROP2(HDC dc, int mode);
 QN_WIN32_API int GetROP2(HDC dc);
+// Both answer GDI_ERROR for a DC that does not exist.
 QN_WIN32_API UINT SetTextAlign(HDC dc, UINT align);
+QN_WIN32_API UINT GetTextAlign(HDC dc);
+// ALTERNATE (the start) or WINDING; SaveDC keeps it. 0 for another mode or a missing DC.
+QN_WIN32_API int SetPolyFillMode(HDC dc, int mode);
+QN_WIN32_API int GetPolyFillMode(HDC dc);
 QN_WIN32_API BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 QN_WIN32_API BOOL LineTo(HDC dc, int x, int y);
 
@@ -417,8 +428,8 @@ QN_WIN32_API BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags);
 // Shapes in their bounding box, right and bottom edges outside. The pen frames them inside that
 // outline, its width wide, and the brush fills the rest. Arcs, pies and chords run
 // counterclockwise from the radial through the start point to the one through the end point;
-// the same radial twice makes the whole ellipse. Polygon fills by the alternate rule and joins
-// the last point to the first; Polyline leaves out its last point and the current position.
+// the same radial twice makes the whole ellipse. Polygon fills by the DC's polygon fill mode and
+// joins the last point to the first; Polyline leaves out its last point and the current position.
 QN_WIN32_API BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 QN_WIN32_API BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
 QN_WIN32_API BOOL Arc(HDC dc, int left, int top, int right, int bottom, int start_x, int start_y, int end_x,
@@ -429,6 +440,18 @@ QN_WIN32_API BOOL Chord(HDC dc, int left, int top, int right, int bottom, int st
                         int end_y);
 QN_WIN32_API BOOL Polygon(HDC dc, const POINT* points, int count);
 QN_WIN32_API BOOL Polyline(HDC dc, const POINT* points, int count);
+// Lines from the current position through every point, which leave it at the last one.
+QN_WIN32_API BOOL PolylineTo(HDC dc, const POINT* points, DWORD count);
+// One Polyline for each count, taking the points in turn; every count is at least 2.
+QN_WIN32_API BOOL PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD polylines);
+// Cubic curves: the first point, then three for each curve (two control points and its end,
+// where the next one starts). The current position is neither used nor changed.
+QN_WIN32_API BOOL PolyBezier(HDC dc, const POINT* points, DWORD count);
+// Every pixel of the rectangle turns to its inverse colour.
+QN_WIN32_API BOOL InvertRect(HDC dc, const RECT* rect);
+// Fills with the brush every pixel reached from the point without crossing the border colour,
+// side to side and up and down; FALSE when the point is outside the clip or has that colour.
+QN_WIN32_API BOOL FloodFill(HDC dc, int x, int y, COLORREF border);
 QN_WIN32_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
 
 // Bitmaps: 1 bit (monochrome) or 32 bits a pixel inside.
@@ -483,6 +506,10 @@ QN_WIN32_API BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 QN_WIN32_API BOOL GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics);
 QN_WIN32_API BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size);
 QN_WIN32_API BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
+// The typeface of the selected font, the face it is drawn with when it names none. A null name
+// asks for the length with the closing 0; otherwise at most count - 1 characters are copied and
+// closed, and the answer is the number copied without the closing 0.
+QN_WIN32_API int GetTextFaceW(HDC dc, int count, LPWSTR name);
 QN_WIN32_API int MulDiv(int number, int numerator, int denominator);
 
 #ifdef __cplusplus

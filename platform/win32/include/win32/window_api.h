@@ -40,11 +40,18 @@ typedef struct HBRUSH__* HBRUSH;
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 
 typedef struct tagPOINT {
     LONG x;
     LONG y;
 } POINT, *LPPOINT;
+
+// A point packed into the two signed words of a message's lparam.
+typedef struct tagPOINTS {
+    SHORT x;
+    SHORT y;
+} POINTS, *PPOINTS;
 
 typedef struct tagRECT {
     LONG left;
@@ -237,6 +244,7 @@ typedef const DLGTEMPLATE* LPCDLGTEMPLATEW;
 #define HIWORD(l) ((WORD)((((uintptr_t)(l)) >> 16) & 0xffff))
 #define LOBYTE(w) ((BYTE)(((uintptr_t)(w)) & 0xff))
 #define HIBYTE(w) ((BYTE)((((uintptr_t)(w)) >> 8) & 0xff))
+#define MAKEWORD(a, b) ((WORD)(((BYTE)(((uintptr_t)(a)) & 0xff)) | ((WORD)((BYTE)(((uintptr_t)(b)) & 0xff))) << 8))
 #define MAKELONG(a, b) ((LONG)(((WORD)(((uintptr_t)(a)) & 0xffff)) | ((DWORD)((WORD)(((uintptr_t)(b)) & 0xffff))) << 16))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
@@ -244,6 +252,17 @@ typedef const DLGTEMPLATE* LPCDLGTEMPLATEW;
 #define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
 #define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
 #define MAKEINTATOM(i) ((LPWSTR)(uintptr_t)(WORD)(i))
+#define MAKEPOINTS(l) qn_points_of((LPARAM)(l))
+#define POINTSTOPOINT(pt, pts) ((pt).x = (pts).x, (pt).y = (pts).y)
+#define POINTTOPOINTS(pt) (MAKELONG((SHORT)((pt).x), (SHORT)((pt).y)))
+
+// The two signed words of a message's lparam as a point.
+static inline POINTS qn_points_of(LPARAM lparam) {
+    POINTS points;
+    points.x = (SHORT)LOWORD(lparam);
+    points.y = (SHORT)HIWORD(lparam);
+    return points;
+}
 
 #define RT_MENU MAKEINTRESOURCEW(4)
 #define RT_DIALOG MAKEINTRESOURCEW(5)
@@ -832,6 +851,15 @@ QN_WIN32_API HWND GetWindow(HWND window, UINT relation);
 QN_WIN32_API HWND GetDesktopWindow(void);
 QN_WIN32_API HWND GetDlgItem(HWND dialog, int id);
 QN_WIN32_API int GetDlgCtrlID(HWND window);
+// The window keeps its place in client coordinates; a null parent makes it top-level. Answers
+// the previous parent (the desktop window for a top-level one); null when a window is missing
+// or the new parent lies below the window.
+QN_WIN32_API HWND SetParent(HWND window, HWND new_parent);
+// The child at the top of the Z order; a null window asks for the top-level windows'.
+QN_WIN32_API HWND GetTopWindow(HWND window);
+// Calls the procedure for each window below the parent until it answers FALSE; a null parent
+// walks the top-level windows. Answers FALSE when the procedure stopped the walk.
+QN_WIN32_API BOOL EnumChildWindows(HWND parent, WNDENUMPROC procedure, LPARAM lparam);
 
 QN_WIN32_API LONG GetWindowLongW(HWND window, int index);
 QN_WIN32_API LONG GetWindowLongA(HWND window, int index);
@@ -874,6 +902,9 @@ QN_WIN32_API BOOL IsWindowEnabled(HWND window);
 QN_WIN32_API BOOL IsWindowVisible(HWND window);
 QN_WIN32_API BOOL IsIconic(HWND window);
 QN_WIN32_API BOOL IsZoomed(HWND window);
+// Minimises the window (it stays), and restores and activates a minimised one.
+QN_WIN32_API BOOL CloseWindow(HWND window);
+QN_WIN32_API BOOL OpenIcon(HWND window);
 
 // Geometry on a screen of 1280 by 1024 pixels with fixed frame, caption and menu metrics.
 QN_WIN32_API int GetSystemMetrics(int index);
@@ -886,6 +917,9 @@ QN_WIN32_API BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 QN_WIN32_API BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD ex_style);
 QN_WIN32_API BOOL ClientToScreen(HWND window, LPPOINT point);
 QN_WIN32_API BOOL ScreenToClient(HWND window, LPPOINT point);
+// From one window's client coordinates to another's (null: the screen); answers the shift, x in
+// the low word and y in the high word.
+QN_WIN32_API int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 QN_WIN32_API HWND WindowFromPoint(POINT point);
 QN_WIN32_API HWND ChildWindowFromPoint(HWND parent, POINT point);
 QN_WIN32_API HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
@@ -925,6 +959,12 @@ QN_WIN32_API BOOL PeekMessageW(LPMSG message, HWND window, UINT first, UINT last
 QN_WIN32_API BOOL TranslateMessage(const MSG* message);
 QN_WIN32_API LRESULT DispatchMessageW(const MSG* message);
 QN_WIN32_API SHORT GetKeyState(int virtual_key);
+// The time and the cursor's place (screen coordinates, signed words x low, y high) of the message
+// GetMessageW or PeekMessageW took last; each taken message carries the place in its pt.
+QN_WIN32_API LONG GetMessageTime(void);
+QN_WIN32_API DWORD GetMessagePos(void);
+// One message number from 0xC000 up per name, whatever its letter case; 0 for an empty name.
+QN_WIN32_API UINT RegisterWindowMessageW(LPCWSTR name);
 QN_WIN32_API BOOL GetCursorPos(LPPOINT point);
 
 // Timers on a virtual clock that only the scripted user advances.
@@ -994,6 +1034,15 @@ QN_WIN32_API HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 QN_WIN32_API LONG GetDialogBaseUnits(void);
 QN_WIN32_API BOOL MapDialogRect(HWND dialog, LPRECT rect);
 QN_WIN32_API LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// Buttons of a dialog checked through BM_SETCHECK and BM_GETCHECK; CheckRadioButton checks one
+// id of the range and clears the others that exist.
+QN_WIN32_API BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+QN_WIN32_API UINT IsDlgButtonChecked(HWND dialog, int id);
+QN_WIN32_API BOOL CheckRadioButton(HWND dialog, int first_id, int last_id, int checked_id);
+// A control's text as a decimal number: blanks around it are allowed, a minus sign only when
+// signed; anything else, or a number out of range, gives 0 and FALSE in translated.
+QN_WIN32_API UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed);
+QN_WIN32_API BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed);
 
 // The defaults of MDI frames and children; the client window class belongs to the controls.
 QN_WIN32_API LRESULT DefFrameProcW(HWND frame, HWND client, UINT message, WPARAM wparam, LPARAM lparam);

@@ -259,7 +259,23 @@ extern "C" int GetROP2(HDC dc) {
 
 extern "C" UINT SetTextAlign(HDC dc, UINT align) {
     win32::DeviceContext* found = find_dc(dc);
-    return found ? std::exchange(found->state.text_align, align) : 0xFFFFFFFFu;
+    return found ? std::exchange(found->state.text_align, align) : GDI_ERROR;
+}
+
+extern "C" UINT GetTextAlign(HDC dc) {
+    const win32::DeviceContext* found = find_dc(dc);
+    return found ? found->state.text_align : GDI_ERROR;
+}
+
+extern "C" int SetPolyFillMode(HDC dc, int mode) {
+    win32::DeviceContext* found = find_dc(dc);
+    if (!found || (mode != ALTERNATE && mode != WINDING)) return 0;
+    return std::exchange(found->state.poly_fill_mode, mode);
+}
+
+extern "C" int GetPolyFillMode(HDC dc) {
+    const win32::DeviceContext* found = find_dc(dc);
+    return found ? found->state.poly_fill_mode : 0;
 }
 
 extern "C" BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous) {

@@ -20,6 +20,7 @@ struct DcState {
     int background_mode = OPAQUE;
     UINT text_align = TA_LEFT | TA_TOP;
     int mix_mode = R2_COPYPEN;  // how the pen and the brush of shapes meet the pixels
+    int poly_fill_mode = ALTERNATE;  // which insides of a polygon's crossing edges it fills
     POINT position{};
     // Logical (0, 0) lies at the viewport origin, in device units, less the window origin.
     POINT viewport_origin{};

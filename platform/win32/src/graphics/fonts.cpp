@@ -128,6 +128,11 @@ RenderedFont::RenderedFont(const LOGFONTW& font) : face_(std::make_unique<Face>(
     m.tmAveCharWidth = glyph(U'x').advance;
 }
 
+std::u16string RenderedFont::family() const {
+    const char* name = face_->handle->family_name;
+    return name ? text::utf8_to_utf16(name) : std::u16string();
+}
+
 RenderedFont::~RenderedFont() {
     if (face_->handle) FT_Done_Face(face_->handle);
 }

@@ -34,6 +34,8 @@ public:
     RenderedFont& operator=(const RenderedFont&) = delete;
 
     const TEXTMETRICW& metrics() const { return metrics_; }
+    // The name of the DejaVu face the font is drawn with, such as "DejaVu Sans".
+    std::u16string family() const;
     const Glyph& glyph(char32_t code);
     bool underlined() const { return underline_; }
     bool struck_out() const { return strike_out_; }

@@ -159,8 +159,9 @@ struct Sweep {
     }
 };
 
-// Pixel rows whose centres lie inside the polygon by the alternate rule: the spans between the
-// first and second crossing of each row, the third and fourth, and so on.
+// Pixel rows whose centres lie inside the polygon. Each edge crossing a row turns the winding
+// up or down by one: the alternate rule fills where the count of crossings to the left is odd,
+// the winding rule wherever the turns do not cancel out.
 void fill_polygon(const ShapeDrawing& shape, const POINT* points, int count) {
     LONG top = points[0].y;
     LONG bottom = points[0].y;
@@ -168,7 +169,12 @@ void fill_polygon(const ShapeDrawing& shape, const POINT* points, int count) {
         top = std::min(top, points[each].y);
         bottom = std::max(bottom, points[each].y);
     }
-    std::vector<double> crossings;
+    const bool winding = shape.dc.state.poly_fill_mode == WINDING;
+    struct Crossing {
+        double x;
+        int turn;
+    };
+    std::vector<Crossing> crossings;
     for (LONG y = top; y < bottom; ++y) {
         const double row = y + 0.5;
         crossings.clear();
@@ -176,12 +182,15 @@ void fill_polygon(const ShapeDrawing& shape, const POINT* points, int count) {
             const POINT& a = points[each];
             const POINT& b = points[(each + 1) % count];
             if ((a.y <= row) == (b.y <= row)) continue;
-            crossings.push_back(a.x + (row - a.y) * (b.x - a.x) / double(b.y - a.y));
+            crossings.push_back({a.x + (row - a.y) * (b.x - a.x) / double(b.y - a.y), b.y > a.y ? 1 : -1});
         }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t pair = 0; pair + 1 < crossings.size(); pair += 2) {
-            const int from = static_cast<int>(std::ceil(crossings[pair] - 0.5));
-            const int to = static_cast<int>(std::ceil(crossings[pair + 1] - 0.5));
+        std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+        int wound = 0;
+        for (std::size_t each = 0; each + 1 < crossings.size(); ++each) {
+            wound += winding ? crossings[each].turn : 1;
+            if (winding ? wound == 0 : wound % 2 == 0) continue;
+            const int from = static_cast<int>(std::ceil(crossings[each].x - 0.5));
+            const int to = static_cast<int>(std::ceil(crossings[each + 1].x - 0.5));
             if (from < to) shape.paint_run(Part::inside, y, from, to);
         }
     }

@@ -8,6 +8,7 @@
 #include "../lasting_state.h"
 #include "input.h"
 #include "keyboard.h"
+#include "message_stamp.h"
 #include "painting.h"
 #include "step_source.h"
 #include "timers.h"
@@ -207,6 +208,7 @@ extern "C" BOOL GetMessageW(LPMSG message, HWND window, UINT first, UINT last) {
     return exported_call("GetMessageW", FALSE, [&] {
         MSG taken{};
         const bool more = win32::get_message(taken, {window, first, last, true, true});
+        win32::stamp_taken_message(taken);
         if (message) *message = taken;
         return more ? TRUE : FALSE;
     });
@@ -216,6 +218,7 @@ extern "C" BOOL PeekMessageW(LPMSG message, HWND window, UINT first, UINT last, 
     return exported_call("PeekMessageW", FALSE, [&] {
         MSG taken{};
         if (!win32::peek_message(taken, {window, first, last, (remove & PM_REMOVE) != 0, true})) return FALSE;
+        win32::stamp_taken_message(taken);
         if (message) *message = taken;
         return TRUE;
     });

@@ -19,8 +19,6 @@ public:
     virtual FeatureRef creator() const = 0;
     // The class file; void for a class that is never written.
     virtual std::optional<std::string> path() const = 0;
-    // Writes the class and what depends on it.
-    virtual void generate() = 0;
     // Takes the classes that depend on this one out of the project.
     virtual void on_remove() = 0;
 };

@@ -46,4 +46,6 @@ public:
     // The symbolic name of vt, such as VT_I4; a code without one in decimal.
     std::string vt_out() const;
     bool is_valid() const override;
+    // The binding library holds every COM type.
+    void generate() override;
 };

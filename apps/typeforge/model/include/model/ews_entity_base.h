@@ -23,6 +23,8 @@ public:
 
     // The first line of "ftr_par.qnt"; void when the template gives none.
     std::optional<std::string> text(EWS_TMPL_SERVER& tmpl) const;
+    // Generates the entity's type, when it has one.
+    void generate() const;
 };
 
 using EntityRef = std::shared_ptr<EWS_ENTITY_BASE>;

@@ -41,6 +41,9 @@ public:
     std::string params_text(EWS_TMPL_SERVER& tmpl) const;
     // "name (a_, b_)", or the name alone without parameters.
     std::string call_text() const;
+    // Generates the result type, then each parameter's type, so that classes the feature
+    // names are written with it.
+    void generate() const;
 
     friend bool operator<(const EWS_FEATURE_BASE& a, const EWS_FEATURE_BASE& b) { return a.name() < b.name(); }
 };

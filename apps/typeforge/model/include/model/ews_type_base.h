@@ -13,6 +13,9 @@ public:
 
     virtual std::string name() const = 0;
     virtual bool is_valid() const = 0;
+    // Writes what the type needs in the project: a class of the wizard its file, and what
+    // depends on it; a class of a library or a COM type writes nothing.
+    virtual void generate() = 0;
 
     std::string comparable_name() const;
 

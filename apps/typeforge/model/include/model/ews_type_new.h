@@ -11,6 +11,8 @@ public:
 
     std::string name() const override;
     bool is_valid() const override;
+    // The named class belongs to a library: nothing to write.
+    void generate() override;
     void set_name(std::string name);
 
 private:

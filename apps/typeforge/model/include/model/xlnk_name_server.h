@@ -16,4 +16,12 @@ public:
     static const std::string& xlnk_prefix();
     static const std::string& unknown_interface_name();
     static const std::string& dispatch_interface_name();
+    static const std::string& iunknown_non_aggregated_name();
+    static const std::string& coint_impll_name();
+    static const std::string& corootclass_name();
+    static const std::string& corootdll_name();
+    static const std::string& corootinterface_name();
+    static const std::string& client_prefix();
+    static const std::string& enum_prefix();
+    static const std::string& union_prefix();
 };

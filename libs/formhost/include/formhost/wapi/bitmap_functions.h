@@ -53,4 +53,5 @@ public:
     }
     COLORREF get_pixel(HDC dc, int x, int y) const { return GetPixel(dc, x, y); }
     COLORREF set_pixel(HDC dc, int x, int y, COLORREF colour) const { return SetPixel(dc, x, y, colour); }
+    BOOL flood_fill(HDC dc, int x, int y, COLORREF border) const { return FloodFill(dc, x, y, border); }
 };

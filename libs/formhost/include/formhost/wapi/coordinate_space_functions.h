@@ -9,6 +9,9 @@ public:
 
     BOOL client_to_screen(HWND window, LPPOINT point) const { return ClientToScreen(window, point); }
     BOOL screen_to_client(HWND window, LPPOINT point) const { return ScreenToClient(window, point); }
+    int map_window_points(HWND from, HWND to, LPPOINT points, UINT count) const {
+        return MapWindowPoints(from, to, points, count);
+    }
     BOOL dp_to_lp(HDC dc, LPPOINT points, int count) const { return DPtoLP(dc, points, count); }
     BOOL lp_to_dp(HDC dc, LPPOINT points, int count) const { return LPtoDP(dc, points, count); }
     int set_map_mode(HDC dc, int mode) const { return SetMapMode(dc, mode); }

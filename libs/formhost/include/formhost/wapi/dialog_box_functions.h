@@ -26,6 +26,17 @@ public:
     }
     BOOL end_dialog(HWND dialog, INT_PTR result) const { return EndDialog(dialog, result); }
     HWND get_dlg_item(HWND dialog, int id) const { return GetDlgItem(dialog, id); }
+    BOOL check_dlg_button(HWND dialog, int id, UINT check) const { return CheckDlgButton(dialog, id, check); }
+    UINT is_dlg_button_checked(HWND dialog, int id) const { return IsDlgButtonChecked(dialog, id); }
+    BOOL check_radio_button(HWND dialog, int first_id, int last_id, int checked_id) const {
+        return CheckRadioButton(dialog, first_id, last_id, checked_id);
+    }
+    UINT get_dlg_item_int(HWND dialog, int id, BOOL* translated, BOOL is_signed) const {
+        return GetDlgItemInt(dialog, id, translated, is_signed);
+    }
+    BOOL set_dlg_item_int(HWND dialog, int id, UINT value, BOOL is_signed) const {
+        return SetDlgItemInt(dialog, id, value, is_signed);
+    }
     int get_dlg_ctrl_id(HWND control) const { return GetDlgCtrlID(control); }
     BOOL set_dlg_item_text(HWND dialog, int id, LPCWSTR text) const { return SetDlgItemTextW(dialog, id, text); }
     UINT get_dlg_item_text(HWND dialog, int id, LPWSTR text, int capacity) const {

@@ -2,9 +2,13 @@
 
 #include <windows.h>
 
-// Shapes framed by the pen and filled by the brush, and rectangles filled or framed by a brush.
+// Shapes framed by the pen and filled by the brush as the polygon fill mode says, and rectangles
+// filled, framed or inverted.
 class FilledShapeFunctions {
 public:
+    static constexpr int alternate = ALTERNATE;
+    static constexpr int winding = WINDING;
+
     BOOL rectangle(HDC dc, int left, int top, int right, int bottom) const {
         return Rectangle(dc, left, top, right, bottom);
     }
@@ -22,6 +26,9 @@ public:
         return Chord(dc, left, top, right, bottom, start_x, start_y, end_x, end_y);
     }
     BOOL polygon(HDC dc, const POINT* points, int count) const { return Polygon(dc, points, count); }
+    int set_poly_fill_mode(HDC dc, int mode) const { return SetPolyFillMode(dc, mode); }
+    int get_poly_fill_mode(HDC dc) const { return GetPolyFillMode(dc); }
     int fill_rect(HDC dc, const RECT* rect, HBRUSH brush) const { return FillRect(dc, rect, brush); }
     int frame_rect(HDC dc, const RECT* rect, HBRUSH brush) const { return FrameRect(dc, rect, brush); }
+    BOOL invert_rect(HDC dc, const RECT* rect) const { return InvertRect(dc, rect); }
 };

@@ -21,4 +21,6 @@ public:
     COLORREF set_text_color(HDC dc, COLORREF colour) const { return SetTextColor(dc, colour); }
     COLORREF get_text_color(HDC dc) const { return GetTextColor(dc); }
     UINT set_text_align(HDC dc, UINT align) const { return SetTextAlign(dc, align); }
+    UINT get_text_align(HDC dc) const { return GetTextAlign(dc); }
+    int get_text_face(HDC dc, int count, LPWSTR name) const { return GetTextFaceW(dc, count, name); }
 };

@@ -23,4 +23,7 @@ public:
     BOOL translate_message(const MSG* message) const { return TranslateMessage(message); }
     LRESULT dispatch_message(const MSG* message) const { return DispatchMessageW(message); }
     void post_quit_message(int exit_code) const { PostQuitMessage(exit_code); }
+    LONG get_message_time() const { return GetMessageTime(); }
+    DWORD get_message_pos() const { return GetMessagePos(); }
+    UINT register_window_message(LPCWSTR name) const { return RegisterWindowMessageW(name); }
 };

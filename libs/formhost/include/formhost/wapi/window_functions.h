@@ -14,14 +14,21 @@ public:
     BOOL destroy_window(HWND window) const { return DestroyWindow(window); }
     BOOL is_window(HWND window) const { return IsWindow(window); }
     HWND get_parent(HWND window) const { return GetParent(window); }
+    HWND set_parent(HWND window, HWND new_parent) const { return SetParent(window, new_parent); }
     BOOL is_child(HWND parent, HWND window) const { return IsChild(parent, window); }
     HWND get_ancestor(HWND window, UINT flags) const { return GetAncestor(window, flags); }
     HWND get_window(HWND window, UINT relation) const { return GetWindow(window, relation); }
     HWND get_desktop_window() const { return GetDesktopWindow(); }
+    HWND get_top_window(HWND window) const { return GetTopWindow(window); }
+    BOOL enum_child_windows(HWND parent, WNDENUMPROC procedure, LPARAM lparam) const {
+        return EnumChildWindows(parent, procedure, lparam);
+    }
     BOOL show_window(HWND window, int command) const { return ShowWindow(window, command); }
     BOOL is_window_visible(HWND window) const { return IsWindowVisible(window); }
     BOOL is_iconic(HWND window) const { return IsIconic(window); }
     BOOL is_zoomed(HWND window) const { return IsZoomed(window); }
+    BOOL close_window(HWND window) const { return CloseWindow(window); }
+    BOOL open_icon(HWND window) const { return OpenIcon(window); }
     BOOL enable_window(HWND window, BOOL enable) const { return EnableWindow(window, enable); }
     BOOL is_window_enabled(HWND window) const { return IsWindowEnabled(window); }
     BOOL move_window(HWND window, int x, int y, int width, int height, BOOL repaint) const {
