@@ -70,6 +70,17 @@ public:
     // Attaches again when a disconnect dropped the statement; failure 6 naming `execute`.
     void execute();
     void execute_on(DATABASE& database);
+    // The steps of `execute` around the run, for callers that run the statement themselves.
+    // Each raises failure 12 naming itself when called out of sequence.
+    // The parameter values into the parameters (a string longer than the data source's
+    // character types as long data), then into their buffers, which are bound. Needs an
+    // attached statement.
+    void input_parameters();
+    // The values of output parameters from their buffers. Needs bound parameters.
+    void output_parameters();
+    // Sends the long values the run asks for. Needs bound parameters and a run that waits for
+    // data; failure 6 naming `receive_blob_data` when the driver refuses a piece.
+    void receive_blob_data();
     // No longer prepared or active; parameters unbound and dropped, parameter values emptied.
     void edit();
     void unprotect() { edit(); }
@@ -110,9 +121,11 @@ protected:
 
 private:
     void remember_home(DATABASE& database);
-    void input_parameters();
-    void output_parameters();
-    void receive_blob_data();
+    void fill_parameters_values();
+    bool parameters_bound() const;
+    void load_output_parameters();
+    // Serves the driver's requests for long data until it needs no more or refuses a piece.
+    void send_long_data();
 
     std::string text_;
     bool is_active_ = false;

@@ -142,7 +142,7 @@ void DB_TABLE::remove(RS_CURSOR& cursor) {
     deleter_->where_record(item_at(cursor));
     change_one_row(*deleter_, "delete", "deleting failed");
     const int position = cursor.position();
-    track()->remove(position);
+    track()->delete_(position);
     if (position <= track()->count()) return;
     if (!track()->is_reached()) {
         locate_cursor(cursor, position);
