@@ -112,6 +112,12 @@ std::vector<Value> QUERY::generalize_array(const TarnAny& array) {
         array);
 }
 
+bool QUERY::operator<(const QUERY& other) const {
+    if (ODBC_ELEMENT::operator<(other)) return true;
+    if (other.ODBC_ELEMENT::operator<(*this)) return false;
+    return text_ < other.text_;
+}
+
 bool QUERY::valid_object_type(const TarnAny& v, bool arrays_allowed) {
     TYPE_ANALYZER analyzer;
     if (K::valid_type(analyzer.analyze(v))) return true;

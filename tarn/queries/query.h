@@ -62,6 +62,8 @@ public:
     // Made from the text on first use.
     PARAMETERS& parameters();
     bool has_parameters() const { return query_params_ != nullptr; }
+    // The parameters made so far; none before the first use.
+    PARAMETERS* query_params() const { return query_params_.get(); }
     void set_query_parameters(const Value& v, int i);
 
     // Failure 6 naming `prepare` when the driver refuses the text.
@@ -98,8 +100,10 @@ public:
     void remember_contents() { shadow_ = text_; }
     const std::optional<std::string>& shadow() const { return shadow_; }
     bool is_contents_changed() const { return !shadow_ || *shadow_ != text_; }
-    bool is_ready_for_execution() const { return !text_.empty(); }
+    bool is_ready_for_execution() const override { return !text_.empty(); }
     bool is_ready_for_preparing() const { return is_ready_for_execution(); }
+    // By statement handle, then by text: the order a database keeps its queries in.
+    bool operator<(const QUERY& other) const;
     // A value of a valid kind; with arrays allowed also an array or a field list.
     static bool valid_object_type(const TarnAny& v, bool arrays_allowed);
     // The connection the query runs on, also while a disconnect has detached it.

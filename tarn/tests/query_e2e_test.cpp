@@ -56,7 +56,9 @@ TEST_F(QueryOnSqlite, CallersRunAQueryStepByStepInSequenceOnly) {
     }
 
     insert.attach(db);
+    EXPECT_EQ(insert.query_params(), nullptr) << "made at the first use";
     insert.input_parameters();
+    EXPECT_EQ(insert.query_params(), &insert.parameters());
     EXPECT_TRUE(insert.parameters().blob_contains());
     EXPECT_EQ(failure_of([&] { insert.receive_blob_data(); }), "(12) QUERY.receive_blob_data: no data is asked for")
         << "nothing ran yet";
@@ -67,6 +69,20 @@ TEST_F(QueryOnSqlite, CallersRunAQueryStepByStepInSequenceOnly) {
     EXPECT_EQ(shell("select a, length(g) from P"), "4|1300");
     insert.output_parameters();
     EXPECT_EQ(insert.parameters().to_integer_no(1), 4) << "input parameters are not read back";
+}
+
+// Queries order by their statement handles first, by their texts where the handles are equal.
+TEST_F(QueryOnSqlite, QueriesOrderByHandleThenText) {
+    QUERY a("select 1");
+    QUERY b("select 2");
+    EXPECT_TRUE(a < b);
+    EXPECT_FALSE(b < a);
+    EXPECT_FALSE(a < a);
+    a.attach(db);
+    EXPECT_TRUE(b < a) << "no handle comes first";
+    EXPECT_FALSE(a < b);
+    b.attach(db);
+    EXPECT_NE(a < b, b < a);
 }
 
 TEST_F(QueryOnSqlite, EmptyStringParameterIsSentAsNull) {

@@ -96,6 +96,9 @@ TEST_F(RecordOnSqlite, FieldsOfEveryTableComeInTheCatalogsOrder) {
     FIELDS all(db, std::make_shared<DatabaseTypeCatalog>(db));
     all.from_tables(db.tables());
     EXPECT_EQ(all.sql_names_array(), (Names{"a", "b", "c"}));
+    const std::shared_ptr<DB_TABLE> t2 = db.tables().find_table(std::nullopt, std::nullopt, "t2");
+    EXPECT_EQ(t2->fields().table(), t2.get());
+    EXPECT_EQ(all.table(), nullptr) << "the columns of several tables";
     EXPECT_EQ(&all.field_no(3), &db.tables().find_table(std::nullopt, std::nullopt, "t2")->fields().field_no(1));
     all.refresh();
     EXPECT_EQ(all.count(), 3) << "the merged list is not read again";
