@@ -1,7 +1,7 @@
 #pragma once
 
 #include "containers/container_error.h"
-#include "containers/slot_chain.h"
+#include "containers/chain.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "containers/list.h"
 #include "containers/slot_order.h"
-#include "containers/slot_tree.h"
+#include "containers/order.h"
 
 #include <algorithm>
 

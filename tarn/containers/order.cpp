@@ -1,4 +1,4 @@
-#include "containers/slot_tree.h"
+#include "containers/order.h"
 
 #include <algorithm>
 #include <utility>

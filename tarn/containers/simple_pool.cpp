@@ -1,4 +1,4 @@
-#include "containers/slot_pool.h"
+#include "containers/simple_pool.h"
 
 int SLOT_POOL::get_free() {
     if (stock_.empty()) return 0;

@@ -1,4 +1,4 @@
-#include "containers/slot_chain.h"
+#include "containers/chain.h"
 
 void SLOT_CHAIN::put(int slot) {
     const auto s = static_cast<std::size_t>(slot);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "containers/slot_pool.h"
+#include "containers/simple_pool.h"
 
 #include <vector>
 

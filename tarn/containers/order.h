@@ -1,7 +1,7 @@
 #pragma once
 
 #include "containers/slot_order.h"
-#include "containers/slot_pool.h"
+#include "containers/simple_pool.h"
 
 #include <vector>
 
