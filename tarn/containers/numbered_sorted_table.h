@@ -27,6 +27,13 @@ public:
         const int slot = this->find_first(key);
         return slot ? std::optional<G>(this->entry(slot).first) : std::nullopt;
     }
+    // The slot and the key of each element, element n at n - 1.
+    const std::vector<int>& narray() const { return narray_; }
+    std::vector<H> karray() const {
+        std::vector<H> keys;
+        for (const int slot : narray_) keys.push_back(this->entry(slot).second);
+        return keys;
+    }
     void merge_in_order(const NUMBERED_SORTED_TABLE& other) {
         for (int n = 1; n <= other.count(); ++n) put(other.item_no(n), other.key_no(n));
     }

@@ -9,8 +9,8 @@
 // Items that are their own keys, visited in ascending order; equal items (when allowed) are
 // visited together, oldest first.
 template <class G>
-class SORTED_LIST_ final : public LIST_<G, SLOT_TREE>, private SLOT_ORDER {
-    using Base = LIST_<G, SLOT_TREE>;
+class SORTED_LIST_ final : public LIST_<G, ORDER_>, private SLOT_ORDER {
+    using Base = LIST_<G, ORDER_>;
 
 public:
     explicit SORTED_LIST_(bool unique_items = false) : Base(unique_items) { this->guide().set_order(this); }
@@ -29,7 +29,7 @@ public:
         const int next = this->next_slot(slot);
         return next && this->entry(next) == item ? next : 0;
     }
-    const SLOT_TREE& tree() const { return this->guide(); }
+    const ORDER_& tree() const { return this->guide(); }
 
 protected:
     std::string class_name() const override { return "SORTED_LIST_"; }

@@ -11,8 +11,8 @@
 // Items under keys, visited in ascending key order; entries of equal keys (when allowed) are
 // visited together, oldest first.
 template <class G, class H>
-class SORTED_TABLE_ : public TABLE_<G, H, SLOT_TREE>, private SLOT_ORDER {
-    using Base = TABLE_<G, H, SLOT_TREE>;
+class SORTED_TABLE_ : public TABLE_<G, H, ORDER_>, private SLOT_ORDER {
+    using Base = TABLE_<G, H, ORDER_>;
 
 public:
     using typename Base::Cursor;
@@ -70,7 +70,7 @@ public:
         for (int slot = this->first_slot(); slot; slot = this->next_slot(slot)) keys.put(key_of(slot));
         return keys;
     }
-    const SLOT_TREE& tree() const { return this->guide(); }
+    const ORDER_& tree() const { return this->guide(); }
 
 protected:
     std::string class_name() const override { return "SORTED_TABLE_"; }
