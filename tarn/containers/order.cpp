@@ -13,7 +13,11 @@ void ORDER_::reset(int capacity) {
 
 void ORDER_::extend(int n) {
     pool_.extend(n);
-    const auto size = at(capacity() + 1);
+    resizing(capacity());
+}
+
+void ORDER_::resizing(int capacity) {
+    const auto size = at(capacity + 1);
     for (auto* links : {&left_, &right_, &parent_, &chain_head_, &chain_tail_, &chain_next_, &chain_prev_, &host_}) {
         links->resize(size, 0);
     }
@@ -29,10 +33,10 @@ int ORDER_::subtree_leaf(bool forward, int node) const {
 int ORDER_::next_node(bool forward, int node) const {
     const std::vector<int>& ahead = forward ? right_ : left_;
     if (ahead[at(node)]) return subtree_leaf(forward, ahead[at(node)]);
-    int parent = parent_[at(node)];
+    int parent = get_parent(node);
     while (parent && node == ahead[at(parent)]) {
         node = parent;
-        parent = parent_[at(node)];
+        parent = get_parent(node);
     }
     return parent;
 }
@@ -83,15 +87,16 @@ void ORDER_::rotate(bool forward, int x) {
     std::vector<int>& sinking = forward ? left_ : right_;
     const int y = rising[at(x)];
     rising[at(x)] = sinking[at(y)];
-    if (sinking[at(y)]) parent_[at(sinking[at(y)])] = x;
-    parent_[at(y)] = parent_[at(x)];
-    replace_child(parent_[at(x)], x, y);
+    if (sinking[at(y)]) put_parent(sinking[at(y)], x);
+    put_parent(y, get_parent(x));
+    replace_child(get_parent(x), x, y);
     sinking[at(y)] = x;
-    parent_[at(x)] = y;
+    put_parent(x, y);
 }
 
 void ORDER_::clear_links(int slot) {
-    left_[at(slot)] = right_[at(slot)] = parent_[at(slot)] = 0;
+    left_[at(slot)] = right_[at(slot)] = 0;
+    put_parent(slot, 0);
     chain_head_[at(slot)] = chain_tail_[at(slot)] = 0;
     chain_next_[at(slot)] = chain_prev_[at(slot)] = host_[at(slot)] = 0;
     red_[at(slot)] = 0;
@@ -133,7 +138,7 @@ void ORDER_::put(int slot) {
         parent = node;
         node = c < 0 ? left_[at(node)] : right_[at(node)];
     }
-    parent_[at(slot)] = parent;
+    put_parent(slot, parent);
     if (!parent) {
         root_ = slot;
     } else {
@@ -143,9 +148,9 @@ void ORDER_::put(int slot) {
 }
 
 void ORDER_::insert_fixup(int z) {
-    while (z != root_ && is_red(parent_[at(z)])) {
-        int p = parent_[at(z)];
-        const int g = parent_[at(p)];
+    while (z != root_ && is_red(get_parent(z))) {
+        int p = get_parent(z);
+        const int g = get_parent(p);
         const bool on_left = p == left_[at(g)];
         const int uncle = on_left ? right_[at(g)] : left_[at(g)];
         if (is_red(uncle)) {
@@ -157,7 +162,7 @@ void ORDER_::insert_fixup(int z) {
         if (z == (on_left ? right_[at(p)] : left_[at(p)])) {
             z = p;
             rotate(on_left, z);
-            p = parent_[at(z)];
+            p = get_parent(z);
         }
         red_[at(p)] = 0;
         red_[at(g)] = 1;
@@ -194,11 +199,11 @@ void ORDER_::hand_node_to_chain(int node) {
 void ORDER_::substitute(int old, int heir) {
     left_[at(heir)] = left_[at(old)];
     right_[at(heir)] = right_[at(old)];
-    parent_[at(heir)] = parent_[at(old)];
+    put_parent(heir, get_parent(old));
     red_[at(heir)] = red_[at(old)];
-    if (left_[at(heir)]) parent_[at(left_[at(heir)])] = heir;
-    if (right_[at(heir)]) parent_[at(right_[at(heir)])] = heir;
-    replace_child(parent_[at(old)], old, heir);
+    if (left_[at(heir)]) put_parent(left_[at(heir)], heir);
+    if (right_[at(heir)]) put_parent(right_[at(heir)], heir);
+    replace_child(get_parent(old), old, heir);
 }
 
 void ORDER_::remove_tree_node(int z) {
@@ -215,24 +220,24 @@ void ORDER_::remove_tree_node(int z) {
     }
     if (y != z) {
         // The successor takes the node's tree position and colour.
-        parent_[at(left_[at(z)])] = y;
+        put_parent(left_[at(z)], y);
         left_[at(y)] = left_[at(z)];
         if (y != right_[at(z)]) {
-            x_parent = parent_[at(y)];
-            if (x) parent_[at(x)] = x_parent;
+            x_parent = get_parent(y);
+            if (x) put_parent(x, x_parent);
             left_[at(x_parent)] = x;
             right_[at(y)] = right_[at(z)];
-            parent_[at(right_[at(z)])] = y;
+            put_parent(right_[at(z)], y);
         } else {
             x_parent = y;
         }
-        replace_child(parent_[at(z)], z, y);
-        parent_[at(y)] = parent_[at(z)];
+        replace_child(get_parent(z), z, y);
+        put_parent(y, get_parent(z));
         std::swap(red_[at(y)], red_[at(z)]);
     } else {
-        x_parent = parent_[at(z)];
-        if (x) parent_[at(x)] = x_parent;
-        replace_child(parent_[at(z)], z, x);
+        x_parent = get_parent(z);
+        if (x) put_parent(x, x_parent);
+        replace_child(get_parent(z), z, x);
     }
     if (!red_[at(z)]) erase_fixup(x, x_parent);
 }
@@ -252,7 +257,7 @@ void ORDER_::erase_fixup(int x, int x_parent) {
         if (!is_red(near(w)) && !is_red(far(w))) {
             red_[at(w)] = 1;
             x = x_parent;
-            x_parent = parent_[at(x)];
+            x_parent = get_parent(x);
             continue;
         }
         if (!is_red(far(w))) {
@@ -277,7 +282,7 @@ int ORDER_::height_below(int node) const {
 
 int ORDER_::checked_black_height(int node, int parent) const {
     if (!node) return 0;
-    if (parent_[at(node)] != parent || internal_node(node)) return -1;
+    if (get_parent(node) != parent || internal_node(node)) return -1;
     if (is_red(node) && is_red(parent)) return -1;
     for (int s = chain_head_[at(node)]; s; s = chain_next_[at(s)]) {
         if (host_[at(s)] != node || order_->compare_slots(s, node) != 0) return -1;

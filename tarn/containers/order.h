@@ -11,7 +11,7 @@
 // integer array indexed by slot, so linking allocates nothing.
 class ORDER_ {
 public:
-    explicit ORDER_(int capacity) : pool_(0) { extend(capacity); }
+    explicit ORDER_(int capacity) : pool_(capacity) { subsequent_init(capacity); }
 
     // Empty again, with the given capacity and the same order.
     void reset(int capacity);
@@ -75,6 +75,11 @@ public:
 private:
     static std::size_t at(int slot) { return static_cast<std::size_t>(slot); }
     bool is_red(int slot) const { return slot && red_[at(slot)]; }
+    void put_parent(int slot, int parent) { parent_[at(slot)] = parent; }
+    // The links of a new, empty tree over the capacity.
+    void subsequent_init(int capacity) { resizing(capacity); }
+    // Grows the links to the capacity, new slots unlinked.
+    void resizing(int capacity);
     void replace_child(int parent, int old_child, int new_child);
     // Forward: the node's right child rises and the node sinks to its left; else the mirror.
     void rotate(bool forward, int x);
