@@ -150,6 +150,7 @@ TEST(SortedTable, TheTreeShowsItsNodesAndChains) {
     const ORDER_& tree = table.tree();
     const int three = table.find_first(3);
     const int chained = table.find_next(3, three);
+    EXPECT_EQ(table.get_key(chained), 3);
     EXPECT_EQ(tree.chain_count(), 1);
     EXPECT_TRUE(tree.internal_node(chained));
     EXPECT_FALSE(tree.internal_node(three));
