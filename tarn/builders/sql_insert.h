@@ -16,7 +16,7 @@ public:
     void values(const std::vector<Value>& values);
     void compose(const std::string& table, const std::string& columns, const std::vector<Value>& values);
     void reconstruct();
-    bool is_ready_for_execution() const { return !insert_section_.empty() && !values_section_.empty(); }
+    bool is_ready_for_execution() const override { return !insert_section_.empty() && !values_section_.empty(); }
     const std::string& insert_section() const { return insert_section_; }
     const std::string& columns_section() const { return columns_section_; }
     const std::vector<Value>& values_section() const { return values_section_; }

@@ -31,7 +31,7 @@ public:
     void compose(const std::string& select, const std::string& from, const std::string& where);
     void reconstruct();
 
-    bool is_ready_for_execution() const { return select_section_ && from_section_ && !from_section_->empty(); }
+    bool is_ready_for_execution() const override { return select_section_ && from_section_ && !from_section_->empty(); }
     // Two ordered selects cannot be united.
     bool no_union_clash(const QUERY& other) const;
     // The tables the FROM section names, in its order; failure 2 naming `from_string` for one the

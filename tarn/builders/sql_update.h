@@ -25,7 +25,7 @@ public:
     void compose(const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values,
                  const std::string& where);
     void reconstruct();
-    bool is_ready_for_execution() const {
+    bool is_ready_for_execution() const override {
         return !update_section_.empty() && !columns_section_.empty() && columns_section_.size() == values_section_.size();
     }
     const std::string& update_section() const { return update_section_; }

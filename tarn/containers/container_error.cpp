@@ -12,8 +12,8 @@ std::string_view CONTAINER_ERROR_HANDLER_::error_messages_(int code) {
 
 void CONTAINER_ERROR_HANDLER_::stop(std::string_view type_name, std::string_view other_type,
                                     std::string_view operation, int code) {
-    std::string location = type_name.empty() ? "???" : std::string(type_name);
+    std::string location(type_name.empty() ? unspecified : type_name);
     if (!other_type.empty()) location += "(" + std::string(other_type) + ")";
-    location += "." + (operation.empty() ? std::string("???") : std::string(operation));
-    throw CONTAINER_ERROR(code, std::string(error_messages_(code)) + " at " + location);
+    location += "." + std::string(operation.empty() ? unspecified : operation);
+    err_report(code, std::string(error_messages_(code)) + " at " + location);
 }

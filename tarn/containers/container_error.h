@@ -14,8 +14,18 @@ private:
     int code_;
 };
 
-class CONTAINER_ERROR_HANDLER_ {
+// Raises a failure with its text.
+class ERROR_HANDLER_ {
 public:
+    [[noreturn]] static void err_report(int code, const std::string& text) { throw CONTAINER_ERROR(code, text); }
+};
+
+// The containers' failures: the code's message, " at " and the location.
+class CONTAINER_ERROR_HANDLER_ : public ERROR_HANDLER_ {
+public:
+    // Stands for a missing name.
+    static constexpr std::string_view unspecified = "???";
+
     static std::string_view error_messages_(int code);
     // The location is the object's type name, the other object's type in parentheses when there
     // is one, "." and the operation; "???" stands for a missing name.

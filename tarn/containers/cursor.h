@@ -1,18 +1,21 @@
 #pragma once
 
-#include "containers/container_error.h"
+#include <string_view>
 
-// Walks a container; while walking it protects the container against change.
+// Walks a container forwards; while walking it protects the container against change. The
+// container moves it.
 template <class Container>
-class CURSOR_ {
+class SIMPLE_CURSOR_ {
 public:
-    explicit CURSOR_(Container& target) : target_(&target) {}
-    CURSOR_(const CURSOR_& other) = delete;
-    CURSOR_(CURSOR_&& other) noexcept : target_(other.target_), position_(other.position_), finished_(other.finished_) {
+    explicit SIMPLE_CURSOR_(Container& target) : target_(&target) {}
+    SIMPLE_CURSOR_(const SIMPLE_CURSOR_& other) = delete;
+    SIMPLE_CURSOR_(SIMPLE_CURSOR_&& other) noexcept
+        : target_(other.target_), position_(other.position_), finished_(other.finished_) {
         other.finished_ = true;
     }
-    ~CURSOR_() { stop(); }
+    virtual ~SIMPLE_CURSOR_() { stop(); }
 
+    virtual std::string_view type_name() const { return "SIMPLE_CURSOR_"; }
     bool is_finished() const { return finished_; }
     int position() const { return position_; }
     Container& target() const { return *target_; }
@@ -27,25 +30,23 @@ public:
         finished_ = true;
         target_->check_out();
     }
-    void first() { start(target_->first_slot()); }
-    void last() { start(target_->last_slot()); }
-    void forth() { step("forth", target_->next_slot(position_)); }
-    void back() { step("back", target_->previous_slot(position_)); }
+    void first() { target_->first(*this); }
+    void forth() { target_->forth(*this); }
     void set_position(int slot) { position_ = slot; }
 
 private:
-    void start(int slot) {
-        activate();
-        position_ = slot;
-        if (!slot) stop();
-    }
-    void step(std::string_view operation, int slot) {
-        if (finished_) CONTAINER_ERROR_HANDLER_::stop(target_->type_name(), "CURSOR_", operation, 10);
-        position_ = slot;
-        if (!slot) stop();
-    }
-
     Container* target_;
     int position_ = 0;
     bool finished_ = true;
+};
+
+// Walks a container both ways.
+template <class Container>
+class CURSOR_ : public SIMPLE_CURSOR_<Container> {
+public:
+    using SIMPLE_CURSOR_<Container>::SIMPLE_CURSOR_;
+
+    std::string_view type_name() const override { return "CURSOR_"; }
+    void last() { this->target().last(*this); }
+    void back() { this->target().back(*this); }
 };

@@ -8,8 +8,8 @@
 
 // Items in the guide's order (insertion order for a chain); with unique items an equal item is
 // refused.
-template <class G, class Guide = SLOT_CHAIN>
-class LIST_ : public SLOT_STORE_<G, Guide> {
+template <class G, class Guide = CHAIN_>
+class LIST_ : public SLOT_STORE_<G, Guide, CONTAINER_<G>> {
 public:
     using Cursor = CURSOR_<LIST_>;
 
@@ -19,8 +19,8 @@ public:
     bool unique_items() const { return unique_items_; }
 
     void put(const G& item) {
-        if (this->is_protected()) this->fault("put", 4);
-        if (unique_items_ && has_item(item)) this->fault("put", 8);
+        if (this->is_protected()) this->fault(this->f_put, 4);
+        if (unique_items_ && has_item(item)) this->fault(this->f_put, 8);
         this->insert(item);
     }
     bool has_item(const G& item) const { return find_first(item) != 0; }
@@ -28,7 +28,7 @@ public:
     void remove(const G& item) { delete_(item, false); }
     void remove_all(const G& item) { delete_(item, true); }
     void delete_(const G& item, bool all) {
-        const char* operation = all ? "remove_all" : "remove";
+        const std::string_view operation = all ? this->f_remove_all : this->f_remove;
         if (this->is_protected()) this->fault(operation, 4);
         int slot = find_first(item);
         if (!slot) this->fault(operation, 6);

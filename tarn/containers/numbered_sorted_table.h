@@ -19,13 +19,20 @@ public:
     }
     const G& item_no(int n) const { return this->entry(slot_no(n)).first; }
     // The key as its entry holds it: valid until the element goes.
-    const H& key_no(int n) const { return this->entry(slot_no(n)).second; }
+    const H& key_no(int n) const { return this->get_key(slot_no(n)); }
     // Replaces the item of element n, keeping its key and number.
     void put_no(const G& item, int n) { this->entry(slot_no(n)).first = item; }
     // The oldest item under an equal key.
     std::optional<G> item(const H& key) const {
         const int slot = this->find_first(key);
         return slot ? std::optional<G>(this->entry(slot).first) : std::nullopt;
+    }
+    // The slot and the key of each element, element n at n - 1.
+    const std::vector<int>& narray() const { return narray_; }
+    std::vector<H> karray() const {
+        std::vector<H> keys;
+        for (const int slot : narray_) keys.push_back(this->get_key(slot));
+        return keys;
     }
     void merge_in_order(const NUMBERED_SORTED_TABLE& other) {
         for (int n = 1; n <= other.count(); ++n) put(other.item_no(n), other.key_no(n));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "containers/container_error.h"
-#include "containers/slot_chain.h"
+#include "containers/chain.h"
+#include "containers/container.h"
 
 #include <optional>
 #include <string>
@@ -9,25 +9,19 @@
 
 // Entries in numbered slots, visited in the order the guide keeps (insertion order for a chain),
 // growing by doubling and shrinking by halving at a quarter's occupancy unless sized by hand.
-// While a cursor walks it, it refuses change.
-template <class Entry, class Guide = SLOT_CHAIN>
-class SLOT_STORE_ {
+// While a cursor walks it, it refuses change. Base is the kind of container it is.
+template <class Entry, class Guide, class Base>
+class SLOT_STORE_ : public Base {
 public:
     static constexpr int default_size = 16;
 
-    virtual ~SLOT_STORE_() = default;
-    virtual std::string type_name() const = 0;
-
-    int count() const { return count_; }
+    int count() const override { return count_; }
     int capacity() const { return chain_.capacity(); }
-    bool empty() const { return count_ == 0; }
     bool no_reallocation() const { return no_reallocation_; }
     int counterweight() const { return capacity() - default_size; }
     static int get_counterweight(int capacity) { return capacity - default_size; }
-
-    bool is_protected() const { return cs_counter_ > 0; }
-    void check_in() { ++cs_counter_; }
-    void check_out() { --cs_counter_; }
+    // The entries by slot number from 1; a free slot holds none.
+    const std::vector<std::optional<Entry>>& store() const { return store_; }
 
     // 0 when the capacity doubles (automatic allocation only), else the new capacity.
     void extend(int n) {
@@ -35,7 +29,7 @@ public:
             if (!no_reallocation_) grow(capacity());
             return;
         }
-        if (n <= capacity()) fault("extend", 3);
+        if (n <= capacity()) this->fault(this->f_extend, 3);
         grow(n - capacity());
     }
     void shrink(int n) {
@@ -47,7 +41,7 @@ public:
     }
     // Keeps the visiting order.
     void restructure(int n) {
-        if (n < count_) fault("restructure", 3);
+        if (n < count_) this->fault(this->f_restructure, 3);
         std::vector<int> slots;
         std::vector<Entry> entries;
         for (int slot = chain_.first(); slot; slot = chain_.forth(slot)) {
@@ -60,29 +54,26 @@ public:
         on_relinked(moved);
     }
     void wipe_out() {
-        if (is_protected()) fault("wipe_out", 4);
+        if (this->is_protected()) this->fault(this->f_wipe_out, 4);
         rebuild(no_reallocation_ ? capacity() : default_size);
         on_relinked({});
     }
     void allocate_manually(int n) {
-        if (is_protected()) fault("allocate", 4);
-        if (n < count_) fault("allocate", 9);
+        if (this->is_protected()) this->fault(this->f_allocate, 4);
+        if (n < count_) this->fault(this->f_allocate, 9);
         no_reallocation_ = true;
         if (n != capacity()) restructure(n);
     }
     void allocate_automatically() { no_reallocation_ = false; }
 
-    int first_slot() const { return chain_.first(); }
-    int last_slot() const { return chain_.last(); }
-    int next_slot(int slot) const { return chain_.forth(slot); }
-    int previous_slot(int slot) const { return chain_.back(slot); }
+    int first_slot() const override { return chain_.first(); }
+    int last_slot() const override { return chain_.last(); }
+    int next_slot(int slot) const override { return chain_.forth(slot); }
+    int previous_slot(int slot) const override { return chain_.back(slot); }
 
 protected:
     SLOT_STORE_() { rebuild(default_size); }
 
-    [[noreturn]] void fault(std::string_view operation, int code) const {
-        CONTAINER_ERROR_HANDLER_::stop(type_name(), "", operation, code);
-    }
     const Entry& entry(int slot) const { return *store_[index(slot)]; }
     Entry& entry(int slot) { return *store_[index(slot)]; }
     Guide& guide() { return chain_; }
@@ -90,9 +81,9 @@ protected:
 
     // The slot the entry went to.
     int insert(Entry entry) {
-        if (is_protected()) fault("put", 4);
+        if (this->is_protected()) this->fault(this->f_put, 4);
         if (chain_.capacity() == count_) extend(0);
-        if (chain_.capacity() == count_) fault("put", 2);
+        if (chain_.capacity() == count_) this->fault(this->f_put, 2);
         return link(std::move(entry));
     }
     void erase(int slot) {
@@ -134,5 +125,4 @@ private:
     std::vector<std::optional<Entry>> store_;
     int count_ = 0;
     bool no_reallocation_ = false;
-    int cs_counter_ = 0;
 };

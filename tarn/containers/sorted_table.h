@@ -1,7 +1,7 @@
 #pragma once
 
 #include "containers/slot_order.h"
-#include "containers/slot_tree.h"
+#include "containers/order.h"
 #include "containers/table.h"
 
 #include <algorithm>
@@ -11,8 +11,8 @@
 // Items under keys, visited in ascending key order; entries of equal keys (when allowed) are
 // visited together, oldest first.
 template <class G, class H>
-class SORTED_TABLE_ : public TABLE_<G, H, SLOT_TREE>, private SLOT_ORDER {
-    using Base = TABLE_<G, H, SLOT_TREE>;
+class SORTED_TABLE_ : public TABLE_<G, H, ORDER_>, private WITH_KEYS_FOR_ORDERING_<H> {
+    using Base = TABLE_<G, H, ORDER_>;
 
 public:
     using typename Base::Cursor;
@@ -29,12 +29,12 @@ public:
     // The next element when its key is equal, else 0.
     int find_next(const H& key, int slot) const override {
         const int next = this->next_slot(slot);
-        return next && compare_keys(key, key_of(next)) == 0 ? next : 0;
+        return next && compare_keys(key, get_key(next)) == 0 ? next : 0;
     }
     // The greatest key, none when empty.
     std::optional<H> last_key_head() const {
         const int slot = this->last_slot();
-        return slot ? std::optional<H>(key_of(slot)) : std::nullopt;
+        return slot ? std::optional<H>(get_key(slot)) : std::nullopt;
     }
     // The oldest item under the greatest key.
     std::optional<G> item_at_last_key_head() const {
@@ -48,8 +48,8 @@ public:
         if (slot > 0) return cursor_if(this->previous_slot(slot));
         if (slot == 0) return std::nullopt;
         slot = -slot;
-        if (compare_keys(key, key_of(slot)) < 0) return cursor_if(this->previous_slot(slot));
-        for (int next = this->next_slot(slot); next && compare_keys(key_of(next), key) < 0; next = this->next_slot(next)) {
+        if (compare_keys(key, get_key(slot)) < 0) return cursor_if(this->previous_slot(slot));
+        for (int next = this->next_slot(slot); next && compare_keys(get_key(next), key) < 0; next = this->next_slot(next)) {
             slot = next;
         }
         return cursor_if(slot);
@@ -59,27 +59,28 @@ public:
     std::optional<Cursor> cursor_after(const H& key) {
         int slot = tree_search(key);
         if (slot == 0) return std::nullopt;
-        if (slot < 0 && compare_keys(key, key_of(-slot)) < 0) return cursor_if(-slot);
+        if (slot < 0 && compare_keys(key, get_key(-slot)) < 0) return cursor_if(-slot);
         slot = this->next_slot(std::abs(slot));
-        while (slot && compare_keys(key, key_of(slot)) >= 0) slot = this->next_slot(slot);
+        while (slot && compare_keys(key, get_key(slot)) >= 0) slot = this->next_slot(slot);
         return cursor_if(slot);
     }
     // Every key in order.
     SIMPLE_LIST_<H> current_keys() const {
         SIMPLE_LIST_<H> keys;
-        for (int slot = this->first_slot(); slot; slot = this->next_slot(slot)) keys.put(key_of(slot));
+        for (int slot = this->first_slot(); slot; slot = this->next_slot(slot)) keys.put(get_key(slot));
         return keys;
     }
-    const SLOT_TREE& tree() const { return this->guide(); }
+    const ORDER_& tree() const { return this->guide(); }
+
+    // The key of an element by its slot.
+    const H& get_key(int slot) const override { return this->entry(slot).second; }
 
 protected:
     std::string class_name() const override { return "SORTED_TABLE_"; }
-    const H& key_of(int slot) const { return this->entry(slot).second; }
 
 private:
     int tree_search(const H& key) const {
-        return this->guide().search([&](int slot) { return compare_keys(key, key_of(slot)); });
+        return this->guide().search([&](int slot) { return compare_keys(key, get_key(slot)); });
     }
     std::optional<Cursor> cursor_if(int slot) { return slot ? this->cursor_on(slot) : std::nullopt; }
-    int compare_slots(int a, int b) const override { return compare_keys(key_of(a), key_of(b)); }
 };

@@ -7,8 +7,8 @@
 
 // Items stored under keys in the guide's order (insertion order for a chain); with unique keys
 // an equal key is refused.
-template <class G, class H, class Guide = SLOT_CHAIN>
-class TABLE_ : public SLOT_STORE_<std::pair<G, H>, Guide> {
+template <class G, class H, class Guide = CHAIN_>
+class TABLE_ : public SLOT_STORE_<std::pair<G, H>, Guide, KEYED_CONTAINER_<G, H>> {
 public:
     using Cursor = CURSOR_<TABLE_>;
 
@@ -28,7 +28,7 @@ public:
     }
     bool found() const { return found_; }
     const std::optional<G>& found_item() const { return found_item_; }
-    bool has_key(const H& key) const { return find_first(key) != 0; }
+    bool has_key(const H& key) const override { return find_first(key) != 0; }
     int count_of(const H& key) const {
         int n = 0;
         for (int slot = find_first(key); slot; slot = find_next(key, slot)) ++n;
@@ -43,17 +43,17 @@ public:
     }
     // The first entry under the key with an equal item.
     void remove(const G& item, const H& key) {
-        if (this->is_protected()) this->fault("remove", 4);
+        if (this->is_protected()) this->fault(this->f_remove, 4);
         int slot = find_first(key);
         while (slot && !(this->entry(slot).first == item)) slot = find_next(key, slot);
-        if (!slot) this->fault("remove", 5);
+        if (!slot) this->fault(this->f_remove, 5);
         this->erase(slot);
     }
     // The key is taken by value: a key the table handed out lives in an entry this removes.
     void remove_all(const H key) {
-        if (this->is_protected()) this->fault("remove_all", 4);
+        if (this->is_protected()) this->fault(this->f_remove_all, 4);
         int slot = find_first(key);
-        if (!slot) this->fault("remove_all", 5);
+        if (!slot) this->fault(this->f_remove_all, 5);
         // Each removal may restructure the store and renumber the slots, so the search restarts.
         while (slot) {
             this->erase(slot);
@@ -70,7 +70,7 @@ public:
         return cursor_on(slot);
     }
     void merge(const TABLE_& other) {
-        if (this->is_protected()) this->fault("merge", 4);
+        if (this->is_protected()) this->fault(this->f_merge, 4);
         for (int slot = other.first_slot(); slot; slot = other.next_slot(slot)) {
             put(other.entry(slot).first, other.entry(slot).second);
         }
@@ -85,8 +85,8 @@ protected:
     virtual std::string class_name() const { return "TABLE_"; }
     // The slot the entry went to.
     int put_entry(const G& item, const H& key) {
-        if (this->is_protected()) this->fault("put", 4);
-        if (unique_keys_ && has_key(key)) this->fault("put", 7);
+        if (this->is_protected()) this->fault(this->f_put, 4);
+        if (unique_keys_ && has_key(key)) this->fault(this->f_put, 7);
         return this->insert({item, key});
     }
     // An active cursor on a slot.

@@ -3,6 +3,8 @@
 #include "fields/data_type_constants.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +31,21 @@ public:
 
     std::size_t size() const { return size_; }
     std::size_t count() const { return size_; }
+    std::size_t ext_size() const { return size_; }
+    // A size a blob can take.
+    static bool valid_size(std::int64_t n) { return n >= 0; }
     bool is_allocated() const { return !external_; }
     unsigned char* to_external() { return external_ ? external_ : owned_.data(); }
     const unsigned char* to_external() const { return external_ ? external_ : owned_.data(); }
-    // Keeps the bytes up to the smaller size; 0 releases the block.
+    // Keeps the bytes up to the smaller size; 0 releases the block. Outside memory is copied
+    // into a block of the blob's own first.
     void resize(std::size_t n);
+    // The owned block becomes n bytes, keeping those up to the smaller size; failure 4 over
+    // outside memory, which the blob never re-allocates.
+    void c_realloc_memory(std::size_t n);
+    // Copies n bytes of the source into the blob from byte `to`; failure 11 naming
+    // `c_copy_memory` when they would leave the blob or the source holds fewer.
+    void c_copy_memory(std::size_t to, std::span<const unsigned char> source, std::size_t n);
     // Grows to hold the n bytes copied from source's byte `from` to byte `to`; failure 11 naming
     // `move` when the source holds fewer.
     void move(const BLOB& source, std::size_t to, std::size_t from, std::size_t n);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "fields/field.h"
+#include "fields/field_of_type.h"
 
 class SIMPLE_QUERY;
 
 // A long value, read from the current row of its statement on demand in 512-byte portions.
-class BLOB_FIELD final : public FIELD {
+class BLOB_FIELD final : public FIELD_OF_TYPE<std::shared_ptr<BLOB>> {
 public:
-    using FIELD::FIELD;
+    using FIELD_OF_TYPE::FIELD_OF_TYPE;
 
     std::string_view class_name() const override { return "BLOB_FIELD"; }
     std::unique_ptr<FIELD> duplicate() const override;

@@ -33,6 +33,9 @@ public:
         return {data_.get(), is_allocated() ? static_cast<std::size_t>(max_size_) : 0};
     }
     SQLLEN* at_length_ptr() { return &length_; }
+    // The length-or-indicator cell: a byte count, or -1 null, -2 data at execution, -3 a
+    // zero-terminated text.
+    SQLLEN at_length() const { return length_; }
     SQLLEN length() const { return length_; }
     void set_length(SQLLEN n) { length_ = n; }
     void set_null_length() { length_ = SQL_NULL_DATA; }

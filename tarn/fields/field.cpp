@@ -53,9 +53,11 @@ FIELD::FIELD(std::shared_ptr<FIELD_ATTRIBUTES> attributes) : attributes_(std::mo
     }
 }
 
-std::string_view FIELD::class_name() const {
-    if (attributes_->is_flat()) return "FIELD";
-    switch (type()) {
+std::string_view FIELD::class_name() const { return attributes_->is_flat() ? "FIELD" : typed_class_name(type()); }
+
+std::string_view FIELD::typed_class_name(int kind) {
+    if (K::is_blob_type(kind)) return "BLOB_FIELD";
+    switch (kind) {
     case K::boolean_type:
         return "BOOLEAN_FIELD";
     case K::character_type:

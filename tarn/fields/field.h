@@ -25,6 +25,8 @@ public:
     virtual ~FIELD() = default;
 
     virtual std::string_view class_name() const;
+    // The class of a typed field of the kind; "FIELD" for kinds no typed class holds.
+    static std::string_view typed_class_name(int kind);
     virtual std::unique_ptr<FIELD> duplicate() const { return std::make_unique<FIELD>(*this); }
 
     FIELD_ATTRIBUTES& attributes() const { return *attributes_; }

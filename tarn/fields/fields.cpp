@@ -4,10 +4,12 @@
 #include "catalogs/search_pattern.h"
 #include "catalogs/table_fields_catalog_query.h"
 #include "fields/blob_field.h"
+#include "fields/field_of_type.h"
 #include "fields/data_type_constants.h"
 #include "odbc/database.h"
 #include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
+#include "tables/db_table.h"
 #include "tables/tables.h"
 
 #include <iostream>
@@ -18,10 +20,12 @@ using K = DATA_TYPE_CONSTANTS;
 
 }  // namespace
 
-void FIELDS::from_table(const Text& qualifier, const Text& owner, const std::string& name) {
+void FIELDS::from_table(const DB_TABLE& table) {
     wipe_out();
-    set_parent(qualifier, owner, name);
-    set_catalog_query(std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database(), std::nullopt, owner, name));
+    table_ = &table;
+    set_parent(table.qualifier(), table.owner(), table.name());
+    set_catalog_query(
+        std::make_unique<TABLE_FIELDS_CATALOG_QUERY>(database(), std::nullopt, table.owner(), table.name().value_or("")));
 }
 
 void FIELDS::set_parent(const Text& qualifier, const Text& owner, const Text& name) {
@@ -32,6 +36,7 @@ void FIELDS::set_parent(const Text& qualifier, const Text& owner, const Text& na
 
 void FIELDS::from_tables(const TABLES& tables) {
     wipe_out();
+    table_ = nullptr;
     set_parent(std::nullopt, std::nullopt, std::nullopt);
     set_catalog_query(nullptr);
     for (int n = 1; n <= tables.count(); ++n) merge_in_order(tables.item_no(n)->fields());
@@ -39,11 +44,30 @@ void FIELDS::from_tables(const TABLES& tables) {
 
 std::shared_ptr<FIELD> FIELDS::create_field(const std::shared_ptr<FIELD_ATTRIBUTES>& attributes) {
     const int kind = attributes->type();
-    if (attributes->is_flat() || kind == K::unknown_type || (kind >= K::boolean_type && kind <= K::string_type)) {
-        return std::make_shared<FIELD>(attributes);
+    if (attributes->is_flat() || kind == K::unknown_type) return std::make_shared<FIELD>(attributes);
+    switch (kind) {
+    case K::boolean_type:
+        return std::make_shared<BOOLEAN_FIELD>(attributes);
+    case K::character_type:
+        return std::make_shared<CHARACTER_FIELD>(attributes);
+    case K::integer_type:
+        return std::make_shared<INTEGER_FIELD>(attributes);
+    case K::real_type:
+        return std::make_shared<REAL_FIELD>(attributes);
+    case K::double_type:
+        return std::make_shared<DOUBLE_FIELD>(attributes);
+    case K::date_type:
+        return std::make_shared<DATE_FIELD>(attributes);
+    case K::time_type:
+        return std::make_shared<TIME_FIELD>(attributes);
+    case K::datetime_type:
+        return std::make_shared<DATETIME_FIELD>(attributes);
+    case K::string_type:
+        return std::make_shared<STRING_FIELD>(attributes);
+    default:
+        if (K::is_blob_type(kind)) return std::make_shared<BLOB_FIELD>(attributes);
+        TARN_ERROR_HANDLER::fail("FIELDS", "create_field", std::nullopt, 5);
     }
-    if (K::is_blob_type(kind)) return std::make_shared<BLOB_FIELD>(attributes);
-    TARN_ERROR_HANDLER::fail("FIELDS", "create_field", std::nullopt, 5);
 }
 
 void FIELDS::add(const std::shared_ptr<FIELD>& field) {
@@ -149,7 +173,7 @@ std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> FIELDS::create_composed_name_att
         static_cast<int>(info->to_integer(SQL_IDENTIFIER_CASE)), info->to_string(SQL_QUALIFIER_NAME_SEPARATOR));
 }
 
-void FIELDS::enumerate_data() {
+void FIELDS::enumerate_table_columns() {
     wipe_out();
     auto& query = static_cast<TABLE_FIELDS_CATALOG_QUERY&>(*catalog_query());
     query.execute();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class DB_TABLE;
 class TABLE_FIELDS_CATALOG_QUERY;
 class TABLES;
 
@@ -24,8 +25,11 @@ public:
     std::string type_name() const override { return "FIELDS"; }
     const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
 
-    // The columns of a table, read from the column catalog at the next `refresh`.
-    void from_table(const Text& qualifier, const Text& owner, const std::string& name);
+    // The columns of the table, read from the column catalog at the next `refresh`. The table
+    // outlives the list (a table owns the list of its columns).
+    void from_table(const DB_TABLE& table);
+    // The table whose columns the list holds; none for other lists.
+    const DB_TABLE* table() const { return table_; }
     const Text& get_qualifier_from_parent() const { return parent_qualifier_; }
     const Text& get_owner_from_parent() const { return parent_owner_; }
     const Text& get_name_from_parent() const { return parent_name_; }
@@ -74,8 +78,9 @@ public:
 
 protected:
     std::string_view list_name() const override { return "FIELDS"; }
+    void enumerate_data() override { enumerate_table_columns(); }
     // Failure 6 naming `enumerate_table_columns` when the column catalog cannot be read.
-    void enumerate_data() override;
+    void enumerate_table_columns();
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
     void set_p_shift(int shift) { p_shift_ = shift; }
     // The object whose columns or parameters the list describes.
@@ -83,6 +88,7 @@ protected:
 
 private:
     std::shared_ptr<const TypeCatalog> types_;
+    const DB_TABLE* table_ = nullptr;
     Text parent_qualifier_;
     Text parent_owner_;
     Text parent_name_;

@@ -33,6 +33,8 @@ public:
     // The last call succeeded and gave result columns.
     bool is_active();
     void cancel();
+    // A plain statement is always ready; a query needs its text.
+    virtual bool is_ready_for_execution() const { return true; }
     int type() const { return type_; }
     // The record set reading the statement's rows; none when there is none.
     RECORDSET* attached_recordset() const { return attached_recordset_; }

@@ -61,7 +61,7 @@ void PARAMETERS::from_procedure(DB_PROCEDURE& procedure) {
                                                                            procedure.owner(), procedure.name()));
 }
 
-void PARAMETERS::enumerate_data() {
+void PARAMETERS::enumerate_proc_params() {
     wipe_out();
     auto& query = static_cast<PROCEDURE_PARAMETERS_CATALOG_QUERY&>(*catalog_query());
     query.execute();

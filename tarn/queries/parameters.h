@@ -30,6 +30,8 @@ public:
     // The driver's descriptions of the markers of the prepared statement, asked once; none when
     // there is no parameter or the driver cannot describe them.
     const std::optional<std::vector<DESCRIBE_PARAMETER>>& describe_parameters();
+    // The descriptions asked for so far, without asking.
+    const std::optional<std::vector<DESCRIBE_PARAMETER>>& describe_params() const { return describe_params_; }
     const std::string& sql_string() const { return sql_string_; }
     // A call whose last parameter is its result binds as a function, any other by marker order.
     void bind();
@@ -53,8 +55,9 @@ public:
 protected:
     std::string_view list_name() const override { return "PARAMETERS"; }
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> create_composed_name_attributes() const override;
+    void enumerate_data() override { enumerate_proc_params(); }
     // Failure 6 naming `enumerate_proc_params` when the procedure's columns cannot be read.
-    void enumerate_data() override;
+    void enumerate_proc_params();
     // Directions the driver leaves open become input, a return value becomes output.
     void finalize_catalog() override;
 

@@ -112,6 +112,12 @@ std::vector<Value> QUERY::generalize_array(const TarnAny& array) {
         array);
 }
 
+bool QUERY::operator<(const QUERY& other) const {
+    if (ODBC_ELEMENT::operator<(other)) return true;
+    if (other.ODBC_ELEMENT::operator<(*this)) return false;
+    return text_ < other.text_;
+}
+
 bool QUERY::valid_object_type(const TarnAny& v, bool arrays_allowed) {
     TYPE_ANALYZER analyzer;
     if (K::valid_type(analyzer.analyze(v))) return true;
@@ -215,6 +221,12 @@ void QUERY::prepare_on(DATABASE& database) {
 }
 
 void QUERY::input_parameters() {
+    if (!is_attached()) TARN_ERROR_HANDLER::fail(class_name(), "input_parameters", "query is not attached", 12);
+    parameters();
+    fill_parameters_values();
+}
+
+void QUERY::fill_parameters_values() {
     for (std::size_t i = 0; i < params_values_.size(); ++i) set_query_parameters(params_values_[i], static_cast<int>(i) + 1);
     if (query_params_->count() == 0) return;
     query_params_->save();
@@ -227,19 +239,19 @@ void QUERY::execute() {
         attach(*home_);
     }
     parameters();
-    input_parameters();
+    fill_parameters_values();
     ODBC_API& api = TARN_SERVER::api();
     if (is_prepared_) {
         api.sql_execute(handler());
     } else {
         api.sql_exec_direct(handler(), sql_string());
     }
-    receive_blob_data();
+    if (status()->need_data()) send_long_data();
     if (status()->error()) {
         TARN_ERROR_HANDLER::fail_op(class_name(), "execute", is_prepared_ ? "sql_execute" : "sql_exec_direct", status());
     }
     is_active_ = no_columns() > 0;
-    output_parameters();
+    load_output_parameters();
 }
 
 void QUERY::execute_on(DATABASE& database) {
@@ -248,9 +260,17 @@ void QUERY::execute_on(DATABASE& database) {
 }
 
 void QUERY::receive_blob_data() {
-    if (!status()->need_data()) return;
+    if (!parameters_bound() || !query_params_->blob_contains() || !status()->need_data()) {
+        TARN_ERROR_HANDLER::fail(class_name(), "receive_blob_data", "no data is asked for", 12);
+    }
+    send_long_data();
+    if (status()->error()) TARN_ERROR_HANDLER::fail_op(class_name(), "receive_blob_data", "sql_put_data", status());
+}
+
+void QUERY::send_long_data() {
     ODBC_API& api = TARN_SERVER::api();
     for (SQLPOINTER token = api.sql_param_data(handler()); status()->need_data(); token = api.sql_param_data(handler())) {
+        // The token is what the binding gave the driver: the parameter's number.
         FIELD& field = query_params_->field_no(static_cast<int>(reinterpret_cast<std::intptr_t>(token)));
         const std::shared_ptr<BLOB> blob = K::is_blob_type(field.type()) ? field.to_blob() : nullptr;
         if (blob) {
@@ -269,6 +289,18 @@ void QUERY::receive_blob_data() {
 }
 
 void QUERY::output_parameters() {
+    if (!parameters_bound()) {
+        TARN_ERROR_HANDLER::fail(class_name(), "output_parameters", "parameters are not bound", 12);
+    }
+    load_output_parameters();
+}
+
+bool QUERY::parameters_bound() const {
+    // Long values are bound for data at execution and never count as bound.
+    return query_params_ && (query_params_->is_bound() || query_params_->blob_contains());
+}
+
+void QUERY::load_output_parameters() {
     if (query_params_) query_params_->load();
 }
 

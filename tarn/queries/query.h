@@ -62,6 +62,8 @@ public:
     // Made from the text on first use.
     PARAMETERS& parameters();
     bool has_parameters() const { return query_params_ != nullptr; }
+    // The parameters made so far; none before the first use.
+    PARAMETERS* query_params() const { return query_params_.get(); }
     void set_query_parameters(const Value& v, int i);
 
     // Failure 6 naming `prepare` when the driver refuses the text.
@@ -70,6 +72,17 @@ public:
     // Attaches again when a disconnect dropped the statement; failure 6 naming `execute`.
     void execute();
     void execute_on(DATABASE& database);
+    // The steps of `execute` around the run, for callers that run the statement themselves.
+    // Each raises failure 12 naming itself when called out of sequence.
+    // The parameter values into the parameters (a string longer than the data source's
+    // character types as long data), then into their buffers, which are bound. Needs an
+    // attached statement.
+    void input_parameters();
+    // The values of output parameters from their buffers. Needs bound parameters.
+    void output_parameters();
+    // Sends the long values the run asks for. Needs bound parameters and a run that waits for
+    // data; failure 6 naming `receive_blob_data` when the driver refuses a piece.
+    void receive_blob_data();
     // No longer prepared or active; parameters unbound and dropped, parameter values emptied.
     void edit();
     void unprotect() { edit(); }
@@ -87,8 +100,10 @@ public:
     void remember_contents() { shadow_ = text_; }
     const std::optional<std::string>& shadow() const { return shadow_; }
     bool is_contents_changed() const { return !shadow_ || *shadow_ != text_; }
-    bool is_ready_for_execution() const { return !text_.empty(); }
+    bool is_ready_for_execution() const override { return !text_.empty(); }
     bool is_ready_for_preparing() const { return is_ready_for_execution(); }
+    // By statement handle, then by text: the order a database keeps its queries in.
+    bool operator<(const QUERY& other) const;
     // A value of a valid kind; with arrays allowed also an array or a field list.
     static bool valid_object_type(const TarnAny& v, bool arrays_allowed);
     // The connection the query runs on, also while a disconnect has detached it.
@@ -110,9 +125,11 @@ protected:
 
 private:
     void remember_home(DATABASE& database);
-    void input_parameters();
-    void output_parameters();
-    void receive_blob_data();
+    void fill_parameters_values();
+    bool parameters_bound() const;
+    void load_output_parameters();
+    // Serves the driver's requests for long data until it needs no more or refuses a piece.
+    void send_long_data();
 
     std::string text_;
     bool is_active_ = false;

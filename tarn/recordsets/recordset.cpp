@@ -33,7 +33,7 @@ void RECORDSET::attach(DATABASE& database, SIMPLE_QUERY& query) {
     query.set_recordset(this);
     tw_scrollable_ = true;
     fill_blob_ = true;
-    set_proper_query_options();
+    set_proper_query_options(*query_);
     cursors_.clear();
     query_was_active_ = statement_active();
     query_made_here_ = false;
@@ -74,16 +74,18 @@ void RECORDSET::build(SIMPLE_QUERY& query) {
 
 bool RECORDSET::valid_query(const SIMPLE_QUERY* query) { return query && !query->attached_recordset(); }
 
-void RECORDSET::set_proper_query_options() {
-    QUERY_OPTIONS& options = query_->options();
+void RECORDSET::set_proper_query_options(SIMPLE_QUERY& query) {
+    attached_only(query, "set_proper_query_options");
+    QUERY_OPTIONS& options = query.options();
     init_scroll_mode_ = options.scroll_mode();
     init_concurrency_ = options.concurrency();
     options.set_scroll_mode(SQL_CURSOR_FORWARD_ONLY);
     options.set_concurrency(SQL_CONCUR_READ_ONLY);
 }
 
-void RECORDSET::reset_query_options() {
-    QUERY_OPTIONS& options = query_->options();
+void RECORDSET::reset_query_options(SIMPLE_QUERY& query) {
+    attached_only(query, "reset_query_options");
+    QUERY_OPTIONS& options = query.options();
     options.set_scroll_mode(init_scroll_mode_);
     options.set_concurrency(init_concurrency_);
 }
@@ -100,7 +102,7 @@ void RECORDSET::run_statement() {
         TARN_ERROR_HANDLER::fail_op(class_name(), "cursor", "can't open", query_->status());
     }
     // A statement attached again starts with the options every attach asks for.
-    if (reattaching && query_->is_attached()) set_proper_query_options();
+    if (reattaching && query_->is_attached()) set_proper_query_options(*query_);
     executed_here_ = true;
 }
 
@@ -118,7 +120,8 @@ std::unique_ptr<RS_CURSOR> RECORDSET::cursor() {
         record_->from_resultset(*query_);
     }
     record_->set_bindable(true);
-    if (!is_bound_) bind_columns();
+    track_->set_record(record_);
+    if (!is_bound_) bind_row();
     auto c = std::make_unique<RS_CURSOR>(*this);
     first(*c);
     return c;
@@ -126,7 +129,27 @@ std::unique_ptr<RS_CURSOR> RECORDSET::cursor() {
 
 std::shared_ptr<RECORD> RECORDSET::create_record() { return std::make_shared<RECORD>(*database_, types_); }
 
-void RECORDSET::bind_columns() {
+void RECORDSET::attached_only(const SIMPLE_QUERY& query, std::string_view feature) const {
+    if (&query != query_) TARN_ERROR_HANDLER::fail(class_name(), feature, "query is not attached to this recordset", 12);
+}
+
+void RECORDSET::described_only(const SIMPLE_QUERY& query, std::string_view feature) const {
+    attached_only(query, feature);
+    if (!record_) TARN_ERROR_HANDLER::fail(class_name(), feature, "recordset is not open", 12);
+}
+
+void RECORDSET::open_rows_only(std::string_view feature) const {
+    if (!query_ || !record_ || !track_ || !is_bound_ || !statement_active()) {
+        TARN_ERROR_HANDLER::fail(class_name(), feature, "recordset is not open", 12);
+    }
+}
+
+void RECORDSET::bind_columns(SIMPLE_QUERY& query) {
+    described_only(query, "bind_columns");
+    bind_row();
+}
+
+void RECORDSET::bind_row() {
     ODBC_API& api = TARN_SERVER::api();
     for (int n = 1; n <= record_->count(); ++n) {
         FIELD_ATTRIBUTES& a = record_->field_no(n).attributes();
@@ -139,7 +162,12 @@ void RECORDSET::bind_columns() {
     is_bound_ = true;
 }
 
-void RECORDSET::load_record() {
+void RECORDSET::load_record(SIMPLE_QUERY& query) {
+    described_only(query, "load_record");
+    load_row();
+}
+
+void RECORDSET::load_row() {
     for (int n = 1; n <= record_->count(); ++n) {
         FIELD& field = record_->field_no(n);
         field.load();
@@ -152,10 +180,16 @@ void RECORDSET::load_record() {
 }
 
 bool RECORDSET::fetch_record() {
+    open_rows_only("fetch_record");
+    if (tw_scrollable_) TARN_ERROR_HANDLER::fail(class_name(), "fetch_record", std::nullopt, 7);
+    return fetch_next();
+}
+
+bool RECORDSET::fetch_next() {
     query_->status()->forget_errors();
     TARN_SERVER::api().sql_fetch(query_->handler());
     if (query_->status()->ok()) {
-        load_record();
+        load_row();
         record_->on_fetch();
         return true;
     }
@@ -164,6 +198,12 @@ bool RECORDSET::fetch_record() {
 }
 
 void RECORDSET::fetch_record_no(int n) {
+    open_rows_only("fetch_record_no");
+    two_way_only("fetch_record_no");
+    fetch_to(n);
+}
+
+void RECORDSET::fetch_to(int n) {
     if (track_->was_here(n)) return;
     while (!track_->is_reached() && (n == -1 || track_->count() < n)) {
         TARN_SERVER::api().sql_fetch(query_->handler());
@@ -173,16 +213,18 @@ void RECORDSET::fetch_record_no(int n) {
             track_->set_reached();
             break;
         }
-        load_record();
+        load_row();
         record_->on_fetch();
         track_->put(record_->duplicate(), track_->count() + 1);
     }
 }
 
 void RECORDSET::locate_cursor(RS_CURSOR& c, int n) {
+    if (&c.target() != this) TARN_ERROR_HANDLER::fail(class_name(), "locate_cursor", "cursor is not of this recordset", 12);
+    open_rows_only("locate_cursor");
     c.activate();
     if (!tw_scrollable_) {
-        if (fetch_record()) {
+        if (fetch_next()) {
             c.set_position(n);
         } else {
             c.stop();
@@ -193,7 +235,7 @@ void RECORDSET::locate_cursor(RS_CURSOR& c, int n) {
         c.stop();
         return;
     }
-    fetch_record_no(n);
+    fetch_to(n);
     if (track_->count() > 0 && (n == -1 || n <= track_->count())) {
         c.set_position(n == -1 ? track_->count() : n);
     } else {
@@ -268,10 +310,11 @@ void RECORDSET::close() {
             if (query_->is_attached()) query_->close();
         } else if (query_->is_attached()) {
             if (!query_was_active_) query_->discard_results();
-            reset_query_options();
+            reset_query_options(*query_);
         }
         query_ = nullptr;
     }
+    if (track_) track_->close();
     track_.reset();
     stop_all_cursors();
     is_bound_ = false;

@@ -85,12 +85,32 @@ public:
     void check_out(RS_CURSOR& c);
     void stop_all_cursors();
 
+    // The steps a cursor takes, for callers that walk the statement themselves. Each needs the
+    // record set's own statement, and a cursor made since the record set was opened or
+    // refreshed; out of sequence it raises failure 12 naming itself.
+    // Binds the buffers of the current row's fields to the result columns; long values stay
+    // unbound.
+    void bind_columns(SIMPLE_QUERY& query);
+    // The buffers into the current row's fields; a long value is read at once with `fill_blob`.
+    void load_record(SIMPLE_QUERY& query);
+    // The next row of the statement into the current row, false at the end. Forward-only mode
+    // only (failure 7 otherwise): in two-way mode a row fetched past the track loses its number.
+    bool fetch_record();
+    // Fetches and keeps rows until row n is kept (-1: to the end). Two-way mode only.
+    void fetch_record_no(int n);
+    // Places one of the record set's cursors on row n (-1: the last), fetching up to it; a row
+    // that is not there stops it. In forward-only mode the next row is fetched whatever n is.
+    void locate_cursor(RS_CURSOR& c, int n);
+    // Remembers the statement's cursor type and concurrency, then reads it forward only; the
+    // reset sets the remembered ones back. Failure 12 naming itself for another statement.
+    void set_proper_query_options(SIMPLE_QUERY& query);
+    void reset_query_options(SIMPLE_QUERY& query);
+
 protected:
     virtual void on_attach() {}
     virtual void on_close() {}
     // Takes the statement it owns.
     void adopt(std::unique_ptr<SIMPLE_QUERY> query);
-    void locate_cursor(RS_CURSOR& c, int n);
     // The row fields the statement's columns are bound to, when known before the first cursor.
     void set_record(std::shared_ptr<RECORD> record) { record_ = std::move(record); }
     // A new, empty current row; a program's row class comes in here.
@@ -98,15 +118,19 @@ protected:
     const std::shared_ptr<const TypeCatalog>& types() const { return types_; }
 
 private:
-    void set_proper_query_options();
-    void reset_query_options();
     bool statement_active() const;
     void run_statement();
-    void bind_columns();
-    void load_record();
-    bool fetch_record();
-    void fetch_record_no(int n);
+    void bind_row();
+    void load_row();
+    bool fetch_next();
+    void fetch_to(int n);
     void two_way_only(std::string_view feature) const;
+    // Failure 12 naming the feature unless the query is the record set's.
+    void attached_only(const SIMPLE_QUERY& query, std::string_view feature) const;
+    // The same, and a cursor has described the columns.
+    void described_only(const SIMPLE_QUERY& query, std::string_view feature) const;
+    // Failure 12 naming the feature unless a cursor has opened the statement's rows.
+    void open_rows_only(std::string_view feature) const;
 
     DATABASE* database_ = nullptr;
     SIMPLE_QUERY* query_ = nullptr;

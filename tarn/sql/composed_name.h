@@ -39,6 +39,9 @@ public:
     const COMPOSED_NAME_ATTRIBUTES& attributes() const { return *attributes_; }
 
     bool is_equal(const COMPOSED_NAME& other) const;
+    // Takes the other name's rules with copies of all its parts, so the parts stay those its
+    // rules use.
+    void copy(const COMPOSED_NAME& other) { *this = other; }
     // The wildcard equality, so sorted containers find names by it.
     bool operator==(const COMPOSED_NAME& other) const { return is_equal(other); }
     static std::string type_name() { return "COMPOSED_NAME"; }

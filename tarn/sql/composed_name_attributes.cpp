@@ -10,7 +10,7 @@ COMPOSED_NAME_ATTRIBUTES::COMPOSED_NAME_ATTRIBUTES(bool qualifier_is_used, bool 
       qualifier_at_end_(qualifier_at_end),
       identifier_case_(identifier_case),
       qualifier_separator_(qualifier_is_used ? qualifier_separator : std::nullopt),
-      count_(1 + qualifier_is_used + owner_is_used + container_is_used) {}
+      count_(calc_count()) {}
 
 COMPOSED_NAME_ATTRIBUTES COMPOSED_NAME_ATTRIBUTES::make_single(int identifier_case) {
     return COMPOSED_NAME_ATTRIBUTES(false, false, false, false, identifier_case, std::nullopt);

@@ -20,8 +20,9 @@ public:
     bool qualifier_at_end() const { return qualifier_at_end_; }
     int identifier_case() const { return identifier_case_; }
     const std::optional<std::string>& qualifier_separator() const { return qualifier_separator_; }
-    // 1 plus the used parts.
+    // 1 plus the used parts, as `calc_count` gives it.
     int count() const { return count_; }
+    int calc_count() const { return 1 + qualifier_is_used_ + owner_is_used_ + container_is_used_; }
 
 private:
     bool qualifier_is_used_;

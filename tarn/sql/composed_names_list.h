@@ -16,6 +16,8 @@ public:
     const COMPOSED_NAME& item(int i) const { return array_.at(static_cast<std::size_t>(i - 1)); }
     int count() const { return static_cast<int>(array_.size()); }
     bool empty() const { return array_.empty(); }
+    const std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES>& attributes() const { return attributes_; }
+    const std::vector<COMPOSED_NAME>& array() const { return array_; }
 
 private:
     std::shared_ptr<const COMPOSED_NAME_ATTRIBUTES> attributes_;

@@ -18,6 +18,9 @@ public:
     const std::string& item(int i) const { return strings_.at(static_cast<std::size_t>(i - 1)); }
     int state(int i) const { return states_.at(static_cast<std::size_t>(i - 1)); }
     int count() const { return static_cast<int>(strings_.size()); }
+    // The pieces and their tags, in order.
+    const std::vector<std::string>& strings() const { return strings_; }
+    const std::vector<int>& states() const { return states_; }
     std::vector<std::string> having_state(int s) const;
     int count_state(int s) const;
     void reset() { index_ = 1; }

@@ -54,7 +54,7 @@ void DB_TABLE::order_by(const std::string& columns) {
 FIELDS& DB_TABLE::fields() {
     if (!table_fields_) {
         table_fields_ = std::make_unique<FIELDS>(*primary_database_, std::make_shared<DatabaseTypeCatalog>(*primary_database_));
-        table_fields_->from_table(qualifier_, owner_, name_.value_or(""));
+        table_fields_->from_table(*this);
         table_fields_->refresh();
     }
     return *table_fields_;
@@ -143,7 +143,7 @@ void DB_TABLE::remove(RS_CURSOR& cursor) {
     deleter.where_record(item_at(cursor));
     change_one_row(deleter, "delete", "deleting failed");
     const int position = cursor.position();
-    track()->remove(position);
+    track()->delete_(position);
     if (position <= track()->count()) return;
     if (!track()->is_reached()) {
         locate_cursor(cursor, position);

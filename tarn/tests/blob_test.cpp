@@ -1,3 +1,4 @@
+#include "failure_text.h"
 #include "fixed_type_catalog.h"
 #include "scripted_driver.h"
 
@@ -13,6 +14,8 @@
 #include "odbc/tarn_server.h"
 
 #include <cstring>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -45,6 +48,55 @@ TEST(Blob, MoveGrowsTheTargetAndMergeAppends) {
     EXPECT_THROW(target.move(source, 0, 3, 3), TarnFailure) << "the source has two bytes from there";
     EXPECT_THROW(target.move(source, 0, 6, 0), TarnFailure);
     EXPECT_EQ(target.to_string(), before);
+}
+
+TEST(Blob, CopiesStayInsideTheBlobAndTheSource) {
+    const std::string source = "xyz";
+    const auto bytes = std::span(reinterpret_cast<const unsigned char*>(source.data()), source.size());
+    const struct {
+        std::size_t to;
+        std::size_t n;
+        const char* after;
+    } cases[] = {
+        {0, 3, "xyzd"}, {1, 3, "axyz"}, {4, 0, "abcd"},
+        // Past the blob's end, past the source's end, or from beyond the blob: refused whole.
+        {2, 3, nullptr}, {0, 4, nullptr}, {5, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.to) + "+" + std::to_string(c.n));
+        BLOB blob(4);
+        std::memcpy(blob.to_external(), "abcd", 4);
+        if (c.after) {
+            blob.c_copy_memory(c.to, bytes, c.n);
+            EXPECT_EQ(blob.to_string(), c.after);
+        } else {
+            EXPECT_EQ(failure_of([&] { blob.c_copy_memory(c.to, bytes, c.n); }), "(11) BLOB.c_copy_memory: out of range");
+            EXPECT_EQ(blob.to_string(), "abcd");
+        }
+    }
+}
+
+TEST(Blob, ReallocationKeepsTheBytesUpToTheSmallerSizeOfItsOwnBlockOnly) {
+    BLOB blob(4);
+    std::memcpy(blob.to_external(), "abcd", 4);
+    blob.c_realloc_memory(2);
+    EXPECT_EQ(blob.to_string(), "ab");
+    blob.c_realloc_memory(3);
+    EXPECT_EQ(blob.size(), 3u);
+    EXPECT_EQ(blob.to_string(), std::string("ab\0", 3));
+
+    unsigned char outside[3] = {'u', 'v', 'w'};
+    blob.make_external(outside, sizeof outside);
+    EXPECT_EQ(failure_of([&] { blob.c_realloc_memory(8); }), "(4) BLOB.c_realloc_memory: memory is not allocated");
+    EXPECT_EQ(blob.to_external(), outside);
+    blob.resize(2);
+    EXPECT_TRUE(blob.is_allocated()) << "a resize takes a copy of its own";
+    EXPECT_EQ(blob.to_string(), "uv");
+    EXPECT_EQ(outside[2], 'w');
+
+    EXPECT_FALSE(BLOB::valid_size(-1));
+    EXPECT_TRUE(BLOB::valid_size(0));
+    EXPECT_TRUE(BLOB::valid_size(BLOB::default_max_storage_size));
 }
 
 TEST(Chunk, CloseMarksItClosedAndAllocateReplacesTheBuffer) {

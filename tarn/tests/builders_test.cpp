@@ -44,6 +44,42 @@ TEST(SqlSelect, SectionsComposeTheText) {
     EXPECT_FALSE(distinct.no_union_clash(composed));
 }
 
+// Each kind of statement answers by its own rule also when asked as a plain statement.
+TEST(SqlBuilders, ReadinessIsEachStatementsOwn) {
+    SIMPLE_QUERY plain;
+    QUERY text;
+    SQL_SELECT select;
+    select.where("x=1");
+    SQL_INSERT insert;
+    insert.insert_into("t");
+    SQL_UPDATE update;
+    update.update("t");
+    const struct {
+        const char* what;
+        const SIMPLE_QUERY& statement;
+        bool ready_before;
+        bool ready_after;
+    } cases[] = {
+        {"plain", plain, true, true},
+        {"query", text, false, true},
+        {"select", select, false, true},
+        {"insert", insert, false, true},
+        {"update", update, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.statement.is_ready_for_execution(), c.ready_before);
+    }
+    text.set("select 1");
+    select.from_("t");
+    insert.values({1});
+    update.set_columns({"a"}, {1});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.statement.is_ready_for_execution(), c.ready_after);
+    }
+}
+
 TEST(SqlInsert, WithoutColumnsAndValuesOnlyNamesTheTable) {
     SQL_INSERT insert;
     insert.insert_into("t");

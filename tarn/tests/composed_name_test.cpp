@@ -96,10 +96,41 @@ TEST(ComposedName, ExpressionTagsAreExprAndADigit) {
     EXPECT_FALSE(COMPOSED_NAME::is_expression_tag("ExprX"));
 }
 
+// A copy takes the other name's rules with all its parts, also where its own rules had other
+// parts, so no part is left over or missing for the rules it now has.
+TEST(ComposedName, ACopyTakesTheRulesAndPartsOfTheOther) {
+    const COMPOSED_NAME source = parsed(rules(true, true, true, sensitive), "q.o.t.n");
+    COMPOSED_NAME name = parsed(rules(false, true, false, sensitive), "x.y");
+    name.copy(source);
+    EXPECT_EQ(name.attributes().count(), 4);
+    EXPECT_EQ(name.qualifier(), "q");
+    EXPECT_EQ(name.container(), "t");
+    EXPECT_EQ(name.to_string(), "q.o.t.n");
+    name.copy(parsed(rules(false, false, false, sensitive), "m"));
+    EXPECT_EQ(name.owner(), std::nullopt);
+    EXPECT_EQ(name.to_string(), "m");
+}
+
+TEST(ComposedNameAttributes, CountIsOnePlusTheUsedParts) {
+    const struct {
+        bool qualifier, owner, container;
+        int count;
+    } cases[] = {{false, false, false, 1}, {true, false, false, 2}, {false, true, true, 3}, {true, true, true, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const auto attributes = rules(c.qualifier, c.owner, c.container, sensitive);
+        EXPECT_EQ(attributes->count(), c.count);
+        EXPECT_EQ(attributes->calc_count(), c.count);
+    }
+}
+
 TEST(ComposedNamesList, ReadsEveryNameOfTheList) {
-    COMPOSED_NAMES_LIST list(rules(false, true, false, upper_case));
+    const auto attributes = rules(false, true, false, upper_case);
+    COMPOSED_NAMES_LIST list(attributes);
     list.from_string("  a.b, c ");
     ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.attributes(), attributes);
+    EXPECT_EQ(list.array().back().name(), "C");
     EXPECT_EQ(list.item(1).owner(), "A");
     EXPECT_EQ(list.item(2).name(), "C");
     EXPECT_EQ(list.to_string(), "A.B,C");

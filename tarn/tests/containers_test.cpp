@@ -44,6 +44,29 @@ TEST(Containers, GrowByDoublingAndShrinkAtAQuarter) {
     EXPECT_EQ(list.counterweight(), 0);
 }
 
+// A chain is a ring whose wrap the sign marks, over a stock that hands out fresh slots from the
+// highest down and a freed slot first.
+TEST(Chain, IsARingMarkedBySignOverItsStockOfSlots) {
+    CHAIN_ chain(4);
+    std::vector<int> slots;
+    for (int i = 0; i < 3; ++i) {
+        slots.push_back(chain.get_free());
+        chain.put(slots.back());
+    }
+    EXPECT_EQ(slots, (std::vector<int>{4, 3, 2}));
+    EXPECT_EQ(chain.pool().free(), 2);
+    EXPECT_EQ(chain.pool().first_free(), 1);
+    EXPECT_EQ(chain.entrance(), 2);
+    EXPECT_EQ(chain.next(4), 3);
+    EXPECT_EQ(chain.next(2), -4);
+    EXPECT_EQ(chain.prev(4), -2);
+    chain.remove(3);
+    chain.put_in_stock(3);
+    EXPECT_EQ(chain.pool().first_free(), 3);
+    EXPECT_EQ(chain.next(4), 2);
+    EXPECT_EQ(chain.prev(2), 4);
+}
+
 TEST(Containers, RestructureKeepsTheVisitingOrder) {
     LIST_<int> list;
     for (int i = 1; i <= 10; ++i) list.put(i);
@@ -73,6 +96,58 @@ TEST(Containers, FailuresNameTheMessageTypeAndOperation) {
         {[&] { unique.extend(8); }, "unexpected error at SIMPLE_LIST_ [STRING].extend"},
     };
     for (const auto& c : cases) EXPECT_EQ(failure_of(c.action), c.text);
+}
+
+// The location of a failure: the type, another object's type in parentheses, the operation, and
+// "???" for a name that is missing.
+TEST(Containers, FailureLocationsStandInForMissingNames) {
+    const struct {
+        const char* type;
+        const char* other;
+        const char* operation;
+        const char* text;
+    } cases[] = {
+        {"LIST_ [INTEGER]", "TABLE_", "merge", "unexpected error at LIST_ [INTEGER](TABLE_).merge"},
+        {"", "", "put", "unexpected error at ???.put"},
+        {"TABLE_", "", "", "unexpected error at TABLE_.???"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(failure_of([&] { SIMPLE_CONTAINER_::errhlg().stop(c.type, c.other, c.operation, 3); }), c.text);
+    }
+    struct Halting : LIST_<int> {
+        using LIST_::halt;
+    } list;
+    EXPECT_EQ(failure_of([&] { list.halt("TABLE_", SIMPLE_CONTAINER_::f_merge); }),
+              "unexpected error at LIST_ [INTEGER](TABLE_).merge");
+}
+
+// A container moves the cursors that walk it, knows them, and refuses to move a finished one.
+TEST(Containers, ContainersMoveTheCursorsThatWalkThem) {
+    LIST_<int> list;
+    for (int i = 1; i <= 3; ++i) list.put(i);
+    const LIST_<int> other;
+    LIST_<int>::Cursor c(list);
+    EXPECT_FALSE(list.is_inside(c));
+    list.first(c);
+    EXPECT_TRUE(list.is_inside(c));
+    EXPECT_FALSE(other.is_inside(c));
+    EXPECT_EQ(list.cs_counter(), 1);
+    list.last(c);
+    list.back(c);
+    EXPECT_EQ(list.item_at(c), 2);
+    EXPECT_EQ(list.store()[static_cast<std::size_t>(c.position())], 2);
+    list.forth(c);
+    list.forth(c);
+    EXPECT_TRUE(c.is_finished());
+    EXPECT_EQ(list.cs_counter(), 0);
+    EXPECT_EQ(failure_of([&] { list.back(c); }), "cursor is out of range at LIST_ [INTEGER](CURSOR_).back");
+
+    SIMPLE_CURSOR_<LIST_<int>> forwards(list);
+    forwards.first();
+    EXPECT_EQ(forwards.position(), list.first_slot());
+    for (int n = 0; n < 3; ++n) forwards.forth();
+    EXPECT_EQ(failure_of([&] { forwards.forth(); }), "cursor is out of range at LIST_ [INTEGER](SIMPLE_CURSOR_).forth");
 }
 
 TEST(Containers, WalkingCursorProtectsItsContainer) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fields/data_type_constants.h"
+#include "fields/blob_field.h"
+#include "fields/field_of_type.h"
 #include "fields/fields.h"
 #include "odbc/database.h"
 
@@ -118,6 +120,40 @@ TEST_F(DataCatalog, WritersConvertAndRefuseLikeTheirFields) {
     EXPECT_EQ(failure_of([&] { list.puts("x", "missing"); }), "(2) FIELDS.field: missing - not found");
     list.puts(std::nullopt, "s");
     EXPECT_TRUE(list.field("s").is_null());
+}
+
+// The field is of the typed class F, holds none until given v, and a copy is of the class too.
+template <class F, class G>
+void expect_of_class(FIELD& field, const G& v) {
+    SCOPED_TRACE(field.name());
+    const auto* typed = dynamic_cast<const F*>(&field);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->value(), std::nullopt);
+    field.put(Value(v));
+    EXPECT_EQ(typed->value(), v);
+    EXPECT_NE(dynamic_cast<const F*>(field.duplicate().get()), nullptr);
+}
+
+TEST_F(DataCatalog, FieldsAreMadeOfTheTypedClassOfTheirKind) {
+    expect_of_class<STRING_FIELD>(list.field("s"), std::string("x"));
+    expect_of_class<INTEGER_FIELD>(list.field("i"), 5);
+    expect_of_class<REAL_FIELD>(list.field("r"), 1.5f);
+    expect_of_class<DOUBLE_FIELD>(list.field("w"), 2.5);
+    expect_of_class<CHARACTER_FIELD>(list.field("c"), 'c');
+    expect_of_class<BOOLEAN_FIELD>(list.field("b"), true);
+    expect_of_class<DATE_FIELD>(list.field("d"), Date{2001, 5, 12});
+    expect_of_class<TIME_FIELD>(list.field("t"), Time{7, 5, 9, 500});
+    expect_of_class<DATETIME_FIELD>(list.field("dt"), DateTime{{2001, 5, 12}, {7, 5, 9, 0}});
+    EXPECT_NE(dynamic_cast<BLOB_FIELD*>(&list.field("bl")), nullptr);
+
+    const auto flat = std::make_shared<FIELD_ATTRIBUTES>(nullptr, catalog, std::nullopt, std::nullopt, std::nullopt,
+                                                         "p", K::unknown_type, 0, -1, -1, SQL_NULLABLE);
+    EXPECT_EQ(dynamic_cast<STRING_FIELD*>(FIELDS::create_field(flat).get()), nullptr) << "a flat field stays plain";
+    flat->set_value(std::string("late kind"));
+    EXPECT_EQ(failure_of([&] { STRING_FIELD field(flat); }), "(5) STRING_FIELD.make: bad type");
+    EXPECT_EQ(failure_of([&] { INTEGER_FIELD field(list.field("s").shared_attributes()); }),
+              "(5) INTEGER_FIELD.make: bad type");
+    EXPECT_EQ(failure_of([&] { BLOB_FIELD field(list.field("s").shared_attributes()); }), "(5) BLOB_FIELD.make: bad type");
 }
 
 TEST_F(DataCatalog, ItemListHoldsTheFieldObjectsInOrder) {

@@ -115,6 +115,22 @@ TEST_F(CatalogsOnPostgres, ProcedureStatementsListWhatTheirArgumentsName) {
          {"another owner's", [&](SQLHSTMT s) { parameters.set_owner("pg_catalog"), list_parameters(s); }, {4}, {}}});
 }
 
+// A caller that runs the call itself reads the result through the query's output step.
+TEST_F(CatalogsOnPostgres, AFunctionRunByTheCallerGivesItsResultThroughItsOutputParameters) {
+    run("create function h(a int) returns int as 'select a * 3' language sql");
+    const std::unique_ptr<DB_PROCEDURE> h = db.procedure("h");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(failure_of([&] { h->output_parameters(); }), "(12) DB_PROCEDURE.output_parameters: parameters are not bound");
+    PARAMETERS& parameters = h->parameters();
+    parameters.put(7, "a");
+    h->input_parameters();
+    TARN_SERVER::api().sql_exec_direct(h->handler(), h->sql_string());
+    ASSERT_TRUE(h->status()->ok());
+    EXPECT_EQ(parameters.to_integer("RESULT"), 0) << "nothing is read back before the output step";
+    h->output_parameters();
+    EXPECT_EQ(parameters.to_integer("RESULT"), 21);
+}
+
 TEST_F(CatalogsOnPostgres, OverloadedFunctionsAreCountedAndRemovedByName) {
     run("create function f(x int) returns int as 'select x' language sql");
     run("create function f(x int, y int) returns int as 'select x + y' language sql");

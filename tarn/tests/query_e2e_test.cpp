@@ -1,10 +1,16 @@
 #include "driver_scenarios.h"
 #include "sqlite_session.h"
 
+#include "failure_text.h"
 #include "fields/blob.h"
+#include "queries/parameters.h"
 #include "odbc/tarn_failure.h"
 #include "queries/query.h"
 #include "recordsets/recordset.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +30,59 @@ TEST_F(QueryOnSqlite, ValuesAppendedAsParametersRunDirectly) {
     EXPECT_EQ(insert.to_string(), "insert into V values(?,?,?)");
     insert.execute_on(db);
     EXPECT_EQ(shell("select a, b, c from V"), "7|x y|2.5");
+}
+
+// The steps around the run, taken by a caller that runs the statement itself.
+TEST_F(QueryOnSqlite, CallersRunAQueryStepByStepInSequenceOnly) {
+    run("create table P(a int, g text)");
+    const std::string long_text(1300, 'g');
+    QUERY insert("insert into P(a, g) values(");
+    insert.append_parameter(4).append_comma_parameter(long_text).plus_text(")");
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        const char* failure;
+    } refused[] = {
+        {"parameters in before attaching", [&] { insert.input_parameters(); },
+         "(12) QUERY.input_parameters: query is not attached"},
+        {"parameters out before binding", [&] { insert.output_parameters(); },
+         "(12) QUERY.output_parameters: parameters are not bound"},
+        {"long data before binding", [&] { insert.receive_blob_data(); },
+         "(12) QUERY.receive_blob_data: no data is asked for"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(failure_of(c.call), c.failure);
+    }
+
+    insert.attach(db);
+    EXPECT_EQ(insert.query_params(), nullptr) << "made at the first use";
+    insert.input_parameters();
+    EXPECT_EQ(insert.query_params(), &insert.parameters());
+    EXPECT_TRUE(insert.parameters().blob_contains());
+    EXPECT_EQ(failure_of([&] { insert.receive_blob_data(); }), "(12) QUERY.receive_blob_data: no data is asked for")
+        << "nothing ran yet";
+    TARN_SERVER::api().sql_exec_direct(insert.handler(), insert.sql_string());
+    ASSERT_TRUE(insert.status()->need_data());
+    insert.receive_blob_data();
+    EXPECT_EQ(counting.put_lengths, std::vector<SQLLEN>{1300});
+    EXPECT_EQ(shell("select a, length(g) from P"), "4|1300");
+    insert.output_parameters();
+    EXPECT_EQ(insert.parameters().to_integer_no(1), 4) << "input parameters are not read back";
+}
+
+// Queries order by their statement handles first, by their texts where the handles are equal.
+TEST_F(QueryOnSqlite, QueriesOrderByHandleThenText) {
+    QUERY a("select 1");
+    QUERY b("select 2");
+    EXPECT_TRUE(a < b);
+    EXPECT_FALSE(b < a);
+    EXPECT_FALSE(a < a);
+    a.attach(db);
+    EXPECT_TRUE(b < a) << "no handle comes first";
+    EXPECT_FALSE(a < b);
+    b.attach(db);
+    EXPECT_NE(a < b, b < a);
 }
 
 TEST_F(QueryOnSqlite, EmptyStringParameterIsSentAsNull) {

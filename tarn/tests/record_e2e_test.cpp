@@ -1,6 +1,7 @@
 #include "failure_text.h"
 #include "fixed_type_catalog.h"
 #include "sqlite_session.h"
+#include "driver_scenarios.h"
 
 #include "fields/database_type_catalog.h"
 #include "fields/fields.h"
@@ -9,6 +10,7 @@
 #include "tables/db_table.h"
 #include "tables/tables.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,9 +96,85 @@ TEST_F(RecordOnSqlite, FieldsOfEveryTableComeInTheCatalogsOrder) {
     FIELDS all(db, std::make_shared<DatabaseTypeCatalog>(db));
     all.from_tables(db.tables());
     EXPECT_EQ(all.sql_names_array(), (Names{"a", "b", "c"}));
+    const std::shared_ptr<DB_TABLE> t2 = db.tables().find_table(std::nullopt, std::nullopt, "t2");
+    EXPECT_EQ(t2->fields().table(), t2.get());
+    EXPECT_EQ(all.table(), nullptr) << "the columns of several tables";
     EXPECT_EQ(&all.field_no(3), &db.tables().find_table(std::nullopt, std::nullopt, "t2")->fields().field_no(1));
     all.refresh();
     EXPECT_EQ(all.count(), 3) << "the merged list is not read again";
+}
+
+// The steps of a cursor, taken by a caller: each needs the record set's statement with its rows
+// opened by a cursor, and each fetch its own mode.
+TEST_F(RecordOnSqlite, CallersWalkTheRowsWithTheCursorsStepsInSequenceOnly) {
+    create_t2(db);
+    QUERY select("select a, b from T2 order by a");
+    select.attach(db);
+    QUERY other("select 1");
+    RECORDSET rows;
+    rows.attach(db, select);
+    RECORDSET elsewhere;
+    RS_CURSOR by_hand(rows);
+    RS_CURSOR foreign(elsewhere);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        const char* failure;
+    } refused[] = {
+        {"binding before a cursor", [&] { rows.bind_columns(select); }, "(12) RECORDSET.bind_columns: recordset is not open"},
+        {"loading before a cursor", [&] { rows.load_record(select); }, "(12) RECORDSET.load_record: recordset is not open"},
+        {"fetching before a cursor", [&] { rows.fetch_record(); }, "(12) RECORDSET.fetch_record: recordset is not open"},
+        {"fetching up to a row before a cursor", [&] { rows.fetch_record_no(2); },
+         "(12) RECORDSET.fetch_record_no: recordset is not open"},
+        {"binding another query", [&] { rows.bind_columns(other); },
+         "(12) RECORDSET.bind_columns: query is not attached to this recordset"},
+        {"loading another query", [&] { rows.load_record(other); },
+         "(12) RECORDSET.load_record: query is not attached to this recordset"},
+        {"options of another query", [&] { rows.set_proper_query_options(other); },
+         "(12) RECORDSET.set_proper_query_options: query is not attached to this recordset"},
+        {"a cursor made by hand before the rows are open", [&] { by_hand.first(); },
+         "(12) RECORDSET.locate_cursor: recordset is not open"},
+        {"another record set's cursor", [&] { rows.locate_cursor(foreign, 1); },
+         "(12) RECORDSET.locate_cursor: cursor is not of this recordset"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(failure_of(c.call), c.failure);
+    }
+
+    // Two-way: rows are fetched into the track, never past it.
+    {
+        const std::unique_ptr<RS_CURSOR> c = rows.cursor();
+        EXPECT_EQ(rows.track()->record().get(), rows.record());
+        EXPECT_EQ(failure_of([&] { rows.fetch_record(); }), "(7) RECORDSET.fetch_record: not supported");
+        rows.fetch_record_no(2);
+        EXPECT_EQ(rows.track()->count(), 2);
+        EXPECT_FALSE(rows.track()->is_reached());
+        rows.fetch_record_no(-1);
+        EXPECT_TRUE(rows.track()->is_reached());
+        EXPECT_EQ(rows.track()->item(3)->to_string("b"), "z");
+        rows.locate_cursor(*c, 2);
+        EXPECT_EQ(rows.field(*c, "a").to_integer(), 2);
+    }
+
+    // Forward-only: each fetch loads the next row into the current one; loading again reads the
+    // same buffers.
+    rows.refresh();
+    EXPECT_EQ(failure_of([&] { rows.fetch_record(); }), "(12) RECORDSET.fetch_record: recordset is not open")
+        << "a refreshed record set has no open rows";
+    rows.open_forward_only(db, select);
+    const std::unique_ptr<RS_CURSOR> c = rows.cursor();
+    EXPECT_EQ(failure_of([&] { rows.fetch_record_no(2); }), "(7) RECORDSET.fetch_record_no: not supported");
+    EXPECT_EQ(rows.record()->to_integer("a"), 1);
+    EXPECT_TRUE(rows.fetch_record());
+    EXPECT_EQ(rows.record()->to_string("b"), "y");
+    rows.record()->put_string(std::string("changed"), "b");
+    rows.load_record(select);
+    EXPECT_EQ(rows.record()->to_string("b"), "y");
+    rows.bind_columns(select);
+    EXPECT_TRUE(rows.fetch_record());
+    EXPECT_EQ(rows.record()->to_integer("a"), 3);
+    EXPECT_FALSE(rows.fetch_record());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::string failure_of(auto action) {
     return "";
 }
 
-bool balanced(const SLOT_TREE& tree, int count) {
+bool balanced(const ORDER_& tree, int count) {
     return tree.keeps_red_black_rules() && tree.height() <= 2 * std::log2(count + 1);
 }
 
@@ -140,6 +140,42 @@ TEST(SortedTable, MatchesAMultimapUnderRandomPutsAndRemovals) {
     }
 }
 
+// The tree's links show its shape; an entry of an equal key hangs in the key's chain and is no
+// tree node.
+TEST(SortedTable, TheTreeShowsItsNodesAndChains) {
+    SORTED_TABLE_<char, int> table;
+    for (const auto& [item, key] : std::vector<std::pair<char, int>>{{'e', 5}, {'c', 3}, {'h', 8}, {'a', 1}, {'d', 3}}) {
+        table.put(item, key);
+    }
+    const ORDER_& tree = table.tree();
+    const int three = table.find_first(3);
+    const int chained = table.find_next(3, three);
+    EXPECT_EQ(table.get_key(chained), 3);
+    EXPECT_EQ(tree.chain_count(), 1);
+    EXPECT_TRUE(tree.internal_node(chained));
+    EXPECT_FALSE(tree.internal_node(three));
+    EXPECT_EQ(tree.get_parent(chained), 0);
+    EXPECT_EQ(failure_of([&] { tree.tree_forth(chained); }), "unexpected error at ORDER_.tree_forth");
+    EXPECT_EQ(failure_of([&] { tree.tree_back(chained); }), "unexpected error at ORDER_.tree_back");
+    EXPECT_EQ(tree.tree_forth(three), table.find_first(5)) << "the chain is not walked";
+    EXPECT_EQ(tree.tree_back(three), table.find_first(1));
+    EXPECT_EQ(tree.tree_last(), table.find_first(8));
+    EXPECT_EQ(tree.subtree_leaf(true, tree.root()), table.find_first(1));
+    EXPECT_EQ(tree.next_node(false, table.find_first(5)), three);
+    EXPECT_FALSE(tree.color(tree.root()));
+    EXPECT_EQ(tree.get_parent(tree.root()), 0);
+    for (const int key : {1, 3, 5, 8}) {
+        const int node = table.find_first(key);
+        const int parent = tree.get_parent(node);
+        if (parent) {
+            EXPECT_TRUE(tree.left(parent) == node || tree.right(parent) == node) << key;
+        }
+    }
+    table.remove('c', 3);
+    EXPECT_EQ(tree.chain_count(), 0) << "the chained entry took the node's place";
+    EXPECT_FALSE(tree.internal_node(table.find_first(3)));
+}
+
 TEST(NumberedSortedTable, NumbersInPutOrderAndRenumbersAfterRemoval) {
     NUMBERED_SORTED_TABLE<int, std::string> table;
     for (int i = 1; i <= 40; ++i) table.put(i, std::string(1, static_cast<char>('a' + (40 - i) % 26)) + std::to_string(i));
@@ -156,10 +192,13 @@ TEST(NumberedSortedTable, NumbersInPutOrderAndRenumbersAfterRemoval) {
     NUMBERED_SORTED_TABLE<int, std::string> copy;
     copy.merge_in_order(table);
     EXPECT_EQ(copy.key_no(10), table.key_no(10));
+    EXPECT_EQ(table.karray().front(), table.key_no(1));
+    EXPECT_EQ(table.narray().size(), 10u);
     table.wipe_out();
     EXPECT_TRUE(table.empty());
     table.put(1, "c");
     EXPECT_EQ(table.key_no(1), "c");
+    EXPECT_EQ(table.karray(), std::vector<std::string>{"c"});
 }
 
 // The key may be the table's own copy, which the first removal takes away.

@@ -188,6 +188,8 @@ TEST(StringAccumulator, NewPiecesInheritThePreviousTag) {
     EXPECT_EQ(acc.state(2), 2);
     EXPECT_EQ(acc.having_state(2), (Names{"a", "b"}));
     EXPECT_EQ(acc.count_state(3), 1);
+    EXPECT_EQ(acc.strings(), (Names{"a", "b", ""}));
+    EXPECT_EQ(acc.states(), (std::vector<int>{2, 2, 3}));
     acc.reset();
     EXPECT_EQ(acc.current_string(), "a");
     acc.next();

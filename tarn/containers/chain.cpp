@@ -1,6 +1,6 @@
-#include "containers/slot_chain.h"
+#include "containers/chain.h"
 
-void SLOT_CHAIN::put(int slot) {
+void CHAIN_::put(int slot) {
     const auto s = static_cast<std::size_t>(slot);
     next_[s] = 0;
     prev_[s] = last_;
@@ -12,7 +12,7 @@ void SLOT_CHAIN::put(int slot) {
     last_ = slot;
 }
 
-void SLOT_CHAIN::remove(int slot) {
+void CHAIN_::remove(int slot) {
     const auto s = static_cast<std::size_t>(slot);
     const int before = prev_[s];
     const int after = next_[s];
@@ -29,7 +29,7 @@ void SLOT_CHAIN::remove(int slot) {
     next_[s] = prev_[s] = 0;
 }
 
-void SLOT_CHAIN::extend(int n) {
+void CHAIN_::extend(int n) {
     pool_.extend(n);
     next_.resize(static_cast<std::size_t>(capacity() + 1), 0);
     prev_.resize(static_cast<std::size_t>(capacity() + 1), 0);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "containers/slot_pool.h"
+#include "containers/simple_pool.h"
 
 #include <vector>
 
 // The visiting order over numbered slots (from 1) in insertion order, with the stock of free slots.
-class SLOT_CHAIN {
+class CHAIN_ {
 public:
-    explicit SLOT_CHAIN(int capacity) : pool_(0) { extend(capacity); }
+    explicit CHAIN_(int capacity) : pool_(0) { extend(capacity); }
 
     // Empty again, with the given capacity.
-    void reset(int capacity) { *this = SLOT_CHAIN(capacity); }
+    void reset(int capacity) { *this = CHAIN_(capacity); }
     int capacity() const { return pool_.capacity(); }
     // 0 when the stock is empty.
     int get_free() { return pool_.get_free(); }
@@ -23,11 +23,18 @@ public:
     // 0 past the end.
     int forth(int slot) const { return next_[static_cast<std::size_t>(slot)]; }
     int back(int slot) const { return prev_[static_cast<std::size_t>(slot)]; }
+    // The chain as a ring whose wrap the sign marks: after the last slot comes the first one
+    // negated, before the first slot the last one negated.
+    int next(int slot) const { return forth(slot) ? forth(slot) : -first_; }
+    int prev(int slot) const { return back(slot) ? back(slot) : -last_; }
+    // The last slot, where the next one joins; 0 while empty.
+    int entrance() const { return last_; }
+    const SIMPLE_POOL_& pool() const { return pool_; }
     // Adds n free slots.
     void extend(int n);
 
 private:
-    SLOT_POOL pool_;
+    SIMPLE_POOL_ pool_;
     std::vector<int> next_{0};
     std::vector<int> prev_{0};
     int first_ = 0;

@@ -1,13 +1,12 @@
-#include "containers/slot_pool.h"
+#include "containers/simple_pool.h"
 
-int SLOT_POOL::get_free() {
-    if (stock_.empty()) return 0;
-    const int slot = stock_.back();
-    stock_.pop_back();
-    return slot;
+int SIMPLE_POOL_::get_free() {
+    free_ = first_free();
+    if (free_) stock_.pop_back();
+    return free_;
 }
 
-void SLOT_POOL::extend(int n) {
+void SIMPLE_POOL_::extend(int n) {
     // Lower numbers go in first, so the highest new slot is handed out first.
     std::vector<int> fresh;
     for (int slot = capacity_ + 1; slot <= capacity_ + n; ++slot) fresh.push_back(slot);
