@@ -360,4 +360,25 @@ TEST_F(Dbsnap, AFailedSaveIsToldInABoxAndInTheExitStatus) {
     EXPECT_FALSE(exists("no"));
 }
 
+// A box once came after connecting, in about one run of a dozen, when an earlier run had
+// created and dropped a table; it was never seen again. The runs repeat that sequence often
+// enough to catch it at such a rate.
+TEST_F(Dbsnap, ConnectingAfterARunThatCreatedAndDroppedATableShowsNoBox) {
+    folder.write("churn.sql", "create table W (k integer primary key autoincrement);\ncreate index WX on W(k);\n"
+                              "insert into W (k) values (1);\ndrop table W;\n");
+    const std::string churn = std::string(connect) +
+                              "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+                              "choose_file \"T/churn.sql\"\nclick \"Execute\"\nclick \"Close\"\nclick \"Cancel\"\n"
+                              "pick_menu \"File/Exit\"\n";
+    const std::string look = std::string(connect) + "pick #100 \"T\"\npick_menu \"File/Exit\"\n";
+    for (int round = 1; round <= 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const std::string* script : {&churn, &look}) {
+            const ScriptedRun done = run(*script);
+            ASSERT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
+            ASSERT_THAT(done.boxes, IsEmpty());
+        }
+    }
+}
+
 }  // namespace
