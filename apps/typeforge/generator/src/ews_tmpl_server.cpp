@@ -2,7 +2,6 @@
 
 #include "typeforge_messages/message_server.h"
 
-#include "files/safe_file_writer.h"
 #include "messages/file_failure_parameters.h"
 #include "files/text_lines.h"
 
@@ -70,14 +69,33 @@ std::optional<std::string> EWS_TMPL_SERVER::get_line(const std::string& name, co
 bool EWS_TMPL_SERVER::write(const std::string& name, const TemplateVariables& variables, const std::string& path) {
     auto lines = get_text(name, variables);
     if (!lines) return false;
-    return write_file(path, crlf_text(*lines));
+    return fill_file(path, [&lines](files::SafeFileWriter& file) { write_tmpl(file, *lines); });
 }
 
 bool EWS_TMPL_SERVER::write_file(const std::string& path, const std::string& text) {
+    return fill_file(path, [&text](files::SafeFileWriter& file) { file.write(text.data(), text.size()); });
+}
+
+std::unique_ptr<files::SafeFileWriter> EWS_TMPL_SERVER::get_file(const std::string& path) {
     try {
-        files::SafeFileWriter file(path);
-        file.write(text.data(), text.size());
-        file.commit();
+        return std::make_unique<files::SafeFileWriter>(path);
+    } catch (const files::FileFailure& failure) {
+        report_file(path, failure);
+        return nullptr;
+    }
+}
+
+void EWS_TMPL_SERVER::write_tmpl(files::SafeFileWriter& file, const TemplateLines& lines) {
+    const std::string text = crlf_text(lines);
+    file.write(text.data(), text.size());
+}
+
+bool EWS_TMPL_SERVER::fill_file(const std::string& path, const std::function<void(files::SafeFileWriter&)>& fill) {
+    auto file = get_file(path);
+    if (!file) return false;
+    try {
+        fill(*file);
+        file->commit();
         return true;
     } catch (const files::FileFailure& failure) {
         report_file(path, failure);
