@@ -192,6 +192,7 @@ void register_pages() {
         .routine("delete_coclass", &COM_DLL_WIS_WIDGET::delete_coclass);
     corerun::define<GENERATING_WIDGET, WISE_WIDGET>("GENERATING_WIDGET")
         .attribute("prj", [](GENERATING_WIDGET& page) { return &page.prj; })
+        .attribute("gen_opt", [](const GENERATING_WIDGET& page) { return page.gen_opt; })
         .attribute("form_name", &GENERATING_WIDGET::form_name);
 }
 
