@@ -49,10 +49,9 @@ HELP_SERVER::HELP_SERVER(EWS_SERVER& server) : server_(server) {}
 
 const std::optional<std::string>& HELP_SERVER::help_dir() {
     if (!help_dir_) {
-        const auto& bin = server_.qn_bin();
-        help_dir_ = bin ? std::optional(EWS_MODEL_SERVER::full_path(EWS_MODEL_SERVER::full_path(*bin, ".."),
-                                                                    "doc/qn/tools/typeforge"))
-                        : std::nullopt;
+        const auto& installation = server_.qn();
+        help_dir_ = installation ? std::optional(EWS_MODEL_SERVER::full_path(*installation, "doc/qn/tools/typeforge"))
+                                 : std::nullopt;
     }
     return *help_dir_;
 }
