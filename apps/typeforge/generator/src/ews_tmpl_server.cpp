@@ -3,6 +3,7 @@
 #include "typeforge_messages/message_server.h"
 
 #include "messages/file_failure_parameters.h"
+#include "files/file_system.h"
 #include "files/text_lines.h"
 
 #include <filesystem>
@@ -104,10 +105,8 @@ bool EWS_TMPL_SERVER::fill_file(const std::string& path, const std::function<voi
 }
 
 void EWS_TMPL_SERVER::make_folder(const std::string& folder) {
-    std::error_code failure;
-    if (std::filesystem::is_directory(folder, failure)) return;
-    std::filesystem::create_directories(folder, failure);
-    if (failure) unmade_folders_.insert_or_assign(absolute_path(folder).string(), failure);
+    if (const std::error_code failure = files::FileSystem::instance().make_folders(folder))
+        unmade_folders_.insert_or_assign(absolute_path(folder).string(), failure);
 }
 
 void EWS_TMPL_SERVER::report_file(const std::string& path, const files::FileFailure& failure) {

@@ -15,9 +15,7 @@
 #include <formhost/displayable.h>
 #include <formhost/vl_windows_system.h>
 
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 namespace {
 
@@ -38,8 +36,7 @@ EWS_SERVER::~EWS_SERVER() = default;
 
 bool EWS_SERVER::has_templates() {
     const std::string& folder = tmpl().templ_dir();
-    std::error_code failed;
-    if (std::filesystem::is_directory(folder, failed)) return true;
+    if (fs().is_folder(folder)) return true;
     DISPLAYABLE::sys().message_error(caption, "The wizard's templates are not found: there is no folder '" + folder +
                                                   "'. Set QN_BIN to the bin folder of the tool set.");
     set_exit_status(1);

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -79,8 +78,7 @@ std::optional<std::string> HELP_SERVER::get_html_viewer() const {
 
 void HELP_SERVER::run_help(const std::string& name) {
     const std::string file = help_file(name);
-    std::error_code failure;
-    if (!help_dir() || !std::filesystem::is_regular_file(file, failure)) {
+    if (!help_dir() || !EWS_SERVER::fs().is_file(file)) {
         server_.messages().pm().error(MESSAGE_CODE::cannot_open_file, {file});
         return;
     }
