@@ -44,5 +44,9 @@ void DOCPAGES::generate_html() {
     if (!is_selected()) return;
     const std::string name = is_view_project() ? selected_project->name() : selected_library->name();
     const auto command_line = pagesmith_command_line(QN_ENVIRONMENT().env_item("QN_Bin"), name, index_kind == 2);
-    if (command_line) start_(*command_line);
+    if (command_line) start_program(*command_line);
+}
+
+void DOCPAGES::start_program(const std::string& command_line) {
+    start_(command_line);
 }

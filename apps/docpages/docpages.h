@@ -38,6 +38,8 @@ public:
     void make();
     // Starts pagesmith on the selection; nothing without a selection.
     void generate_html();
+    // Starts the command line's program and returns at once.
+    void start_program(const std::string& command_line);
 
     // How many runs of pagesmith failed, each told in a box.
     int failed_runs() const { return failed_runs_; }

@@ -192,6 +192,7 @@ void register_pages() {
         .routine("delete_coclass", &COM_DLL_WIS_WIDGET::delete_coclass);
     corerun::define<GENERATING_WIDGET, WISE_WIDGET>("GENERATING_WIDGET")
         .attribute("prj", [](GENERATING_WIDGET& page) { return &page.prj; })
+        .attribute("gen_opt", [](const GENERATING_WIDGET& page) { return page.gen_opt; })
         .attribute("form_name", &GENERATING_WIDGET::form_name);
 }
 
@@ -234,8 +235,10 @@ void register_dialogs() {
         .attribute("type_name", &EWS_PARAM_WIDGET::type_name)
         .attribute("form_name", &EWS_PARAM_WIDGET::form_name)
         .routine("set_type", &EWS_PARAM_WIDGET::set_type);
-    corerun::define<EWS_COTYPE_WIDGET, EWS_WIDGET>("EWS_COTYPE_WIDGET")
-        .attribute("vt", &EWS_COTYPE_WIDGET::vt)
+    auto cotype_widget = corerun::define<EWS_COTYPE_WIDGET, EWS_WIDGET>("EWS_COTYPE_WIDGET");
+    for (const auto& [feature, vartype] : EWS_COTYPE_WIDGET::vartype_features)
+        cotype_widget.attribute(feature, [vartype](const EWS_COTYPE_WIDGET&) { return vartype; });
+    cotype_widget.attribute("vt", &EWS_COTYPE_WIDGET::vt)
         .attribute("type_name", &EWS_COTYPE_WIDGET::type_name)
         .attribute("is_ptr", &EWS_COTYPE_WIDGET::is_ptr)
         .attribute("is_udt", &EWS_COTYPE_WIDGET::is_udt)

@@ -1,4 +1,6 @@
 #include "host_classes.h"
+#include "generator/text_case.h"
+#include "wizard/cotype_widget.h"
 
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -141,6 +144,19 @@ TEST_F(FormBase, RadioValuesAreDistinctWithinAForm) {
             EXPECT_TRUE(values_by_chain[chain].insert(value).second) << class_name << " " << chain << " " << value;
         }
     }
+}
+
+TEST_F(FormBase, TypeDialogsRadioButtonsOfferTheWidgetsVartypes) {
+    std::map<std::string, std::int32_t> offered;
+    each_widget([&](const std::string& class_name, ItemHandle widget) {
+        if (class_name != "EWS_COTYPE_WIDGET" || vlf_get_item_sign(widget) != radio_sign) return;
+        const PropertySign title[] = {VL_PROPERTIES, VL_COMMON, VL_TITLE, VL_NEXT, VL_LITERAL};
+        const PropertySign value[] = {VL_PROPERTIES, VL_RADIO, VL_VALUE, VL_NEXT, VL_LITERAL};
+        offered[vlf_get_prop_str(vlf_get_sub_prop(widget, title, 5))] = vlf_get_prop_int(vlf_get_sub_prop(widget, value, 5));
+    });
+    std::map<std::string, std::int32_t> features;
+    for (const auto& [feature, vartype] : EWS_COTYPE_WIDGET::vartype_features) features[upper_ascii(feature)] = vartype;
+    EXPECT_EQ(offered, features);
 }
 
 TEST_F(FormBase, CaptionsAndLabelsAreTheWizardsOwn) {

@@ -168,7 +168,7 @@ TEST_F(PagesTest, NewControlPreselectsNineCategoriesAndAChangedOneItsOwn) {
 }
 
 TEST_F(PagesTest, TypeDialogReplacesItsTypeWithEachVartype) {
-    auto dialog = make_hresult_type_dialog(server);
+    auto dialog = EWS_COTYPE_WIDGET::make_hresult(server);
     EXPECT_EQ(dialog->vt, 25);
     EXPECT_EQ(dialog->type_name(), "XLNK_HRESULT");
     EXPECT_FALSE(dialog->is_ptr());

@@ -2,25 +2,12 @@
 
 #include "files/program_tree.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 std::string folder_of(const std::string& program_path) {
     auto last = program_path.find_last_of("/\\");
     if (last == std::string::npos) return program_path;
     return program_path.substr(0, last == 0 ? 1 : last);
-}
-
-std::string joined(const std::string& folder, const std::string& name) {
-    if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder + name;
-    return folder + "/" + name;
-}
-
-bool file_exists(const std::string& name) {
-    std::error_code failed;
-    return std::filesystem::exists(name, failed);
 }
 
 }  // namespace
@@ -52,8 +39,8 @@ std::optional<std::string> FILE_FINDER::find_proper_file(const std::string& name
 
 std::optional<std::string> FILE_FINDER::proper_file(const std::optional<std::string>& folder,
                                                     const std::string& name, int mode) const {
-    std::string candidate = folder ? joined(*folder, name) : name;
-    if (mode == existing_mode && !file_exists(candidate)) return std::nullopt;
+    std::string candidate = folder ? fs().concat(*folder, name) : name;
+    if (mode == existing_mode && !fs().file_exists(candidate)) return std::nullopt;
     return candidate;
 }
 
@@ -63,4 +50,8 @@ bool FILE_FINDER::is_absolute(const std::string& name) {
 
 const std::string& FILE_FINDER::startup_folder() const {
     return startup_folder_;
+}
+
+const files::FileSystem& FILE_FINDER::fs() {
+    return files::FileSystem::instance();
 }

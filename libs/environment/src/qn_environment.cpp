@@ -2,8 +2,6 @@
 
 #include "files/program_tree.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
@@ -31,18 +29,6 @@ std::optional<std::string> QN_ENVIRONMENT::env_item(const std::string& name) con
     if (auto found = variable(name)) return found;
     if (auto found = value(name)) return found;
     return tree_folder(name);
-}
-
-std::optional<std::string> QN_ENVIRONMENT::variable(const std::string& name) const {
-    std::string text;
-    // A too small buffer answers the size needed, which may grow again before the next call.
-    for (;;) {
-        const auto size = static_cast<DWORD>(text.size());
-        const DWORD copied = GetEnvironmentVariableA(name.c_str(), text.data(), size);
-        if (copied == 0) return std::nullopt;
-        text.resize(copied);
-        if (copied < size) return text;
-    }
 }
 
 std::optional<std::string> QN_ENVIRONMENT::tree_folder(const std::string& name) const {

@@ -75,6 +75,7 @@ TEST(FileFinder, WalksTheListSkippingVoidAndReadingEmptyAsProgramFolder) {
         {"writable takes the first folder unchecked", SearchPaths{std::nullopt, missing, other},
          FILE_FINDER::writable_mode, missing + "/n"},
         {"a folder ending in a separator", SearchPaths{other + "/"}, FILE_FINDER::existing_mode, other + "/n"},
+        {"a backslash ends no folder", SearchPaths{missing + "\\"}, FILE_FINDER::writable_mode, missing + "\\/n"},
         {"no list: the name alone", std::nullopt, FILE_FINDER::writable_mode, "n"},
         {"empty list", SearchPaths{}, FILE_FINDER::writable_mode, std::nullopt},
     };

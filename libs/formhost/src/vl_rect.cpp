@@ -107,7 +107,7 @@ void VL_RECT::normalize() {
     if (top > bottom) std::swap(top, bottom);
 }
 
-void VL_RECT::union_with(const VL_RECT& other) {
+void VL_RECT::union_(const VL_RECT& other) {
     left = std::min(left, other.left);
     top = std::min(top, other.top);
     right = std::max(right, other.right);

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-PROJECT_MESSAGE::PROJECT_MESSAGE(std::string file_name, const GENERATED_MESSAGE_CODES& code)
-    : handler_(std::move(file_name), code) {
-    if (handler_.has_error()) report_handler_error(handler_);
+PROJECT_MESSAGE::PROJECT_MESSAGE(std::string file_name, const GENERATED_MESSAGE_CODES& code) {
+    handler_ = create_handler(std::move(file_name), code);
+}
+
+std::unique_ptr<MESSAGE_HANDLER> PROJECT_MESSAGE::create_handler(std::string file_name,
+                                                                 const GENERATED_MESSAGE_CODES& code) {
+    auto handler = std::make_unique<MESSAGE_HANDLER>(std::move(file_name), code);
+    if (handler->has_error()) report_handler_error(*handler);
+    return handler;
 }
 
 void PROJECT_MESSAGE::message(int id, Parameters parameters) {
-    add(std::make_unique<MESSAGE>(id, std::move(parameters), handler_));
+    add(std::make_unique<MESSAGE>(id, std::move(parameters), *handler_));
 }
 
 void PROJECT_MESSAGE::add(std::unique_ptr<MESSAGE> m) {
@@ -106,7 +112,7 @@ int PROJECT_MESSAGE::errors_count() const {
 }
 
 const MESSAGE_HANDLER& PROJECT_MESSAGE::handler() const {
-    return handler_;
+    return *handler_;
 }
 
 const std::set<int>& PROJECT_MESSAGE::disabled_messages() const {

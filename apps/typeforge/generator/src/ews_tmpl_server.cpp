@@ -2,8 +2,8 @@
 
 #include "typeforge_messages/message_server.h"
 
-#include "files/safe_file_writer.h"
 #include "messages/file_failure_parameters.h"
+#include "files/file_system.h"
 #include "files/text_lines.h"
 
 #include <filesystem>
@@ -70,14 +70,33 @@ std::optional<std::string> EWS_TMPL_SERVER::get_line(const std::string& name, co
 bool EWS_TMPL_SERVER::write(const std::string& name, const TemplateVariables& variables, const std::string& path) {
     auto lines = get_text(name, variables);
     if (!lines) return false;
-    return write_file(path, crlf_text(*lines));
+    return fill_file(path, [&lines](files::SafeFileWriter& file) { write_tmpl(file, *lines); });
 }
 
 bool EWS_TMPL_SERVER::write_file(const std::string& path, const std::string& text) {
+    return fill_file(path, [&text](files::SafeFileWriter& file) { file.write(text.data(), text.size()); });
+}
+
+std::unique_ptr<files::SafeFileWriter> EWS_TMPL_SERVER::get_file(const std::string& path) {
     try {
-        files::SafeFileWriter file(path);
-        file.write(text.data(), text.size());
-        file.commit();
+        return std::make_unique<files::SafeFileWriter>(path);
+    } catch (const files::FileFailure& failure) {
+        report_file(path, failure);
+        return nullptr;
+    }
+}
+
+void EWS_TMPL_SERVER::write_tmpl(files::SafeFileWriter& file, const TemplateLines& lines) {
+    const std::string text = crlf_text(lines);
+    file.write(text.data(), text.size());
+}
+
+bool EWS_TMPL_SERVER::fill_file(const std::string& path, const std::function<void(files::SafeFileWriter&)>& fill) {
+    auto file = get_file(path);
+    if (!file) return false;
+    try {
+        fill(*file);
+        file->commit();
         return true;
     } catch (const files::FileFailure& failure) {
         report_file(path, failure);
@@ -86,10 +105,8 @@ bool EWS_TMPL_SERVER::write_file(const std::string& path, const std::string& tex
 }
 
 void EWS_TMPL_SERVER::make_folder(const std::string& folder) {
-    std::error_code failure;
-    if (std::filesystem::is_directory(folder, failure)) return;
-    std::filesystem::create_directories(folder, failure);
-    if (failure) unmade_folders_.insert_or_assign(absolute_path(folder).string(), failure);
+    if (const std::error_code failure = files::FileSystem::instance().make_folders(folder))
+        unmade_folders_.insert_or_assign(absolute_path(folder).string(), failure);
 }
 
 void EWS_TMPL_SERVER::report_file(const std::string& path, const files::FileFailure& failure) {

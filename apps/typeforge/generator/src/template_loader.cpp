@@ -1,11 +1,10 @@
 #include "generator/template_loader.h"
 
-#include "environment/qn_environment.h"
 #include "generator/text_case.h"
 
 #include "files/text_lines.h"
 
-#include <fstream>
+#include <algorithm>
 #include <utility>
 
 void TEMPLATE_LOADER::set_template_folder(std::optional<std::string> folder) {
@@ -18,30 +17,40 @@ void TEMPLATE_LOADER::set_template_name(std::string name) {
 
 void TEMPLATE_LOADER::set_variable(std::string name, std::optional<std::string> value) {
     name = upper_ascii(name);
-    if (value) {
-        variables_[name] = std::move(*value);
-    } else {
-        variables_.erase(name);
+    const std::size_t position = var_position(name);
+    const auto at = [position](auto& list) { return list.begin() + static_cast<std::ptrdiff_t>(position); };
+    if (has_var_at(position, name)) {
+        if (value) {
+            var_values_[position] = std::move(*value);
+        } else {
+            var_names_.erase(at(var_names_));
+            var_values_.erase(at(var_values_));
+        }
+    } else if (value) {
+        var_names_.insert(at(var_names_), std::move(name));
+        var_values_.insert(at(var_values_), std::move(*value));
     }
 }
 
 void TEMPLATE_LOADER::reset_variables() {
-    variables_.clear();
+    var_names_.clear();
+    var_values_.clear();
 }
 
 std::string TEMPLATE_LOADER::template_path() const {
-    if (!template_folder_ || template_folder_->empty()) return template_name_;
-    if (template_folder_->back() == '/') return *template_folder_ + template_name_;
-    return *template_folder_ + "/" + template_name_;
+    return file_sys().concat(template_folder_.value_or(""), template_name_);
+}
+
+std::ifstream TEMPLATE_LOADER::open_file() const {
+    return std::ifstream(template_path(), std::ios::binary);
 }
 
 bool TEMPLATE_LOADER::is_available() const {
-    std::ifstream file(template_path(), std::ios::binary);
-    return file.is_open();
+    return open_file().is_open();
 }
 
 std::optional<TemplateLines> TEMPLATE_LOADER::get_text() {
-    std::ifstream file(template_path(), std::ios::binary);
+    std::ifstream file = open_file();
     if (!file.is_open()) {
         failure_ = "Cannot open template \"" + template_path() + "\"";
         return std::nullopt;
@@ -96,9 +105,9 @@ std::string TEMPLATE_LOADER::process_string(const std::string& line) const {
 
 std::string TEMPLATE_LOADER::get_variable_value(std::string name) const {
     name = upper_ascii(name);
-    if (name.size() > 1 && name.front() == '$') return QN_ENVIRONMENT().variable(name.substr(1)).value_or("");
-    auto found = variables_.find(name);
-    return found == variables_.end() ? std::string() : found->second;
+    if (name.size() > 1 && name.front() == '$') return environment().variable(name.substr(1)).value_or("");
+    const std::size_t position = var_position(name);
+    return has_var_at(position, name) ? var_values_[position] : std::string();
 }
 
 const std::optional<std::string>& TEMPLATE_LOADER::template_folder() const {
@@ -109,6 +118,27 @@ const std::string& TEMPLATE_LOADER::template_name() const {
     return template_name_;
 }
 
-const std::map<std::string, std::string>& TEMPLATE_LOADER::variables() const {
-    return variables_;
+const std::vector<std::string>& TEMPLATE_LOADER::var_names() const {
+    return var_names_;
+}
+
+const std::vector<std::string>& TEMPLATE_LOADER::var_values() const {
+    return var_values_;
+}
+
+const files::FileSystem& TEMPLATE_LOADER::file_sys() {
+    return files::FileSystem::instance();
+}
+
+const QN_ENVIRONMENT_COMMON& TEMPLATE_LOADER::environment() {
+    static const QN_ENVIRONMENT_COMMON process_environment;
+    return process_environment;
+}
+
+std::size_t TEMPLATE_LOADER::var_position(const std::string& name) const {
+    return static_cast<std::size_t>(std::ranges::lower_bound(var_names_, name) - var_names_.begin());
+}
+
+bool TEMPLATE_LOADER::has_var_at(std::size_t position, const std::string& name) const {
+    return position < var_names_.size() && var_names_[position] == name;
 }

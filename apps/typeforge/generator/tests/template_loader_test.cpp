@@ -56,8 +56,19 @@ TEST(TemplateLoader, LaterValueOfANameInAnotherCaseWins) {
     TEMPLATE_LOADER loader;
     loader.set_variable("name", "first");
     loader.set_variable("NAME", "second");
-    ASSERT_EQ(loader.variables().size(), 1u);
-    EXPECT_EQ(loader.variables().at("NAME"), "second");
+    EXPECT_EQ(loader.var_names(), std::vector<std::string>{"NAME"});
+    EXPECT_EQ(loader.var_values(), std::vector<std::string>{"second"});
+}
+
+TEST(TemplateLoader, KeepsNamesSortedWithEachValueAtItsNamesPosition) {
+    TEMPLATE_LOADER loader;
+    for (const char* name : {"m", "B", "z", "a", "x"}) loader.set_variable(name, std::string("v") + name);
+    loader.set_variable("X", std::nullopt);
+    loader.set_variable("absent", std::nullopt);
+    loader.set_variable("b", "new b");
+    EXPECT_EQ(loader.var_names(), (std::vector<std::string>{"A", "B", "M", "Z"}));
+    EXPECT_EQ(loader.var_values(), (std::vector<std::string>{"va", "new b", "vm", "vz"}));
+    EXPECT_EQ(loader.process_string("%a%|%B%|%m%|%Z%|%x%"), "va|new b|vm|vz|");
 }
 
 TEST(TemplateLoader, RefusesAnUnclosedReference) {

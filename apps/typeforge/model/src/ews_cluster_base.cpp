@@ -49,7 +49,7 @@ std::optional<std::string> EWS_CLUSTER_BASE::reg_file_text() const {
     const auto interfaces = get_interfaces();
     if (coclasses.empty() && interfaces.empty()) return std::nullopt;
     std::string text;
-    files::append_crlf_line(text, "REGEDIT4");
+    files::append_crlf_line(text, EWS_MODEL_SERVER::regedit40_str);
     for (const auto& coclass : coclasses) text += coclass->reg_text();
     for (const auto& interface : interfaces) text += interface->reg_text();
     return text;

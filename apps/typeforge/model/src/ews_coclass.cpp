@@ -1,6 +1,5 @@
 #include "model/ews_coclass.h"
 
-#include "model/ews_feature_new.h"
 #include "model/ews_interface_new.h"
 #include "model/ews_model_server.h"
 #include "model/ews_project.h"
@@ -16,7 +15,7 @@ void EWS_COCLASS::make(const std::optional<std::string>& name, ClusterRef cluste
     set_name(name.value_or(unique_coclass_name(prj())));
     clsid_ = prj().server().new_guid();
     set_progid();
-    set_creator(std::make_shared<EWS_FEATURE_NEW>("make", Entities{}, nullptr));
+    set_creator(EWS_MODEL_SERVER::get_new_feature("make", {}, nullptr));
     take_cluster(cluster ? std::move(cluster) : prj().root_cluster());
     add_interface(std::make_shared<EWS_INTERFACE_NEW>(unique_interface_name(prj(), this, std::nullopt),
                                                       EWS_CLASS_NEW::cluster(), prj(), this));

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "model/ews_entity_new.h"
-#include "model/ews_feature_new.h"
-#include "model/ews_type_new.h"
+#include "model/ews_model_server.h"
 #include "model/xlnk_name_server.h"
 
 #include <utility>
@@ -12,8 +10,8 @@
 void EWS_COCLASS_CONTROL::make(const std::optional<std::string>& name, ClusterRef cluster) {
     EWS_COCLASS_CONNECTABLE::make(name, std::move(cluster));
     categories_.clear();
-    const Entities draw_info{std::make_shared<EWS_ENTITY_NEW>("di", std::make_shared<EWS_TYPE_NEW>("XLNK_DRAWINFO"))};
-    add_feature(std::make_shared<EWS_FEATURE_NEW>("OnDraw", draw_info, std::make_shared<EWS_TYPE_NEW>("XLNK_HRESULT")));
+    const Entities draw_info{EWS_MODEL_SERVER::get_new_param("di", EWS_MODEL_SERVER::get_new_type("XLNK_DRAWINFO"))};
+    add_feature(EWS_MODEL_SERVER::get_new_feature("OnDraw", draw_info, EWS_MODEL_SERVER::get_new_type("XLNK_HRESULT")));
 }
 
 CoclassCategory EWS_COCLASS_CONTROL::category() const {

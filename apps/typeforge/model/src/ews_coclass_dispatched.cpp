@@ -5,7 +5,6 @@
 #include "model/ews_feature_new.h"
 #include "model/ews_model_server.h"
 #include "model/ews_project.h"
-#include "model/ews_type_new.h"
 #include "model/xlnk_name_server.h"
 
 #include <utility>
@@ -41,8 +40,8 @@ std::string EWS_COCLASS_DISPATCHED::features_text() const {
     EWS_TMPL_SERVER& tmpl = prj().server().tmpl();
     std::string text = EWS_COCLASS_AGGREGATED::features_text();
     if (!is_tlb_inside_) {
-        const EWS_FEATURE_NEW type_lib_path("type_lib_path", {}, std::make_shared<EWS_TYPE_NEW>("STRING"));
-        text += type_lib_path.text(tmpl).value_or("");
+        const auto type_lib_path = EWS_MODEL_SERVER::get_new_feature("type_lib_path", {}, EWS_MODEL_SERVER::get_new_type("STRING"));
+        text += type_lib_path->text(tmpl).value_or("");
         text += EWS_MODEL_SERVER::vk;
     }
     if (default_interface_) {

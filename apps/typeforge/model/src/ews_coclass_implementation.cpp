@@ -35,6 +35,14 @@ void EWS_COCLASS_IMPLEMENTATION::generate() {}
 
 void EWS_COCLASS_IMPLEMENTATION::on_remove() {}
 
+const std::vector<FeatureRef>& EWS_COCLASS_IMPLEMENTATION::own_features() const {
+    return no_features();
+}
+
+const Classes& EWS_COCLASS_IMPLEMENTATION::direct_ancestors() const {
+    return no_classes();
+}
+
 std::optional<std::string> EWS_COCLASS_IMPLEMENTATION::progid() const {
     return std::nullopt;
 }
@@ -45,6 +53,10 @@ std::optional<GUID> EWS_COCLASS_IMPLEMENTATION::clsid() const {
 
 std::optional<std::string> EWS_COCLASS_IMPLEMENTATION::version() const {
     return std::nullopt;
+}
+
+bool EWS_COCLASS_IMPLEMENTATION::is_aggregated() const {
+    return false;
 }
 
 const SortedInterfaces& EWS_COCLASS_IMPLEMENTATION::interfaces() const {

@@ -1,7 +1,6 @@
 #include "model/ews_interface_new.h"
 
 #include "model/ews_coclass.h"
-#include "model/ews_feature_new.h"
 #include "model/ews_model_server.h"
 #include "model/ews_project.h"
 #include "model/xlnk_name_server.h"
@@ -12,7 +11,7 @@ EWS_INTERFACE_NEW::EWS_INTERFACE_NEW(std::string name, ClusterRef cluster, EWS_P
                                      const EWS_COCLASS* coclass)
     : EWS_CLASS_NEW(prj, std::move(name), cluster ? std::move(cluster) : prj.root_cluster()),
       iid_(prj.server().new_guid()) {
-    set_creator(std::make_shared<EWS_FEATURE_NEW>("make", Entities{}, nullptr));
+    set_creator(EWS_MODEL_SERVER::get_new_feature("make", {}, nullptr));
     const bool dispatched = coclass != nullptr && coclass->is_dispatched();
     implemented_interface_ = std::dynamic_pointer_cast<EWS_INTERFACE_BASE>(prj.get_class(
         dispatched ? XLNK_NAME_SERVER::dispatch_interface_name() : XLNK_NAME_SERVER::unknown_interface_name()));

@@ -1,12 +1,10 @@
 #include "model/ews_model_server.h"
 
 #include "model/ews_cluster_new.h"
+#include "model/xlnk_name_server.h"
 
 #include "generator/text_case.h"
 
-#include "environment/qn_environment.h"
-
-#include <filesystem>
 #include <utility>
 
 EWS_MODEL_SERVER::EWS_MODEL_SERVER(GuidSource guids) : guids_(std::move(guids)) {}
@@ -20,14 +18,33 @@ EWS_TMPL_SERVER& EWS_MODEL_SERVER::tmpl() {
     return *tmpl_;
 }
 
-const std::optional<std::string>& EWS_MODEL_SERVER::qn_bin() {
-    if (!qn_bin_) qn_bin_ = QN_ENVIRONMENT().env_item("QN_BIN");
-    return *qn_bin_;
+const XLNK_NAME_SERVER& EWS_MODEL_SERVER::ns() {
+    static const XLNK_NAME_SERVER names;
+    return names;
 }
 
-const std::optional<std::string>& EWS_MODEL_SERVER::qn_lib() {
-    if (!qn_lib_) qn_lib_ = QN_ENVIRONMENT().env_item("QN_LIB");
-    return *qn_lib_;
+const files::FileSystem& EWS_MODEL_SERVER::fs() {
+    return files::FileSystem::instance();
+}
+
+std::shared_ptr<EWS_TYPE_NEW> EWS_MODEL_SERVER::get_new_type(std::string name) {
+    return std::make_shared<EWS_TYPE_NEW>(std::move(name));
+}
+
+std::shared_ptr<EWS_ENTITY_NEW> EWS_MODEL_SERVER::get_new_param(std::string name, TypeRef type) {
+    return std::make_shared<EWS_ENTITY_NEW>(std::move(name), std::move(type));
+}
+
+std::shared_ptr<EWS_FEATURE_NEW> EWS_MODEL_SERVER::get_new_feature(std::string name, Entities params, TypeRef type) {
+    return std::make_shared<EWS_FEATURE_NEW>(std::move(name), std::move(params), std::move(type));
+}
+
+GTLB_INT_NAME EWS_MODEL_SERVER::get_e_int_name(const std::string& name) {
+    return GTLB_INT_NAME::e_make(name);
+}
+
+GTLB_INT_NAME EWS_MODEL_SERVER::get_co_int_name(const std::string& name) {
+    return GTLB_INT_NAME::co_make(name);
 }
 
 GUID EWS_MODEL_SERVER::new_guid() {
@@ -62,7 +79,7 @@ std::string EWS_MODEL_SERVER::get_comparable_name(std::string_view text) {
 }
 
 std::string EWS_MODEL_SERVER::get_vp_name(const std::string& name) {
-    const std::string& prefix = "XLNK_";
+    const std::string& prefix = ns().xlnk_prefix();
     if (name.size() > prefix.size() && name.starts_with(prefix)) return name.substr(prefix.size());
     return name;
 }
@@ -73,18 +90,15 @@ std::string EWS_MODEL_SERVER::coclass_name(const std::string& name) {
 }
 
 std::string EWS_MODEL_SERVER::full_path(const std::optional<std::string>& folder, const std::string& name) {
-    if (!folder || folder->empty()) return name;
-    if (folder->back() == '/') return *folder + name;
-    return *folder + "/" + name;
+    return fs().concat(folder.value_or(""), name);
+}
+
+std::optional<std::string> EWS_MODEL_SERVER::fs_absolute_path(const std::string& path) {
+    return fs().absolute_path(path);
 }
 
 std::string EWS_MODEL_SERVER::absolute_path(const std::string& path) {
-    std::error_code failure;
-    const auto absolute = std::filesystem::absolute(path, failure);
-    if (failure) return path;
-    std::string text = absolute.lexically_normal().string();
-    if (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
+    return fs_absolute_path(path).value_or(path);
 }
 
 bool EWS_MODEL_SERVER::is_identifier(std::string_view name) {

@@ -264,7 +264,7 @@ std::string EWS_PROJECT::generating_info() const {
     return text;
 }
 
-int EWS_PROJECT::generate() {
+int EWS_PROJECT::generate([[maybe_unused]] int gen_opt) {
     MESSAGE_SERVER& messages = server_.messages();
     const int before = messages.errors_count();
     if (names_are_valid()) {

@@ -1,13 +1,13 @@
 #include "model/ews_root_class.h"
 
-#include "model/ews_feature_new.h"
+#include "model/ews_model_server.h"
 #include "model/ews_project.h"
 #include "model/ews_model_server.h"
 
 #include <memory>
 
 EWS_ROOT_CLASS::EWS_ROOT_CLASS(EWS_PROJECT& prj) : EWS_CLASS_NEW(prj, "MAIN", prj.root_cluster()) {
-    set_creator(std::make_shared<EWS_FEATURE_NEW>("make", Entities{}, nullptr));
+    set_creator(EWS_MODEL_SERVER::get_new_feature("make", {}, nullptr));
 }
 
 bool EWS_ROOT_CLASS::is_valid() const {

@@ -36,13 +36,20 @@ void EWS_XLNK_INTERFACE::generate() {}
 
 void EWS_XLNK_INTERFACE::on_remove() {}
 
+const std::vector<FeatureRef>& EWS_XLNK_INTERFACE::own_features() const {
+    return no_features();
+}
+
+const Classes& EWS_XLNK_INTERFACE::direct_ancestors() const {
+    return no_classes();
+}
+
 GUID EWS_XLNK_INTERFACE::iid() const {
     return GUID{};
 }
 
 const std::vector<FeatureRef>& EWS_XLNK_INTERFACE::methods() const {
-    static const std::vector<FeatureRef> none;
-    return none;
+    return no_features();
 }
 
 InterfaceRef EWS_XLNK_INTERFACE::implemented_interface() const {

@@ -10,8 +10,8 @@ EWS_COTYPE_WIDGET::EWS_COTYPE_WIDGET(EWS_SERVER& server, std::int32_t vartype) :
     set_vartype();
 }
 
-std::unique_ptr<EWS_COTYPE_WIDGET> make_hresult_type_dialog(EWS_SERVER& server) {
-    return std::make_unique<EWS_COTYPE_WIDGET>(server, EWS_COTYPE_BASE::VT_HRESULT);
+std::unique_ptr<EWS_COTYPE_WIDGET> EWS_COTYPE_WIDGET::make_hresult(EWS_SERVER& server) {
+    return std::make_unique<EWS_COTYPE_WIDGET>(server, vt_hresult);
 }
 
 void EWS_COTYPE_WIDGET::help() {
@@ -46,7 +46,7 @@ std::string EWS_COTYPE_WIDGET::ref_type_out() const {
 
 void EWS_COTYPE_WIDGET::set_ref_type() {
     if (!is_ptr()) return;
-    auto dialog = make_hresult_type_dialog(srv());
+    auto dialog = make_hresult(srv());
     if (dialog->shown(1)) type = std::make_shared<EWS_PTR_COTYPE>(dialog->type);
 }
 

@@ -15,25 +15,15 @@
 #include <formhost/displayable.h>
 #include <formhost/vl_windows_system.h>
 
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 namespace {
 
 InterfaceNames name_set(const std::vector<std::string>& names) {
     InterfaceNames set;
     set.max_load_factor(0.7f);
-    for (const auto& name : names) set.insert(GTLB_INT_NAME::co_make(name));
+    for (const auto& name : names) set.insert(EWS_MODEL_SERVER::get_co_int_name(name));
     return set;
-}
-
-std::optional<std::vector<std::string>> read_names(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return std::nullopt;
-    std::vector<std::string> names;
-    for (std::string line; files::read_line(file, line);) names.push_back(line);
-    return names;
 }
 
 }  // namespace
@@ -46,8 +36,7 @@ EWS_SERVER::~EWS_SERVER() = default;
 
 bool EWS_SERVER::has_templates() {
     const std::string& folder = tmpl().templ_dir();
-    std::error_code failed;
-    if (std::filesystem::is_directory(folder, failed)) return true;
+    if (fs().is_folder(folder)) return true;
     DISPLAYABLE::sys().message_error(caption, "The wizard's templates are not found: there is no folder '" + folder +
                                                   "'. Set QN_BIN to the bin folder of the tool set.");
     set_exit_status(1);
@@ -70,20 +59,23 @@ void EWS_SERVER::set_exit_status(int status) {
     exit_status_ = status;
 }
 
-std::optional<std::string> EWS_SERVER::int_file_path() {
-    if (!qn_lib()) return std::nullopt;
-    return full_path(qn_lib(), "platform/win32/com/xlnk/interfaces.lst");
+std::unique_ptr<std::ifstream> EWS_SERVER::get_int_file() {
+    const auto path = qn_lib() ? std::optional(full_path(qn_lib(), "platform/win32/com/xlnk/interfaces.lst")) : std::nullopt;
+    auto file = path ? std::make_unique<std::ifstream>(*path, std::ios::binary) : nullptr;
+    if (file && file->is_open()) return file;
+    messages().pm().error(MESSAGE_CODE::cannot_open_file, {path ? Parameter(*path) : Parameter()});
+    return nullptr;
 }
 
 const InterfaceNames& EWS_SERVER::co_interface_names() {
     if (co_interface_names_) return *co_interface_names_;
-    const auto path = int_file_path();
-    auto names = path ? read_names(*path) : std::nullopt;
-    if (!names) {
-        messages().pm().error(MESSAGE_CODE::cannot_open_file, {path ? Parameter(*path) : Parameter()});
+    std::vector<std::string> names;
+    if (auto file = get_int_file()) {
+        for (std::string line; files::read_line(*file, line);) names.push_back(line);
+    } else {
         names = builtin_interface_names();
     }
-    co_interface_names_ = name_set(*names);
+    co_interface_names_ = name_set(names);
     return *co_interface_names_;
 }
 
@@ -113,7 +105,7 @@ std::shared_ptr<EWS_EXISTING_CLUSTER> EWS_SERVER::tarn_cluster() {
 
 InterfaceRef EWS_SERVER::xlnk_interface(const std::string& name) {
     const auto& names = co_interface_names();
-    auto found = names.find(GTLB_INT_NAME::e_make(name));
+    auto found = names.find(get_e_int_name(name));
     if (found == names.end()) return nullptr;
     return std::make_shared<EWS_XLNK_INTERFACE>(*found, xlnk_cluster());
 }
@@ -152,7 +144,7 @@ const std::vector<std::shared_ptr<EWS_COCLASS_IMPLEMENTATION>>& EWS_SERVER::co_c
 }
 
 std::string EWS_SERVER::a2s(const Parameters& items) {
-    if (items.empty()) return "Void";
+    if (items.empty()) return std::string(str_void);
     std::string text;
     for (const auto& item : items) text += item.out();
     return text;

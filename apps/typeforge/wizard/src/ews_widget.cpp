@@ -5,11 +5,8 @@
 
 #include <formhost/vl_windows_system.h>
 
-#include <filesystem>
-
 std::optional<std::string> EWS_WIDGET::browse_folder() {
-    std::error_code failure;
-    const std::string current = std::filesystem::current_path(failure).string();
+    const std::string current = EWS_SERVER::fs().current_folder();
     return sys().get_browse_folder_name(reinterpret_cast<HWND>(static_cast<std::intptr_t>(sys_id)), "Select Directory",
                                         current, VL_WINDOWS_SYSTEM::bif_const().bif_returnonlyfsdirs);
 }

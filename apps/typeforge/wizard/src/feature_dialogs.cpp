@@ -18,7 +18,7 @@ std::string name_of(const TypeRef& type) {
 
 // The type chosen in a new type dialog, or null when it was cancelled.
 std::shared_ptr<EWS_COTYPE_BASE> chosen_type(EWS_SERVER& server) {
-    auto dialog = make_hresult_type_dialog(server);
+    auto dialog = EWS_COTYPE_WIDGET::make_hresult(server);
     return dialog->shown(1) ? dialog->type : nullptr;
 }
 

@@ -25,7 +25,7 @@ GENERATING_WIDGET::GENERATING_WIDGET(EWS_SERVER& server, EWS_PROJECT& project, W
 void GENERATING_WIDGET::next() {
     MESSAGE_SERVER& messages = srv().messages();
     const std::set<const MESSAGE*> earlier = listed(messages);
-    const int errors = prj.generate();
+    const int errors = prj.generate(gen_opt);
     accept();
     if (errors == 0) {
         sys().message_info(EWS_SERVER::caption, "The project temlate was successfuly generated.");

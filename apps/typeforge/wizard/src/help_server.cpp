@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -49,10 +48,9 @@ HELP_SERVER::HELP_SERVER(EWS_SERVER& server) : server_(server) {}
 
 const std::optional<std::string>& HELP_SERVER::help_dir() {
     if (!help_dir_) {
-        const auto& bin = server_.qn_bin();
-        help_dir_ = bin ? std::optional(EWS_MODEL_SERVER::full_path(EWS_MODEL_SERVER::full_path(*bin, ".."),
-                                                                    "doc/qn/tools/typeforge"))
-                        : std::nullopt;
+        const auto& installation = server_.qn();
+        help_dir_ = installation ? std::optional(EWS_MODEL_SERVER::full_path(*installation, "doc/qn/tools/typeforge"))
+                                 : std::nullopt;
     }
     return *help_dir_;
 }
@@ -80,8 +78,7 @@ std::optional<std::string> HELP_SERVER::get_html_viewer() const {
 
 void HELP_SERVER::run_help(const std::string& name) {
     const std::string file = help_file(name);
-    std::error_code failure;
-    if (!help_dir() || !std::filesystem::is_regular_file(file, failure)) {
+    if (!help_dir() || !EWS_SERVER::fs().is_file(file)) {
         server_.messages().pm().error(MESSAGE_CODE::cannot_open_file, {file});
         return;
     }

@@ -33,6 +33,8 @@ TEST(EwsServerHelpers, TextAndPathRules) {
     EXPECT_EQ(EWS_SERVER::a2s({}), "Void");
     EXPECT_EQ(EWS_SERVER::absolute_path("/a/b/../c/./d/"), "/a/c/d");
     EXPECT_EQ(EWS_SERVER::absolute_path("x/../y"), (std::filesystem::current_path() / "y").string());
+    EXPECT_EQ(EWS_SERVER::fs_absolute_path(""), std::nullopt);
+    EXPECT_EQ(EWS_SERVER::absolute_path(""), "");
 
     const std::vector<std::pair<std::string, bool>> identifiers{
         {"Demo", true}, {"My_Project", true}, {"a1_", true}, {"", false}, {"1a", false},

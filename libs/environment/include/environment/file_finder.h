@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/file_system.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ public:
     // Everything before the last slash or backslash of the program path; the root when that
     // separator comes first; the whole path when there is none.
     const std::string& startup_folder() const;
+
+    // Joins the folders to the names and tells which exist.
+    static const files::FileSystem& fs();
 
 private:
     std::string startup_folder_;

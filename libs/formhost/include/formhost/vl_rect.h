@@ -44,8 +44,8 @@ struct VL_RECT : RECT, VL_WAPI_SERVER {
     void inflate(std::int32_t dx, std::int32_t dy);
     void deflate(std::int32_t dx, std::int32_t dy);
     void normalize();
-    // The smallest rectangle holding both (union is a word of the language).
-    void union_with(const VL_RECT& other);
+    // The smallest rectangle holding both (union is a keyword, hence the underscore).
+    void union_(const VL_RECT& other);
     // All zero when the two do not overlap.
     void intersect(const VL_RECT& other);
     // Into and out of the coordinates of a group whose origin is the point.

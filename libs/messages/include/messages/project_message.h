@@ -59,12 +59,15 @@ public:
 
 protected:
     virtual void print(const std::string& text) = 0;
+    // Reads the message file; a file with an error is reported with report_handler_error.
+    std::unique_ptr<MESSAGE_HANDLER> create_handler(std::string file_name, const GENERATED_MESSAGE_CODES& code);
     void report_handler_error(const MESSAGE_HANDLER& handler);
 
 private:
     std::vector<std::unique_ptr<MESSAGE>> messages_;
     int errors_count_ = 0;
-    MESSAGE_HANDLER handler_;
+    // On the heap, so the warning about its file can refer to it before the list holds it.
+    std::unique_ptr<MESSAGE_HANDLER> handler_;
     std::set<int> disabled_messages_;
     std::set<std::uint8_t> disabled_types_;
     bool echo_on_ = false;

@@ -3,8 +3,11 @@
 #include "generator/template_loader.h"
 
 #include "files/file_failure.h"
+#include "files/safe_file_writer.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -41,6 +44,11 @@ public:
     // Replaces `path` with `text` byte for byte; false, and the old content kept, after a report
     // of the file, or of its folder when that could not be made.
     bool write_file(const std::string& path, const std::string& text);
+    // The new content of `path`, which replaces the file once committed and goes out byte for
+    // byte; null after a report of why it could not be created.
+    std::unique_ptr<files::SafeFileWriter> get_file(const std::string& path);
+    // Every line followed by CR LF.
+    static void write_tmpl(files::SafeFileWriter& file, const TemplateLines& lines);
     // Makes the folder with its missing parents. A folder that cannot be made is reported only
     // when a file cannot be created in it: a later step may make it after all.
     void make_folder(const std::string& folder);
@@ -51,6 +59,8 @@ public:
 private:
     void report_template(const std::string& name, const std::optional<std::string>& failure);
     void report_file(const std::string& path, const files::FileFailure& failure);
+    // Creates the file, fills it and commits it; false after a report.
+    bool fill_file(const std::string& path, const std::function<void(files::SafeFileWriter&)>& fill);
 
     // Folders that could not be made, by absolute path, with the error; cleared once reported.
     std::map<std::string, std::error_code> unmade_folders_;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <map>
+#include "environment/qn_environment_common.h"
+#include "files/file_system.h"
+
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,15 +44,28 @@ public:
 
     // The template name alone without a folder, else joined to the folder.
     std::string template_path() const;
+    // The current template opened for reading, or a stream that is not open.
+    std::ifstream open_file() const;
 
     const std::optional<std::string>& template_folder() const;
     const std::string& template_name() const;
-    const std::map<std::string, std::string>& variables() const;
+    // The variables' names, upper-cased in ascending order, and their values at the same
+    // positions.
+    const std::vector<std::string>& var_names() const;
+    const std::vector<std::string>& var_values() const;
+
+    static const files::FileSystem& file_sys();
+    // The plain process environment, without the registry's settings.
+    static const QN_ENVIRONMENT_COMMON& environment();
 
 private:
+    // Where the upper-cased name stands in var_names, or would stand; lookups are binary searches.
+    std::size_t var_position(const std::string& name) const;
+    bool has_var_at(std::size_t position, const std::string& name) const;
+
     std::optional<std::string> template_folder_;
     std::string template_name_;
-    // Sorted by name, so lookups are binary searches.
-    std::map<std::string, std::string> variables_;
+    std::vector<std::string> var_names_;
+    std::vector<std::string> var_values_;
     std::string failure_;
 };

@@ -21,6 +21,21 @@ public:
     virtual std::optional<std::string> path() const = 0;
     // Takes the classes that depend on this one out of the project.
     virtual void on_remove() = 0;
+    // Sorted by name.
+    virtual const std::vector<FeatureRef>& own_features() const = 0;
+    // In the order added.
+    virtual const std::vector<std::shared_ptr<EWS_CLASS_BASE>>& direct_ancestors() const = 0;
+
+protected:
+    // The answers of a class that has none.
+    static const std::vector<FeatureRef>& no_features() {
+        static const std::vector<FeatureRef> none;
+        return none;
+    }
+    static const std::vector<std::shared_ptr<EWS_CLASS_BASE>>& no_classes() {
+        static const std::vector<std::shared_ptr<EWS_CLASS_BASE>> none;
+        return none;
+    }
 };
 
 using ClassRef = std::shared_ptr<EWS_CLASS_BASE>;

@@ -33,9 +33,9 @@ public:
     void take_cluster(ClusterRef cluster);
 
     // Sorted by name; a name already there is ignored.
-    const std::vector<FeatureRef>& own_features() const;
+    const std::vector<FeatureRef>& own_features() const override;
     void add_feature(FeatureRef feature);
-    const Classes& direct_ancestors() const;
+    const Classes& direct_ancestors() const override;
     void add_direct_ancestor(ClassRef ancestor);
     void change_direct_ancestor(ClassRef ancestor, std::size_t position);
     void delete_direct_ancestor(std::size_t position);

@@ -45,7 +45,7 @@ public:
     // A copy of the coclass's own class that shares its lists and the objects it refers to.
     virtual std::shared_ptr<EWS_COCLASS> shallow_copy() const;
     virtual CoclassCategory category() const;
-    virtual bool is_aggregated() const;
+    bool is_aggregated() const override;
     // Reached through IDispatch: a dispatched coclass or one of its heirs.
     virtual bool is_dispatched() const;
     virtual std::string base_coclass_name() const;

@@ -12,6 +12,7 @@ public:
     virtual std::optional<std::string> progid() const = 0;
     virtual std::optional<GUID> clsid() const = 0;
     virtual std::optional<std::string> version() const = 0;
+    virtual bool is_aggregated() const = 0;
 
     // The ProgID with blanks for dots.
     std::string friendly_name() const;

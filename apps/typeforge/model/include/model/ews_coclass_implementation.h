@@ -21,9 +21,13 @@ public:
     bool is_valid() const override;
     void generate() override;
     void on_remove() override;
+    // Void: the class is never written.
+    const std::vector<FeatureRef>& own_features() const override;
+    const Classes& direct_ancestors() const override;
     std::optional<std::string> progid() const override;
     std::optional<GUID> clsid() const override;
     std::optional<std::string> version() const override;
+    bool is_aggregated() const override;
 
     const SortedInterfaces& interfaces() const;
     // The name without "XLNK_".

@@ -4,8 +4,11 @@
 
 #include <string>
 
-// A parameter of a COM method.
-class EWS_COPARAM_NEW : public EWS_ENTITY_NEW {
+// A parameter of a COM method: its type is a COM type.
+class EWS_COPARAM_BASE : public virtual EWS_ENTITY_BASE {};
+
+// A parameter of a COM method the wizard writes.
+class EWS_COPARAM_NEW : public EWS_COPARAM_BASE, public EWS_ENTITY_NEW {
 public:
     using EWS_ENTITY_NEW::EWS_ENTITY_NEW;
     // Of the type HRESULT.

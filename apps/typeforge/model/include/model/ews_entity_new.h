@@ -4,7 +4,7 @@
 
 #include <string>
 
-class EWS_ENTITY_NEW : public EWS_ENTITY_BASE {
+class EWS_ENTITY_NEW : public virtual EWS_ENTITY_BASE {
 public:
     EWS_ENTITY_NEW(std::string name, TypeRef type);
 

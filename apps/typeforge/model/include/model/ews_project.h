@@ -81,8 +81,9 @@ public:
     std::optional<std::string> get_calback_text() const;
     std::string generating_info() const;
     // Writes every file of the project and answers how many errors were recorded meanwhile.
-    // With a name that is no identifier nothing is written.
-    int generate();
+    // With a name that is no identifier nothing is written. No option is defined, so `gen_opt`
+    // changes nothing.
+    int generate(int gen_opt = 0);
     void generate_esd_d();
     void generate_esd_f();
 

@@ -18,6 +18,9 @@ public:
     bool is_valid() const override;
     void generate() override;
     void on_remove() override;
+    // Void: the class is never written.
+    const std::vector<FeatureRef>& own_features() const override;
+    const Classes& direct_ancestors() const override;
     // Never filled in: library clusters are not registered.
     GUID iid() const override;
     const std::vector<FeatureRef>& methods() const override;

@@ -8,6 +8,7 @@
 
 #include "messages/parameter.h"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,8 +83,9 @@ public:
     int exit_status() const;
     void set_exit_status(int status);
 
-    // The interface list's path; void without QN_LIB.
-    std::optional<std::string> int_file_path();
+    // The interface list below QN_LIB opened for reading; null after message 3, which names
+    // the list, or no file without QN_LIB.
+    std::unique_ptr<std::ifstream> get_int_file();
 
 private:
     std::vector<std::shared_ptr<corerun::Object>> kept_;

@@ -19,6 +19,8 @@ public:
     std::string form_name() const;
 
     EWS_PROJECT& prj;
+    // The generation options handed to the project; no page sets them.
+    int gen_opt = 0;
 
 private:
     WISE_WIDGET* parent_page_;
