@@ -1,5 +1,6 @@
 #pragma once
 
+#include <loomrun/cecil.h>
 #include <loomrun/string_conversions.h>
 
 #include <jni.h>
@@ -76,7 +77,7 @@ struct RuntimeState {
     WNDPROC previous_mdi_client_procedure = nullptr;
     // The window classes of the runtime's module, unregistered when the state ends.
     std::vector<std::u16string> window_classes;
-    jobject dragged_object = nullptr;
+    HostObject dragged_object = nullptr;
     // What loomrun_get_string and loomrun_get_native_string answered, valid until the next call.
     WideText string_value;
     WideText native_string;

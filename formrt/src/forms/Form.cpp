@@ -141,7 +141,7 @@ void CLOOMRUN_Form::MarkInvalid(const char16_t* text, bool beep) {
     PostInvalidNotice(this, text, beep);
 }
 
-void CLOOMRUN_Form::SetHostObject(jobject object) {
+void CLOOMRUN_Form::SetHostObject(HostObject object) {
     HoldHostObject(object);
     ReattachChildren();
 }

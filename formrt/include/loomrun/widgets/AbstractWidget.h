@@ -60,7 +60,7 @@ public:
     virtual void UpdateTitle();
     // True when something showing the object was refreshed.
     virtual bool UpdateForObject(jobject object, bool force);
-    virtual void SetHostObject(jobject object);
+    virtual void SetHostObject(HostObject object);
     // Owned by the widget, valid until the next call; null outside a container.
     virtual const char16_t* GetDescription();
     virtual const char16_t* GetTypeName();
@@ -102,8 +102,8 @@ public:
     virtual int OnDragEnter();
     virtual int OnDragLeave();
     virtual int OnDragOver();
-    virtual jobject GetDragObject();
-    virtual void OnDragBegun(jobject dragged);
+    virtual HostObject GetDragObject();
+    virtual void OnDragBegun(HostObject dragged);
     virtual void OnDragEnd();
 
     // Readers of properties that a binding may override.
@@ -159,7 +159,7 @@ public:
     void set_container(CLOOMRUN_AbstractContainer* container) { container_ = container; }
 
     JNIEnv* host_table() const { return host_table_; }
-    jobject host_object() const { return host_object_; }
+    HostObject host_object() const { return host_object_; }
     ItemHandle widget_item() const { return widget_item_; }
     ItemHandle dynamic_item() const { return dynamic_item_; }
     HWND window() const { return window_; }
@@ -217,10 +217,10 @@ protected:
 private:
     JNIEnv* host_table_;
     CLOOMRUN_AbstractContainer* container_ = nullptr;
-    jobject host_object_ = nullptr;
+    HostObject host_object_ = nullptr;
     ItemHandle widget_item_ = nullptr;
-    ItemHandle title_chain_ = nullptr;
-    ItemHandle resource_title_chain_ = nullptr;
+    BindingChain title_chain_ = nullptr;
+    BindingChain resource_title_chain_ = nullptr;
     // The title chains are looked up once; a resource chain that is dropped stays dropped.
     bool title_chains_read_ = false;
     ItemHandle dynamic_item_ = nullptr;
