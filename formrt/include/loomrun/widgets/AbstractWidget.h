@@ -115,10 +115,13 @@ public:
     // A copy of the bound or the static text; null when neither gives one.
     WideText GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
     int32_t GetDynamicInt(ItemHandle static_item, ItemHandle dynamic_item);
-    // The integer or the text at the path from the widget's own item; the default, or null, when
-    // a step is missing.
+    // The integer, the boolean or the text at the path from the widget's own item; the default,
+    // or null, when a step is missing.
     int32_t GetOwnInt(int32_t default_value, std::initializer_list<PropertySign> path) const;
+    bool GetOwnBoo(bool default_value, std::initializer_list<PropertySign> path) const;
     WideText GetOwnStr(std::initializer_list<PropertySign> path) const;
+    // Whether the integer at the path shares a bit with the mask; false when a step is missing.
+    bool TestOwnFlags(int32_t mask, std::initializer_list<PropertySign> path) const;
     // Whether the path from the widget's own item leads to an item. When it does not, the form
     // base lacks what the widget needs, and the assertion box says so, naming the path up to its
     // first missing step; `names` names the steps, separated by '/'.
