@@ -32,8 +32,8 @@ char type_letter(std::u16string_view signature);
 // The columns of a list or grid view, in the order of the widget's column group 44/116/117.
 class ListViewColumns {
     // Defined ahead of the accessors that deduce their types from it.
-    template <typename Part>
-    auto part(Part ListViewColumn::*member) const {
+    template <typename Field>
+    auto each_column(Field ListViewColumn::*member) const {
         return columns_ | std::views::transform(member);
     }
 
@@ -57,14 +57,14 @@ public:
     int column_count() const { return static_cast<int>(columns_.size()); }
     const ListViewColumn& operator[](int column) const { return columns_[static_cast<std::size_t>(column)]; }
 
-    // One part of every column, in column order, indexed by column.
-    auto column_signatures() const { return part(&ListViewColumn::signature); }
-    auto column_formats() const { return part(&ListViewColumn::format); }
-    auto column_choice_sources() const { return part(&ListViewColumn::choice_source); }
-    auto column_items() const { return part(&ListViewColumn::item); }
-    auto column_widths() const { return part(&ListViewColumn::width); }
-    auto column_alignments() const { return part(&ListViewColumn::alignment); }
-    auto column_fonts() const { return part(&ListViewColumn::font); }
+    // One field of every column, in column order, indexed by column.
+    auto column_signatures() const { return each_column(&ListViewColumn::signature); }
+    auto column_formats() const { return each_column(&ListViewColumn::format); }
+    auto column_choice_sources() const { return each_column(&ListViewColumn::choice_source); }
+    auto column_items() const { return each_column(&ListViewColumn::item); }
+    auto column_widths() const { return each_column(&ListViewColumn::width); }
+    auto column_alignments() const { return each_column(&ListViewColumn::alignment); }
+    auto column_fonts() const { return each_column(&ListViewColumn::font); }
 
 private:
     std::vector<ListViewColumn> columns_;
