@@ -74,13 +74,13 @@ auto guarded(JNIEnv* env, const char* entry, Body body) {
     }
 }
 
-HostValue read_value(JNIEnv* env, jobject object, ItemHandle chain, ValueKind literal_kind) {
+HostValue read_value(JNIEnv* env, jobject object, BindingChain chain, ValueKind literal_kind) {
     if (loomrun_internal_is_literal(chain))
         return loomrun_internal_get_literal_value(env, chain, literal_kind, false).value;
     return cecil_get_eif_field_value(env, object, object, chain, false).value;
 }
 
-void assign(JNIEnv* env, jobject object, ItemHandle chain, HostValue value) {
+void assign(JNIEnv* env, jobject object, BindingChain chain, HostValue value) {
     cecil_set_eif_field_value(env, object, chain, value);
 }
 
@@ -93,31 +93,31 @@ const char16_t* into_native_buffer(JNIEnv* env, jstring string) {
 
 }  // namespace
 
-int32_t loomrun_get_integer(JNIEnv* env, jobject object, ItemHandle chain) {
+int32_t loomrun_get_integer(JNIEnv* env, jobject object, BindingChain chain) {
     return guarded(env, "loomrun_get_integer", [&] {
         return read_value(env, object, chain, VL_KIND_INTEGER).i;
     });
 }
 
-jboolean loomrun_get_boolean(JNIEnv* env, jobject object, ItemHandle chain) {
+jboolean loomrun_get_boolean(JNIEnv* env, jobject object, BindingChain chain) {
     return guarded(env, "loomrun_get_boolean", [&] {
         return read_value(env, object, chain, VL_KIND_BOOLEAN).z;
     });
 }
 
-char loomrun_get_character(JNIEnv* env, jobject object, ItemHandle chain) {
+char loomrun_get_character(JNIEnv* env, jobject object, BindingChain chain) {
     return guarded(env, "loomrun_get_character", [&] {
         return static_cast<char>(read_value(env, object, chain, VL_KIND_CHARACTER).b);
     });
 }
 
-double loomrun_get_double(JNIEnv* env, jobject object, ItemHandle chain) {
+double loomrun_get_double(JNIEnv* env, jobject object, BindingChain chain) {
     return guarded(env, "loomrun_get_double", [&] {
         return read_value(env, object, chain, VL_KIND_DOUBLE).d;
     });
 }
 
-const char16_t* loomrun_get_string(JNIEnv* env, jobject object, ItemHandle chain) {
+const char16_t* loomrun_get_string(JNIEnv* env, jobject object, BindingChain chain) {
     return guarded(env, "loomrun_get_string", [&]() -> const char16_t* {
         WideText& buffer = loomrun_state().string_value;
         buffer.reset();
@@ -131,19 +131,19 @@ const char16_t* loomrun_get_string(JNIEnv* env, jobject object, ItemHandle chain
     });
 }
 
-HostValue loomrun_get_eif_field_value(JNIEnv* env, jobject object, ItemHandle chain) {
+HostValue loomrun_get_eif_field_value(JNIEnv* env, jobject object, BindingChain chain) {
     return guarded(env, "loomrun_get_eif_field_value", [&] {
         return cecil_get_eif_field_value(env, object, object, chain, false);
     }).value;
 }
 
-HostValue loomrun_get_eif_reference_value(JNIEnv* env, jobject object, ItemHandle chain) {
+HostValue loomrun_get_eif_reference_value(JNIEnv* env, jobject object, BindingChain chain) {
     return guarded(env, "loomrun_get_eif_reference_value", [&] {
         return cecil_get_eif_field_value(env, object, object, chain, true);
     }).value;
 }
 
-void loomrun_set_integer(JNIEnv* env, jobject object, ItemHandle chain, int32_t value) {
+void loomrun_set_integer(JNIEnv* env, jobject object, BindingChain chain, int32_t value) {
     guarded(env, "loomrun_set_integer", [&] {
         HostValue host = zero_value();
         host.i = value;
@@ -151,7 +151,7 @@ void loomrun_set_integer(JNIEnv* env, jobject object, ItemHandle chain, int32_t 
     });
 }
 
-void loomrun_set_boolean(JNIEnv* env, jobject object, ItemHandle chain, jboolean value) {
+void loomrun_set_boolean(JNIEnv* env, jobject object, BindingChain chain, jboolean value) {
     guarded(env, "loomrun_set_boolean", [&] {
         HostValue host = zero_value();
         host.z = value;
@@ -159,7 +159,7 @@ void loomrun_set_boolean(JNIEnv* env, jobject object, ItemHandle chain, jboolean
     });
 }
 
-void loomrun_set_character(JNIEnv* env, jobject object, ItemHandle chain, char value) {
+void loomrun_set_character(JNIEnv* env, jobject object, BindingChain chain, char value) {
     guarded(env, "loomrun_set_character", [&] {
         HostValue host = zero_value();
         host.c = static_cast<unsigned char>(value);
@@ -167,7 +167,7 @@ void loomrun_set_character(JNIEnv* env, jobject object, ItemHandle chain, char v
     });
 }
 
-void loomrun_set_double(JNIEnv* env, jobject object, ItemHandle chain, double value) {
+void loomrun_set_double(JNIEnv* env, jobject object, BindingChain chain, double value) {
     guarded(env, "loomrun_set_double", [&] {
         HostValue host = zero_value();
         host.d = value;
@@ -175,7 +175,7 @@ void loomrun_set_double(JNIEnv* env, jobject object, ItemHandle chain, double va
     });
 }
 
-void loomrun_set_string(JNIEnv* env, jobject object, ItemHandle chain, const char16_t* text) {
+void loomrun_set_string(JNIEnv* env, jobject object, BindingChain chain, const char16_t* text) {
     guarded(env, "loomrun_set_string", [&] {
         if (object == nullptr) return;
         if (text == nullptr) fail("Incorrect string value");
@@ -185,16 +185,16 @@ void loomrun_set_string(JNIEnv* env, jobject object, ItemHandle chain, const cha
     });
 }
 
-void loomrun_set_field_value(JNIEnv* env, jobject object, ItemHandle chain, HostValue value) {
+void loomrun_set_field_value(JNIEnv* env, jobject object, BindingChain chain, HostValue value) {
     guarded(env, "loomrun_set_field_value", [&] { assign(env, object, chain, value); });
 }
 
-void loomrun_eif_call_proc(JNIEnv* env, jobject object, ItemHandle chain) {
+void loomrun_eif_call_proc(JNIEnv* env, jobject object, BindingChain chain) {
     guarded(env, "loomrun_eif_call_proc",
             [&] { cecil_eif_call_proc(env, object, object, chain); });
 }
 
-bool loomrun_is_literal(ItemHandle chain) {
+bool loomrun_is_literal(BindingChain chain) {
     try {
         return loomrun_internal_is_literal(chain);
     } catch (CVLException& failure) {
@@ -205,7 +205,7 @@ bool loomrun_is_literal(ItemHandle chain) {
     return false;
 }
 
-HostValue loomrun_get_literal_value(JNIEnv* env, ItemHandle chain, ValueKind expected,
+HostValue loomrun_get_literal_value(JNIEnv* env, BindingChain chain, ValueKind expected,
                                     bool as_host_string) {
     return guarded(env, "loomrun_get_literal_value", [&] {
         return loomrun_internal_get_literal_value(env, chain, expected, as_host_string);

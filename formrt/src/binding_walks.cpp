@@ -317,7 +317,7 @@ WalkResult cecil_eif_routine(JNIEnv* env, jobject object, jobject context, ItemH
     return result;
 }
 
-HostValue cecil_eval_argument(JNIEnv* env, jobject context, ItemHandle chain) {
+HostValue cecil_eval_argument(JNIEnv* env, HostObject context, BindingChain chain) {
     if (loomrun_internal_is_literal(chain))
         return loomrun_internal_get_literal_value(env, chain, 0, true).value;
     return cecil_get_eif_field_value(env, context, context, chain, false).value;

@@ -2,6 +2,6 @@
 
 #include "loomrun/runtime_state.h"
 
-jobject loomrun_dragged_object() { return loomrun_state().dragged_object; }
+HostObject loomrun_dragged_object() { return loomrun_state().dragged_object; }
 
-void loomrun_set_dragged_object(jobject object) { loomrun_state().dragged_object = object; }
+void loomrun_set_dragged_object(HostObject object) { loomrun_state().dragged_object = object; }

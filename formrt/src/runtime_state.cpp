@@ -61,6 +61,7 @@ RuntimeState::~RuntimeState() = default;
 
 void RuntimeState::close() {
     delete_lingering_forms();
+    tree_image_list.reset();
     drag_drop.reset();
     tracer.reset();
     widget_server.reset();

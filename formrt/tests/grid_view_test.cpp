@@ -29,11 +29,11 @@ public:
         return std::make_unique<SeveralRowsGrid>(host_table);
     }
     bool IsMultiSelect(DWORD) override { return true; }
-    std::vector<int32_t> GetSelItems() override {
-        std::vector<int32_t> rows;
+    int32_t GetSelItems() override {
+        multi_selection_.clear();
         for (LRESULT row = -1; (row = SendMessageW(window(), LVM_GETNEXTITEM, row, LVNI_SELECTED)) != -1;)
-            rows.push_back(static_cast<int32_t>(row) + lower_bound_);
-        return rows;
+            multi_selection_.push_back(static_cast<int32_t>(row) + lower_bound_);
+        return static_cast<int32_t>(multi_selection_.size());
     }
 };
 

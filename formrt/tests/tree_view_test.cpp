@@ -1,6 +1,7 @@
 #include "list_fixture.h"
 
 #include "loomrun/link_signs.h"
+#include "loomrun/runtime_state.h"
 #include "loomrun/widgets/control_signs.h"
 #include "loomrun/widgets/widget_signs.h"
 
@@ -179,7 +180,8 @@ TEST_F(TreeViews, OwnSelectionIsWrittenWithoutRebuildingTheTree) {
     close(form);
 }
 
-// Each tree shows its own list: another tree's update leaves it alone.
+// Each tree shows the list its last update made: another tree's update leaves it alone, and a
+// list goes once no tree shows it.
 TEST_F(TreeViews, TwoTreesInTwoFormsKeepTheirPictures) {
     const HDC screen = GetDC(nullptr);
     const HBITMAP picture = CreateCompatibleBitmap(screen, 16, 16);
@@ -201,6 +203,14 @@ TEST_F(TreeViews, TwoTreesInTwoFormsKeepTheirPictures) {
     const HWND window = first->child(0)->window();
     EXPECT_EQ(image(window, node(window, TVGN_ROOT)), 1);
     EXPECT_EQ(image(window, node(window, TVGN_NEXT, node(window, TVGN_ROOT))), 0) << "Veg has no picture";
+
+    const HIMAGELIST second_list = list_of(second);
+    EXPECT_EQ(loomrun_state().tree_image_list.get(), second_list) << "the process's list is the last update's";
+    first->child(0)->UpdateFromHost(nullptr);
+    EXPECT_NE(list_of(first), first_list);
+    EXPECT_EQ(ImageList_GetImageCount(first_list), 0) << "a list that no tree shows is gone";
+    EXPECT_EQ(ImageList_GetImageCount(second_list), 3) << "the other tree's list stays";
+    EXPECT_EQ(ImageList_GetImageCount(list_of(first)), 3);
     close(second);
     close(first);
     DeleteObject(picture);

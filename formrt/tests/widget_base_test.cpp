@@ -151,6 +151,49 @@ TEST_F(WidgetBase, OptionNamesMatchAsSubstringsFollowedByEquals) {
     }
 }
 
+TEST_F(WidgetBase, OwnBooleansAndFlagsAreReadAlongThePathFromTheWidgetItem) {
+    ItemHandle item = add_widget(test_static_sign);
+    set_int(ensure(ensure(item, VL_PROPERTIES), VL_COMMON), VL_STYLE, WS_TABSTOP | WS_BORDER);
+    set_bool(ensure(item, VL_ON_EXCEPTION), VL_HANDLER_ENABLED, true);
+    set_bool(ensure(item, VL_VALUE), VL_TRIM, false);
+    const CLOOMRUN_AbstractWidget* widget = clone(item, test_static_sign);
+
+    struct FlagCase {
+        const char* name;
+        int32_t mask;
+        std::initializer_list<PropertySign> path;
+        bool shared;
+    };
+    const FlagCase flag_cases[] = {
+        {"one bit of the style", WS_BORDER, {VL_PROPERTIES, VL_COMMON, VL_STYLE}, true},
+        {"one bit of two", WS_GROUP | WS_TABSTOP, {VL_PROPERTIES, VL_COMMON, VL_STYLE}, true},
+        {"no bit of the style", WS_GROUP, {VL_PROPERTIES, VL_COMMON, VL_STYLE}, false},
+        {"empty mask", 0, {VL_PROPERTIES, VL_COMMON, VL_STYLE}, false},
+        {"missing step", WS_BORDER, {VL_PROPERTIES, VL_VALUE, VL_STYLE}, false},
+    };
+    for (const FlagCase& c : flag_cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(widget->TestOwnFlags(c.mask, c.path), c.shared);
+    }
+
+    struct BooleanCase {
+        const char* name;
+        bool default_value;
+        std::initializer_list<PropertySign> path;
+        bool value;
+    };
+    const BooleanCase boolean_cases[] = {
+        {"true over a false default", false, {VL_ON_EXCEPTION, VL_HANDLER_ENABLED}, true},
+        {"false over a true default", true, {VL_VALUE, VL_TRIM}, false},
+        {"missing item", true, {VL_VALUE, VL_HANDLER_ENABLED}, true},
+        {"missing step", false, {VL_PROPERTIES, VL_ON_EXCEPTION, VL_HANDLER_ENABLED}, false},
+    };
+    for (const BooleanCase& c : boolean_cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(widget->GetOwnBoo(c.default_value, c.path), c.value);
+    }
+}
+
 TEST_F(WidgetBase, WidgetOutsideContainerHasNoDescription) {
     CLOOMRUN_AbstractWidget* widget = create(add_widget(test_static_sign, "OK"), test_static_sign);
     EXPECT_EQ(widget->GetDescription(), nullptr);

@@ -12,26 +12,26 @@
 
 #include <cstdint>
 
-int32_t loomrun_get_integer(JNIEnv* env, jobject object, ItemHandle chain);
-jboolean loomrun_get_boolean(JNIEnv* env, jobject object, ItemHandle chain);
-char loomrun_get_character(JNIEnv* env, jobject object, ItemHandle chain);
-double loomrun_get_double(JNIEnv* env, jobject object, ItemHandle chain);
+int32_t loomrun_get_integer(JNIEnv* env, jobject object, BindingChain chain);
+jboolean loomrun_get_boolean(JNIEnv* env, jobject object, BindingChain chain);
+char loomrun_get_character(JNIEnv* env, jobject object, BindingChain chain);
+double loomrun_get_double(JNIEnv* env, jobject object, BindingChain chain);
 // The text lives in a buffer of its own, valid until the next loomrun_get_string.
-const char16_t* loomrun_get_string(JNIEnv* env, jobject object, ItemHandle chain);
-HostValue loomrun_get_eif_field_value(JNIEnv* env, jobject object, ItemHandle chain);
+const char16_t* loomrun_get_string(JNIEnv* env, jobject object, BindingChain chain);
+HostValue loomrun_get_eif_field_value(JNIEnv* env, jobject object, BindingChain chain);
 // 0 for a Java link of a basic type.
-HostValue loomrun_get_eif_reference_value(JNIEnv* env, jobject object, ItemHandle chain);
+HostValue loomrun_get_eif_reference_value(JNIEnv* env, jobject object, BindingChain chain);
 
-void loomrun_set_integer(JNIEnv* env, jobject object, ItemHandle chain, int32_t value);
-void loomrun_set_boolean(JNIEnv* env, jobject object, ItemHandle chain, jboolean value);
-void loomrun_set_character(JNIEnv* env, jobject object, ItemHandle chain, char value);
-void loomrun_set_double(JNIEnv* env, jobject object, ItemHandle chain, double value);
-void loomrun_set_string(JNIEnv* env, jobject object, ItemHandle chain, const char16_t* text);
-void loomrun_set_field_value(JNIEnv* env, jobject object, ItemHandle chain, HostValue value);
-void loomrun_eif_call_proc(JNIEnv* env, jobject object, ItemHandle chain);
+void loomrun_set_integer(JNIEnv* env, jobject object, BindingChain chain, int32_t value);
+void loomrun_set_boolean(JNIEnv* env, jobject object, BindingChain chain, jboolean value);
+void loomrun_set_character(JNIEnv* env, jobject object, BindingChain chain, char value);
+void loomrun_set_double(JNIEnv* env, jobject object, BindingChain chain, double value);
+void loomrun_set_string(JNIEnv* env, jobject object, BindingChain chain, const char16_t* text);
+void loomrun_set_field_value(JNIEnv* env, jobject object, BindingChain chain, HostValue value);
+void loomrun_eif_call_proc(JNIEnv* env, jobject object, BindingChain chain);
 
-bool loomrun_is_literal(ItemHandle chain);
-HostValue loomrun_get_literal_value(JNIEnv* env, ItemHandle chain, ValueKind expected,
+bool loomrun_is_literal(BindingChain chain);
+HostValue loomrun_get_literal_value(JNIEnv* env, BindingChain chain, ValueKind expected,
                                     bool as_host_string);
 
 // Both share the native-string buffer, valid until the next call of either.

@@ -11,6 +11,12 @@
 // A reference fills the whole pointer.
 using HostValue = jvalue;
 
+// A reference to a host object, as the host table hands it out; null is the void object.
+using HostObject = jobject;
+
+// A chain of link items, named by its first link.
+using BindingChain = ItemHandle;
+
 // What a walk delivers: the value, and whether it is a host reference, which must outlive the
 // caller's local frame.
 struct WalkResult {
@@ -50,7 +56,7 @@ bool loomrun_internal_is_literal(ItemHandle link);
 WalkResult loomrun_internal_get_literal_value(JNIEnv* env, ItemHandle link, ValueKind expected,
                                               bool as_host_string);
 
-HostValue cecil_eval_argument(JNIEnv* env, jobject context, ItemHandle chain);
+HostValue cecil_eval_argument(JNIEnv* env, HostObject context, BindingChain chain);
 
 // The property of the given sign of the chain's last link, or null.
 ItemHandle cecil_last_link_property(ItemHandle link, PropertySign sign);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <jni.h>
+#include <loomrun/cecil.h>
 
 // The object being dragged, null outside a drag; parameters marked as the dragged object pass
 // it to host routines.
-jobject loomrun_dragged_object();
-void loomrun_set_dragged_object(jobject object);
+HostObject loomrun_dragged_object();
+void loomrun_set_dragged_object(HostObject object);

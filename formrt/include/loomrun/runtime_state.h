@@ -1,14 +1,18 @@
 #pragma once
 
+#include <loomrun/cecil.h>
 #include <loomrun/string_conversions.h>
 
 #include <jni.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 class CLOOMRUN_DragDropControl;
@@ -48,6 +52,10 @@ struct FormIcons {
     HICON default_small = nullptr;
 };
 
+// The image list that the last tree update made. Each tree view holds the list it shows, so a
+// list that another update replaced lives on until no tree view shows it.
+using TreeImageList = std::shared_ptr<std::remove_pointer_t<HIMAGELIST>>;
+
 // The runtime's process-wide state, one owner for all of it. It is made at the first use and
 // ended at exit, or earlier by loomrun_end_state; everything runs on the host's user-interface
 // thread, so nothing here is locked. The parts held by pointer are made where they are first
@@ -76,7 +84,8 @@ struct RuntimeState {
     WNDPROC previous_mdi_client_procedure = nullptr;
     // The window classes of the runtime's module, unregistered when the state ends.
     std::vector<std::u16string> window_classes;
-    jobject dragged_object = nullptr;
+    HostObject dragged_object = nullptr;
+    TreeImageList tree_image_list;
     // What loomrun_get_string and loomrun_get_native_string answered, valid until the next call.
     WideText string_value;
     WideText native_string;

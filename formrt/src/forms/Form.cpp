@@ -87,7 +87,7 @@ bool CLOOMRUN_Form::ReadProperties() {
     if (BoundSetting(VL_DYNAMIC_CENTRED) != nullptr) {
         centred_ = SettingBool(nullptr, VL_DYNAMIC_CENTRED, false);
     } else {
-        centred_ = (GetPropInt(GetProp(widget_item(), VL_PROPERTIES, VL_COMMON, VL_STYLE), 0) & DS_CENTER) != 0;
+        centred_ = TestOwnFlags(DS_CENTER, {VL_PROPERTIES, VL_COMMON, VL_STYLE});
     }
     kind_ = static_cast<FormKind>(SettingInt(GetProp(settings, VL_FORM_KIND), VL_DYNAMIC_FORM_KIND));
     disable_owner_ = SettingBool(GetProp(settings, VL_DISABLE_OWNER), VL_DYNAMIC_DISABLE_OWNER, true);
@@ -141,7 +141,7 @@ void CLOOMRUN_Form::MarkInvalid(const char16_t* text, bool beep) {
     PostInvalidNotice(this, text, beep);
 }
 
-void CLOOMRUN_Form::SetHostObject(jobject object) {
+void CLOOMRUN_Form::SetHostObject(HostObject object) {
     HoldHostObject(object);
     ReattachChildren();
 }

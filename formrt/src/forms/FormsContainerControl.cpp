@@ -123,7 +123,7 @@ bool CLOOMRUN_FormsContainerControl::UpdateForObject(jobject object, bool force)
     return shown != nullptr && shown->UpdateForObject(object, force);
 }
 
-void CLOOMRUN_FormsContainerControl::SetHostObject(jobject object) {
+void CLOOMRUN_FormsContainerControl::SetHostObject(HostObject object) {
     CLOOMRUN_StaticControl::SetHostObject(object);
     for (const auto& each : pages_) each->SetHostObject(object);
 }

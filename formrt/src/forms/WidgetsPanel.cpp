@@ -148,7 +148,7 @@ bool CLOOMRUN_WidgetsPanel::UpdateForObject(jobject object, bool force) {
 }
 
 // The new reference is taken before the old one goes, so the object handed in may be the old.
-void CLOOMRUN_WidgetsPanel::SetHostObject(jobject object) {
+void CLOOMRUN_WidgetsPanel::SetHostObject(HostObject object) {
     const HostFrame frame(host_table());
     jobject bound = object;
     if (ItemHandle binding = page_item_ == nullptr ? nullptr : GetProp(page_item_, VL_NEXT)) {

@@ -119,7 +119,7 @@ int CLOOMRUN_Form::OnActivate() {
         }
     }
     if (CTracer* tracer = loomrun_tracer()) {
-        tracer->SetTracing((GetPropInt(GetProp(widget_item(), VL_TRACE), 0) & 1) != 0);
+        tracer->SetTracing(TestOwnFlags(1, {VL_TRACE}));
     }
     return result;
 }

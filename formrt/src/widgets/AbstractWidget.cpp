@@ -135,7 +135,7 @@ void CLOOMRUN_AbstractWidget::StoreToHost() {}
 
 bool CLOOMRUN_AbstractWidget::UpdateForObject(jobject, bool) { return false; }
 
-void CLOOMRUN_AbstractWidget::SetHostObject(jobject object) { host_object_ = object; }
+void CLOOMRUN_AbstractWidget::SetHostObject(HostObject object) { host_object_ = object; }
 
 const char16_t* CLOOMRUN_AbstractWidget::GetDescription() {
     description_.reset();

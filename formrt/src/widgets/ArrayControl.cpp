@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 CLOOMRUN_ArrayControl::CLOOMRUN_ArrayControl(JNIEnv* host_table, int32_t array_group_sign)
     : CLOOMRUN_EditableControl(host_table), array_group_sign_(array_group_sign) {}
@@ -41,7 +42,7 @@ void CLOOMRUN_ArrayControl::ApplySelectionOverrides(PropertySign index_sign, Pro
     if (GetProp(item, VL_DYNAMIC) != nullptr) selected_item_binding_ = GetProp(item, VL_NEXT);
 }
 
-std::vector<int32_t> CLOOMRUN_ArrayControl::GetSelItems() { return {}; }
+int32_t CLOOMRUN_ArrayControl::GetSelItems() { return -1; }
 
 jobject CLOOMRUN_ArrayControl::ReadArray(const char16_t* context) {
     const jobject array = loomrun_get_eif_field_value(host_table(), host_object(), value_binding_).l;
@@ -110,7 +111,8 @@ bool CLOOMRUN_ArrayControl::StoreSelectionToHost() {
     const HostFrame frame(host_table());
     bool changed = false;
     if (multi_select_) {
-        std::vector<int32_t> selected = GetSelItems();
+        GetSelItems();
+        std::vector<int32_t> selected = std::exchange(multi_selection_, {});
         if (HasIndexSource()) StoreMultipleSelection(std::move(selected), changed);
     } else {
         if (HasIndexSource())

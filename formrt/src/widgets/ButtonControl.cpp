@@ -13,24 +13,17 @@
 
 namespace {
 
-// Button styles of the text's place and lines.
-constexpr DWORD multiline = 0x2000;
 constexpr DWORD owner_drawn_bit = 0x8;
-constexpr DWORD vertical_alignment = 0x0C00;
-constexpr DWORD align_top = 0x0400;
-constexpr DWORD align_vertical_centre = 0x0C00;
-constexpr DWORD align_bottom = 0x0800;
-constexpr DWORD horizontal_alignment = 0x0300;
-constexpr DWORD align_left = 0x0100;
-constexpr DWORD align_centre = 0x0300;
-constexpr DWORD align_right = 0x0200;
+// The two bits of each direction of the text's place.
+constexpr DWORD vertical_alignment = BS_TOP | BS_BOTTOM;
+constexpr DWORD horizontal_alignment = BS_LEFT | BS_RIGHT;
 
 constexpr int frame_inset = 2;
 constexpr int pressed_shift = 2;
 constexpr int emboss_shift = 2;
 
 constexpr DynamicStyleBit button_style_bits[] = {
-    {VL_DYNAMIC_MULTILINE, multiline},
+    {VL_DYNAMIC_MULTILINE, BS_MULTILINE},
     {VL_DYNAMIC_OWNER_DRAWN, owner_drawn_bit},
     {VL_DYNAMIC_DEFAULT, BS_DEFPUSHBUTTON},
 };
@@ -38,11 +31,11 @@ constexpr DynamicStyleBit button_style_bits[] = {
 // The text format for the button's alignment bits; the top and the left need no flag.
 UINT title_format(DWORD style) {
     UINT format = DT_NOCLIP;
-    if ((style & multiline) == 0) format |= DT_SINGLELINE;
-    if ((style & vertical_alignment) == align_bottom) format |= DT_BOTTOM;
-    else if ((style & vertical_alignment) != align_top) format |= DT_VCENTER;
-    if ((style & horizontal_alignment) == align_right) format |= DT_RIGHT;
-    else if ((style & horizontal_alignment) != align_left) format |= DT_CENTER;
+    if ((style & BS_MULTILINE) == 0) format |= DT_SINGLELINE;
+    if ((style & vertical_alignment) == BS_BOTTOM) format |= DT_BOTTOM;
+    else if ((style & vertical_alignment) != BS_TOP) format |= DT_VCENTER;
+    if ((style & horizontal_alignment) == BS_RIGHT) format |= DT_RIGHT;
+    else if ((style & horizontal_alignment) != BS_LEFT) format |= DT_CENTER;
     return format;
 }
 
@@ -94,9 +87,9 @@ void CLOOMRUN_ButtonControl::ApplyDynamicStyle(ItemHandle dynamic_item) {
     if (dynamic_item == nullptr) return;
     ApplyDynamicStyleBits(dynamic_item, button_style_bits);
     ApplyAlignment(dynamic_item, VL_DYNAMIC_VERTICAL_ALIGNMENT, vertical_alignment,
-                   {align_top, align_vertical_centre, align_bottom}, u"Set Vertical alignment Exception");
+                   {BS_TOP, BS_VCENTER, BS_BOTTOM}, u"Set Vertical alignment Exception");
     ApplyAlignment(dynamic_item, VL_DYNAMIC_HORIZONTAL_ALIGNMENT, horizontal_alignment,
-                   {align_left, align_centre, align_right}, u"Set Horizontal alignment Exception");
+                   {BS_LEFT, BS_CENTER, BS_RIGHT}, u"Set Horizontal alignment Exception");
 }
 
 // 1, 2 and 3 choose the bits; any other value leaves them clear.

@@ -51,10 +51,10 @@ void CLOOMRUN_DragDropControl::Start(CLOOMRUN_AbstractWidget* source, POINT poin
     start_point_ = {screen.x, screen.y};
     threshold_ = threshold;
     run_widget_step([&] { source->StoreToHost(); });
-    jobject dragged = nullptr;
+    HostObject dragged = nullptr;
     run_widget_step([&] {
         const HostFrame frame(host_table);
-        if (const jobject object = source->GetDragObject()) dragged = host_table->NewGlobalRef(object);
+        if (const HostObject object = source->GetDragObject()) dragged = host_table->NewGlobalRef(object);
     });
     loomrun_set_dragged_object(dragged);
     run_widget_step([&] {

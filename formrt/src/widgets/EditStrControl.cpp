@@ -32,8 +32,7 @@ const char16_t* CLOOMRUN_EditStrControl::GetTypeName() { return u"Edit string"; 
 
 bool CLOOMRUN_EditStrControl::Create(HWND parent, int child_id) {
     if (!CLOOMRUN_EditControl::Create(parent, child_id)) return false;
-    format_lines_ = GetPropBoo(GetProp(widget_item(), VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES, VL_FORMAT_LINES),
-                               false);
+    format_lines_ = GetOwnBoo(false, {VL_PROPERTIES, VL_COMMON, VL_DYNAMIC_PROPERTIES, VL_FORMAT_LINES});
     return true;
 }
 

@@ -133,7 +133,7 @@ bool CLOOMRUN_GTK_Control::UpdateForObject(jobject object, bool force) {
     return refreshed;
 }
 
-void CLOOMRUN_GTK_Control::SetHostObject(jobject object) {
+void CLOOMRUN_GTK_Control::SetHostObject(HostObject object) {
     CLOOMRUN_AbstractContainer::SetHostObject(object);
     for (const auto& each : children_) each->SetHostObject(object);
 }

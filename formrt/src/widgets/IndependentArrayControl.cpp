@@ -9,6 +9,8 @@
 #include "interface/host_frame.h"
 #include "selection_index.h"
 
+#include <utility>
+
 CLOOMRUN_IndependentArrayControl::CLOOMRUN_IndependentArrayControl(JNIEnv* host_table, int32_t array_group_sign)
     : CLOOMRUN_IndependentControl(host_table), array_group_sign_(array_group_sign) {}
 
@@ -18,7 +20,7 @@ void CLOOMRUN_IndependentArrayControl::ReadSelectionBinding() {
     if (GetProp(bound, VL_DYNAMIC) != nullptr) selection_index_binding_ = GetProp(bound, VL_NEXT);
 }
 
-std::vector<int32_t> CLOOMRUN_IndependentArrayControl::GetSelItems() { return {}; }
+int32_t CLOOMRUN_IndependentArrayControl::GetSelItems() { return -1; }
 
 // The host learns of a change at once, whatever the change counter says. Only an Eiffel host's
 // array takes several rows; a Java host's is left alone.
@@ -26,7 +28,8 @@ bool CLOOMRUN_IndependentArrayControl::StoreSelectionToHost() {
     const HostFrame frame(host_table());
     bool changed = false;
     if (multi_select_) {
-        const std::vector<int32_t> selected = GetSelItems();
+        GetSelItems();
+        const std::vector<int32_t> selected = std::exchange(multi_selection_, {});
         if (is_index_source(*this, selection_index_binding_) && is_eiffel_host(host_table())) {
             if (const jobject selection = selection_array(*this, selection_index_binding_); selection != nullptr) {
                 fill_by_from_c(host_table(), selection, selected);

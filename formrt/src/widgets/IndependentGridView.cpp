@@ -73,7 +73,7 @@ bool CLOOMRUN_IndependentGridView::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
         check_widget_exception(this, window_class(), u"Grid View Exception (lower)");
         SendMessageW(window(), LVM_SETITEMCOUNT, static_cast<WPARAM>(std::max(item_count_, 0)), 0);
         for (int32_t row = 0; row < item_count_; ++row) {
-            if (!insert_row(host_table(), window(), host_object(), columns_->count(), row)) break;
+            if (!insert_row(host_table(), window(), host_object(), columns_->column_count(), row)) break;
         }
         SetCurSel(ReadSelectionFromHost() ? stored_index_ : previous);
     }
@@ -94,7 +94,7 @@ std::u16string CLOOMRUN_IndependentGridView::CellText(int row, int column) {
 LRESULT CLOOMRUN_IndependentGridView::OnNotify(WPARAM, NMHDR* header) {
     switch (header->code) {
     case LVN_GETDISPINFOW:
-        answer_cell_text(*reinterpret_cast<NMLVDISPINFOW*>(header), columns_->count(), [&](const LVITEMW& item) {
+        answer_cell_text(*reinterpret_cast<NMLVDISPINFOW*>(header), columns_->column_count(), [&](const LVITEMW& item) {
             std::u16string text = CellText(item.iItem, item.iSubItem);
             check_widget_exception(this, window_class(), u"List View Control Exception (OnNotify - out)");
             return text;

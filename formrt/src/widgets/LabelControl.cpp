@@ -5,13 +5,6 @@
 
 #include "shown_picture.h"
 
-namespace {
-
-// The static's type is the value of the style's low five bits.
-constexpr DWORD static_type = 0x1F;
-
-}  // namespace
-
 CLOOMRUN_LabelControl::CLOOMRUN_LabelControl(JNIEnv* host_table)
     : CLOOMRUN_StaticControl(host_table), picture_(std::make_unique<ShownPicture>()) {
     set_window_class(u"Static");
@@ -32,7 +25,7 @@ bool CLOOMRUN_LabelControl::HasPicture() {
 // The type becomes owner-drawn as a whole: an alignment left in it would make another type.
 bool CLOOMRUN_LabelControl::ReadProperties() {
     if (!CLOOMRUN_CommonControl::ReadProperties()) return false;
-    if (HasPicture()) ChangeStyle(static_type, SS_OWNERDRAW);
+    if (HasPicture()) ChangeStyle(SS_TYPEMASK, SS_OWNERDRAW);
     return true;
 }
 

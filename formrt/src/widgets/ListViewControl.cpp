@@ -80,7 +80,7 @@ bool CLOOMRUN_ListViewControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
         SendMessageW(window(), LVM_SETITEMCOUNT, static_cast<WPARAM>(item_count_), 0);
         for (int32_t position = 0; position < item_count_; ++position) {
             const HostFrame row_frame(host_table());
-            if (!insert_row(host_table(), window(), host_array_item(host_table(), array, position), columns_->count(),
+            if (!insert_row(host_table(), window(), host_array_item(host_table(), array, position), columns_->column_count(),
                             position))
                 break;
         }
@@ -94,7 +94,7 @@ bool CLOOMRUN_ListViewControl::UpdateFromHost(CLOOMRUN_AbstractWidget*) {
 LRESULT CLOOMRUN_ListViewControl::OnNotify(WPARAM, NMHDR* header) {
     switch (header->code) {
     case LVN_GETDISPINFOW:
-        answer_cell_text(*reinterpret_cast<NMLVDISPINFOW*>(header), columns_->count(), [&](const LVITEMW& item) {
+        answer_cell_text(*reinterpret_cast<NMLVDISPINFOW*>(header), columns_->column_count(), [&](const LVITEMW& item) {
             std::u16string text = cell_text(*this, reinterpret_cast<jobject>(item.lParam), (*columns_)[item.iSubItem]);
             check_widget_exception(this, window_class(), u"List View Control Exception (OnNotify - out)");
             return text;

@@ -93,15 +93,16 @@ int32_t CLOOMRUN_ListboxControl::GetCurSel() {
     return static_cast<int32_t>(SendMessageW(window(), LB_GETCURSEL, 0, 0));
 }
 
-std::vector<int32_t> CLOOMRUN_ListboxControl::GetSelItems() {
+int32_t CLOOMRUN_ListboxControl::GetSelItems() {
     const auto count = static_cast<int32_t>(SendMessageW(window(), LB_GETSELCOUNT, 0, 0));
-    if (count <= 0) return {};
-    std::vector<int32_t> selected(static_cast<std::size_t>(count));
-    selected.resize(static_cast<std::size_t>(
-        std::max<LRESULT>(0, SendMessageW(window(), LB_GETSELITEMS, static_cast<WPARAM>(count),
-                                          reinterpret_cast<LPARAM>(selected.data())))));
-    for (int32_t& index : selected) index += lower_bound_;
-    return selected;
+    multi_selection_.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+    if (count > 0) {
+        multi_selection_.resize(static_cast<std::size_t>(
+            std::max<LRESULT>(0, SendMessageW(window(), LB_GETSELITEMS, static_cast<WPARAM>(count),
+                                              reinterpret_cast<LPARAM>(multi_selection_.data())))));
+    }
+    for (int32_t& index : multi_selection_) index += lower_bound_;
+    return static_cast<int32_t>(multi_selection_.size());
 }
 
 void CLOOMRUN_ListboxControl::SetCurSel(int32_t index) {

@@ -17,6 +17,7 @@
 #include <picture/picture.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -50,9 +51,7 @@ gdi::OwnedBitmap blank_bitmap() {
 
 }  // namespace
 
-CLOOMRUN_TreeViewControl::~CLOOMRUN_TreeViewControl() {
-    if (images_ != nullptr) ImageList_Destroy(images_);
-}
+CLOOMRUN_TreeViewControl::~CLOOMRUN_TreeViewControl() = default;
 
 CLOOMRUN_TreeViewControl::CLOOMRUN_TreeViewControl(JNIEnv* host_table) : CLOOMRUN_EditableControl(host_table) {
     set_window_class(u"SysTreeView32");
@@ -308,17 +307,19 @@ bool CLOOMRUN_TreeViewControl::GetItemIcon(jobject item, jmethodID icon_method, 
 }
 
 int CLOOMRUN_TreeViewControl::AddImage(HBITMAP bitmap) {
-    const int index = ImageList_Add(images_, bitmap, nullptr);
+    const int index = ImageList_Add(shown_images_.get(), bitmap, nullptr);
     return index < 0 ? 0 : index;
 }
 
-// Every update shows a list of its own, so another tree view's update leaves this one's be.
+// Every update makes the process's list anew and shows it. The list shown before goes once the
+// control has the new one and no other tree view shows it, so no tree draws from a list gone.
 void CLOOMRUN_TreeViewControl::RenewImageList() {
-    const HIMAGELIST previous = images_;
-    images_ = ImageList_Create(image_size, image_size, ILC_COLORDDB, images_at_first, images_growth);
+    TreeImageList& made = loomrun_state().tree_image_list;
+    made = TreeImageList(ImageList_Create(image_size, image_size, ILC_COLORDDB, images_at_first, images_growth),
+                         ImageList_Destroy);
+    const TreeImageList previous = std::exchange(shown_images_, made);
     AddImage(blank_bitmap().get());
-    SendMessageW(window(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
-    if (previous != nullptr) ImageList_Destroy(previous);
+    SendMessageW(window(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(shown_images_.get()));
 }
 
 void CLOOMRUN_TreeViewControl::SetItemExpanded(jobject item, bool expanded) {
@@ -378,8 +379,7 @@ void CLOOMRUN_TreeViewControl::ExpandNode(const NMTREEVIEWW& notice) {
 // The control's deletion notices do not come when its window goes: the nodes' references go here.
 void CLOOMRUN_TreeViewControl::OnWindowGone() {
     ReleaseNodes(next_node(window(), TVGN_ROOT, nullptr));
-    if (images_ != nullptr) ImageList_Destroy(images_);
-    images_ = nullptr;
+    shown_images_.reset();
 }
 
 void CLOOMRUN_TreeViewControl::ReleaseNodes(HTREEITEM first) {

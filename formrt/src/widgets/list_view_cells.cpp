@@ -122,7 +122,7 @@ std::optional<std::string> boolean_column_format(CLOOMRUN_AbstractWidget& widget
 
 std::u16string cell_text(CLOOMRUN_AbstractWidget& widget, jobject row, const ListViewColumn& column) {
     if (row == nullptr) return {};
-    switch (column.letter) {
+    switch (type_letter(column.signature)) {
     case 'B':
     case 'Z': return limited(boolean_text(widget, row, column));
     case 'C': return limited(character_text(widget, row, column));

@@ -29,14 +29,6 @@ constexpr int row_gap = 2;
 
 enum Alignment { left_aligned = 0, centred = 1, right_aligned = 2 };
 
-// A signature naming the Java string class counts as a string whatever its first letter.
-char type_letter(std::u16string_view signature) {
-    if (signature.find(u"java/lang/String") != std::u16string_view::npos ||
-        signature.find(u"java.lang.String") != std::u16string_view::npos)
-        return 'S';
-    return signature.empty() ? 0 : static_cast<char>(signature.front());
-}
-
 bool column_fault(CLOOMRUN_AbstractWidget& widget, const char* unit, int line) {
     describe_host_exception(widget.host_table());
     assertion_failed(unit, line);
@@ -68,11 +60,11 @@ std::u16string column_title(CLOOMRUN_AbstractWidget& widget, const ListViewColum
     return shown;
 }
 
-LVCOLUMNW column_fields(int index, const ListViewColumn& column, std::u16string& title) {
+LVCOLUMNW column_fields(int index, int32_t width, std::u16string& title) {
     LVCOLUMNW fields{};
     fields.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
     fields.fmt = LVCFMT_LEFT;
-    fields.cx = column.width;
+    fields.cx = width;
     fields.pszText = title.data();
     fields.iSubItem = index;
     return fields;
@@ -100,6 +92,13 @@ void set_row_colours(CLOOMRUN_CommonControl& widget, HDC dc, bool selected) {
 
 }  // namespace
 
+char type_letter(std::u16string_view signature) {
+    if (signature.find(u"java/lang/String") != std::u16string_view::npos ||
+        signature.find(u"java.lang.String") != std::u16string_view::npos)
+        return 'S';
+    return signature.empty() ? 0 : static_cast<char>(signature.front());
+}
+
 bool ListViewColumns::Read(CLOOMRUN_CommonControl& widget, const char* unit, bool with_fonts_and_choices) {
     columns_.clear();
     for (ItemHandle item : children_of(widget.GetProp(widget.widget_item(), VL_PROPERTIES, VL_LIST_VIEW, VL_COLUMNS))) {
@@ -110,7 +109,7 @@ bool ListViewColumns::Read(CLOOMRUN_CommonControl& widget, const char* unit, boo
         ItemHandle signature = widget.GetProp(item, VL_COLUMN_SIGNATURE);
         const WideText signature_text = signature != nullptr ? widget.GetPropStr(signature) : nullptr;
         if (signature_text == nullptr) return column_fault(widget, unit, 2385);
-        column.letter = type_letter(signature_text.get());
+        column.signature = signature_text.get();
         ItemHandle width = widget.GetProp(item, VL_WIDTH);
         if (width == nullptr) return column_fault(widget, unit, 2391);
         column.width = widget.GetPropInt(width);
@@ -129,9 +128,9 @@ bool ListViewColumns::Read(CLOOMRUN_CommonControl& widget, const char* unit, boo
 }
 
 bool ListViewColumns::Insert(CLOOMRUN_CommonControl& widget, HWND control, const char* unit) const {
-    for (int index = 0; index < count(); ++index) {
+    for (int index = 0; index < column_count(); ++index) {
         std::u16string title = column_title(widget, (*this)[index]);
-        LVCOLUMNW fields = column_fields(index, (*this)[index], title);
+        LVCOLUMNW fields = column_fields(index, column_widths()[index], title);
         if (SendMessageW(control, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&fields)) == -1)
             return column_fault(widget, unit, 2456);
     }
@@ -139,11 +138,11 @@ bool ListViewColumns::Insert(CLOOMRUN_CommonControl& widget, HWND control, const
 }
 
 bool ListViewColumns::UpdateTitles(CLOOMRUN_CommonControl& widget, HWND control, const char* unit) const {
-    for (int index = 0; index < count(); ++index) {
-        ItemHandle bound = widget.GetProp((*this)[index].item, VL_PROPERTIES, VL_DYNAMIC_PROPERTIES, VL_DYNAMIC_TITLE);
+    for (int index = 0; index < column_count(); ++index) {
+        ItemHandle bound = widget.GetProp(column_items()[index], VL_PROPERTIES, VL_DYNAMIC_PROPERTIES, VL_DYNAMIC_TITLE);
         if (widget.GetProp(bound, VL_DYNAMIC) == nullptr) continue;
         std::u16string title = column_title(widget, (*this)[index]);
-        LVCOLUMNW fields = column_fields(index, (*this)[index], title);
+        LVCOLUMNW fields = column_fields(index, column_widths()[index], title);
         fields.mask = LVCF_TEXT;
         if (!SendMessageW(control, LVM_SETCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&fields)))
             return column_fault(widget, unit, 2479);
@@ -158,10 +157,10 @@ bool ListViewColumns::DrawRow(CLOOMRUN_CommonControl& widget, const DRAWITEMSTRU
     set_row_colours(widget, dc, selected);
     RECT cell{item.rcItem.left, item.rcItem.top, item.rcItem.left, item.rcItem.bottom - row_gap};
     bool drawn = true;
-    for (int index = 0; index < count() && drawn; ++index) {
+    for (int index = 0; index < column_count() && drawn; ++index) {
         cell.left = cell.right;
         cell.right = cell.left + static_cast<LONG>(SendMessageW(item.hwndItem, LVM_GETCOLUMNWIDTH, index, 0));
-        const std::optional<std::pair<UINT, int>> anchor = text_anchor((*this)[index].alignment, cell);
+        const std::optional<std::pair<UINT, int>> anchor = text_anchor(column_alignments()[index], cell);
         if (!anchor) {
             describe_host_exception(widget.host_table());
             assertion_failed_text("Bad alignmet tag", unit, 2512);
@@ -173,7 +172,7 @@ bool ListViewColumns::DrawRow(CLOOMRUN_CommonControl& widget, const DRAWITEMSTRU
         std::array<char16_t, drawn_length + 2> fitted{};
         text.copy(fitted.data(), text.size());
         fit_text_ellipsis(dc, fitted.data(), static_cast<int>(drawn_length + 1), cell.right - cell.left);
-        const gdi::Selected font(dc, (*this)[index].font.get());
+        const gdi::Selected font(dc, column_fonts()[index].get());
         SetTextAlign(dc, anchor->first);
         const std::u16string_view shown(fitted.data());
         ExtTextOutW(dc, anchor->second, cell.top, ETO_CLIPPED | ETO_OPAQUE, &cell, shown.data(),
@@ -188,9 +187,9 @@ bool ListViewColumns::DrawRow(CLOOMRUN_CommonControl& widget, const DRAWITEMSTRU
 
 int ListViewColumns::FontHeight(HDC dc) const {
     int height = 0;
-    for (const ListViewColumn& column : columns_) {
-        if (!column.font) continue;
-        const gdi::Selected font(dc, column.font.get());
+    for (const gdi::OwnedFont& held : column_fonts()) {
+        if (!held) continue;
+        const gdi::Selected font(dc, held.get());
         TEXTMETRICW metrics{};
         if (GetTextMetricsW(dc, &metrics)) height = std::max(height, static_cast<int>(metrics.tmHeight));
     }

@@ -67,7 +67,7 @@ bool CLOOMRUN_ListViewControl::IsColumnEditable(int column) {
 // Only attributes are written: the chain's last link decides, and a function anywhere ends it.
 bool CLOOMRUN_ListViewControl::IsColumnWritable(int column) {
     bool writable = false;
-    for (ItemHandle link = (*columns_)[column].item; link != nullptr; link = GetProp(link, VL_NEXT)) {
+    for (ItemHandle link = columns_->column_items()[column]; link != nullptr; link = GetProp(link, VL_NEXT)) {
         if (GetProp(link, VL_KIND) == nullptr) throw CDescriptionException("Tag missed");
         switch (GetPropChar(GetProp(link, VL_KIND), 0)) {
         case 'V':
@@ -82,12 +82,12 @@ bool CLOOMRUN_ListViewControl::IsColumnWritable(int column) {
 void CLOOMRUN_ListViewControl::CreateCellEditor(const RECT& rect, int column, jobject row_object, int row) {
     if (!IsColumnWritable(column)) return;
     jobject choices = nullptr;
-    if (ItemHandle chain = GetProp((*columns_)[column].choice_source, VL_NEXT); chain != nullptr) {
+    if (ItemHandle chain = GetProp(columns_->column_choice_sources()[column], VL_NEXT); chain != nullptr) {
         choices = loomrun_get_eif_field_value(host_table(), host_object(), chain).l;
         check_widget_exception(this, window_class(), u"Failed to get a source of the combobox object");
         take_host_exception(host_table());
     }
-    const InplaceCell cell{rect, this, (*columns_)[column].item, row_object, row, column};
+    const InplaceCell cell{rect, this, columns_->column_items()[column], row_object, row, column};
     std::unique_ptr<CLOOMRUN_InplaceField> made = MakeCellEditor(cell, column, choices);
     if (made != nullptr && made->Open(font())) editor_ = std::move(made);
     check_widget_exception(this, window_class(), u"Inplace Field Exception (create)");
@@ -95,30 +95,30 @@ void CLOOMRUN_ListViewControl::CreateCellEditor(const RECT& rect, int column, jo
 
 std::unique_ptr<CLOOMRUN_InplaceField> CLOOMRUN_ListViewControl::MakeCellEditor(const InplaceCell& cell, int column,
                                                                               jobject choices) {
-    const ListViewColumn& shown = (*columns_)[column];
-    switch (shown.letter) {
+    ItemHandle format = columns_->column_formats()[column];
+    switch (type_letter(columns_->column_signatures()[column])) {
     case 'D':
     case 'R':
         if (choices != nullptr)
             return std::make_unique<CLOOMRUN_InplaceDoubleComboBoxField>(host_table(), cell, choices,
-                                                                         column_format(*this, shown.format));
-        return std::make_unique<CLOOMRUN_InplaceDoubleField>(host_table(), cell, column_format(*this, shown.format));
+                                                                         column_format(*this, format));
+        return std::make_unique<CLOOMRUN_InplaceDoubleField>(host_table(), cell, column_format(*this, format));
     case 'I':
         if (choices != nullptr)
             return std::make_unique<CLOOMRUN_InplaceIntComboBoxField>(host_table(), cell, choices,
-                                                                      column_format(*this, shown.format));
-        if (GetProp(shown.properties, VL_VALUE) != nullptr)
+                                                                      column_format(*this, format));
+        if (GetProp((*columns_)[column].properties, VL_VALUE) != nullptr)
             return std::make_unique<CLOOMRUN_InplaceEnumIntField>(host_table(), cell);
         return std::make_unique<CLOOMRUN_InplaceIntField>(host_table(), cell);
     case 'S':
         if (choices != nullptr)
             return std::make_unique<CLOOMRUN_InplaceObjectComboBoxField>(host_table(), cell, choices,
-                                                                         column_format(*this, shown.format));
+                                                                         column_format(*this, format));
         return std::make_unique<CLOOMRUN_InplaceStringField>(host_table(), cell);
     case 'Z':
         return std::make_unique<CLOOMRUN_InplaceBooleanField>(
-            host_table(), cell, boolean_text(boolean_column_format(*this, shown.format, true), u"True"),
-            boolean_text(boolean_column_format(*this, shown.format, false), u"False"));
+            host_table(), cell, boolean_text(boolean_column_format(*this, format, true), u"True"),
+            boolean_text(boolean_column_format(*this, format, false), u"False"));
     default: return nullptr;
     }
 }
@@ -134,7 +134,7 @@ void CLOOMRUN_ListViewControl::MoveToNextCell(int row, int column) {
     CloseEditor();
     const auto rows = static_cast<int>(SendMessageW(window(), LVM_GETITEMCOUNT, 0, 0));
     for (;;) {
-        if (++column >= columns_->count()) {
+        if (++column >= columns_->column_count()) {
             column = 0;
             if (++row >= rows) return;
         }
@@ -169,7 +169,7 @@ void CLOOMRUN_ListViewControl::RefreshRow(int row, int) {
             describe_host_exception(host_table());
             assertion_failed("Listview", 2871);
         } else {
-            insert_row(host_table(), window(), host_array_item(host_table(), array, row), columns_->count(), row);
+            insert_row(host_table(), window(), host_array_item(host_table(), array, row), columns_->column_count(), row);
         }
     }
     SendMessageW(window(), WM_SETREDRAW, TRUE, 0);

@@ -50,7 +50,7 @@ int CLOOMRUN_AbstractWidget::OnDragLeave() { return RunEventProcedure(DragProp(V
 
 int CLOOMRUN_AbstractWidget::OnDragOver() { return RunEventProcedure(DragProp(VL_ON_DRAG_OVER)); }
 
-jobject CLOOMRUN_AbstractWidget::GetDragObject() {
+HostObject CLOOMRUN_AbstractWidget::GetDragObject() {
     ItemHandle chain = GetProp(DragProp(VL_DRAG_OBJECT), VL_NEXT);
     if (chain == nullptr) return nullptr;
     const jobject object = loomrun_get_eif_field_value(host_table_, host_object_, chain).l;
@@ -58,6 +58,6 @@ jobject CLOOMRUN_AbstractWidget::GetDragObject() {
     return object;
 }
 
-void CLOOMRUN_AbstractWidget::OnDragBegun(jobject) {}
+void CLOOMRUN_AbstractWidget::OnDragBegun(HostObject) {}
 
 void CLOOMRUN_AbstractWidget::OnDragEnd() {}

@@ -71,9 +71,17 @@ int32_t CLOOMRUN_AbstractWidget::GetOwnInt(int32_t default_value, std::initializ
     return GetPropInt(item_at(widget_item_, path), default_value);
 }
 
+bool CLOOMRUN_AbstractWidget::GetOwnBoo(bool default_value, std::initializer_list<PropertySign> path) const {
+    return GetPropBoo(item_at(widget_item_, path), default_value);
+}
+
 WideText CLOOMRUN_AbstractWidget::GetOwnStr(std::initializer_list<PropertySign> path) const {
     ItemHandle item = item_at(widget_item_, path);
     return item == nullptr ? nullptr : GetPropStr(item);
+}
+
+bool CLOOMRUN_AbstractWidget::TestOwnFlags(int32_t mask, std::initializer_list<PropertySign> path) const {
+    return (GetOwnInt(0, path) & mask) != 0;
 }
 
 bool CLOOMRUN_AbstractWidget::HasRequiredItem(std::string_view names, std::initializer_list<PropertySign> path) {

@@ -47,7 +47,7 @@ void CLOOMRUN_AbstractWidget::ReportInvalid(ItemHandle settings) {
 }
 
 bool CLOOMRUN_AbstractWidget::HasOnException() {
-    return GetPropBoo(GetProp(widget_item_, VL_ON_EXCEPTION, VL_HANDLER_ENABLED), false);
+    return GetOwnBoo(false, {VL_ON_EXCEPTION, VL_HANDLER_ENABLED});
 }
 
 // Failures of the handler's own calls meet the busy flag and count as handled.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -265,6 +266,80 @@ TEST_F(Button, PaintsWithTheParentsBrushUnlessRedrawIsOff) {
     InvalidateRect(button, nullptr, TRUE);
     UpdateWindow(button);
     EXPECT_EQ(pixel(), RGB(255, 255, 255));
+}
+
+// Where a caption's ink lies in a button of 150 by 90 pixels, in thirds: 0 left or top, 1 middle,
+// 2 right or bottom; lines counts the rows of ink that are separated by a clear row.
+struct CaptionPlace {
+    int across = -1;
+    int down = -1;
+    int lines = 0;
+};
+
+CaptionPlace caption_place(HWND button) {
+    constexpr int width = 150;
+    constexpr int height = 90;
+    constexpr int edge = 4;
+    const HDC dc = GetDC(button);
+    RECT ink{width, height, 0, 0};
+    CaptionPlace place;
+    bool previous_row_inked = false;
+    for (int y = edge; y < height - edge; ++y) {
+        bool row_inked = false;
+        for (int x = edge; x < width - edge; ++x) {
+            if (GetPixel(dc, x, y) == host_colour) continue;
+            row_inked = true;
+            ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x),
+                   std::max<LONG>(ink.bottom, y)};
+        }
+        if (row_inked && !previous_row_inked) ++place.lines;
+        previous_row_inked = row_inked;
+    }
+    ReleaseDC(button, dc);
+    if (place.lines == 0) return place;
+    place.across = (ink.left + ink.right) / 2 * 3 / width;
+    place.down = (ink.top + ink.bottom) / 2 * 3 / height;
+    return place;
+}
+
+TEST_F(Button, PushCaptionTakesItsPlaceFromTheAlignmentBits) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        const char16_t* caption;
+        int across;
+        int down;
+        int lines;
+    };
+    const Case cases[] = {
+        {"no bits", 0, u"Press", 1, 1, 1},
+        {"left", BS_LEFT, u"Press", 0, 1, 1},
+        {"right", BS_RIGHT, u"Press", 2, 1, 1},
+        {"centre", BS_CENTER, u"Press", 1, 1, 1},
+        {"top", BS_TOP, u"Press", 1, 0, 1},
+        {"bottom", BS_BOTTOM, u"Press", 1, 2, 1},
+        {"bottom right", BS_BOTTOM | BS_RIGHT, u"Press", 2, 2, 1},
+        {"one line", 0, u"Press the button here now", 1, 1, 1},
+        {"several lines", BS_MULTILINE, u"Press the button here now", 1, 1, 2},
+        {"several lines at the top", BS_MULTILINE | BS_TOP, u"Press the button here now", 1, 0, 2},
+        {"several lines at the bottom", BS_MULTILINE | BS_BOTTOM, u"Press the button here now", 1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND button = CreateWindowExW(0, u"Button", c.caption, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | c.style, 10,
+                                            10, 150, 90, host, reinterpret_cast<HMENU>(button_id), nullptr, nullptr);
+        ASSERT_NE(button, nullptr);
+        UpdateWindow(button);
+        const CaptionPlace place = caption_place(button);
+        EXPECT_EQ(place.across, c.across);
+        EXPECT_EQ(place.down, c.down);
+        if (c.lines == 1) {
+            EXPECT_EQ(place.lines, 1);
+        } else {
+            EXPECT_GE(place.lines, c.lines);
+        }
+        DestroyWindow(button);
+    }
 }
 
 }  // namespace

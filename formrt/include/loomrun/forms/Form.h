@@ -59,7 +59,7 @@ public:
     LRESULT OnCommand(WPARAM wparam, HWND control) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     bool UpdateForObject(jobject object, bool force) override;
-    void SetHostObject(jobject object) override;
+    void SetHostObject(HostObject object) override;
     const char16_t* GetDescription() override;
     const char16_t* GetTypeName() override;
     int OnCreate() override;

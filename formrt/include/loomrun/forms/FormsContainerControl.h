@@ -22,7 +22,7 @@ public:
     bool ReadProperties() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     bool UpdateForObject(jobject object, bool force) override;
-    void SetHostObject(jobject object) override;
+    void SetHostObject(HostObject object) override;
     int IndexOfChild(CLOOMRUN_AbstractWidget* child) override;
 
     int page_count() const { return static_cast<int>(pages_.size()); }

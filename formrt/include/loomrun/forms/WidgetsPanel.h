@@ -24,7 +24,7 @@ public:
     CLOOMRUN_AbstractWidget* GetParent() override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     bool UpdateForObject(jobject object, bool force) override;
-    void SetHostObject(jobject object) override;
+    void SetHostObject(HostObject object) override;
     const char16_t* GetTypeName() override;
     void ShowValidationError(const char16_t* text) override;
     void MarkInvalid(const char16_t* text, bool beep) override;

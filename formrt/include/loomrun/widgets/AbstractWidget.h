@@ -60,7 +60,7 @@ public:
     virtual void UpdateTitle();
     // True when something showing the object was refreshed.
     virtual bool UpdateForObject(jobject object, bool force);
-    virtual void SetHostObject(jobject object);
+    virtual void SetHostObject(HostObject object);
     // Owned by the widget, valid until the next call; null outside a container.
     virtual const char16_t* GetDescription();
     virtual const char16_t* GetTypeName();
@@ -102,8 +102,8 @@ public:
     virtual int OnDragEnter();
     virtual int OnDragLeave();
     virtual int OnDragOver();
-    virtual jobject GetDragObject();
-    virtual void OnDragBegun(jobject dragged);
+    virtual HostObject GetDragObject();
+    virtual void OnDragBegun(HostObject dragged);
     virtual void OnDragEnd();
 
     // Readers of properties that a binding may override.
@@ -115,10 +115,13 @@ public:
     // A copy of the bound or the static text; null when neither gives one.
     WideText GetDynamicStr(ItemHandle static_item, ItemHandle dynamic_item);
     int32_t GetDynamicInt(ItemHandle static_item, ItemHandle dynamic_item);
-    // The integer or the text at the path from the widget's own item; the default, or null, when
-    // a step is missing.
+    // The integer, the boolean or the text at the path from the widget's own item; the default,
+    // or null, when a step is missing.
     int32_t GetOwnInt(int32_t default_value, std::initializer_list<PropertySign> path) const;
+    bool GetOwnBoo(bool default_value, std::initializer_list<PropertySign> path) const;
     WideText GetOwnStr(std::initializer_list<PropertySign> path) const;
+    // Whether the integer at the path shares a bit with the mask; false when a step is missing.
+    bool TestOwnFlags(int32_t mask, std::initializer_list<PropertySign> path) const;
     // Whether the path from the widget's own item leads to an item. When it does not, the form
     // base lacks what the widget needs, and the assertion box says so, naming the path up to its
     // first missing step; `names` names the steps, separated by '/'.
@@ -159,7 +162,7 @@ public:
     void set_container(CLOOMRUN_AbstractContainer* container) { container_ = container; }
 
     JNIEnv* host_table() const { return host_table_; }
-    jobject host_object() const { return host_object_; }
+    HostObject host_object() const { return host_object_; }
     ItemHandle widget_item() const { return widget_item_; }
     ItemHandle dynamic_item() const { return dynamic_item_; }
     HWND window() const { return window_; }
@@ -217,10 +220,10 @@ protected:
 private:
     JNIEnv* host_table_;
     CLOOMRUN_AbstractContainer* container_ = nullptr;
-    jobject host_object_ = nullptr;
+    HostObject host_object_ = nullptr;
     ItemHandle widget_item_ = nullptr;
-    ItemHandle title_chain_ = nullptr;
-    ItemHandle resource_title_chain_ = nullptr;
+    BindingChain title_chain_ = nullptr;
+    BindingChain resource_title_chain_ = nullptr;
     // The title chains are looked up once; a resource chain that is dropped stays dropped.
     bool title_chains_read_ = false;
     ItemHandle dynamic_item_ = nullptr;

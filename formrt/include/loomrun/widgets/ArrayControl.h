@@ -26,8 +26,9 @@ public:
     virtual void ReadSelectionBinding();
     // The current control index, -1 for none.
     virtual int32_t GetCurSel() = 0;
-    // The host indices of the selected items of a control with several; none elsewhere.
-    virtual std::vector<int32_t> GetSelItems();
+    // Fills the multiple selection with the host indices of the selected items of a control with
+    // several, and answers their number; -1 elsewhere.
+    virtual int32_t GetSelItems();
     // Selects the item at the control index; -1 leaves nothing selected.
     virtual void SetCurSel(int32_t index) = 0;
     virtual bool IsMultiSelect(DWORD style) = 0;
@@ -63,4 +64,6 @@ protected:
     ItemHandle selected_item_binding_ = nullptr;
     int32_t stored_index_ = -1;
     bool multi_select_ = false;
+    // What GetSelItems found, held until StoreSelectionToHost takes it.
+    std::vector<int32_t> multi_selection_;
 };

@@ -19,7 +19,7 @@ public:
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     const char16_t* GetTypeName() override;
 
-    jobject drawing_object() const { return drawing_object_; }
+    HostObject drawing_object() const { return drawing_object_; }
 
 private:
     static LRESULT CALLBACK host_drawn_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -27,6 +27,6 @@ private:
     LRESULT AskHost(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void ReleaseDrawingObject();
 
-    jobject drawing_object_ = nullptr;
+    HostObject drawing_object_ = nullptr;
     jmethodID handler_ = nullptr;
 };

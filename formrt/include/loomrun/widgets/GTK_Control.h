@@ -14,7 +14,7 @@ public:
     bool Create(HWND parent, int child_id) override;
     bool UpdateFromHost(CLOOMRUN_AbstractWidget* cause) override;
     bool UpdateForObject(jobject object, bool force) override;
-    void SetHostObject(jobject object) override;
+    void SetHostObject(HostObject object) override;
     const char16_t* GetTypeName() override;
     HostValue GetBoundValue() override;
     jobject GetBoundReference() override;

@@ -18,8 +18,9 @@ public:
     virtual bool ReadSelectionFromHost();
     virtual void ReadSelectionBinding();
     virtual int32_t GetCurSel() = 0;
-    // The host indices of the selected rows of a control with several; none elsewhere.
-    virtual std::vector<int32_t> GetSelItems();
+    // Fills the multiple selection with the host indices of the selected rows of a control with
+    // several, and answers their number; -1 elsewhere.
+    virtual int32_t GetSelItems();
     virtual void SetCurSel(int32_t index) = 0;
     virtual bool IsMultiSelect(DWORD style) = 0;
 
@@ -30,4 +31,6 @@ protected:
     ItemHandle selection_index_binding_ = nullptr;
     int32_t stored_index_ = -1;
     bool multi_select_ = false;
+    // What GetSelItems found, held until StoreSelectionToHost takes it.
+    std::vector<int32_t> multi_selection_;
 };

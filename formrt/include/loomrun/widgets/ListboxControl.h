@@ -15,7 +15,7 @@ public:
     void ApplyDynamicStyle(ItemHandle dynamic_item) override;
     void ReadSelectionBinding() override;
     int32_t GetCurSel() override;
-    std::vector<int32_t> GetSelItems() override;
+    int32_t GetSelItems() override;
     void SetCurSel(int32_t index) override;
     bool IsMultiSelect(DWORD style) override;
     HostValue GetSelectedItem() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <loomrun/runtime_state.h>
 #include <loomrun/widgets/EditableControl.h>
 
 #include <commctrl.h>
@@ -14,7 +15,7 @@ struct TreeItemFeatures;
 // Children are loaded lazily: those of expanded items when the tree is rebuilt, the others when
 // the user expands their item. The selected item is written into the host; an item the host
 // names is opened up to and selected. Each node holds a lasting reference to its item, and each
-// tree view its own image list, index 0 blank.
+// tree view the image list its last update made, index 0 blank.
 class CLOOMRUN_TreeViewControl : public CLOOMRUN_EditableControl {
 public:
     explicit CLOOMRUN_TreeViewControl(JNIEnv* host_table);
@@ -51,7 +52,7 @@ private:
     bool ChildImages(jobject child, const TreeItemFeatures& features, int& image, int& selected_image);
     // The bitmap of the picture file the item names, null for none; false after a failed call.
     bool GetItemIcon(jobject item, jmethodID icon_method, const char* failure, gdi::OwnedBitmap& icon);
-    // The list keeps a copy of the bitmap.
+    // The list this tree view shows keeps a copy of the bitmap.
     int AddImage(HBITMAP bitmap);
     void SetItemExpanded(jobject item, bool expanded);
     // Has the root open the path to the selected item; false when the root lacks the feature,
@@ -65,5 +66,5 @@ private:
     void RenewImageList();
 
     ItemHandle selected_item_binding_ = nullptr;
-    HIMAGELIST images_ = nullptr;
+    TreeImageList shown_images_;
 };

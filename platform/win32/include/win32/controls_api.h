@@ -21,6 +21,14 @@ extern "C" {
 #define BS_OWNERDRAW 0x0000000BL
 #define BS_TYPEMASK 0x0000000FL
 #define BS_LEFTTEXT 0x00000020L
+// The caption's place: two bits across, two bits down; neither bit keeps the type's own place.
+#define BS_LEFT 0x00000100L
+#define BS_RIGHT 0x00000200L
+#define BS_CENTER 0x00000300L
+#define BS_TOP 0x00000400L
+#define BS_BOTTOM 0x00000800L
+#define BS_VCENTER 0x00000C00L
+#define BS_MULTILINE 0x00002000L
 #define BS_NOTIFY 0x00004000L
 
 #define BM_GETCHECK 0x00F0

@@ -152,11 +152,42 @@ LRESULT dialog_code(HWND window) {
     }
 }
 
+UINT horizontal_format(LONG style) {
+    switch (style & BS_CENTER) {
+        case BS_LEFT: return DT_LEFT;
+        case BS_RIGHT: return DT_RIGHT;
+        default: return DT_CENTER;
+    }
+}
+
+// A push button's caption sits in the middle unless the alignment bits place it. DrawTextW
+// places only a single line up or down, so a wrapped caption is placed here as a block.
+void draw_push_caption(HWND window, HDC dc, RECT rect) {
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    const LONG vertical = style & BS_VCENTER;
+    if (!(style & BS_MULTILINE)) {
+        const UINT placed = vertical == BS_TOP ? DT_TOP : vertical == BS_BOTTOM ? DT_BOTTOM : DT_VCENTER;
+        draw_control_text(window, dc, rect, horizontal_format(style) | placed | DT_SINGLELINE);
+        return;
+    }
+    const UINT format = horizontal_format(style) | DT_WORDBREAK;
+    const std::u16string caption = control_text(window);
+    RECT block = rect;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &block, format | DT_CALCRECT);
+    const LONG height = block.bottom - block.top;
+    if (vertical == BS_BOTTOM) {
+        rect.top = rect.bottom - height;
+    } else if (vertical != BS_TOP) {
+        rect.top += (rect.bottom - rect.top - height) / 2;
+    }
+    draw_control_text(window, dc, rect, format);
+}
+
 // The focused button shows a dotted frame inside its edges.
 void draw_push(HWND window, const ButtonState& state, HDC dc, RECT client) {
     DrawEdge(dc, &client, state.pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     if (button_type(window) == BS_DEFPUSHBUTTON) FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
-    draw_control_text(window, dc, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    draw_push_caption(window, dc, client);
     if (!state.focused) return;
     RECT focus = client;
     InflateRect(&focus, -push_focus_inset, -push_focus_inset);
