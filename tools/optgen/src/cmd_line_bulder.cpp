@@ -36,7 +36,3 @@ void CMD_LINE_BULDER::generate(const std::string& file_name) {
 const std::vector<ARG_TYPE_DEFINITION>& CMD_LINE_BULDER::arguments() const {
     return arguments_;
 }
-
-const OptionFlags& CMD_LINE_BULDER::options() const {
-    return options_;
-}
