@@ -23,6 +23,8 @@ public:
     // Reads and parses a description file (OG1 when it cannot be read, also for want of memory),
     // then reports OGI01 with the number of definitions so far.
     void load(const std::string& file_name);
+    // The lines of a description file; none, with OG1 and the reason, when it cannot be read.
+    std::optional<std::vector<std::string>> open(const std::string& file_name);
     // Parses the lines of one description and adds its definitions; stops at the first error,
     // keeping what was added. True without error.
     bool scan(const std::vector<std::string>& text);
@@ -39,6 +41,8 @@ public:
     static constexpr TOKENS tokens{};
 
 private:
+    // OG1 for a file that does not fit in memory.
+    void report_lack_of_memory(const std::string& file_name);
     // scan over sc.
     bool scan_text();
     bool scan_options();
