@@ -185,6 +185,8 @@ TEST(StandardStreams, EveryConsoleToolTellsALostStandardOutput) {
     std::string large_project;
     for (int n = 1; n <= 3000; ++n)
         large_project += "{X" + std::to_string(n) + "}<m" + std::to_string(n) + ">@error: \"T\"\n";
+    std::string long_lines;
+    for (int n = 1; n <= 100; ++n) long_lines += std::string(5000, 'x') + "\n";
     const struct {
         const char* label;
         std::string program;
@@ -194,6 +196,7 @@ TEST(StandardStreams, EveryConsoleToolTellsALostStandardOutput) {
         {"catalogc's progress, far beyond a buffer", "catalogc", {"-nologo", "large.mtf"}},
         {"optgen's usage", "optgen", {"-help"}},
         {"textsweep's list", "textsweep", {"-l", "*.txt"}},
+        {"textsweep's matching lines, each beyond a buffer", "textsweep", {"-p", "-s:x", "long.txt"}},
         {"sqlbatch's usage", "sqlbatch", {"-Help"}},
     };
     for (const auto& c : cases) {
@@ -202,6 +205,7 @@ TEST(StandardStreams, EveryConsoleToolTellsALostStandardOutput) {
             TempFolder folder;
             folder.write("a.txt", "text\n");
             folder.write("large.mtf", large_project);
+            folder.write("long.txt", long_lines);
 
             const ProgramRun run = run_in_shell(folder, c.program, c.arguments, full ? ">/dev/full" : "");
 

@@ -81,7 +81,7 @@ void open_missing_standard_streams() noexcept
 
 void keep_standard_output_errors()
 {
-    if (installed_buffer)
+    if (installed_buffer && std::cout.rdbuf() == installed_buffer)
         return;
     installed_buffer = new ErrorKeepingBuffer(std::cout.rdbuf());
     std::cout.rdbuf(installed_buffer);

@@ -68,6 +68,14 @@ bool open_file(const std::string& name, bool write, std::optional<InputFile>& in
     return true;
 }
 
+// Writes the file back with its new content; false, with its note, when that fails.
+bool close_file(const std::string& name, FileRewrite& rewrite, OrderedPool::Item& item) {
+    if (rewrite.commit()) return true;
+    const files::FileFailure& failed = *rewrite.failure();
+    item.add(FileWork::failure(name, MESSAGE_CODE::cannot_close, {files::step_name(failed.step()), failed.reason()}));
+    return false;
+}
+
 // Hands the windows of the file's lines to `each` in turn, until it returns false or the run is
 // interrupted. A file that cannot be read and one that is not text both fail the work on it: the
 // note says so and the result is false.
@@ -229,7 +237,7 @@ private:
 
 const char* const FileWork::not_text = "it holds a NUL byte";
 
-FileWork::FileWork(const MESSAGE_HANDLER& handler) : handler_(handler) {}
+FileWork::FileWork(const MESSAGE_HANDLER& handler, const FileRemover& fs) : handler_(handler), fs_(fs) {}
 
 Note FileWork::failure(const std::string& file, int id, std::vector<std::string> details) {
     return {Note::Kind::error, id, file, {}, std::move(details)};
@@ -245,7 +253,7 @@ void FileWork::list(const std::string& file, OrderedPool::Item& item) const {
 
 void FileWork::remove(const std::string& file, OrderedPool::Item& item) const {
     item.add_text(info(MESSAGE_CODE::to_delete, {file}));
-    const std::error_code failed = delete_file(file);
+    const std::error_code failed = fs_.delete_file(file);
     if (failed) {
         item.add(failure(file, MESSAGE_CODE::cannot_delete, {failed.message()}));
     } else {
@@ -267,23 +275,6 @@ OrderedPool::Change FileWork::deleting(const std::string& file, EntryKeys& keys)
         return change;
     } catch (const std::system_error&) {
         return {};
-    }
-}
-
-std::error_code FileWork::delete_file(const std::string& name) {
-    try {
-        const ReachablePath path(name);
-        struct stat st {};
-        if (::fstatat(path.folder(), path.name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {errno, std::generic_category()};
-        // A file without a write bit is kept, as on the system whose tools this follows.
-        if (!S_ISLNK(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return {EACCES, std::generic_category()};
-        if (!S_ISLNK(st.st_mode) && ::faccessat(path.folder(), path.name(), W_OK, 0) != 0)
-            return {errno, std::generic_category()};
-        if (::unlinkat(path.folder(), path.name(), 0) != 0) return {errno, std::generic_category()};
-        return {};
-    } catch (const std::system_error& e) {
-        return e.code();
     }
 }
 
@@ -325,11 +316,7 @@ void FileWork::replace(const std::string& file, const SearchTexts& search, const
     if (replacing.count() == 0) return;
     item.add(numbered(file, MESSAGE_CODE::replaced_in_file));
     FileRewrite& rewrite = replacing.rewrite();
-    if (rewrite.commit()) {
-        if (const std::optional<std::string> folder = rewrite.folder_to_sync()) replaced.add(*folder);
-        item.add_text(info(MESSAGE_CODE::made_replacements, {replacing.count()}));
-    } else {
-        const files::FileFailure& failed = *rewrite.failure();
-        item.add(failure(file, MESSAGE_CODE::cannot_close, {files::step_name(failed.step()), failed.reason()}));
-    }
+    if (!close_file(file, rewrite, item)) return;
+    if (const std::optional<std::string> folder = rewrite.folder_to_sync()) replaced.add(*folder);
+    item.add_text(info(MESSAGE_CODE::made_replacements, {replacing.count()}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_key.h"
+#include "file_remover.h"
 #include "ordered_pool.h"
 #include "replaced_files.h"
 
@@ -26,8 +27,9 @@ public:
     // The reason a file is not text.
     static const char* const not_text;
 
-    // `handler` gives the notes their texts; it must outlive the object.
-    explicit FileWork(const MESSAGE_HANDLER& handler);
+    // `handler` gives the notes their texts and `fs` removes the files; both must outlive the
+    // object.
+    FileWork(const MESSAGE_HANDLER& handler, const FileRemover& fs);
 
     // The text of an information message, as the program prints it.
     std::string info(int id, Parameters parameters) const;
@@ -42,9 +44,6 @@ public:
     void replace(const std::string& file, const SearchTexts& search, const std::string& replacement,
                  ReplacedFiles& replaced, OrderedPool::Item& item) const;
 
-    // Why the file may not or cannot be removed; none when it is removed. A link is removed,
-    // never its target.
-    static std::error_code delete_file(const std::string& name);
     // What remove and replace change, found in the order of the names; `keys` serves the names
     // of one run.
     static OrderedPool::Change deleting(const std::string& file, EntryKeys& keys);
@@ -52,4 +51,5 @@ public:
 
 private:
     const MESSAGE_HANDLER& handler_;
+    const FileRemover& fs_;
 };

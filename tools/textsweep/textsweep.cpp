@@ -160,14 +160,14 @@ void TEXTSWEEP::search(const OPTIONS_SERVER& options, const Words& texts, const 
 
 // A list reads no file: its names are printed as they are found, which more threads only slow.
 void TEXTSWEEP::show_list(const OrderedPool::Names& files) {
-    const FileWork work(pm().handler());
+    const FileWork work(pm().handler(), fs);
     OrderedPool::Limits one_thread = OrderedPool::default_limits();
     one_thread.threads = 1;
     sweep(files, [&](OrderedPool::Item& item) { work.list(item.name(), item); }, nullptr, one_thread);
 }
 
 void TEXTSWEEP::delete_files(const OrderedPool::Names& files) {
-    const FileWork work(pm().handler());
+    const FileWork work(pm().handler(), fs);
     EntryKeys keys;
     sweep(
         files, [&](OrderedPool::Item& item) { work.remove(item.name(), item); },
@@ -176,14 +176,14 @@ void TEXTSWEEP::delete_files(const OrderedPool::Names& files) {
 
 void TEXTSWEEP::find(const Words& texts, const OrderedPool::Names& files, bool first, bool whole_words,
                      bool print_line) {
-    const FileWork work(pm().handler());
+    const FileWork work(pm().handler(), fs);
     const SearchTexts search{texts, whole_words};
     sweep(files, [&](OrderedPool::Item& item) { work.find(item.name(), search, first, print_line, item); });
 }
 
 void TEXTSWEEP::replace(const std::string& replacement, const Words& texts, const OrderedPool::Names& files,
                         bool whole_words) {
-    const FileWork work(pm().handler());
+    const FileWork work(pm().handler(), fs);
     const SearchTexts search{texts, whole_words};
     EntryKeys keys;
     ReplacedFiles replaced;

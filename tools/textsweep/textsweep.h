@@ -28,6 +28,9 @@ public:
                  bool whole_words);
     void disp_description();
 
+    // Removes the files of a run.
+    static constexpr FileRemover fs{};
+
 private:
     void report_argument_error(const OPTIONS_SERVER& options);
     void set_output(const OPTIONS_SERVER& options);

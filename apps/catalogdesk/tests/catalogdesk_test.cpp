@@ -97,12 +97,27 @@ TEST_F(CatalogdeskForms, AddKeepsItsFormOpenOnEachRefusal) {
     user::click("Add");
     look();
     user::click("OK");
+    // Codes that a saved project could not read back.
+    user::click("#104");
+    retype(2, "X}9");
+    user::click("Add");
+    look();
+    user::click("OK");
+    user::click("#104");
+    retype(3, " X9");
+    user::click("Add");
+    look();
+    user::click("OK");
     user::click("Cancel");
     user::pick_menu("File/Exit");
     run({"p.mtf"});
     EXPECT_EQ(seen, (Texts{"Error []", "Error [Error MT12: Message name 'a-b' is not an identifier.]",
                            "Error [Error MT6: Message name 'a' of code X9 is already used by code X1.]",
-                           "Error [Error MT7: Code 'X1' is used twice.]"}));
+                           "Error [Error MT7: Code 'X1' is used twice.]",
+                           "Error [Error MT19: Code 'X}9' of message 'z' cannot be saved: it is empty or holds '}', a "
+                           "line break or an outer blank.]",
+                           "Error [Error MT19: Code ' X9' of message 'z' cannot be saved: it is empty or holds '}', a "
+                           "line break or an outer blank.]"}));
     EXPECT_EQ(folder.read("p.mtf"), three_messages) << "nothing was added";
 }
 

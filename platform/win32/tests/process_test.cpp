@@ -120,6 +120,24 @@ TEST_F(ProcessTest, SplitsTheCommandLineAsTheRunTimeDoes) {
     EXPECT_FALSE(fs::exists(folder_.path("out")));
 }
 
+TEST_F(ProcessTest, GetCommandLineAStartsTheSameArgumentsAgain) {
+    const std::string line_file = folder_.path("line");
+    environment_.set("ARGV_PROBE_LINE_FILE", line_file.c_str());
+    const char* const tails[] = {
+        "", "a b", R"("a b" "" c\\d "e\"f" g\)", R"("tab	here" x\"y)", "a;b $HOME * `x`",
+    };
+    for (const char* tail : tails) {
+        SCOPED_TRACE(tail);
+        const Outcome first = run(probe_name + " " + tail);
+        ASSERT_TRUE(first.started) << first.error;
+        std::ifstream file(line_file, std::ios::binary);
+        const std::string line{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const Outcome again = run(line);
+        ASSERT_TRUE(again.started) << line;
+        EXPECT_EQ(again.arguments, first.arguments) << line;
+    }
+}
+
 TEST_F(ProcessTest, ProgramNameKeepsBackslashesAndDropsQuotes) {
     fs::create_symlink(probe_path(), folder_.path("prog\\"));
     const std::string slashed = folder_.path("prog\\");

@@ -6,6 +6,8 @@
 
 #include "files/text_lines.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +22,23 @@ bool has_wildcards(const std::string& word) {
     return word.find_first_of("*?") != std::string::npos;
 }
 
+// The position of the first character after the program name, 1-based.
+int program_name_end(std::string_view line) {
+    if (line.size() > 1 && line.front() == '"') {
+        const std::size_t closing = line.find('"', 1);
+        return closing == std::string_view::npos ? static_cast<int>(line.size()) + 1 : static_cast<int>(closing) + 2;
+    }
+    const std::size_t white = line.find_first_of(ADVANCED_ARGUMENTS::white_spaces);
+    return white == std::string_view::npos ? static_cast<int>(line.size()) + 1 : static_cast<int>(white) + 1;
+}
+
 }  // namespace
+
+void ADVANCED_ARGUMENTS::make() {
+    const std::string_view line = GetCommandLineA();
+    const int rest = next_non_white_space(line, program_name_end(line) - 1);
+    make_from_string(rest <= static_cast<int>(line.size()) ? line.substr(rest - 1) : std::string_view());
+}
 
 void ADVANCED_ARGUMENTS::make(int argc, const char* const* argv) {
     make_from_array(argc > 1 ? Words(argv + 1, argv + argc) : Words{});
@@ -174,7 +192,7 @@ std::optional<Words> ADVANCED_ARGUMENTS::list_switch_values(const std::string& n
         if (s.value->empty()) {
             values->emplace_back();
         } else {
-            concatenate_arrays(*values, ADVANCED_STRING::to_tokens(*s.value, value_delimiters_));
+            concatenate_arrays(*values, adv_str.to_tokens(*s.value, value_delimiters_));
         }
     }
     return values;
@@ -231,7 +249,7 @@ std::optional<Words> ADVANCED_ARGUMENTS::expand_files(const std::optional<Words>
 }
 
 void ADVANCED_ARGUMENTS::concatenate_arrays(Words& a, const std::optional<Words>& b) {
-    if (b) a.insert(a.end(), b->begin(), b->end());
+    FIND_FILES::concatenate_arrays(a, b);
 }
 
 bool ADVANCED_ARGUMENTS::not_empty_array(const std::optional<Words>& a) {
@@ -282,8 +300,8 @@ std::vector<ADVANCED_ARGUMENTS::Switch> ADVANCED_ARGUMENTS::switches() {
             last_error_code_ = lone_prefix;
             continue;
         }
-        int a = ADVANCED_STRING::sign_index(word, ':', 2);
-        if (a < 2) a = ADVANCED_STRING::sign_index(word, '=', 2);
+        int a = adv_str.sign_index(word, ':', 2);
+        if (a < 2) a = adv_str.sign_index(word, '=', 2);
         if (a < 2) {
             found.push_back({word.substr(1), std::nullopt});
         } else {

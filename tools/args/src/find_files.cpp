@@ -3,37 +3,13 @@
 #include "args/file_name.h"
 #include "directory_entries.h"
 
+#include <windows.h>
+
+#include "win32/file_pattern.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <utility>
-
-namespace {
-
-// Backtracks only to the last "*", which is enough for patterns without character classes.
-bool glob_match(std::string_view pattern, std::string_view name) {
-    std::size_t p = 0;
-    std::size_t n = 0;
-    std::size_t star = std::string_view::npos;
-    std::size_t star_n = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            star_n = n;
-        } else if (star != std::string_view::npos) {
-            p = star + 1;
-            n = ++star_n;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
-}
-
-}  // namespace
 
 FIND_FILES::FIND_FILES(std::string file_name, bool recursive_find, bool include_directories, bool file_access,
                        bool name_with_directory)
@@ -41,7 +17,12 @@ FIND_FILES::FIND_FILES(std::string file_name, bool recursive_find, bool include_
       is_recursive_find_(recursive_find),
       is_include_directories_(include_directories),
       is_file_access_(file_access),
-      name_with_directory_(name_with_directory) {}
+      name_with_directory_(name_with_directory),
+      find_data_(std::make_unique<WIN32_FIND_DATAA>()) {}
+
+FIND_FILES::~FIND_FILES() = default;
+FIND_FILES::FIND_FILES(FIND_FILES&&) noexcept = default;
+FIND_FILES& FIND_FILES::operator=(FIND_FILES&&) noexcept = default;
 
 std::vector<std::string> FIND_FILES::files() const {
     return find_files(file_name_);
@@ -86,7 +67,27 @@ bool FIND_FILES::visit(const std::string& pattern, const Take& take) const {
 }
 
 bool FIND_FILES::matches(std::string_view pattern, std::string_view name) {
-    return pattern == "*.*" || glob_match(pattern, name);
+    return win32::matches_file_pattern(pattern, name);
+}
+
+void FIND_FILES::concatenate_arrays(std::vector<std::string>& a, const std::optional<std::vector<std::string>>& b) {
+    if (b) a.insert(a.end(), b->begin(), b->end());
+}
+
+void* FIND_FILES::findfirstfile(const std::string& pattern) {
+    return FindFirstFileA(pattern.c_str(), find_data_.get());
+}
+
+bool FIND_FILES::findnextfile(void* handle) {
+    return !FindNextFileA(handle, find_data_.get());
+}
+
+bool FIND_FILES::findclose(void* handle) {
+    return FindClose(handle);
+}
+
+const WIN32_FIND_DATAA& FIND_FILES::find_data() const {
+    return *find_data_;
 }
 
 const std::string& FIND_FILES::file_name() const {

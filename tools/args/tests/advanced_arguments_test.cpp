@@ -1,12 +1,15 @@
 #include "args/advanced_arguments.h"
 #include "args/advanced_string.h"
 
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
+#include "testing/tree_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -175,6 +178,46 @@ TEST(AdvancedArguments, ExpandsFileWordsUnderTheirOptions) {
     EXPECT_EQ(args.expand_files(Words{dir + "/*.none"}), std::nullopt);
     args.wildcards(false);
     EXPECT_EQ(args.expand_files(Words{dir + "/*.e"}), Words{dir + "/*.e"});
+}
+
+}  // namespace
+
+namespace {
+
+// The words the probe made from its own command line.
+Words probe_words(const std::string& program, const Words& arguments, const std::string& folder) {
+    const ProgramRun run = run_program(program, arguments, folder);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    Words words;
+    for (std::size_t start = 0; start < run.output.size();) {
+        const std::size_t end = run.output.find('\0', start);
+        words.push_back(run.output.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+TEST(ProcessCommandLine, GivesTheWordsAfterTheProgramName) {
+    TempFolder folder;
+    folder.write("resp", "-a\nb c\n");
+    // A program path with a blank is quoted on the command line and skipped whole.
+    std::filesystem::create_symlink(qn::testing::build_path(ARGUMENTS_PROBE), folder.path("my probe"));
+    const struct {
+        const char* why;
+        Words arguments;
+        Words words;
+    } cases[] = {
+        {"none", {}, {}},
+        {"blanks and empty words stay in their words", {"a b", "", "c"}, {"a b", "", "c"}},
+        {"quotes inside a word", {"-s:say \"hi\"", "x"}, {"-s:say \"hi\"", "x"}},
+        {"a response file", {at("resp"), "d"}, {"-a", "b", "c", "d"}},
+        {"two backslashes are one, as in a response file", {R"(a\\b)", R"(c\d)"}, {R"(a\b)", R"(c\d)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(probe_words(qn::testing::build_path(ARGUMENTS_PROBE), c.arguments, folder.path("")), c.words);
+        EXPECT_EQ(probe_words(folder.path("my probe"), c.arguments, folder.path("")), c.words);
+    }
 }
 
 }  // namespace

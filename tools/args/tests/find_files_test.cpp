@@ -1,5 +1,7 @@
 #include "args/find_files.h"
 
+#include <windows.h>
+
 #include "testing/deep_folders.h"
 #include "testing/special_files.h"
 #include "testing/temp_folder.h"
@@ -54,6 +56,25 @@ TEST_F(FindFilesTree, ListsFoldersOnlyWhenAskedAndNeverTheDotNames) {
     EXPECT_EQ(find("*", false, false, false), (Names{"x.e"}));
     EXPECT_EQ(find("a/*", false, true, true), (Names{"a/deep", "a/up", "a/y.e"}));
     EXPECT_EQ(find("*.*", true, true, false), (Names{"a", "b", "x.e", "deep", "up", "y.e", "z.e", "w.e"}));
+}
+
+// The platform's search calls list a folder as the walk reads it: its files, and its folders
+// with the dot names, which the walk leaves out.
+TEST_F(FindFilesTree, SearchCallsListTheFolderTheWalkReads) {
+    for (const char* pattern : {"*", "*.e", "a/*", "a/?.e", "none*"}) {
+        SCOPED_TRACE(pattern);
+        FIND_FILES finder(pattern, false, true, false, false);
+        Names listed;
+        void* const handle = finder.findfirstfile(pattern);
+        if (handle != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string name = finder.find_data().cFileName;
+                if (name != FIND_FILES::current_directory && name != FIND_FILES::previous_directory) listed.push_back(name);
+            } while (!finder.findnextfile(handle));
+            EXPECT_TRUE(finder.findclose(handle));
+        }
+        EXPECT_EQ(listed, finder.files());
+    }
 }
 
 TEST_F(FindFilesTree, TakesDotNamesAndLinksToFilesAsFiles) {

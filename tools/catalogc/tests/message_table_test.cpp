@@ -16,11 +16,11 @@ TEST(CatalogcMessages, NumberTheCodesInTheOrderOfTheProgramsTable) {
     EXPECT_EQ(table.codes(),
               (std::vector<std::string>{"MT18", "MT17", "MT12", "ARG5", "ARG2", "MT13", "ARG4", "MT5",
                                         "MT15", "MT3",  "MT4",  "ARG3", "MT1",  "MT14", "MT7",  "MT6",
-                                        "MT8",  "MT2",  "MT10", "MT9",  "ARG1", "MT11", "MT16"}));
+                                        "MT8",  "MT2",  "MT10", "MT9",  "ARG1", "MT11", "MT19", "MT16"}));
     const std::uint8_t e = MESSAGE_CODE::error;
     const std::uint8_t i = MESSAGE_CODE::information;
     EXPECT_EQ(table.types(), (std::vector<std::uint8_t>{i, i, e, e, e, e, e, e, i, e, e, e,
-                                                         e, e, e, e, e, e, e, e, e, e, i}));
+                                                         e, e, e, e, e, e, e, e, e, e, e, i}));
     EXPECT_EQ(e, 1);
     EXPECT_EQ(i, 3);
 }

@@ -16,6 +16,14 @@ bool is_identifier_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// What the reader takes for a code: it trims characters up to a blank and stops at "}" and at
+// the line end.
+bool is_writable_code(std::string_view code) {
+    const auto is_trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    return !code.empty() && !is_trimmed(code.front()) && !is_trimmed(code.back()) &&
+           code.find_first_of("}\n") == std::string_view::npos;
+}
+
 bool is_predefined(const std::string& type_name) {
     return type_name == "error" || type_name == "fatal_error" || type_name == "information" ||
            type_name == "warning";
@@ -109,10 +117,7 @@ bool MESSAGES_BUILDER::add_message(MESSAGE_DSC m) {
 }
 
 bool MESSAGES_BUILDER::take_message(MESSAGE_DSC m) {
-    if (!scan_name(m.name())) {
-        error("MT12", {m.name()});
-        return false;
-    }
+    if (!is_readable_back(m)) return false;
     if (const auto held = find_message(messages_, m.name()); held != messages_.end()) {
         error("MT6", {m.name(), m.code(), held->code()});
         return false;
@@ -128,6 +133,23 @@ bool MESSAGES_BUILDER::take_message(MESSAGE_DSC m) {
     const MESSAGE_DSC& taken = taken_.emplace_back(std::move(m));
     taken_names_.emplace(taken.name(), &taken);
     taken_codes_.insert(taken.code());
+    return true;
+}
+
+bool MESSAGES_BUILDER::is_readable_back(const MESSAGE_DSC& m) const {
+    if (!scan_name(m.name())) {
+        error("MT12", {m.name()});
+        return false;
+    }
+    if (!is_writable_code(m.code())) {
+        error("MT19", {m.code(), m.name()});
+        return false;
+    }
+    // Only a held type is written where the reader finds it again.
+    if (m.type() == nullptr || find_type(m.type()->name()) != m.type()) {
+        error("MT11", {type_name(m), m.name()});
+        return false;
+    }
     return true;
 }
 

@@ -59,3 +59,58 @@ TEST_F(ProjectEditing, RefusesAnUnknownMessageOrAForeignType) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message is refused when it is added or changed unless a saved project reads it back as it
+// stands, so an edit never leaves a project that cannot be opened again.
+TEST_F(ProjectEditing, TakesOnlyWhatASavedProjectReadsBack) {
+    MESSAGE_TYPE_DSC odd_type;
+    odd_type.set_name("odd:type)");
+    const struct {
+        const char* label;
+        std::string code;
+        std::string name;
+        // A type the builder holds, by name; "" for none, "odd" for one it does not hold.
+        std::string type;
+        std::string text;
+        std::vector<std::string> refusal;
+    } cases[] = {
+        {"a plain message", "X1", "a", "error", "Text %1", {}},
+        {"an inner blank in the code", "X 1", "a", "error", "", {}},
+        {"a text with line breaks, quotes and braces", "X1", "a", "error", "a\r\nb \"{c}\" %", {}},
+        {"a closing brace in the code", "X}1", "a", "error", "T", {"MT19: X}1, a"}},
+        {"a line feed in the code", "X\n1", "a", "error", "T", {"MT19: X\n1, a"}},
+        {"a carriage return in the code", "X1\r", "a", "error", "T", {"MT19: X1\r, a"}},
+        {"an empty code", "", "a", "error", "T", {"MT19: , a"}},
+        {"a code of blanks", " \t", "a", "error", "T", {"MT19:  \t, a"}},
+        {"a greater-than sign in the name", "X1", "a>b", "error", "T", {"MT12: a>b"}},
+        {"no type", "X1", "a", "", "T", {"MT11: , a"}},
+        {"a type the project does not hold", "X1", "a", "odd", "T", {"MT11: odd:type), a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        mb.make();
+        pm.reports.clear();
+        MESSAGE_DSC m;
+        m.set_code(c.code);
+        m.set_name(c.name);
+        m.set_type(c.type == "odd" ? &odd_type : mb.find_type(c.type));
+        m.set_editable_text(c.text);
+        const bool added = mb.add_message(m);
+        EXPECT_EQ(added, c.refusal.empty());
+        EXPECT_EQ(pm.reports, c.refusal);
+        if (!added) {
+            EXPECT_EQ(held(), Held{});
+            continue;
+        }
+        const Held as_added = held();
+        mb.save("p.mtf");
+        mb.make();
+        mb.load("p.mtf");
+        EXPECT_EQ(pm.reports, Held{});
+        EXPECT_EQ(held(), as_added);
+    }
+}
+
+}  // namespace

@@ -118,7 +118,7 @@ bool ARG_TYPE::add_opt(const std::optional<std::string>& word) {
     const auto position = std::ranges::find(TOKENS::option_words, *word) - TOKENS::option_words.begin();
     if (position == static_cast<long>(TOKENS::option_words.size())) return false;
     if (*word != TOKENS::case_sensitive && !is_file_inst()) return false;
-    options_[position] = true;
+    set_option(position);
     return true;
 }
 
@@ -141,14 +141,6 @@ std::string ARG_TYPE::type_for_print() const {
 
 const std::optional<std::string>& ARG_TYPE::arg_name() const {
     return arg_name_;
-}
-
-const OptionFlags& ARG_TYPE::options() const {
-    return options_;
-}
-
-bool ARG_TYPE::case_sensitive() const {
-    return options_[0];
 }
 
 const std::optional<std::string>& ARG_TYPE::inst() const {

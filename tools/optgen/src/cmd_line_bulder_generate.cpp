@@ -168,9 +168,13 @@ void CMD_LINE_BULDER::generate_cmdline_parser(std::string& text) const {
     out << std::string(43, ' ') + ")" << std::string(16, ' ') + ")" << "   end" << "";
 }
 
+std::string CMD_LINE_BULDER::set_file_opt_str() const {
+    return set_opt_str(options());
+}
+
 void CMD_LINE_BULDER::generate_data(std::string& text) const {
     Lines out(text);
-    out << "   init is" << "   local" << "      arr : ARRAY [STRING]" << "   do" << set_opt_str(options_)
+    out << "   init is" << "   local" << "      arr : ARRAY [STRING]" << "   do" << set_file_opt_str()
         << "      arr := arg.files" << "      if arr /= Void then" << "         file_list := arr" << "      end";
     for (const auto& d : arguments_) {
         const ARG_TYPE& t = *d.arg_type();

@@ -50,54 +50,59 @@ void pass_closing(SCANNER& sc) {
 }  // namespace
 
 bool CMD_LINE_BULDER::scan(const std::vector<std::string>& text) {
-    SCANNER sc(text);
-    if (sc.eof()) {
+    sc.emplace(text);
+    const bool ok = scan_text();
+    sc.reset();
+    return ok;
+}
+
+bool CMD_LINE_BULDER::scan_text() {
+    if (sc->eof()) {
         reporter_.error("OG11", {});
         return false;
     }
-    sc.set_sep(" ");
-    const std::string first = lower_case(sc.get_token().value_or(""));
-    if (first == TOKENS::options) {
-        if (!scan_options(sc)) return false;
-    } else if (first != TOKENS::arguments) {
-        expected(std::string(TOKENS::options), sc);
-        expected(std::string(TOKENS::arguments), sc);
+    sc->set_sep(" ");
+    const std::string first = lower_case(sc->get_token().value_or(""));
+    if (first == tokens.options) {
+        if (!scan_options()) return false;
+    } else if (first != tokens.arguments) {
+        expected(std::string(tokens.options));
+        expected(std::string(tokens.arguments));
         return false;
     }
     for (;;) {
-        sc.cur_char();
-        if (sc.eof()) return true;
-        if (!scan_entry(sc)) return false;
+        sc->cur_char();
+        if (sc->eof()) return true;
+        if (!scan_entry()) return false;
     }
 }
 
 // Ends after "arguments" or at the end of the text.
-bool CMD_LINE_BULDER::scan_options(SCANNER& sc) {
-    sc.set_sep(" =");
+bool CMD_LINE_BULDER::scan_options() {
+    sc->set_sep(" =");
     for (;;) {
-        sc.cur_char();
-        if (sc.eof()) return true;
-        const auto token = sc.get_token();
+        sc->cur_char();
+        if (sc->eof()) return true;
+        const auto token = sc->get_token();
         const std::string word = lower_case(token.value_or(""));
-        if (token && word == TOKENS::arguments) return true;
-        const auto option = std::ranges::find(TOKENS::option_words, word);
-        if (!token || option == TOKENS::option_words.end()) {
-            expected(Parameters{std::string(TOKENS::expand_wildcards), std::string(TOKENS::case_sensitive),
-                                std::string(TOKENS::arguments)},
-                     sc);
+        if (token && word == tokens.arguments) return true;
+        const auto option = std::ranges::find(tokens.option_words, word);
+        if (!token || option == tokens.option_words.end()) {
+            expected(Parameters{std::string(tokens.expand_wildcards), std::string(tokens.case_sensitive),
+                                std::string(tokens.arguments)});
             return false;
         }
-        options_[option - TOKENS::option_words.begin()] = true;
+        set_option(option - tokens.option_words.begin());
     }
 }
 
-bool CMD_LINE_BULDER::scan_entry(SCANNER& sc) {
-    sc.set_sep(" :");
-    sc.cur_char();
-    const int line = sc.line();
-    const auto token = sc.get_token();
+bool CMD_LINE_BULDER::scan_entry() {
+    sc->set_sep(" :");
+    sc->cur_char();
+    const int line = sc->line();
+    const auto token = sc->get_token();
     if (!token) {
-        reporter_.error("OG12", {sc.pos(), sc.line()});
+        reporter_.error("OG12", {sc->pos(), sc->line()});
         return false;
     }
     const std::string var_name = lower_case(*token);
@@ -109,33 +114,33 @@ bool CMD_LINE_BULDER::scan_entry(SCANNER& sc) {
         reporter_.error("OG8", {var_name, line});
         return false;
     }
-    if (sc.cur_char() != ':') {
-        expected(':', sc);
+    if (sc->cur_char() != ':') {
+        expected(':');
         return false;
     }
-    sc.next_pos();
+    sc->next_pos();
     ARG_TYPE_DEFINITION d;
     d.set_var_name(var_name);
-    sc.set_sep(" [\"");
-    const auto kind = sc.get_token();
+    sc->set_sep(" [\"");
+    const auto kind = sc->get_token();
     if (!d.set_type(kind)) {
         reporter_.error("OG4", {kind ? Parameter(*kind) : Parameter(), var_name});
         return false;
     }
-    if (!scan_switch_parts(sc, d)) return false;
+    if (!scan_switch_parts(d)) return false;
     ARG_TYPE& t = *d.arg_type();
     if (has_var_name(var_name)) {
         reporter_.error("OG5", {var_name});
         return false;
     }
     // The character after the closing quote belongs to the name.
-    sc.next_pos();
+    sc->next_pos();
     bool ok = true;
-    if (sc.cur_char() == '{') ok = scan_values(sc, d);
-    if (ok && sc.cur_char() == '=') ok = scan_begin_values(sc, d);
-    if (ok && sc.cur_char() == '<') ok = scan_opts(sc, d);
+    if (sc->cur_char() == '{') ok = scan_values(d);
+    if (ok && sc->cur_char() == '=') ok = scan_begin_values(d);
+    if (ok && sc->cur_char() == '<') ok = scan_opts(d);
     // A value switch needs a value type to be declared and extracted in the generated class.
-    if (ok && t.kind() != TOKENS::simple_switch && !t.inst()) {
+    if (ok && t.kind() != tokens.simple_switch && !t.inst()) {
         reporter_.error("OG7", {"", t.out(), var_name});
         ok = false;
     }
@@ -148,102 +153,102 @@ bool CMD_LINE_BULDER::scan_entry(SCANNER& sc) {
 }
 
 // The value type and the quoted switch name.
-bool CMD_LINE_BULDER::scan_switch_parts(SCANNER& sc, ARG_TYPE_DEFINITION& d) {
+bool CMD_LINE_BULDER::scan_switch_parts(ARG_TYPE_DEFINITION& d) {
     ARG_TYPE& t = *d.arg_type();
-    const char c = sc.cur_char();
+    const char c = sc->cur_char();
     if (c == '[') {
-        sc.next_pos();
-        sc.set_sep("]");
-        const auto type = sc.get_token();
+        sc->next_pos();
+        sc->set_sep("]");
+        const auto type = sc->get_token();
         if (!type || !t.set_component_type(*type)) {
             reporter_.error("OG7", {type ? Parameter(*type) : Parameter(), t.out(), *d.var_name()});
             return false;
         }
-        if (sc.cur_char() != ']') {
-            expected(']', sc);
+        if (sc->cur_char() != ']') {
+            expected(']');
             return false;
         }
-        sc.next_pos();
-        if (sc.cur_char() != '"') {
-            expected('"', sc);
+        sc->next_pos();
+        if (sc->cur_char() != '"') {
+            expected('"');
             return false;
         }
     } else if (c != '"') {
-        expected("\" or [", sc);
+        expected("\" or [");
         return false;
     }
-    const auto name = sc.get_string();
+    const auto name = sc->get_string();
     if (!name || !t.set_name(*name)) {
-        expected('"', sc);
+        expected('"');
         return false;
     }
     return true;
 }
 
-bool CMD_LINE_BULDER::scan_values(SCANNER& sc, ARG_TYPE_DEFINITION& d) {
-    sc.next_pos();
-    sc.set_sep(",}");
+bool CMD_LINE_BULDER::scan_values(ARG_TYPE_DEFINITION& d) {
+    sc->next_pos();
+    sc->set_sep(",}");
     for (;;) {
-        const auto item = sc.get_token();
+        const auto item = sc->get_token();
         if (!d.arg_type()->add_value(item)) {
-            reporter_.error("OG9", {sc.pos(), sc.line(), item ? Parameter(*item) : Parameter()});
+            reporter_.error("OG9", {sc->pos(), sc->line(), item ? Parameter(*item) : Parameter()});
             return false;
         }
-        const char c = sc.cur_char();
+        const char c = sc->cur_char();
         if (c != ',' && c != '}') {
-            expected(",'or'}", sc);
+            expected(",'or'}");
             return false;
         }
-        sc.next_pos();
+        sc->next_pos();
         if (c == '}') return true;
     }
 }
 
-bool CMD_LINE_BULDER::scan_begin_values(SCANNER& sc, ARG_TYPE_DEFINITION& d) {
-    sc.next_pos();
-    if (sc.cur_char() != '(') {
-        expected('(', sc);
+bool CMD_LINE_BULDER::scan_begin_values(ARG_TYPE_DEFINITION& d) {
+    sc->next_pos();
+    if (sc->cur_char() != '(') {
+        expected('(');
         return false;
     }
-    sc.next_pos();
-    sc.set_sep(",)");
+    sc->next_pos();
+    sc->set_sep(",)");
     for (;;) {
-        const auto item = sc.get_token();
+        const auto item = sc->get_token();
         if (!d.arg_type()->add_begin_value(item)) {
-            reporter_.error("OG10", {sc.pos(), sc.line(), item ? Parameter(*item) : Parameter()});
+            reporter_.error("OG10", {sc->pos(), sc->line(), item ? Parameter(*item) : Parameter()});
             return false;
         }
-        const char c = sc.cur_char();
+        const char c = sc->cur_char();
         if (c == ')') {
-            pass_closing(sc);
+            pass_closing(*sc);
             return true;
         }
         if (c != ',') {
-            expected(",'or')", sc);
+            expected(",'or')");
             return false;
         }
-        sc.next_pos();
+        sc->next_pos();
     }
 }
 
 // Option words are compared as written.
-bool CMD_LINE_BULDER::scan_opts(SCANNER& sc, ARG_TYPE_DEFINITION& d) {
+bool CMD_LINE_BULDER::scan_opts(ARG_TYPE_DEFINITION& d) {
     ARG_TYPE& t = *d.arg_type();
-    sc.next_pos();
-    sc.set_sep(",>");
+    sc->next_pos();
+    sc->set_sep(",>");
     for (;;) {
-        const auto word = sc.get_token();
+        const auto word = sc->get_token();
         if (!t.add_opt(word)) {
-            reporter_.error("OG13", {sc.pos(), sc.line(), word ? Parameter(*word) : Parameter(), *d.var_name(),
+            reporter_.error("OG13", {sc->pos(), sc->line(), word ? Parameter(*word) : Parameter(), *d.var_name(),
                                      t.type_for_print()});
             return false;
         }
-        const char c = sc.cur_char();
+        const char c = sc->cur_char();
         if (c != ',' && c != '>') {
-            expected(",'or'>", sc);
+            expected(",'or'>");
             return false;
         }
-        sc.next_pos();
+        sc->next_pos();
         if (c == '>') return true;
     }
 }
@@ -267,6 +272,6 @@ void CMD_LINE_BULDER::insert(ARG_TYPE_DEFINITION d) {
     arguments_.insert(at, std::move(d));
 }
 
-void CMD_LINE_BULDER::expected(const Parameter& what, const SCANNER& sc) {
-    reporter_.error("OG2", {what, sc.pos(), sc.line()});
+void CMD_LINE_BULDER::expected(const Parameter& what) {
+    reporter_.error("OG2", {what, sc->pos(), sc->line()});
 }

@@ -8,7 +8,8 @@ namespace files {
 void open_missing_standard_streams() noexcept;
 
 // Lets std::cout keep the errno of its first failed write, which finish_standard_output tells.
-// A program that gives std::cout another buffer afterwards loses that reason.
+// A program that gives std::cout another buffer afterwards (std::ios::sync_with_stdio(false)
+// does) calls it again, or loses that reason.
 void keep_standard_output_errors();
 
 // Flushes the program's standard output, C++ and C streams alike, and makes the system report

@@ -110,6 +110,7 @@ typedef struct PROCESS_INFORMATION {
 #define ERROR_MOD_NOT_FOUND 126L
 #define ERROR_PROC_NOT_FOUND 127L
 #define ERROR_BAD_EXE_FORMAT 193L
+#define ERROR_NO_MORE_FILES 18L
 #define ERROR_ENVVAR_NOT_FOUND 203L
 #define ERROR_MORE_DATA 234L
 
@@ -274,6 +275,34 @@ QN_WIN32_API LONG RegQueryValueExA(HKEY key, LPCSTR value_name, LPDWORD reserved
 QN_WIN32_API LONG RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD reserved, LPDWORD type, LPBYTE data,
                                    LPDWORD data_size);
 QN_WIN32_API LONG RegCloseKey(HKEY key);
+
+// File search. A pattern is a folder part that ends in a slash or a backslash (none: the current
+// folder) and a name pattern: '*' stands for any run of characters, '?' for one character, and
+// everything else for itself, letter case included; "*.*" matches every name. The folder's
+// entries come in byte order of their names, "." and ".." among them; a name of MAX_PATH bytes
+// or more is passed over. A folder, or a link to one, has FILE_ATTRIBUTE_DIRECTORY.
+// FindFirstFileA answers INVALID_HANDLE_VALUE with ERROR_FILE_NOT_FOUND when nothing matches
+// (ERROR_PATH_NOT_FOUND when the folder does not exist); FindNextFileA answers FALSE with
+// ERROR_NO_MORE_FILES after the last entry. FindClose closes search handles only.
+#ifndef MAX_PATH
+#define MAX_PATH 260
+#endif
+#define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
+#define FILE_ATTRIBUTE_NORMAL 0x00000080u
+
+typedef struct WIN32_FIND_DATAA {
+    DWORD dwFileAttributes;
+    char cFileName[MAX_PATH];
+} WIN32_FIND_DATAA, *LPWIN32_FIND_DATAA;
+
+QN_WIN32_API HANDLE FindFirstFileA(LPCSTR file_name, LPWIN32_FIND_DATAA find_data);
+QN_WIN32_API BOOL FindNextFileA(HANDLE find_file, LPWIN32_FIND_DATAA find_data);
+QN_WIN32_API BOOL FindClose(HANDLE find_file);
+
+// The process's command line, in the form CreateProcessA splits back into its argument vector
+// (program name first, see command_line_of); the same text for the life of the process.
+QN_WIN32_API LPSTR GetCommandLineA(void);
 
 // GUIDs. CoCreateGuid makes random version 4 GUIDs; a decimal WIN32_GUID_SEED fixes the
 // sequence, which starts again whenever the setting changes.

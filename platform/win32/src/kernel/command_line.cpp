@@ -1,6 +1,14 @@
 #include "command_line.h"
 
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "win32/program_start.h"
+
+#include "../exported_call.h"
 
 namespace win32 {
 namespace {
@@ -118,6 +126,21 @@ std::string argument_word(const std::string& argument) {
     return quoted + '"';
 }
 
+// The argument vector the kernel keeps for this process, the program name without the quotes
+// that no command line can spell in it.
+std::vector<std::string> process_arguments() {
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find('\0', start), all.size());
+        words.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    if (!words.empty()) std::erase(words.front(), '"');
+    return words;
+}
+
 }  // namespace
 
 std::vector<std::string> split_command_line(std::string_view line) { return CommandLineSplitter(line).words(); }
@@ -131,3 +154,11 @@ std::optional<std::string> command_line_of(const std::vector<std::string>& words
 }
 
 }  // namespace win32
+
+extern "C" LPSTR GetCommandLineA(void) {
+    static std::string line;
+    return win32::exported_call("GetCommandLineA", line.data(), [] {
+        static std::string made = win32::command_line_of(win32::process_arguments()).value_or(std::string());
+        return made.data();
+    });
+}

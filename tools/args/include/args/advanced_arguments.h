@@ -1,5 +1,6 @@
 #pragma once
 
+#include "args/advanced_string.h"
 #include "args/find_files.h"
 
 #include <optional>
@@ -17,6 +18,7 @@ public:
     static constexpr std::string_view white_spaces = " \t";
     static constexpr std::string_view switch_prefixes = "/-";
     static constexpr std::string_view default_value_delimiters = ",;";
+    static constexpr ADVANCED_STRING adv_str{};
 
     // Values of last_error_code.
     static constexpr int bad_response_file = 1;
@@ -26,7 +28,11 @@ public:
     // No words.
     ADVANCED_ARGUMENTS() = default;
 
-    // The words after the program name.
+    // The words of the process's command line (GetCommandLineA) after the program name, split
+    // as parse_string splits them. The program name ends at its closing quote when it begins with
+    // one (an unclosed quote makes the whole line the program name), else at a blank or TAB.
+    void make();
+    // The words after the program name, as the caller has them.
     void make(int argc, const char* const* argv);
     void make_from_array(const Words& words);
     // `s` split like the tail of a command line.

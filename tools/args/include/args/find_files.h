@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct WIN32_FIND_DATAA;
 
 // The names that match a wildcard pattern ("*" any run, "?" one character, everything else
 // exactly, with letter case), in the pattern's folder and, when recursive, below it. Names of a
@@ -17,6 +21,9 @@ public:
 
     FIND_FILES(std::string file_name, bool recursive_find, bool include_directories, bool file_access,
                bool name_with_directory);
+    ~FIND_FILES();
+    FIND_FILES(FIND_FILES&&) noexcept;
+    FIND_FILES& operator=(FIND_FILES&&) noexcept;
 
     // What a walk hands over, in the order it finds it; an answer of false stops the walk.
     struct Take {
@@ -33,6 +40,17 @@ public:
     bool for_each_file(const Take& take) const;
     // "*.*" matches every name.
     static bool matches(std::string_view pattern, std::string_view name);
+    // Appends b's items to a when there is b.
+    static void concatenate_arrays(std::vector<std::string>& a, const std::optional<std::vector<std::string>>& b);
+
+    // The platform's search calls over the one find record, find_data(): FindFirstFileA,
+    // answering the search handle or INVALID_HANDLE_VALUE; FindNextFileA, answering true when no
+    // entry is left; FindClose.
+    void* findfirstfile(const std::string& pattern);
+    bool findnextfile(void* handle);
+    bool findclose(void* handle);
+    // The entry the last of those calls found.
+    const WIN32_FIND_DATAA& find_data() const;
 
     const std::string& file_name() const;
     bool is_recursive_find() const;
@@ -49,4 +67,5 @@ private:
     bool is_include_directories_;
     bool is_file_access_;
     bool name_with_directory_;
+    std::unique_ptr<WIN32_FIND_DATAA> find_data_;
 };

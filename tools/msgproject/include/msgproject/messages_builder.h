@@ -50,7 +50,10 @@ public:
     // A non-empty run of letters, digits and underscores that neither begins nor ends with an
     // underscore.
     static bool scan_name(std::string_view s);
-    // Adds the message unless its name is not an identifier or its name or code is in use.
+    // Adds the message unless a saved project could not read it back as it stands (MT12 for a
+    // name that is not an identifier, MT19 for a code that is empty, holds "}" or a line break, or
+    // begins or ends with a blank or a control character, MT11 for a type the builder does not
+    // hold) or its name or code is in use.
     bool add_message(MESSAGE_DSC m);
     // Removes the message of that name with its code; false when none has that name.
     bool remove_message(std::string_view name);
@@ -101,6 +104,8 @@ private:
     bool scan_header(SCANNER& sc);
     bool scan_type(SCANNER& sc);
     bool scan_message(SCANNER& sc);
+    // The first of add_message's refusals that `m` meets, reported; true for none.
+    bool is_readable_back(const MESSAGE_DSC& m) const;
     // add_message without the merge: checks `m` against the held messages and those taken since
     // the last merge, and takes it.
     bool take_message(MESSAGE_DSC m);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "optgen/switch_options.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,10 +12,6 @@
 // An allowed or initial value: a character as its text with the single quotes, a string or file
 // name with its double quotes, an integer, a real.
 using ArgValue = std::variant<std::string, std::int32_t, double>;
-
-// Six options in the order of TOKENS::option_words: case_sensitive, expand_wildcards,
-// recursive_find, include_directories, name_with_directory, file_access.
-using OptionFlags = std::array<bool, 6>;
 
 // The text of a value as descriptions and generated classes write it; reals with 8 significant
 // digits.
@@ -30,7 +27,7 @@ std::string boolean_word(bool b);
 
 // One switch: its name, value type, allowed and initial values and options. Each setter answers
 // whether the item was accepted; the kind decides what it accepts.
-class ARG_TYPE {
+class ARG_TYPE : public SwitchOptions {
 public:
     virtual ~ARG_TYPE() = default;
 
@@ -52,8 +49,6 @@ public:
     std::string type_for_print() const;
 
     const std::optional<std::string>& arg_name() const;
-    const OptionFlags& options() const;
-    bool case_sensitive() const;
     const std::optional<std::string>& inst() const;
     bool is_file_inst() const;
     // "STRING" for a file type.
@@ -68,7 +63,6 @@ protected:
 
 private:
     std::optional<std::string> arg_name_;
-    OptionFlags options_{};
     std::optional<std::string> inst_;
     std::optional<std::vector<ArgValue>> values_;
     std::optional<std::vector<ArgValue>> begin_value_;

@@ -30,3 +30,7 @@ struct TOKENS {
     static constexpr std::string_view file = "FILE";
     static constexpr std::array<std::string_view, 5> type_words = {string, character, integer, real, file};
 };
+
+// The keyword table under its twin's name; the language reserves names that begin with an
+// underscore and a capital letter, so _TOKENS is spelt with the underscore last.
+using TOKENS_ = TOKENS;
