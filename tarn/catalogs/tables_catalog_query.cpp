@@ -18,7 +18,7 @@ void TABLES_CATALOG_QUERY::init_parameters() {
 CATALOG_QUERY::Text TABLES_CATALOG_QUERY::table_types() {
     const TARN_GENERAL_OPTIONS& options = TARN_SERVER::general_options();
     if (options.ctg_enumerate_all_tables()) return std::nullopt;
-    return options.ctg_enumerate_system_tables() ? "TABLE, VIEW, SYSTEM TABLE" : "TABLE, VIEW";
+    return options.ctg_enumerate_system_tables() ? "TABLE,VIEW,SYSTEM TABLE" : "TABLE,VIEW";
 }
 
 CATALOG_QUERY::Text TABLES_CATALOG_QUERY::table_type() const {
