@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
+#include <new>
 #include <sstream>
 #include <string_view>
 
@@ -53,20 +56,35 @@ std::string read_whole(const std::string& file_name) {
     }
 }
 
+// The file's lines; running out of memory on the way is a read that failed.
+std::vector<std::string> read_lines(const std::string& file_name) {
+    try {
+        std::istringstream in(read_whole(file_name));
+        std::vector<std::string> lines;
+        for (std::string line; files::read_line(in, line);) lines.push_back(std::move(line));
+        // The stream takes a failure to allocate for the end of its text; only that makes it bad.
+        if (in.bad()) throw std::bad_alloc();
+        return lines;
+    } catch (const std::bad_alloc&) {
+        throw files::FileFailure(files::Step::read, file_name, ENOMEM);
+    }
+}
+
 }  // namespace
 
 bool SQL_SCRIPT::load_from_file(const std::string& file_name) {
     load_failure_.reset();
-    std::istringstream in;
     try {
-        in.str(read_whole(file_name));
+        std::vector<std::string> lines = read_lines(file_name);
+        script_.reserve(script_.size() + lines.size());
+        std::move(lines.begin(), lines.end(), std::back_inserter(script_));
+        return true;
     } catch (const files::FileFailure& failure) {
         load_failure_ = failure;
-        return false;
+    } catch (const std::bad_alloc&) {
+        load_failure_ = files::FileFailure(files::Step::read, file_name, ENOMEM);
     }
-    std::string line;
-    while (files::read_line(in, line)) script_.push_back(line);
-    return true;
+    return false;
 }
 
 bool SQL_SCRIPT::save_to_file(const std::string& file_name, bool overwrite) {

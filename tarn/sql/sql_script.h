@@ -32,7 +32,8 @@ public:
     bool valid_script() const { return !script_.empty(); }
 
     // Appends the file's lines; false when it cannot be read, and then load_failure tells why
-    // (ENOENT for a file that does not exist, EISDIR for a folder) and the script is unchanged.
+    // (ENOENT for a file that does not exist, EISDIR for a folder, ENOMEM for one that does not
+    // fit in memory) and the script is unchanged.
     bool load_from_file(const std::string& file_name);
     const std::optional<files::FileFailure>& load_failure() const { return load_failure_; }
     // Replaces the file (overwrite), or appends to it, with the lines, each ended by CR LF;
