@@ -33,6 +33,11 @@ public:
     // The last call succeeded and gave result columns.
     bool is_active();
     void cancel();
+    // Runs the statement. A plain statement holds nothing to run, since its owner makes the
+    // calls on its handle; each kind of statement runs its own.
+    virtual void execute() {}
+    // Attaches to the database, then runs the statement.
+    void execute_on(DATABASE& database);
     // A plain statement is always ready; a query needs its text.
     virtual bool is_ready_for_execution() const { return true; }
     int type() const { return type_; }

@@ -254,11 +254,6 @@ void QUERY::execute() {
     load_output_parameters();
 }
 
-void QUERY::execute_on(DATABASE& database) {
-    attach(database);
-    execute();
-}
-
 void QUERY::receive_blob_data() {
     if (!parameters_bound() || !query_params_->blob_contains() || !status()->need_data()) {
         TARN_ERROR_HANDLER::fail(class_name(), "receive_blob_data", "no data is asked for", 12);

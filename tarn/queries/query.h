@@ -70,8 +70,7 @@ public:
     void prepare();
     void prepare_on(DATABASE& database);
     // Attaches again when a disconnect dropped the statement; failure 6 naming `execute`.
-    void execute();
-    void execute_on(DATABASE& database);
+    void execute() override;
     // The steps of `execute` around the run, for callers that run the statement themselves.
     // Each raises failure 12 naming itself when called out of sequence.
     // The parameter values into the parameters (a string longer than the data source's

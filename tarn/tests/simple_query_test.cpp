@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogs/tables_catalog_query.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "odbc/database.h"
 #include "odbc/simple_query.h"
 #include "queries/parameters.h"
 #include "queries/query.h"
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -45,6 +49,33 @@ TEST_F(SimpleQuery, DestroyingTheDatabaseFirstLeavesTheQueryDetached) {
     EXPECT_FALSE(query->is_attached());
     query.reset();
     EXPECT_TRUE(driver.dead_handle_uses.empty());
+}
+
+// Each kind of statement runs its own call once attached; a plain one is only attached.
+TEST_F(SimpleQuery, ExecuteOnAttachesThenRunsWhatTheStatementHolds) {
+    SIMPLE_QUERY plain;
+    QUERY query("select 1");
+    TABLES_CATALOG_QUERY tables(database);
+    const struct {
+        const char* label;
+        SIMPLE_QUERY& statement;
+        std::string call;  // empty: none
+    } cases[] = {{"plain statement", plain, ""},
+                 {"query", query, "SQLExecDirect"},
+                 {"catalog statement", tables, "SQLTables"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::map<std::string, int> expected = driver.calls;
+        ++expected["SQLAllocStmt"];
+        if (!c.call.empty()) ++expected[c.call];
+        c.statement.execute_on(database);
+        EXPECT_TRUE(c.statement.is_attached());
+        EXPECT_EQ(c.statement.database(), &database);
+        for (const char* call : {"SQLAllocStmt", "SQLExecDirect", "SQLTables"}) {
+            EXPECT_EQ(driver.calls[call], expected[call]) << call;
+        }
+    }
+    EXPECT_EQ(driver.executed.back(), "select 1");
 }
 
 TEST_F(SimpleQuery, RelaxFailureIsFailureSixWithTheStatusText) {
