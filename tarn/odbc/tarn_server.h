@@ -10,6 +10,7 @@ class STRING_OPERATIONS;
 class TARN_ERROR_HANDLER;
 class TARN_MISCELLANEOUS;
 class TARN_TYPE_CONVERTOR;
+class TARN_WAPI_SERVER;
 class TYPE_ANALYZER;
 
 // The services every Tarn class shares, one instance each for the whole program.
@@ -26,4 +27,5 @@ public:
     static DATA_TYPE_CONSTANTS& tconst();
     static SQL_PARSER& parser();
     static STRING_OPERATIONS& strops();
+    static const TARN_WAPI_SERVER& wapi();
 };
