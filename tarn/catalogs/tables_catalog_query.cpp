@@ -1,9 +1,10 @@
 #include "catalogs/tables_catalog_query.h"
 
+#include "odbc/query_constants.h"
 #include "odbc/tarn_server.h"
 
 TABLES_CATALOG_QUERY::TABLES_CATALOG_QUERY(DATABASE& database) : CATALOG_QUERY(database) {
-    set_query_type(query_type);
+    set_query_type(QUERY_CONSTANTS::tables_catalog_query);
 }
 
 TABLES_CATALOG_QUERY::~TABLES_CATALOG_QUERY() { dispose(); }

@@ -6,8 +6,6 @@
 // character, "%" any text).
 class TABLES_CATALOG_QUERY final : public CATALOG_QUERY {
 public:
-    static constexpr int query_type = 2;
-
     explicit TABLES_CATALOG_QUERY(DATABASE& database);
     ~TABLES_CATALOG_QUERY() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "odbc/odbc_element.h"
+#include "odbc/query_constants.h"
 #include "odbc/query_options.h"
 
 #include <memory>
@@ -70,7 +71,7 @@ private:
     void look_after_connection();
 
     QUERY_OPTIONS options_;
-    int type_ = 0;
+    int type_ = QUERY_CONSTANTS::simple_query;
     RECORDSET* attached_recordset_ = nullptr;
     std::unique_ptr<RECORDSET> own_recordset_;
 };

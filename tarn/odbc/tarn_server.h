@@ -5,6 +5,7 @@
 
 class DATA_TYPE_CONSTANTS;
 class ODBC_CONSTANTS;
+class QUERY_CONSTANTS;
 class SQL_PARSER;
 class STRING_OPERATIONS;
 class TARN_ERROR_HANDLER;
@@ -27,5 +28,6 @@ public:
     static DATA_TYPE_CONSTANTS& tconst();
     static SQL_PARSER& parser();
     static STRING_OPERATIONS& strops();
+    static const QUERY_CONSTANTS& qconst();
     static const TARN_WAPI_SERVER& wapi();
 };

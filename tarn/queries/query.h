@@ -18,8 +18,6 @@ class TypeCatalog;
 // bound when the query runs. Long values are sent at execution time.
 class QUERY : public SIMPLE_QUERY {
 public:
-    static constexpr int query_type = 100;
-
     QUERY();
     explicit QUERY(const std::string& text);
     ~QUERY() override;
