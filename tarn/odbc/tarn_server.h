@@ -3,6 +3,9 @@
 #include "odbc/odbc_api.h"
 #include "odbc/tarn_general_options.h"
 
+#include <string>
+#include <vector>
+
 class DATA_TYPE_CONSTANTS;
 class ODBC_CONSTANTS;
 class QUERY_CONSTANTS;
@@ -30,4 +33,6 @@ public:
     static STRING_OPERATIONS& strops();
     static const QUERY_CONSTANTS& qconst();
     static const TARN_WAPI_SERVER& wapi();
+    // The program's command line, its name first, read once; the library itself reads none of it.
+    static const std::vector<std::string>& env();
 };

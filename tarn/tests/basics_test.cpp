@@ -188,6 +188,8 @@ TEST(TarnServer, ServicesAreSharedAndAnswerForTheirClasses) {
     EXPECT_EQ(&TARN_SERVER::qconst(), &TARN_SERVER::qconst());
     EXPECT_EQ(TARN_SERVER::wapi().desktop_window(), desktop_window());
     EXPECT_NE(desktop_window(), nullptr);
+    EXPECT_EQ(&TARN_SERVER::env(), &TARN_SERVER::env());
+    EXPECT_EQ(TARN_SERVER::env(), ::testing::internal::GetArgvs());
 }
 
 }  // namespace
