@@ -69,8 +69,8 @@ public:
     // begins; none when no such text but blanks was left.
     const std::optional<int>& unsent_line() const { return unsent_line_; }
 
-    // The steps of execute, for a program that sends statements itself. Each but
-    // allocate_handler raises failure 12 naming itself outside allocate_handler and
+    // The steps of execute, for a program that sends statements itself. exec_sql and
+    // after_exec_sql raise failure 12 naming themselves outside allocate_handler and
     // deallocate_handler.
     // A statement handle and the status watching it; failure 12 while they are there, since the
     // handle would be lost.
