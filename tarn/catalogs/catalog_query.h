@@ -17,7 +17,7 @@ public:
     // Attaches to its database when a disconnect dropped the statement, or before the first run.
     void reattach();
     // Runs the catalog function; the return code is the caller's to read.
-    virtual void execute() = 0;
+    void execute() override = 0;
     bool run_for_reading() override;
     // Lets go of the cells a reading of the rows bound, so no later fetch writes into them.
     void unbind_columns();

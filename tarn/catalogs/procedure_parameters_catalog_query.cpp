@@ -2,13 +2,14 @@
 
 #include "catalogs/search_pattern.h"
 #include "odbc/database.h"
+#include "odbc/query_constants.h"
 #include "odbc/tarn_server.h"
 
 PROCEDURE_PARAMETERS_CATALOG_QUERY::PROCEDURE_PARAMETERS_CATALOG_QUERY(DATABASE& database, const Text& qualifier,
                                                                        const Text& owner,
                                                                        const std::string& proc_name)
     : CATALOG_QUERY(database), qualifier_(qualifier), owner_(owner), proc_name_(proc_name) {
-    set_query_type(query_type);
+    set_query_type(QUERY_CONSTANTS::procedure_parameters_catalog_query);
 }
 
 PROCEDURE_PARAMETERS_CATALOG_QUERY::~PROCEDURE_PARAMETERS_CATALOG_QUERY() { dispose(); }

@@ -5,8 +5,6 @@
 // The statement of SQLProcedureColumns for the parameters of one procedure.
 class PROCEDURE_PARAMETERS_CATALOG_QUERY final : public CATALOG_QUERY {
 public:
-    static constexpr int query_type = 8;
-
     PROCEDURE_PARAMETERS_CATALOG_QUERY(DATABASE& database, const Text& qualifier, const Text& owner,
                                        const std::string& proc_name);
     ~PROCEDURE_PARAMETERS_CATALOG_QUERY() override;

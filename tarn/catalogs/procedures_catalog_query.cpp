@@ -1,9 +1,10 @@
 #include "catalogs/procedures_catalog_query.h"
 
+#include "odbc/query_constants.h"
 #include "odbc/tarn_server.h"
 
 PROCEDURES_CATALOG_QUERY::PROCEDURES_CATALOG_QUERY(DATABASE& database) : CATALOG_QUERY(database) {
-    set_query_type(query_type);
+    set_query_type(QUERY_CONSTANTS::procedures_catalog_query);
 }
 
 PROCEDURES_CATALOG_QUERY::~PROCEDURES_CATALOG_QUERY() { dispose(); }

@@ -6,8 +6,6 @@
 // character, "%" any text).
 class PROCEDURES_CATALOG_QUERY final : public CATALOG_QUERY {
 public:
-    static constexpr int query_type = 3;
-
     explicit PROCEDURES_CATALOG_QUERY(DATABASE& database);
     ~PROCEDURES_CATALOG_QUERY() override;
 

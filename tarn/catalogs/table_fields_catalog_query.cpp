@@ -2,12 +2,13 @@
 
 #include "catalogs/search_pattern.h"
 #include "odbc/database.h"
+#include "odbc/query_constants.h"
 #include "odbc/tarn_server.h"
 
 TABLE_FIELDS_CATALOG_QUERY::TABLE_FIELDS_CATALOG_QUERY(DATABASE& database, const Text& qualifier, const Text& owner,
                                                        const std::string& table_name)
     : CATALOG_QUERY(database), qualifier_(qualifier), owner_(owner), table_name_(table_name) {
-    set_query_type(query_type);
+    set_query_type(QUERY_CONSTANTS::table_fields_catalog_query);
 }
 
 TABLE_FIELDS_CATALOG_QUERY::~TABLE_FIELDS_CATALOG_QUERY() { dispose(); }

@@ -5,8 +5,6 @@
 // The statement of SQLColumns for the columns of one table.
 class TABLE_FIELDS_CATALOG_QUERY final : public CATALOG_QUERY {
 public:
-    static constexpr int query_type = 5;
-
     TABLE_FIELDS_CATALOG_QUERY(DATABASE& database, const Text& qualifier, const Text& owner,
                                const std::string& table_name);
     ~TABLE_FIELDS_CATALOG_QUERY() override;

@@ -1,12 +1,13 @@
 #include "catalogs/table_primary_key_catalog_query.h"
 
+#include "odbc/query_constants.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 
 TABLE_PRIMARY_KEY_CATALOG_QUERY::TABLE_PRIMARY_KEY_CATALOG_QUERY(DATABASE& database, const Text& qualifier,
                                                                  const Text& owner, const std::string& table_name)
     : CATALOG_QUERY(database), qualifier_(qualifier), owner_(owner), table_name_(table_name) {
-    set_query_type(query_type);
+    set_query_type(QUERY_CONSTANTS::table_primary_key_catalog_query);
 }
 
 TABLE_PRIMARY_KEY_CATALOG_QUERY::~TABLE_PRIMARY_KEY_CATALOG_QUERY() { dispose(); }

@@ -5,8 +5,6 @@
 // The statement of SQLPrimaryKeys for one table.
 class TABLE_PRIMARY_KEY_CATALOG_QUERY final : public CATALOG_QUERY {
 public:
-    static constexpr int query_type = 9;
-
     TABLE_PRIMARY_KEY_CATALOG_QUERY(DATABASE& database, const Text& qualifier, const Text& owner,
                                     const std::string& table_name);
     ~TABLE_PRIMARY_KEY_CATALOG_QUERY() override;

@@ -1,9 +1,10 @@
 #include "catalogs/tables_catalog_query.h"
 
+#include "odbc/query_constants.h"
 #include "odbc/tarn_server.h"
 
 TABLES_CATALOG_QUERY::TABLES_CATALOG_QUERY(DATABASE& database) : CATALOG_QUERY(database) {
-    set_query_type(query_type);
+    set_query_type(QUERY_CONSTANTS::tables_catalog_query);
 }
 
 TABLES_CATALOG_QUERY::~TABLES_CATALOG_QUERY() { dispose(); }
@@ -18,7 +19,7 @@ void TABLES_CATALOG_QUERY::init_parameters() {
 CATALOG_QUERY::Text TABLES_CATALOG_QUERY::table_types() {
     const TARN_GENERAL_OPTIONS& options = TARN_SERVER::general_options();
     if (options.ctg_enumerate_all_tables()) return std::nullopt;
-    return options.ctg_enumerate_system_tables() ? "TABLE, VIEW, SYSTEM TABLE" : "TABLE, VIEW";
+    return options.ctg_enumerate_system_tables() ? "TABLE,VIEW,SYSTEM TABLE" : "TABLE,VIEW";
 }
 
 CATALOG_QUERY::Text TABLES_CATALOG_QUERY::table_type() const {

@@ -6,8 +6,6 @@
 // character, "%" any text).
 class TABLES_CATALOG_QUERY final : public CATALOG_QUERY {
 public:
-    static constexpr int query_type = 2;
-
     explicit TABLES_CATALOG_QUERY(DATABASE& database);
     ~TABLES_CATALOG_QUERY() override;
 
@@ -24,9 +22,10 @@ public:
     void set_qualifier(const Text& s) { qualifier_ = s; }
     void set_owner(const Text& s) { owner_ = s; }
     void set_name(const Text& s) { name_ = s; }
-    // A comma-separated list such as "TABLE, VIEW"; none lists every type.
+    // A comma-separated list such as "TABLE,VIEW"; none lists every type.
     void set_table_type(const Text& s) { own_table_type_ = s; }
-    // The types the general options choose; none when every type is listed.
+    // The types the general options choose; none when every type is listed. The list holds no
+    // blanks: the SQLite driver takes a blank as part of the type name that follows it.
     static Text table_types();
 
 private:

@@ -1,6 +1,8 @@
 #include "odbc/odbc_api.h"
 
 #include "odbc/odbc_constants.h"
+#include "odbc/tarn_server.h"
+#include "odbc/tarn_wapi_server.h"
 
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,7 @@ void ODBC_API::sql_connect(SQLHDBC dbc, std::string_view dsn, std::string_view u
 
 void ODBC_API::sql_driver_connect(SQLHDBC dbc, SQLHWND window, const char* in, SQLSMALLINT in_len, char* out,
                                   SQLSMALLINT out_max, SQLSMALLINT* out_len, SQLUSMALLINT completion) {
+    if (!window) window = TARN_SERVER::wapi().desktop_window();
     conv_retcode(fun_->sqldriverconnect(dbc, window, reinterpret_cast<SQLCHAR*>(const_cast<char*>(in)), in_len,
                                         reinterpret_cast<SQLCHAR*>(out), out_max, out_len, completion));
 }

@@ -30,8 +30,7 @@ public:
     void sql_alloc_stmt(SQLHDBC dbc, SQLHSTMT* stmt);
     void sql_free_stmt(SQLHSTMT stmt, SQLUSMALLINT option);
     void sql_connect(SQLHDBC dbc, std::string_view dsn, std::string_view uid, std::string_view pwd);
-    // The window goes to the driver manager as given: unixODBC reads a non-null one as its own
-    // prompt structure.
+    // No window stands for the desktop window of the window layer (TARN_SERVER::wapi).
     void sql_driver_connect(SQLHDBC dbc, SQLHWND window, const char* in, SQLSMALLINT in_len, char* out,
                             SQLSMALLINT out_max, SQLSMALLINT* out_len, SQLUSMALLINT completion);
     void sql_disconnect(SQLHDBC dbc);

@@ -15,6 +15,11 @@ SIMPLE_QUERY::~SIMPLE_QUERY() {
 
 void SIMPLE_QUERY::attach(DATABASE& database) { attach_to(&database); }
 
+void SIMPLE_QUERY::execute_on(DATABASE& database) {
+    attach(database);
+    execute();
+}
+
 DATABASE* SIMPLE_QUERY::database() const { return static_cast<DATABASE*>(parent()); }
 
 void SIMPLE_QUERY::allocate_handler() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "odbc/odbc_element.h"
+#include "odbc/query_constants.h"
 #include "odbc/query_options.h"
 
 #include <memory>
@@ -33,6 +34,11 @@ public:
     // The last call succeeded and gave result columns.
     bool is_active();
     void cancel();
+    // Runs the statement. A plain statement holds nothing to run, since its owner makes the
+    // calls on its handle; each kind of statement runs its own.
+    virtual void execute() {}
+    // Attaches to the database, then runs the statement.
+    void execute_on(DATABASE& database);
     // A plain statement is always ready; a query needs its text.
     virtual bool is_ready_for_execution() const { return true; }
     int type() const { return type_; }
@@ -65,7 +71,7 @@ private:
     void look_after_connection();
 
     QUERY_OPTIONS options_;
-    int type_ = 0;
+    int type_ = QUERY_CONSTANTS::simple_query;
     RECORDSET* attached_recordset_ = nullptr;
     std::unique_ptr<RECORDSET> own_recordset_;
 };

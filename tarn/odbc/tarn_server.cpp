@@ -5,8 +5,11 @@
 #include "fields/tarn_type_convertor.h"
 #include "fields/type_analyzer.h"
 #include "odbc/odbc_constants.h"
+#include "odbc/query_constants.h"
 #include "odbc/tarn_error_handler.h"
+#include "odbc/tarn_wapi_server.h"
 #include "odbc/unix_odbc.h"
+#include "files/program_tree.h"
 #include "sql/sql_parser.h"
 #include "sql/string_operations.h"
 
@@ -39,3 +42,10 @@ TYPE_ANALYZER& TARN_SERVER::tan() { return single<TYPE_ANALYZER>(); }
 DATA_TYPE_CONSTANTS& TARN_SERVER::tconst() { return single<DATA_TYPE_CONSTANTS>(); }
 SQL_PARSER& TARN_SERVER::parser() { return single<SQL_PARSER>(); }
 STRING_OPERATIONS& TARN_SERVER::strops() { return single<STRING_OPERATIONS>(); }
+const QUERY_CONSTANTS& TARN_SERVER::qconst() { return single<QUERY_CONSTANTS>(); }
+const TARN_WAPI_SERVER& TARN_SERVER::wapi() { return single<TARN_WAPI_SERVER>(); }
+
+const std::vector<std::string>& TARN_SERVER::env() {
+    static const std::vector<std::string> arguments = files::program_arguments();
+    return arguments;
+}

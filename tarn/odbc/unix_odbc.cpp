@@ -12,9 +12,11 @@ SQLRETURN UnixOdbc::sqlconnect(SQLHDBC dbc, SQLCHAR* dsn, SQLSMALLINT dsn_len, S
     return SQLConnect(dbc, dsn, dsn_len, uid, uid_len, pwd, pwd_len);
 }
 
-SQLRETURN UnixOdbc::sqldriverconnect(SQLHDBC dbc, SQLHWND window, SQLCHAR* in, SQLSMALLINT in_len, SQLCHAR* out,
+// The window is one of the window layer's, which means nothing to unixODBC: it reads a window
+// as its own prompt structure. So none reaches it, and it prompts for nothing itself.
+SQLRETURN UnixOdbc::sqldriverconnect(SQLHDBC dbc, SQLHWND, SQLCHAR* in, SQLSMALLINT in_len, SQLCHAR* out,
                                      SQLSMALLINT out_max, SQLSMALLINT* out_len, SQLUSMALLINT completion) {
-    return SQLDriverConnect(dbc, window, in, in_len, out, out_max, out_len, completion);
+    return SQLDriverConnect(dbc, nullptr, in, in_len, out, out_max, out_len, completion);
 }
 
 SQLRETURN UnixOdbc::sqldisconnect(SQLHDBC dbc) { return SQLDisconnect(dbc); }

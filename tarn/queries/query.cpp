@@ -5,6 +5,7 @@
 #include "fields/database_type_catalog.h"
 #include "fields/field.h"
 #include "odbc/database.h"
+#include "odbc/query_constants.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "queries/parameters.h"
@@ -20,9 +21,9 @@ using K = DATA_TYPE_CONSTANTS;
 
 }  // namespace
 
-QUERY::QUERY() { set_type(query_type); }
+QUERY::QUERY() { set_type(QUERY_CONSTANTS::query); }
 
-QUERY::QUERY(const std::string& text) : text_(text) { set_type(query_type); }
+QUERY::QUERY(const std::string& text) : text_(text) { set_type(QUERY_CONSTANTS::query); }
 
 QUERY::~QUERY() { dispose(); }
 
@@ -252,11 +253,6 @@ void QUERY::execute() {
     }
     is_active_ = no_columns() > 0;
     load_output_parameters();
-}
-
-void QUERY::execute_on(DATABASE& database) {
-    attach(database);
-    execute();
 }
 
 void QUERY::receive_blob_data() {

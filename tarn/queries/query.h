@@ -18,8 +18,6 @@ class TypeCatalog;
 // bound when the query runs. Long values are sent at execution time.
 class QUERY : public SIMPLE_QUERY {
 public:
-    static constexpr int query_type = 100;
-
     QUERY();
     explicit QUERY(const std::string& text);
     ~QUERY() override;
@@ -70,8 +68,7 @@ public:
     void prepare();
     void prepare_on(DATABASE& database);
     // Attaches again when a disconnect dropped the statement; failure 6 naming `execute`.
-    void execute();
-    void execute_on(DATABASE& database);
+    void execute() override;
     // The steps of `execute` around the run, for callers that run the statement themselves.
     // Each raises failure 12 naming itself when called out of sequence.
     // The parameter values into the parameters (a string longer than the data source's

@@ -1,5 +1,6 @@
 #include "sql/sql_script.h"
 
+#include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "odbc/database.h"
 #include "files/safe_file_writer.h"
@@ -9,7 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
+#include <new>
 #include <sstream>
 #include <string_view>
 
@@ -53,20 +57,35 @@ std::string read_whole(const std::string& file_name) {
     }
 }
 
+// The file's lines; running out of memory on the way is a read that failed.
+std::vector<std::string> read_lines(const std::string& file_name) {
+    try {
+        std::istringstream in(read_whole(file_name));
+        std::vector<std::string> lines;
+        for (std::string line; files::read_line(in, line);) lines.push_back(std::move(line));
+        // The stream takes a failure to allocate for the end of its text; only that makes it bad.
+        if (in.bad()) throw std::bad_alloc();
+        return lines;
+    } catch (const std::bad_alloc&) {
+        throw files::FileFailure(files::Step::read, file_name, ENOMEM);
+    }
+}
+
 }  // namespace
 
 bool SQL_SCRIPT::load_from_file(const std::string& file_name) {
     load_failure_.reset();
-    std::istringstream in;
     try {
-        in.str(read_whole(file_name));
+        std::vector<std::string> lines = read_lines(file_name);
+        script_.reserve(script_.size() + lines.size());
+        std::move(lines.begin(), lines.end(), std::back_inserter(script_));
+        return true;
     } catch (const files::FileFailure& failure) {
         load_failure_ = failure;
-        return false;
+    } catch (const std::bad_alloc&) {
+        load_failure_ = files::FileFailure(files::Step::read, file_name, ENOMEM);
     }
-    std::string line;
-    while (files::read_line(in, line)) script_.push_back(line);
-    return true;
+    return false;
 }
 
 bool SQL_SCRIPT::save_to_file(const std::string& file_name, bool overwrite) {
@@ -139,10 +158,34 @@ bool SQL_SCRIPT::save_array_to_file(const std::string& file_name, bool overwrite
     }
 }
 
-void SQL_SCRIPT::allocate_handler() { TARN_SERVER::api().sql_alloc_stmt(database_.handler(), &handler_); }
+const std::string& SQL_SCRIPT::ok_str() {
+    static const std::string text = "OK";
+    return text;
+}
+
+const std::string& SQL_SCRIPT::error_str() {
+    static const std::string text = "ERROR";
+    return text;
+}
+
+ODBC_STATUS& SQL_SCRIPT::running_status(std::string_view feature) const {
+    if (!status_) TARN_ERROR_HANDLER::fail(class_name(), feature, "no statement handle is allocated", 12);
+    return *status_;
+}
+
+// A handle the driver refuses leaves the status there all the same, so each statement is
+// reported with the driver's answer.
+void SQL_SCRIPT::allocate_handler() {
+    if (status_) TARN_ERROR_HANDLER::fail(class_name(), "allocate_handler", "a statement handle is allocated", 12);
+    TARN_SERVER::api().sql_alloc_stmt(database_.handler(), &handler_);
+    status_ = std::make_unique<ODBC_STATUS>();
+    status_->attach_to_sql_script(handler_);
+}
 
 void SQL_SCRIPT::deallocate_handler() {
-    TARN_SERVER::api().sql_free_stmt(handler_, SQL_DROP);
+    if (!status_) return;
+    status_.reset();
+    if (handler_ != SQL_NULL_HSTMT) TARN_SERVER::api().sql_free_stmt(handler_, SQL_DROP);
     handler_ = SQL_NULL_HSTMT;
 }
 
@@ -151,13 +194,8 @@ void SQL_SCRIPT::execute() {
     // The handle is dropped however the run ends, a failure to read diagnostics included.
     struct DropHandler {
         SQL_SCRIPT& script;
-        ~DropHandler() {
-            script.status_.reset();
-            script.deallocate_handler();
-        }
+        ~DropHandler() { script.deallocate_handler(); }
     } drop{*this};
-    status_ = std::make_unique<ODBC_STATUS>();
-    status_->attach_to_sql_script(handler_);
     exec_results_.emplace();
     unsent_line_.reset();
     std::string pending;
@@ -185,6 +223,7 @@ void SQL_SCRIPT::execute() {
 }
 
 void SQL_SCRIPT::exec_sql(const std::string& statement) {
+    running_status("exec_sql");
     refusal_.reset();
     if (const std::size_t nul = statement.find('\0'); nul != std::string::npos) {
         refusal_ = "[TARN] not sent: the statement holds a NUL character at byte " + std::to_string(nul + 1) +
@@ -197,21 +236,28 @@ void SQL_SCRIPT::exec_sql(const std::string& statement) {
     TARN_SERVER::api().sql_free_stmt(handler_, SQL_CLOSE);
 }
 
-bool SQL_SCRIPT::statement_ok() const { return !refusal_ && status_->ok(); }
+bool SQL_SCRIPT::statement_ok() const {
+    const ODBC_STATUS& status = running_status("after_exec_sql");
+    return !refusal_ && status.ok();
+}
 
 std::string SQL_SCRIPT::statement_errors() {
+    ODBC_STATUS& status = running_status("after_exec_sql");
     if (refusal_) return *refusal_;
-    status_->set_errors_list();
-    return status_->errors_to_string();
+    status.set_errors_list();
+    return status.errors_to_string();
 }
 
 void SQL_SCRIPT::after_exec_sql(const std::string& statement) {
+    const bool ok = statement_ok();
+    // A statement sent before any execute starts the report.
+    if (!exec_results_) exec_results_.emplace();
     exec_results_->push_back(statement);
-    if (statement_ok()) {
-        exec_results_->push_back("OK");
+    if (ok) {
+        exec_results_->push_back(ok_str());
         return;
     }
     const std::string errors = statement_errors();
-    exec_results_->push_back("ERROR");
+    exec_results_->push_back(error_str());
     exec_results_->push_back(errors);
 }

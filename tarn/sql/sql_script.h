@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DATABASE;
@@ -18,6 +19,20 @@ public:
     virtual ~SQL_SCRIPT();
     SQL_SCRIPT(const SQL_SCRIPT&) = delete;
     SQL_SCRIPT& operator=(const SQL_SCRIPT&) = delete;
+
+    // The name its failures give, that of the dynamic class.
+    virtual std::string_view class_name() const { return "SQL_SCRIPT"; }
+    // The report's words for a statement that ran and for one that failed.
+    static const std::string& ok_str();
+    static const std::string& error_str();
+
+    // The connection the statements run on.
+    DATABASE& database() const { return database_; }
+    // The statement handle from allocate_handler to deallocate_handler, which execute runs
+    // between; null outside, or when the driver gave none.
+    SQLHSTMT handler() const { return handler_; }
+    // What the last call on the handle gave; none outside allocate_handler and deallocate_handler.
+    ODBC_STATUS* status() const { return status_.get(); }
 
     void set_sql_separator(char c) { sql_separator_ = c; }
     char sql_separator() const { return sql_separator_; }
@@ -32,13 +47,15 @@ public:
     bool valid_script() const { return !script_.empty(); }
 
     // Appends the file's lines; false when it cannot be read, and then load_failure tells why
-    // (ENOENT for a file that does not exist, EISDIR for a folder) and the script is unchanged.
+    // (ENOENT for a file that does not exist, EISDIR for a folder, ENOMEM for one that does not
+    // fit in memory) and the script is unchanged.
     bool load_from_file(const std::string& file_name);
     const std::optional<files::FileFailure>& load_failure() const { return load_failure_; }
     // Replaces the file (overwrite), or appends to it, with the lines, each ended by CR LF;
     // false when that failed, and then save_failure tells the step and the reason.
     bool save_to_file(const std::string& file_name, bool overwrite);
     bool save_results(const std::string& file_name, bool overwrite);
+    bool save_array_to_file(const std::string& file_name, bool overwrite, const std::vector<std::string>& lines);
     // Why the last save failed; nothing after a save that succeeded.
     const std::optional<files::FileFailure>& save_failure() const { return save_failure_; }
     // Each line with CR LF after it and CR before each LF inside it; none for no lines.
@@ -52,20 +69,30 @@ public:
     // begins; none when no such text but blanks was left.
     const std::optional<int>& unsent_line() const { return unsent_line_; }
 
-protected:
+    // The steps of execute, for a program that sends statements itself. exec_sql and
+    // after_exec_sql raise failure 12 naming themselves outside allocate_handler and
+    // deallocate_handler.
+    // A statement handle and the status watching it; failure 12 while they are there, since the
+    // handle would be lost.
+    void allocate_handler();
+    // Drops the handle and its status; nothing when there are none.
+    void deallocate_handler();
+    // Sends one statement, unless it holds a NUL character, then calls after_exec_sql.
     void exec_sql(const std::string& statement);
+    // Adds the statement and its outcome to the report: ok_str, or error_str and the errors.
     virtual void after_exec_sql(const std::string& statement);
+
+protected:
     // The outcome of the statement just run, as after_exec_sql asks for it: whether it succeeded,
     // else the text of its diagnostic records, read once.
     bool statement_ok() const;
     std::string statement_errors();
-    // The line, counted from 1, where the statement just run begins.
+    // The line, counted from 1, where the statement execute ran last begins.
     int statement_line() const { return statement_line_; }
 
 private:
-    void allocate_handler();
-    void deallocate_handler();
-    bool save_array_to_file(const std::string& file_name, bool overwrite, const std::vector<std::string>& lines);
+    // The status of the handle; failure 12 naming the feature when there is none.
+    ODBC_STATUS& running_status(std::string_view feature) const;
 
     DATABASE& database_;
     char sql_separator_;

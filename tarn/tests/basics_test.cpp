@@ -6,11 +6,14 @@
 #include "fields/type_analyzer.h"
 #include "odbc/basics.h"
 #include "odbc/odbc_constants.h"
+#include "odbc/query_constants.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_failure.h"
 #include "odbc/tarn_server.h"
+#include "odbc/tarn_wapi_server.h"
 #include "sql/sql_parser.h"
 #include "sql/string_operations.h"
+#include "scripted_person.h"
 #include "testing/temp_folder.h"
 
 #include <unistd.h>
@@ -182,6 +185,11 @@ TEST(TarnServer, ServicesAreSharedAndAnswerForTheirClasses) {
     EXPECT_TRUE(TARN_SERVER::tconst().valid_type(1009));
     EXPECT_TRUE(TARN_SERVER::parser().valid_identifier("t_1"));
     EXPECT_EQ(TARN_SERVER::strops().trim("  a "), "a");
+    EXPECT_EQ(&TARN_SERVER::qconst(), &TARN_SERVER::qconst());
+    EXPECT_EQ(TARN_SERVER::wapi().desktop_window(), desktop_window());
+    EXPECT_NE(desktop_window(), nullptr);
+    EXPECT_EQ(&TARN_SERVER::env(), &TARN_SERVER::env());
+    EXPECT_EQ(TARN_SERVER::env(), ::testing::internal::GetArgvs());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(Catalogs, TableCatalogAsksForTheTypesTheOptionsChoose) {
     ASSERT_EQ(database.tables().count(), 1);
     EXPECT_EQ(driver.catalog_arguments.back(),
               (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, std::nullopt,
-                                                       "TABLE, VIEW, SYSTEM TABLE"}));
+                                                       "TABLE,VIEW,SYSTEM TABLE"}));
     TARN_SERVER::general_options().set_ctg_enumerate_all_tables(true);
     database.tables().refresh();
     TARN_SERVER::general_options().set_ctg_enumerate_all_tables(false);
@@ -230,7 +230,7 @@ TEST_F(Catalogs, CatalogStatementsPassTheirArgumentsAlsoAfterAReconnect) {
         Arguments set;
         Arguments initial;
     } cases[] = {
-        {"SQLTables", tables, {"q", "o", "n%", "VIEW"}, {none, none, none, "TABLE, VIEW, SYSTEM TABLE"}},
+        {"SQLTables", tables, {"q", "o", "n%", "VIEW"}, {none, none, none, "TABLE,VIEW,SYSTEM TABLE"}},
         {"SQLProcedures", procedures, {"q", "o", "p"}, {none, none, none}},
         {"SQLColumns", fields, {"q", "o", "t", "c"}, {none, none, none, none}},
         {"SQLProcedureColumns", parameters, {"q", "o", "p", "x"}, {none, none, none, none}},
@@ -258,7 +258,7 @@ TEST_F(Catalogs, CatalogStatementsPassTheirArgumentsAlsoAfterAReconnect) {
     TARN_SERVER::general_options().set_ctg_enumerate_system_tables(false);
     tables.execute();
     TARN_SERVER::general_options().set_ctg_enumerate_system_tables(true);
-    EXPECT_EQ(driver.catalog_arguments.back()[3], "TABLE, VIEW");
+    EXPECT_EQ(driver.catalog_arguments.back()[3], "TABLE,VIEW");
     tables.set_table_type(std::nullopt);
     tables.execute();
     EXPECT_EQ(driver.catalog_arguments.back()[3], std::nullopt);

@@ -1,4 +1,5 @@
 #include "scripted_driver.h"
+#include "scripted_person.h"
 
 #include <gtest/gtest.h>
 
@@ -116,11 +117,17 @@ TEST_F(Database, CursorLibraryRefusedIsFailureOne) {
               "(1) DB_OPTIONS.preset_options: can't use ODBC cursor library");
 }
 
-TEST_F(Database, DriverConnectPassesNoWindowAndKeepsTheCompletedString) {
+// No window stands for the layer's desktop window; a window given goes as it is.
+TEST_F(Database, DriverConnectPassesTheDesktopForNoWindowAndKeepsTheCompletedString) {
     DATABASE database;
     database.driver_connect(nullptr, "DRIVER=x;Database=y;", SQL_DRIVER_NOPROMPT);
-    ASSERT_EQ(driver.windows.size(), 1u);
-    EXPECT_EQ(driver.windows[0], nullptr);
+    const SQLHWND owner = new_window();
+    database.driver_connect(owner, "DRIVER=x;Database=y;", SQL_DRIVER_NOPROMPT);
+    destroy_window(owner);
+    ASSERT_EQ(driver.windows.size(), 2u);
+    EXPECT_NE(driver.windows[0], nullptr);
+    EXPECT_EQ(driver.windows[0], desktop_window());
+    EXPECT_EQ(driver.windows[1], owner);
     EXPECT_TRUE(database.is_connected());
     EXPECT_EQ(database.connect_string(), "DRIVER=x;Database=y;");
 }

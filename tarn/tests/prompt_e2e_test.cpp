@@ -1,3 +1,4 @@
+#include "failure_text.h"
 #include "scripted_person.h"
 #include "sqlite_session.h"
 
@@ -40,3 +41,36 @@ TEST_F(PromptOnSqlite, CancelOrNoAnswerLeavesTheDatabaseUnconnected) {
 }
 
 }  // namespace
+
+// The window a program names, and the desktop window that stands for none, are the window
+// layer's: the driver manager, which would read them as its own prompt structure, gets none, so
+// it refuses to prompt and completes a connection from its text alone.
+TEST_F(PromptOnSqlite, AWindowOfTheLayerNeverReachesTheDriverManager) {
+    const SQLHWND owner = new_window();
+    ASSERT_NE(owner, nullptr);
+    const std::string refused =
+        "(6) DATABASE.driver_connect: 'sql_driver_connect'  [TARN] ODBC ERROR: S1092\n"
+        "[unixODBC][Driver Manager]Invalid attribute/option identifier\n";
+    const std::optional<std::string> text = sandbox().driver_string("x.db");
+    const struct {
+        const char* label;
+        SQLHWND window;
+        std::optional<std::string> text;
+        SQLUSMALLINT completion;
+        std::string failure;  // empty: it connects
+    } cases[] = {{"no window, no prompt", nullptr, text, SQL_DRIVER_NOPROMPT, ""},
+                 {"no window, completion", nullptr, text, SQL_DRIVER_COMPLETE, ""},
+                 {"a window, completion", owner, text, SQL_DRIVER_COMPLETE, ""},
+                 {"a window, required completion", owner, text, SQL_DRIVER_COMPLETE_REQUIRED, ""},
+                 {"no window, prompt", nullptr, text, SQL_DRIVER_PROMPT, refused},
+                 {"a window, prompt", owner, text, SQL_DRIVER_PROMPT, refused},
+                 {"no window, prompt without a text", nullptr, std::nullopt, SQL_DRIVER_PROMPT, refused},
+                 {"a window, prompt without a text", owner, std::nullopt, SQL_DRIVER_PROMPT, refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        DATABASE other;
+        EXPECT_EQ(failure_of([&] { other.driver_connect(c.window, c.text, c.completion); }), c.failure);
+        EXPECT_EQ(other.is_connected(), c.failure.empty());
+    }
+    destroy_window(owner);
+}

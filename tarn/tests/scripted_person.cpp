@@ -19,3 +19,11 @@ std::vector<PromptShown> prompts_shown() {
     for (const win32::user::Box& box : win32::user::boxes()) shown.push_back({box.caption, box.text, box.answer == IDOK});
     return shown;
 }
+
+void* desktop_window() { return GetDesktopWindow(); }
+
+void* new_window() {
+    return CreateWindowExW(0, u"Static", u"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+void destroy_window(void* window) { DestroyWindow(static_cast<HWND>(window)); }

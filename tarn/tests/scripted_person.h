@@ -18,3 +18,9 @@ void start_scripted_person(std::vector<std::string>& failures);
 // The person's next answer to a prompt: a text, or none to cancel.
 void person_answers(const std::optional<std::string>& answer);
 std::vector<PromptShown> prompts_shown();
+
+// Windows of the layer, as ODBC passes windows: its desktop window, and a new top-level window
+// that destroy_window ends.
+void* desktop_window();
+void* new_window();
+void destroy_window(void* window);

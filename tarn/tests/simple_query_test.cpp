@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogs/procedure_parameters_catalog_query.h"
+#include "catalogs/procedures_catalog_query.h"
+#include "catalogs/table_fields_catalog_query.h"
+#include "catalogs/table_primary_key_catalog_query.h"
+#include "catalogs/tables_catalog_query.h"
+#include "catalogs/types_catalog_query.h"
 #include "odbc/tarn_error_handler.h"
 #include "odbc/tarn_server.h"
 #include "odbc/database.h"
 #include "odbc/simple_query.h"
 #include "queries/parameters.h"
 #include "queries/query.h"
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -45,6 +54,55 @@ TEST_F(SimpleQuery, DestroyingTheDatabaseFirstLeavesTheQueryDetached) {
     EXPECT_FALSE(query->is_attached());
     query.reset();
     EXPECT_TRUE(driver.dead_handle_uses.empty());
+}
+
+// Each kind of statement runs its own call once attached; a plain one is only attached.
+TEST_F(SimpleQuery, ExecuteOnAttachesThenRunsWhatTheStatementHolds) {
+    SIMPLE_QUERY plain;
+    QUERY query("select 1");
+    TABLES_CATALOG_QUERY tables(database);
+    const struct {
+        const char* label;
+        SIMPLE_QUERY& statement;
+        std::string call;  // empty: none
+    } cases[] = {{"plain statement", plain, ""},
+                 {"query", query, "SQLExecDirect"},
+                 {"catalog statement", tables, "SQLTables"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::map<std::string, int> expected = driver.calls;
+        ++expected["SQLAllocStmt"];
+        if (!c.call.empty()) ++expected[c.call];
+        c.statement.execute_on(database);
+        EXPECT_TRUE(c.statement.is_attached());
+        EXPECT_EQ(c.statement.database(), &database);
+        for (const char* call : {"SQLAllocStmt", "SQLExecDirect", "SQLTables"}) {
+            EXPECT_EQ(driver.calls[call], expected[call]) << call;
+        }
+    }
+    EXPECT_EQ(driver.executed.back(), "select 1");
+}
+
+TEST_F(SimpleQuery, EveryKindOfStatementTellsItsKind) {
+    SIMPLE_QUERY plain;
+    QUERY query;
+    TYPES_CATALOG_QUERY types(database);
+    TABLES_CATALOG_QUERY tables(database);
+    PROCEDURES_CATALOG_QUERY procedures(database);
+    TABLE_FIELDS_CATALOG_QUERY fields(database, std::nullopt, std::nullopt, "t");
+    PROCEDURE_PARAMETERS_CATALOG_QUERY parameters(database, std::nullopt, std::nullopt, "p");
+    TABLE_PRIMARY_KEY_CATALOG_QUERY key(database, std::nullopt, std::nullopt, "t");
+    const struct {
+        const char* label;
+        const SIMPLE_QUERY& statement;
+        int type;
+    } cases[] = {{"plain", plain, 0},           {"query", query, 100},        {"types", types, 1},
+                 {"tables", tables, 2},         {"procedures", procedures, 3}, {"fields", fields, 5},
+                 {"parameters", parameters, 8}, {"primary key", key, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.statement.type(), c.type);
+    }
 }
 
 TEST_F(SimpleQuery, RelaxFailureIsFailureSixWithTheStatusText) {

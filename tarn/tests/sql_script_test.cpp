@@ -1,3 +1,4 @@
+#include "failure_text.h"
 #include "scripted_driver.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,58 @@ TEST_F(SqlScript, DropsTheHandleWhenDiagnosticsCannotBeRead) {
     script.add("bogus;");
     EXPECT_THROW(script.execute(), TarnFailure);
     EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+}
+
+// A script that tells what its report step sees of the run.
+class WatchedScript : public SQL_SCRIPT {
+public:
+    using SQL_SCRIPT::SQL_SCRIPT;
+    void after_exec_sql(const std::string& statement) override {
+        seen.push_back(statement + (handler() && status() ? " with a handle" : " without"));
+        SQL_SCRIPT::after_exec_sql(statement);
+    }
+    Lines seen;
+};
+
+TEST_F(SqlScript, StatementsSentStepByStepRunOnTheScriptsHandle) {
+    WatchedScript script(database, ';');
+    EXPECT_EQ(&script.database(), &database);
+    EXPECT_EQ(script.handler(), nullptr);
+    EXPECT_EQ(script.status(), nullptr);
+    EXPECT_EQ(failure_of([&] { script.exec_sql("select 0"); }),
+              "(12) SQL_SCRIPT.exec_sql: no statement handle is allocated");
+    EXPECT_EQ(failure_of([&] { script.after_exec_sql("select 0"); }),
+              "(12) SQL_SCRIPT.after_exec_sql: no statement handle is allocated");
+    EXPECT_FALSE(script.exec_results());
+
+    const int allocated = driver.calls["SQLAllocStmt"];
+    script.allocate_handler();
+    ASSERT_NE(script.handler(), nullptr);
+    ASSERT_NE(script.status(), nullptr);
+    const SQLHSTMT handle = script.handler();
+    EXPECT_EQ(failure_of([&] { script.allocate_handler(); }),
+              "(12) SQL_SCRIPT.allocate_handler: a statement handle is allocated");
+    EXPECT_EQ(script.handler(), handle);
+    driver.returns["SQLExecDirect"] = {SQL_SUCCESS, SQL_ERROR};
+    driver.records = {{"S1000", "no such table", 1}};
+    script.exec_sql("select 1");
+    script.exec_sql("select x");
+    script.deallocate_handler();
+    script.deallocate_handler();
+    EXPECT_EQ(driver.calls["SQLAllocStmt"], allocated + 1);
+    EXPECT_EQ(driver.calls["SQLFreeStmt(DROP)"], 1);
+    EXPECT_EQ(script.handler(), nullptr);
+    EXPECT_EQ(script.status(), nullptr);
+    EXPECT_EQ(*script.exec_results(),
+              (Lines{"select 1", SQL_SCRIPT::ok_str(), "select x", SQL_SCRIPT::error_str(),
+                     "[TARN] ODBC ERROR: S1000\nno such table\n"}));
+
+    script.add("select 2;");
+    script.execute();
+    EXPECT_EQ(script.seen, (Lines{"select 0 without", "select 1 with a handle", "select x with a handle",
+                                  "select 2 with a handle"}));
+    EXPECT_EQ(*script.exec_results(), (Lines{"select 2", "OK"}));
+    EXPECT_EQ(script.status(), nullptr);
 }
 
 TEST_F(SqlScript, AddingKeepsLinesAndAppendsTheSeparator) {

@@ -104,6 +104,33 @@ TEST_F(TableOnSqlite, FieldsOfATableAreItsOwnOnly) {
     EXPECT_EQ(db.tables().item("t_1")->fields().sql_names_array(), std::vector<std::string>{"p"});
 }
 
+// Views are listed by whichever types the general options choose.
+TEST_F(TableOnSqlite, TableCatalogListsViews) {
+    run("create view V as select a from T2");
+    TARN_GENERAL_OPTIONS& options = TARN_SERVER::general_options();
+    const struct {
+        const char* label;
+        bool all_tables;
+        bool system_tables;
+    } cases[] = {{"tables, views and system tables", false, true},
+                 {"tables and views", false, false},
+                 {"every type", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        options.set_ctg_enumerate_all_tables(c.all_tables);
+        options.set_ctg_enumerate_system_tables(c.system_tables);
+        db.drop_database_tables();
+        TABLES& tables = db.tables();
+        options.set_ctg_enumerate_all_tables(false);
+        options.set_ctg_enumerate_system_tables(true);
+        ASSERT_EQ(tables.count(), 2);
+        ASSERT_TRUE(tables.item("V"));
+        EXPECT_EQ(tables.item("V")->type(), "VIEW");
+        EXPECT_EQ(tables.item("T2")->type(), "TABLE");
+        EXPECT_EQ(tables.item("V")->fields().sql_names_array(), std::vector<std::string>{"a"});
+    }
+}
+
 TEST_F(TableOnSqlite, EveryCatalogLoads) {
     EXPECT_EQ(db.tables().count(), 1);
     EXPECT_EQ(db.tables().to_string(), "T2");

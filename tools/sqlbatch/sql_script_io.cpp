@@ -30,7 +30,7 @@ void SQL_SCRIPT_IO::run_file(const std::string& name) {
 void SQL_SCRIPT_IO::after_exec_sql(const std::string& statement) {
     const bool ok = statement_ok();
     const std::string errors = ok ? std::string() : statement_errors();
-    if (echo_) std::cout << statement << '\n' << (ok ? "OK\n" : "ERROR\n" + errors + '\n');
+    if (echo_) std::cout << statement << '\n' << (ok ? ok_str() + '\n' : error_str() + '\n' + errors + '\n');
     if (ok) return;
     failed_ = true;
     error_stream() << file_name_ << ':' << statement_line() << ": statement failed: " << statement << '\n' << errors;

@@ -6,7 +6,8 @@
 #include "loomrun/string_conversions.h"
 
 #include "host_strings.h"
-#include "program_arguments.h"
+
+#include "files/program_tree.h"
 
 #include <algorithm>
 #include <memory>
@@ -114,6 +115,6 @@ CResourceLibrary* loomrun_resource_library() { return loomrun_state().resource_l
 
 CResourceLibrary& loomrun_make_resource_library() {
     std::unique_ptr<CResourceLibrary>& library = loomrun_state().resource_library;
-    if (!library) library = std::make_unique<CResourceLibrary>(program_arguments(), program_path());
+    if (!library) library = std::make_unique<CResourceLibrary>(files::program_arguments(), files::running_program().string());
     return *library;
 }

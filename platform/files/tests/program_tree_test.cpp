@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/program_tree.h"
 
@@ -29,6 +31,14 @@ TEST(ProgramTree, IsTheParentOfTheBinFolderOnly) {
 TEST(ProgramTree, RunningProgramIsThisTest) {
     EXPECT_EQ(files::running_program().filename(), "files_tests");
     EXPECT_TRUE(files::running_program().is_absolute());
+}
+
+// The words the test program was started with, as gtest kept them before it took its own.
+TEST(ProgramTree, ProgramArgumentsAreTheCommandLine) {
+    const std::vector<std::string> arguments = files::program_arguments();
+    EXPECT_EQ(arguments, ::testing::internal::GetArgvs());
+    ASSERT_FALSE(arguments.empty());
+    EXPECT_EQ(std::filesystem::path(arguments.front()).filename(), "files_tests");
 }
 
 }  // namespace
