@@ -1,5 +1,6 @@
 #include "tarn_testing/odbc_sandbox.h"
 #include "testing/program_run.h"
+#include "testing/scoped_environment.h"
 #include "testing/temp_folder.h"
 #include "testing/tree_paths.h"
 
@@ -9,6 +10,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,11 +23,13 @@ using Names = std::vector<std::string>;
 
 // Address space a console tool starts in easily, and that the inputs below exceed many times.
 constexpr const char* address_space_kb = "40000";
+// The same for a windowed program, the window layer and the form runtime loaded.
+constexpr const char* windowed_address_space_kb = "100000";
 
 // Short lines, so that what runs out is the room for the many lines read.
-std::string many_lines(const std::string& first, const std::string& pattern) {
+std::string many_lines(const std::string& first, const std::string& pattern, int count = 600'000) {
     std::string text = first;
-    for (int n = 0; n < 600'000; ++n) text += pattern + std::to_string(n) + "\n";
+    for (int n = 0; n < count; ++n) text += pattern + std::to_string(n) + "\n";
     return text;
 }
 
@@ -34,6 +41,22 @@ ProgramRun run_with_little_memory(const std::string& program, const Names& argum
     Names words{"-c", command, qn::testing::build_path(STAGED_DIR) + "/" + program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     return run_program("/bin/sh", words, folder);
+}
+
+std::string bytes_of(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// Every file in the folder by name, with its bytes; the GUIDs, new at each run, as "{GUID}".
+std::map<std::string, std::string> files_in(const std::string& folder) {
+    static const std::regex guid(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\})");
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = std::regex_replace(bytes_of(entry.path()), guid, "{GUID}");
+    return files;
 }
 
 }  // namespace
@@ -110,4 +133,47 @@ TEST(OutOfMemory, SqlbatchRunsNoneOfAScriptItCouldNotReadWhole) {
             run_program("/usr/bin/sqlite3", {sandbox.folder.path("t.db"), "select name from sqlite_master"}, "/");
         EXPECT_EQ(tables.output, "z\n");
     }
+}
+
+// Out of memory in a routine its forms call, a windowed program says so in a box and ends with
+// status 1 instead of going on after an "Unhandled exception" box; the files it had written
+// are whole and no temporary file is left. The wizard's last template holds more lines than fit.
+TEST(OutOfMemory, TypeforgeEndsWithABoxAndKeepsTheFilesItWrote) {
+    if (SANITIZED_BUILD) GTEST_SKIP() << "AddressSanitizer reserves more address space than ulimit -v lets a program have";
+    const std::string staged = qn::testing::build_path(STAGED_DIR);
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.path("bin"));
+    std::filesystem::create_directories(folder.path("registry"));
+    std::filesystem::copy(staged + "/template", folder.path("bin/template"), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(staged + "/typeforge.qnm", folder.path("bin/typeforge.qnm"));
+    folder.write("bin/template/platform/win32/com/final_esd.qnt",
+                 many_lines("", "line of the final system description ", 2'000'000));
+    std::istringstream demo(bytes_of(qn::testing::source_path(DEMO_SCRIPT)));
+    std::string script;
+    for (std::string step; std::getline(demo, step);)
+        if (!step.starts_with("snapshot ")) script += step + "\n";
+    ScopedEnvironment environment;
+    environment.set("QN_LIB", (staged + "/../lib").c_str());
+    environment.set("WIN32_REGISTRY_DIR", folder.path("registry").c_str());
+    const auto run_typeforge = [&](const std::string& bin, const std::string& limit) {
+        environment.set("QN_BIN", bin.c_str());
+        return run_scripted(folder.path(""), limit + "exec '" + staged + "/typeforge'", script);
+    };
+
+    const ScriptedRun run = run_typeforge(folder.path("bin"), std::string("ulimit -v ") + windowed_address_space_kb + " && ");
+
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].caption, "typeforge");
+    EXPECT_EQ(run.boxes[0].text, "typeforge: cannot run WISE_WIDGET.next: Cannot allocate memory");
+    const auto written = files_in(folder.path("Demo"));
+    EXPECT_FALSE(written.contains("final.esd"));
+
+    // Each file written is as a run with memory enough writes it.
+    std::filesystem::remove_all(folder.path("Demo"));
+    const ScriptedRun whole = run_typeforge(staged, "");
+    ASSERT_EQ(whole.status, 0);
+    auto expected = files_in(folder.path("Demo"));
+    expected.erase("final.esd");
+    EXPECT_EQ(written, expected);
 }

@@ -3,13 +3,17 @@
 #include "dump.h"
 #include "host_classes.h"
 
+#include "windowed_program/out_of_memory.h"
+
 #include <optional>
 
 int main() {
-    register_host_classes();
-    PROJECT_OUTPUT output(std::nullopt, PROJECT_OUTPUT::screen_only);
-    DUMP dump(output);
-    dump.make();
-    // A save that failed was told in its box; the status tells it to whoever started dbsnap.
-    return dump.failed_saves() > 0 ? 1 : 0;
+    return run_windowed_program("explore the data source", [] {
+        register_host_classes();
+        PROJECT_OUTPUT output(std::nullopt, PROJECT_OUTPUT::screen_only);
+        DUMP dump(output);
+        dump.make();
+        // A save that failed was told in its box; the status tells it to whoever started dbsnap.
+        return dump.failed_saves() > 0 ? 1 : 0;
+    });
 }

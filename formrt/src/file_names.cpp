@@ -1,9 +1,8 @@
 #include "loomrun/drawing.h"
 
-#include "text/utf.h"
+#include "letter_case.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include "text/utf.h"
 
 #include <filesystem>
 #include <string>
@@ -51,12 +50,7 @@ bool path_has_folder(const char16_t* name) {
 
 char16_t* upper_case(char16_t* text) {
     if (text == nullptr) return nullptr;
-    // The letter case rules of Unicode, whatever locale the host chose.
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    for (char16_t* unit = text; *unit != 0; ++unit) {
-        const bool surrogate = *unit >= 0xD800 && *unit <= 0xDFFF;
-        if (!surrogate && unicode != nullptr) *unit = static_cast<char16_t>(towupper_l(*unit, unicode));
-        else if (!surrogate && *unit >= u'a' && *unit <= u'z') *unit = static_cast<char16_t>(*unit - u'a' + u'A');
-    }
+    const LetterCase& letter_case = loomrun_letter_case();
+    for (char16_t* unit = text; *unit != 0; ++unit) *unit = letter_case.upper(*unit);
     return text;
 }

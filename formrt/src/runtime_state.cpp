@@ -8,6 +8,7 @@
 
 #include "dialog_buffers.h"
 #include "forms/lingering_forms.h"
+#include "letter_case.h"
 #include "widgets/calendar_fields.h"
 
 #include <dlfcn.h>

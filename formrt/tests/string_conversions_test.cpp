@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
-struct Free {
-    void operator()(void* block) const { std::free(block); }
-};
 template <typename Char>
-using Block = std::unique_ptr<Char[], Free>;
+using Block = std::unique_ptr<Char[], FreeDeleter>;
 
 // The units up to and including the first two 0 units in a row.
 std::u16string list_of(const char16_t* list) {

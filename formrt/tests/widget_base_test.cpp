@@ -1,12 +1,10 @@
 #include "test_widgets.h"
 #include "widget_fixture.h"
 
+#include "loomrun/string_conversions.h"
 #include "loomrun/widgets/widget_signs.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -20,7 +18,7 @@ struct ValueKindCase {
 class WidgetValueKind : public WidgetTest, public ::testing::WithParamInterface<ValueKindCase> {};
 
 std::string option(CLOOMRUN_AbstractWidget* widget, const char* name) {
-    std::unique_ptr<char, decltype(&std::free)> value(widget->GetOption(name), &std::free);
+    const Utf8Text value(widget->GetOption(name));
     return value == nullptr ? "<null>" : value.get();
 }
 

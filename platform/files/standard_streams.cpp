@@ -113,9 +113,13 @@ int finish_standard_output(int status) noexcept
     return 1;
 }
 
-int report_out_of_memory(const char* what) noexcept
+int report_out_of_memory(const char* what, MessageShower show) noexcept
 {
-    std::fprintf(stderr, "%s: cannot %s: %s\n", program_invocation_short_name, what, std::strerror(ENOMEM));
+    char message[512];
+    std::snprintf(message, sizeof message, "%s: cannot %s: %s", program_invocation_short_name, what,
+                  std::strerror(ENOMEM));
+    if (!show || !show(message))
+        std::fprintf(stderr, "%s\n", message);
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "qnapi/qnapi_repository.h"
 
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 
 namespace pagesmith {
@@ -68,6 +69,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& errors) {
         const PagesmithArguments request = parse_arguments(arguments);
         write_page(request, load_classes(request.name));
         return 0;
+    } catch (const std::bad_alloc&) {
+        // Out of memory is the program's to report, as the tool set's programs all do.
+        throw;
     } catch (const std::exception& error) {
         errors << "pagesmith: " << error.what() << "\n";
         return failed;

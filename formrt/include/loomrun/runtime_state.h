@@ -20,6 +20,7 @@ class CLOOMRUN_Form;
 class CResourceLibrary;
 class CTracer;
 class CWidgetServer;
+class LetterCase;
 struct CalendarFields;
 struct DialogBuffers;
 struct LingeringForms;
@@ -93,6 +94,7 @@ struct RuntimeState {
     std::unique_ptr<DialogBuffers> dialogs;
     std::unique_ptr<LingeringForms> lingering;
     std::unique_ptr<CalendarFields> calendar_fields;
+    std::unique_ptr<LetterCase> letter_case;
     std::unique_ptr<CLOOMRUN_DragDropControl> drag_drop;
     std::unique_ptr<CTracer> tracer;
     std::unique_ptr<CWidgetServer> widget_server;

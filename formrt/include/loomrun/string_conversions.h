@@ -1,16 +1,14 @@
 #pragma once
 
+#include <loomrun/free_deleter.h>
+
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 // Every result is a new block allocated with malloc that the caller frees with free; a null
 // input gives a null result. Malformed input becomes U+FFFD. The owning types below take such
 // blocks, so no text is freed by hand.
 
-struct FreeDeleter {
-    void operator()(void* block) const { std::free(block); }
-};
 using WideText = std::unique_ptr<char16_t[], FreeDeleter>;
 using Utf8Text = std::unique_ptr<char[], FreeDeleter>;
 

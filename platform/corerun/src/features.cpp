@@ -4,7 +4,9 @@
 #include "runtime.hpp"
 
 #include <exception>
+#include <new>
 #include <string>
+#include <utility>
 
 namespace corerun {
 namespace {
@@ -27,6 +29,10 @@ auto run_feature(const Member& member, Body&& body) -> decltype(body()) {
     const auto name = [&member] { return member.owner->name() + "." + member.definition.name; };
     try {
         return body();
+    } catch (const std::bad_alloc& error) {
+        if (const OutOfMemoryEnd end = runtime().out_of_memory_end)
+            end(member.owner->name().c_str(), member.definition.name.c_str());
+        throw FeatureError(name() + ": " + error.what());
     } catch (const std::exception& error) {
         throw FeatureError(name() + ": " + error.what());
     } catch (...) {
@@ -59,5 +65,7 @@ detail::Value invoke_routine(const Routine& routine, Object* target,
                              std::vector<detail::Value> arguments) {
     return run_feature(routine, [&] { return routine.definition.invoke(target, arguments); });
 }
+
+OutOfMemoryEnd set_out_of_memory_end(OutOfMemoryEnd end) { return std::exchange(runtime().out_of_memory_end, end); }
 
 }  // namespace corerun

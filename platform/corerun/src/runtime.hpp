@@ -6,6 +6,8 @@
 #include "pending_exception.hpp"
 #include "registry.hpp"
 
+#include <corerun/corerun.hpp>
+
 #include <jni.h>
 
 namespace corerun {
@@ -25,6 +27,7 @@ struct Runtime {
     Leases<jchar> utf16_chars;
     Leases<jint> int_elements;
     Leases<jdouble> double_elements;
+    OutOfMemoryEnd out_of_memory_end = nullptr;
 };
 
 Runtime& runtime();

@@ -3,9 +3,9 @@
 #include <formhost/loomrun_core.h>
 #include <formhost/vl_bif_const.h>
 
+#include <loomrun/free_deleter.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +13,7 @@
 
 // A name the runtime's dialogs answer, in a block of malloc that the owner frees; null after a
 // cancel.
-struct RuntimeTextFree {
-    void operator()(char* block) const { std::free(block); }
-};
-using RuntimeText = std::unique_ptr<char, RuntimeTextFree>;
+using RuntimeText = std::unique_ptr<char, FreeDeleter>;
 
 // Boxes, the beep, MDI arrangement and the runtime's file and folder dialogs for programs.
 // Texts are UTF-8; a dialog answers the chosen name, or nothing when the user cancelled.

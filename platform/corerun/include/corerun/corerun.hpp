@@ -37,4 +37,11 @@ void report_held_references();
 void start_recording();
 std::vector<std::string> stop_recording();
 
+// What the program does when one of its features runs out of memory (throws std::bad_alloc):
+// called with the class and feature names once the feature's own work is unwound, it ends the
+// program and does not return. Without one, the failure becomes the pending exception as any
+// other does. Returns the one that was in place.
+using OutOfMemoryEnd = void (*)(const char* class_name, const char* feature) noexcept;
+OutOfMemoryEnd set_out_of_memory_end(OutOfMemoryEnd end);
+
 }  // namespace corerun

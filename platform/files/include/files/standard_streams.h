@@ -18,9 +18,12 @@ void keep_standard_output_errors();
 // otherwise answers `status`. For the end of a program's main.
 int finish_standard_output(int status) noexcept;
 
-// Says on standard error that the program cannot do `what` ("run the scripts") for want of
-// memory, and answers 1, the status to end with. For the last catch of a main; it needs no
-// memory of its own.
-int report_out_of_memory(const char* what) noexcept;
+// Shows a message to the user; false when it could not.
+using MessageShower = bool (*)(const char* message) noexcept;
+
+// Says that the program cannot do `what` ("run the scripts") for want of memory, and answers 1,
+// the status to end with: through `show` when it is given and can, else on standard error. For
+// the last catch of a main; it needs no memory of its own.
+int report_out_of_memory(const char* what, MessageShower show = nullptr) noexcept;
 
 }  // namespace files
