@@ -1,8 +1,8 @@
 #pragma once
 
-#include "containers/list.h"
+#include "containers/simple_list.h"
 #include "containers/slot_order.h"
-#include "containers/order.h"
+#include "containers/simple_order.h"
 
 #include <algorithm>
 

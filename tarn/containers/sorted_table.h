@@ -1,7 +1,7 @@
 #pragma once
 
 #include "containers/slot_order.h"
-#include "containers/order.h"
+#include "containers/simple_order.h"
 #include "containers/table.h"
 
 #include <algorithm>

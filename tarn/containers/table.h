@@ -1,6 +1,6 @@
 #pragma once
 
-#include "containers/list.h"
+#include "containers/simple_list.h"
 
 #include <optional>
 #include <utility>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "containers/list.h"
+#include "containers/simple_list.h"
 #include "containers/table.h"
 
 #include <functional>

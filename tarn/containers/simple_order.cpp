@@ -1,4 +1,4 @@
-#include "containers/order.h"
+#include "containers/simple_order.h"
 
 #include "containers/container_error.h"
 
