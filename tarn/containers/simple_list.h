@@ -1,19 +1,26 @@
 #pragma once
 
+#include "containers/container.h"
 #include "containers/cursor.h"
+#include "containers/simple_chain.h"
 #include "containers/slot_store.h"
 #include "containers/type_name.h"
 
+#include <memory>
 #include <string>
 
-// Items in the guide's order (insertion order for a chain); with unique items an equal item is
-// refused.
-template <class G, class Guide = CHAIN_>
-class LIST_ : public SLOT_STORE_<G, Guide, CONTAINER_<G>> {
-public:
-    using Cursor = CURSOR_<LIST_>;
+// Items in the guide's order (insertion order for a chain), walked forwards; with unique items
+// an equal item is refused. Guide is the kind of guide the list needs: a one-way chain here, a
+// two-way one or a tree for its heirs.
+template <class G, class Guide = SIMPLE_CHAIN_CORE_>
+class SIMPLE_LIST_ : public SLOT_STORE_<G, G, Guide, CONTAINER_<G>> {
+    using Store = SLOT_STORE_<G, G, Guide, CONTAINER_<G>>;
 
-    explicit LIST_(bool unique_items = false) : unique_items_(unique_items) {}
+public:
+    using Cursor = SIMPLE_CURSOR_<SIMPLE_LIST_>;
+
+    explicit SIMPLE_LIST_(bool unique_items = false)
+        : SIMPLE_LIST_(unique_items, std::make_unique<SIMPLE_CHAIN_>()) {}
 
     std::string type_name() const override { return class_name() + " [" + TYPE_NAME<G>::name() + "]"; }
     bool unique_items() const { return unique_items_; }
@@ -41,16 +48,19 @@ public:
     // Slots of equal items, 0 when there is none.
     virtual int find_first(const G& item) const { return match_from(this->first_slot(), item); }
     virtual int find_next(const G& item, int slot) const { return match_from(this->next_slot(slot), item); }
-    const G& item_at(const Cursor& cursor) const { return this->entry(cursor.position()); }
-    // A walking cursor on the first item.
-    Cursor cursor() {
-        Cursor c(*this);
-        c.first();
-        return c;
+    template <class Container>
+    const G& item_at(const SIMPLE_CURSOR_<Container>& cursor) const {
+        return this->entry(cursor.position());
     }
+    // A walking cursor on the first element.
+    Cursor cursor() { return SIMPLE_TRAVERSABLE_::new_cursor<Cursor>(*this); }
 
 protected:
-    virtual std::string class_name() const { return "LIST_"; }
+    SIMPLE_LIST_(bool unique_items, std::unique_ptr<Guide> guide) : Store(std::move(guide)), unique_items_(unique_items) {}
+
+    virtual std::string class_name() const { return "SIMPLE_LIST_"; }
+    G entry_at(int slot) const override { return this->entry(slot); }
+    void fill(int slot, G item) override { this->set_entry(slot, std::move(item)); }
 
 private:
     int match_from(int slot, const G& item) const {
@@ -59,14 +69,4 @@ private:
     }
 
     bool unique_items_;
-};
-
-// The same list, walked forwards only.
-template <class G>
-class SIMPLE_LIST_ final : public LIST_<G> {
-public:
-    using LIST_<G>::LIST_;
-
-protected:
-    std::string class_name() const override { return "SIMPLE_LIST_"; }
 };

@@ -1,62 +1,53 @@
 #pragma once
 
-#include "containers/slot_order.h"
-#include "containers/simple_pool.h"
+#include "containers/pool.h"
 
+#include <string>
 #include <vector>
 
-// The visiting order over numbered slots (from 1) in ascending key order: a red-black tree whose
-// nodes are slots, with the stock of free slots. An entry whose key equals a node's joins the
-// node's chain of equal keys, visited right after the node, oldest first. Every link is an
-// integer array indexed by slot, so linking allocates nothing.
-class ORDER_ {
+// The visiting order over the slots in ascending key order: a red-black tree whose nodes are
+// slots. Its left and right links are the `prev` and `next` of the pool; `parent` and `color`
+// complete them, 0 standing for no slot. Every link is an integer array indexed by slot, so
+// linking allocates nothing. Keys are unique here: an equal key fails with code 3.
+class SIMPLE_ORDER_ : public virtual POOL_ {
 public:
-    explicit ORDER_(int capacity) : pool_(capacity) { subsequent_init(capacity); }
-
-    // Empty again, with the given capacity and the same order.
-    void reset(int capacity);
-    void set_order(const SLOT_ORDER* order) { order_ = order; }
-    int capacity() const { return pool_.capacity(); }
-    // 0 when the stock is empty.
-    int get_free() { return pool_.get_free(); }
-    void put_in_stock(int slot) { pool_.put_in_stock(slot); }
-    // Places a slot just taken from the stock by its key.
-    void put(int slot);
-    void remove(int slot);
-    int first() const;
-    int last() const;
-    // 0 past the end.
-    int forth(int slot) const;
-    int back(int slot) const;
-    void extend(int n);
+    std::string type_name() const override { return "SIMPLE_ORDER_"; }
+    // Places the slot by its key; its key is in place before.
+    void put(int slot) override;
+    void remove(int slot) override;
+    int first() const override { return root_ ? subtree_leaf(true, root_) : 0; }
+    int last() const override { return tree_last(); }
+    // 0 past either end.
+    int forth(int slot) const override { return next_node(true, slot); }
+    int back(int slot) const override { return next_node(false, slot); }
+    void subsequent_init(int capacity) override;
 
     // Descends from the root by `compare` (slot): negative goes left, positive right. Answers the
     // first node where it gives 0, else the last node visited negated; 0 for an empty tree.
     template <class Compare>
-    int search(Compare compare) const {
+    int descend(Compare compare) const {
         int visited = 0;
         for (int node = root_; node;) {
             const int c = compare(node);
             if (c == 0) return node;
             visited = node;
-            node = c < 0 ? left_[at(node)] : right_[at(node)];
+            node = c < 0 ? left(node) : right(node);
         }
         return -visited;
     }
+    // Negative, 0 or positive as the key of slot a comes before, with or after that of slot b.
+    virtual int compare_slots(int a, int b) const = 0;
 
-    // The tree's links, 0 for none; an entry hanging in a chain is no tree node and has none.
     int root() const { return root_; }
-    int left(int slot) const { return left_[at(slot)]; }
-    int right(int slot) const { return right_[at(slot)]; }
-    int get_parent(int slot) const { return parent_[at(slot)]; }
+    int left(int slot) const { return prev(slot); }
+    int right(int slot) const { return next(slot); }
+    // The parent in the tree, 0 for the root.
+    virtual int get_parent(int slot) const;
     // True for a red node.
-    bool color(int slot) const { return red_[at(slot)] != 0; }
-    // The slot hangs in the chain of an equal key instead of standing in the tree.
-    bool internal_node(int slot) const { return host_[at(slot)] != 0; }
-    // How many entries hang in chains.
-    int chain_count() const { return chain_count_; }
-    // Tree nodes only, in key order, 0 past either end; failure 3 naming itself from a chained
-    // entry.
+    bool color(int slot) const { return color_[at(slot)] != 0; }
+    // The slot hangs outside the tree, in the chain of an equal key.
+    virtual bool internal_node(int) const { return false; }
+    // Tree nodes only, in key order, 0 past either end; a chained entry fails with code 3.
     int tree_forth(int slot) const;
     int tree_back(int slot) const;
     // The node of the greatest key, 0 for an empty tree.
@@ -66,52 +57,43 @@ public:
     // The first node of the subtree in key order (forward: its leftmost) or the last one.
     int subtree_leaf(bool forward, int node) const;
 
-    // Nodes on the longest path from the root; chains of equal keys do not count.
+    // Nodes on the longest path from the root; chained entries do not count.
     int height() const { return height_below(root_); }
     // Black root, no red node under a red one, as many black nodes on every path, consistent
-    // links, ascending keys and chains of equal keys only.
-    bool keeps_red_black_rules() const;
+    // links and ascending keys.
+    virtual bool keeps_red_black_rules() const;
 
-private:
-    static std::size_t at(int slot) { return static_cast<std::size_t>(slot); }
-    bool is_red(int slot) const { return slot && red_[at(slot)]; }
-    void put_parent(int slot, int parent) { parent_[at(slot)] = parent; }
-    // The links of a new, empty tree over the capacity.
-    void subsequent_init(int capacity) { resizing(capacity); }
-    // Grows the links to the capacity, new slots unlinked.
-    void resizing(int capacity);
-    void replace_child(int parent, int old_child, int new_child);
-    // Forward: the node's right child rises and the node sinks to its left; else the mirror.
-    void rotate(bool forward, int x);
-    // Puts `heir` into the tree position, links and colour of `old`.
+protected:
+    // The entry of `parent` itself, which a chain of equal keys may borrow.
+    int parent_entry(int slot) const { return parent_[at(slot)]; }
+    void set_parent_entry(int slot, int value) { parent_[at(slot)] = value; }
+    void set_left(int slot, int link) { set_prev(slot, link); }
+    void set_right(int slot, int link) { set_next(slot, link); }
+    virtual void put_parent(int slot, int parent);
+    // An entry whose key equals the node's; fails with code 3 here.
+    virtual void duplicate(int slot, int host);
+    // Puts slot `heir` into the tree position, links and colour of `old`, which keeps no chain.
     void substitute(int old, int heir);
-    // Appends the slot to the chain of the node of its key.
-    void duplicate(int slot, int host);
-    // Unlinks a chained entry from its chain.
-    void remove_internal(int slot);
-    void hand_node_to_chain(int node);
-    void insert_fixup(int z);
     // Unlinks a node without a chain by the red-black deletion rules.
     void remove_tree_node(int z);
-    void erase_fixup(int x, int x_parent);
+    // Forward: the node's right child rises and the node sinks to its left; else the mirror.
+    void rotate(bool forward, int x);
+    void resizing(int capacity) override;
     void clear_links(int slot);
+
+private:
+    int child(bool right_side, int slot) const { return right_side ? right(slot) : left(slot); }
+    void set_child(bool right_side, int slot, int link) { right_side ? set_right(slot, link) : set_left(slot, link); }
+    bool is_red(int slot) const { return slot && color_[at(slot)]; }
+    void set_color(int slot, bool red) { color_[at(slot)] = red ? 1 : 0; }
+    void replace_child(int parent, int old_child, int new_child);
+    void insert_fixup(int z);
+    void erase_fixup(int x, int x_parent);
     int height_below(int node) const;
     // The black height below a node, -1 when a rule is broken there.
     int checked_black_height(int node, int parent) const;
 
-    SIMPLE_POOL_ pool_;
-    const SLOT_ORDER* order_ = nullptr;
     int root_ = 0;
-    std::vector<int> left_{0};
-    std::vector<int> right_{0};
     std::vector<int> parent_{0};
-    std::vector<char> red_{0};
-    // Of a node: the first and last entries of its chain.
-    std::vector<int> chain_head_{0};
-    std::vector<int> chain_tail_{0};
-    // Of a chained entry: its neighbours in the chain and the node it hangs from.
-    std::vector<int> chain_next_{0};
-    std::vector<int> chain_prev_{0};
-    std::vector<int> host_{0};
-    int chain_count_ = 0;
+    std::vector<char> color_{0};
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "containers/simple_list.h"
+#include "containers/list.h"
 #include "containers/table.h"
 
 #include <functional>
@@ -54,15 +54,15 @@ TEST(Chain, IsARingMarkedBySignOverItsStockOfSlots) {
         chain.put(slots.back());
     }
     EXPECT_EQ(slots, (std::vector<int>{4, 3, 2}));
-    EXPECT_EQ(chain.pool().free(), 2);
-    EXPECT_EQ(chain.pool().first_free(), 1);
+    EXPECT_EQ(chain.free(), 2);
+    EXPECT_EQ(chain.first_free(), 1);
     EXPECT_EQ(chain.entrance(), 2);
     EXPECT_EQ(chain.next(4), 3);
     EXPECT_EQ(chain.next(2), -4);
     EXPECT_EQ(chain.prev(4), -2);
     chain.remove(3);
     chain.put_in_stock(3);
-    EXPECT_EQ(chain.pool().first_free(), 3);
+    EXPECT_EQ(chain.first_free(), 3);
     EXPECT_EQ(chain.next(4), 2);
     EXPECT_EQ(chain.prev(2), 4);
 }

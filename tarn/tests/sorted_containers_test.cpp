@@ -42,7 +42,7 @@ std::string failure_of(auto action) {
     return "";
 }
 
-bool balanced(const ORDER_& tree, int count) {
+bool balanced(const SIMPLE_ORDER_& tree, int count) {
     return tree.keeps_red_black_rules() && tree.height() <= 2 * std::log2(count + 1);
 }
 
@@ -147,7 +147,7 @@ TEST(SortedTable, TheTreeShowsItsNodesAndChains) {
     for (const auto& [item, key] : std::vector<std::pair<char, int>>{{'e', 5}, {'c', 3}, {'h', 8}, {'a', 1}, {'d', 3}}) {
         table.put(item, key);
     }
-    const ORDER_& tree = table.tree();
+    const auto& tree = dynamic_cast<const ORDER_&>(table.tree());
     const int three = table.find_first(3);
     const int chained = table.find_next(3, three);
     EXPECT_EQ(table.get_key(chained), 3);
