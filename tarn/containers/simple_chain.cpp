@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 void SIMPLE_CHAIN_CORE_::put(int slot) {
-    if (!slot || slot != free()) fault(f_put, 3);
+    // A slot just handed out has no link yet; a linked one always has, even alone in its ring.
+    if (!slot || slot != free() || next(slot)) fault(f_put, 3);
     if (entrance_) {
         set_next(slot, next(entrance_));
         set_next(entrance_, slot);

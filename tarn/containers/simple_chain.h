@@ -11,7 +11,7 @@ class SIMPLE_CHAIN_CORE_ : public SIMPLE_POOL_ {
 public:
     // The last slot; 0 while the chain is empty.
     int entrance() const { return entrance_; }
-    // Appends the slot `get_free` just handed out; any other fails with code 3.
+    // Appends the slot `get_free` just handed out, once; any other fails with code 3.
     virtual void put(int slot);
     // Unlinks a slot of the chain; a one-way chain walks the ring to the slot before it.
     virtual void remove(int slot);
