@@ -109,6 +109,27 @@ TEST(SortedList, KeepsEqualItemsTogetherAcrossGrowth) {
     EXPECT_TRUE(balanced(list.tree(), list.count()));
 }
 
+// The tree reads a sorted list's items from the list's store, so a moved list must lead it to
+// the store that moved with it.
+TEST(SortedList, OrdersItsItemsAfterAMove) {
+    for (const bool unique : {true, false}) {
+        SCOPED_TRACE(unique);
+        SORTED_LIST_<std::string> list(unique);
+        for (const char* item : {"m", "c", "x"}) list.put(item);
+        SORTED_LIST_<std::string> moved(std::move(list));
+        moved.put("a");
+        SORTED_LIST_<std::string> assigned;
+        assigned = std::move(moved);
+        for (const char* item : {"p", "d"}) assigned.put(item);
+        assigned.remove("m");
+        std::string items;
+        for (auto c = assigned.cursor(); !c.is_finished(); c.forth()) items += assigned.item_at(c);
+        EXPECT_EQ(items, "acdpx");
+        EXPECT_TRUE(assigned.has_item("p"));
+        EXPECT_TRUE(balanced(assigned.tree(), assigned.count()));
+    }
+}
+
 TEST(SortedTable, StaysBalancedAfterAscendingKeys) {
     SORTED_TABLE_<int, int> table(true);
     for (int key = 1; key <= 1000; ++key) table.put(key, key);
