@@ -18,11 +18,8 @@ public:
     // Equal items, when allowed, hang in chains of the tree.
     explicit SORTED_LIST_(bool unique_items = false) : Base(unique_items, make_guide(unique_items)) { read_own_items(); }
     SORTED_LIST_(SORTED_LIST_&& other) noexcept : Base(std::move(other)) { read_own_items(); }
-    SORTED_LIST_& operator=(SORTED_LIST_&& other) noexcept {
-        Base::operator=(std::move(other));
-        read_own_items();
-        return *this;
-    }
+    // Assigning would copy the shared bases once per path to them.
+    SORTED_LIST_& operator=(SORTED_LIST_&&) = delete;
 
     int find_first(const G& item) const override { return std::max(this->guide().search(item), 0); }
     // The next element when it is equal, else 0.

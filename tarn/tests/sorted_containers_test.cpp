@@ -117,16 +117,13 @@ TEST(SortedList, OrdersItsItemsAfterAMove) {
         SORTED_LIST_<std::string> list(unique);
         for (const char* item : {"m", "c", "x"}) list.put(item);
         SORTED_LIST_<std::string> moved(std::move(list));
-        moved.put("a");
-        SORTED_LIST_<std::string> assigned;
-        assigned = std::move(moved);
-        for (const char* item : {"p", "d"}) assigned.put(item);
-        assigned.remove("m");
+        for (const char* item : {"a", "p", "d"}) moved.put(item);
+        moved.remove("m");
         std::string items;
-        for (auto c = assigned.cursor(); !c.is_finished(); c.forth()) items += assigned.item_at(c);
+        for (auto c = moved.cursor(); !c.is_finished(); c.forth()) items += moved.item_at(c);
         EXPECT_EQ(items, "acdpx");
-        EXPECT_TRUE(assigned.has_item("p"));
-        EXPECT_TRUE(balanced(assigned.tree(), assigned.count()));
+        EXPECT_TRUE(moved.has_item("p"));
+        EXPECT_TRUE(balanced(moved.tree(), moved.count()));
     }
 }
 
