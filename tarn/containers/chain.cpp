@@ -1,36 +1,28 @@
 #include "containers/chain.h"
 
-void CHAIN_::put(int slot) {
-    const auto s = static_cast<std::size_t>(slot);
-    next_[s] = 0;
-    prev_[s] = last_;
-    if (last_) {
-        next_[static_cast<std::size_t>(last_)] = slot;
-    } else {
-        first_ = slot;
-    }
-    last_ = slot;
+void CHAIN_CORE_::put(int slot) {
+    const int before = entrance();
+    SIMPLE_CHAIN_CORE_::put(slot);
+    set_prev(slot, before ? before : -slot);
+    set_prev(first(), -slot);
 }
 
-void CHAIN_::remove(int slot) {
-    const auto s = static_cast<std::size_t>(slot);
-    const int before = prev_[s];
-    const int after = next_[s];
-    if (before) {
-        next_[static_cast<std::size_t>(before)] = after;
+void CHAIN_CORE_::remove(int slot) {
+    const int head = first();
+    const int tail = last();
+    if (head == tail) {
+        set_entrance(0);
+    } else if (slot == head) {
+        set_next(tail, -next(slot));
+        set_prev(next(slot), -tail);
+    } else if (slot == tail) {
+        set_next(prev(slot), -head);
+        set_prev(head, -prev(slot));
+        set_entrance(prev(slot));
     } else {
-        first_ = after;
+        set_next(prev(slot), next(slot));
+        set_prev(next(slot), prev(slot));
     }
-    if (after) {
-        prev_[static_cast<std::size_t>(after)] = before;
-    } else {
-        last_ = before;
-    }
-    next_[s] = prev_[s] = 0;
-}
-
-void CHAIN_::extend(int n) {
-    pool_.extend(n);
-    next_.resize(static_cast<std::size_t>(capacity() + 1), 0);
-    prev_.resize(static_cast<std::size_t>(capacity() + 1), 0);
+    set_next(slot, 0);
+    set_prev(slot, 0);
 }

@@ -1,42 +1,22 @@
 #pragma once
 
-#include "containers/simple_pool.h"
+#include "containers/pool.h"
 
-#include <vector>
-
-// The visiting order over numbered slots (from 1) in insertion order, with the stock of free slots.
-class CHAIN_ {
+// The visiting order over the slots in the order they were linked, both ways: besides the ring
+// of `next`, the first slot's `prev` holds the last slot negated.
+class CHAIN_CORE_ : public virtual POOL_ {
 public:
-    explicit CHAIN_(int capacity) : pool_(0) { extend(capacity); }
+    void put(int slot) override;
+    // Unlinks a slot of the chain through its neighbours.
+    void remove(int slot) override;
+    int last() const override { return entrance(); }
+    int back(int slot) const override { return prev(slot) > 0 ? prev(slot) : 0; }
+};
 
-    // Empty again, with the given capacity.
-    void reset(int capacity) { *this = CHAIN_(capacity); }
-    int capacity() const { return pool_.capacity(); }
-    // 0 when the stock is empty.
-    int get_free() { return pool_.get_free(); }
-    void put_in_stock(int slot) { pool_.put_in_stock(slot); }
-    // Appends a slot just taken from the stock.
-    void put(int slot);
-    void remove(int slot);
-    int first() const { return first_; }
-    int last() const { return last_; }
-    // 0 past the end.
-    int forth(int slot) const { return next_[static_cast<std::size_t>(slot)]; }
-    int back(int slot) const { return prev_[static_cast<std::size_t>(slot)]; }
-    // The chain as a ring whose wrap the sign marks: after the last slot comes the first one
-    // negated, before the first slot the last one negated.
-    int next(int slot) const { return forth(slot) ? forth(slot) : -first_; }
-    int prev(int slot) const { return back(slot) ? back(slot) : -last_; }
-    // The last slot, where the next one joins; 0 while empty.
-    int entrance() const { return last_; }
-    const SIMPLE_POOL_& pool() const { return pool_; }
-    // Adds n free slots.
-    void extend(int n);
+// The guide of a list walked both ways.
+class CHAIN_ final : public CHAIN_CORE_ {
+public:
+    explicit CHAIN_(int capacity = 0) { subsequent_init(capacity); }
 
-private:
-    SIMPLE_POOL_ pool_;
-    std::vector<int> next_{0};
-    std::vector<int> prev_{0};
-    int first_ = 0;
-    int last_ = 0;
+    std::string type_name() const override { return "CHAIN_"; }
 };

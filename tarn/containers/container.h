@@ -1,10 +1,10 @@
 #pragma once
 
-#include "containers/traversable.h"
+#include "containers/simple_container.h"
 
 // A container of items of type G.
 template <class G>
-class CONTAINER_ : public TRAVERSABLE_ {
+class CONTAINER_ : public virtual SIMPLE_CONTAINER_ {
 public:
     // The value an item has by default; a slot whose element went holds no element at all.
     static G species_default() { return G(); }

@@ -17,15 +17,15 @@ public:
         narray_.push_back(this->put_entry(item, key));
         on_new_item(this->count());
     }
-    const G& item_no(int n) const { return this->entry(slot_no(n)).first; }
-    // The key as its entry holds it: valid until the element goes.
+    const G& item_no(int n) const { return this->entry(slot_no(n)); }
+    // The key as the guide holds it: valid until the element goes.
     const H& key_no(int n) const { return this->get_key(slot_no(n)); }
     // Replaces the item of element n, keeping its key and number.
-    void put_no(const G& item, int n) { this->entry(slot_no(n)).first = item; }
+    void put_no(const G& item, int n) { this->entry(slot_no(n)) = item; }
     // The oldest item under an equal key.
     std::optional<G> item(const H& key) const {
         const int slot = this->find_first(key);
-        return slot ? std::optional<G>(this->entry(slot).first) : std::nullopt;
+        return slot ? std::optional<G>(this->entry(slot)) : std::nullopt;
     }
     // The slot and the key of each element, element n at n - 1.
     const std::vector<int>& narray() const { return narray_; }

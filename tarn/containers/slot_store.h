@@ -1,27 +1,30 @@
 #pragma once
 
-#include "containers/chain.h"
-#include "containers/container.h"
+#include "containers/traversable.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-// Entries in numbered slots, visited in the order the guide keeps (insertion order for a chain),
-// growing by doubling and shrinking by halving at a quarter's occupancy unless sized by hand.
-// While a cursor walks it, it refuses change. Base is the kind of container it is.
-template <class Entry, class Guide, class Base>
-class SLOT_STORE_ : public Base {
+// Items in numbered slots, visited in the order the guide keeps, growing by doubling and
+// shrinking by halving at a quarter's occupancy unless sized by hand. While a cursor walks it,
+// it refuses change. An Entry is what a slot holds as a whole (the item, or the item and its
+// key); Guide is the kind of guide the container needs; Base is the kind of container it is.
+template <class G, class Entry, class Guide, class Base>
+class SLOT_STORE_ : public virtual SIMPLE_TRAVERSABLE_, public Base {
 public:
     static constexpr int default_size = 16;
 
     int count() const override { return count_; }
-    int capacity() const { return chain_.capacity(); }
+    int capacity() const { return guide_->capacity(); }
     bool no_reallocation() const { return no_reallocation_; }
     int counterweight() const { return capacity() - default_size; }
     static int get_counterweight(int capacity) { return capacity - default_size; }
-    // The entries by slot number from 1; a free slot holds none.
-    const std::vector<std::optional<Entry>>& store() const { return store_; }
+    // The items by slot number from 1; a free slot holds none.
+    const std::vector<std::optional<G>>& store() const { return store_; }
+    const Guide& guide() const { return *guide_; }
 
     // 0 when the capacity doubles (automatic allocation only), else the new capacity.
     void extend(int n) {
@@ -44,9 +47,9 @@ public:
         if (n < count_) this->fault(this->f_restructure, 3);
         std::vector<int> slots;
         std::vector<Entry> entries;
-        for (int slot = chain_.first(); slot; slot = chain_.forth(slot)) {
+        for (int slot = first_slot(); slot; slot = next_slot(slot)) {
             slots.push_back(slot);
-            entries.push_back(*store_[index(slot)]);
+            entries.push_back(entry_at(slot));
         }
         std::vector<int> moved(store_.size(), 0);
         rebuild(n);
@@ -66,35 +69,39 @@ public:
     }
     void allocate_automatically() { no_reallocation_ = false; }
 
-    int first_slot() const override { return chain_.first(); }
-    int last_slot() const override { return chain_.last(); }
-    int next_slot(int slot) const override { return chain_.forth(slot); }
-    int previous_slot(int slot) const override { return chain_.back(slot); }
+    int first_slot() const override { return guide_->first(); }
+    int next_slot(int slot) const override { return guide_->forth(slot); }
 
 protected:
-    SLOT_STORE_() { rebuild(default_size); }
+    explicit SLOT_STORE_(std::unique_ptr<Guide> guide) : guide_(std::move(guide)) { rebuild(default_size); }
 
-    const Entry& entry(int slot) const { return *store_[index(slot)]; }
-    Entry& entry(int slot) { return *store_[index(slot)]; }
-    Guide& guide() { return chain_; }
-    const Guide& guide() const { return chain_; }
+    const G& entry(int slot) const { return *store_[index(slot)]; }
+    G& entry(int slot) { return *store_[index(slot)]; }
+    Guide& guide() { return *guide_; }
 
     // The slot the entry went to.
     int insert(Entry entry) {
         if (this->is_protected()) this->fault(this->f_put, 4);
-        if (chain_.capacity() == count_) extend(0);
-        if (chain_.capacity() == count_) this->fault(this->f_put, 2);
+        if (capacity() == count_) extend(0);
+        if (capacity() == count_) this->fault(this->f_put, 2);
         return link(std::move(entry));
     }
     void erase(int slot) {
         on_erase(slot);
-        chain_.remove(slot);
-        store_[index(slot)].reset();
-        chain_.put_in_stock(slot);
+        guide_->remove(slot);
+        vacate(slot);
+        guide_->put_in_stock(slot);
         --count_;
         shrink(0);
     }
 
+    // The entry a slot holds.
+    virtual Entry entry_at(int slot) const = 0;
+    // Puts an entry into a slot taken from the stock, before the guide links the slot.
+    virtual void fill(int slot, Entry entry) = 0;
+    // Empties a slot the guide no longer links.
+    virtual void vacate(int slot) { store_[index(slot)].reset(); }
+    void set_entry(int slot, G item) { store_[index(slot)] = std::move(item); }
     // Called before an entry leaves its slot.
     virtual void on_erase(int) {}
     // Called after every entry moved: `moved` [old slot] is its new slot; a slot it does not
@@ -105,24 +112,24 @@ private:
     static std::size_t index(int slot) { return static_cast<std::size_t>(slot); }
 
     void grow(int n) {
-        chain_.extend(n);
-        store_.resize(static_cast<std::size_t>(chain_.capacity() + 1));
+        guide_->extend(n);
+        store_.resize(index(capacity()) + 1);
     }
     void rebuild(int n) {
-        chain_.reset(n);
-        store_.assign(static_cast<std::size_t>(n + 1), std::nullopt);
+        guide_->subsequent_init(n);
+        store_.assign(index(n) + 1, std::nullopt);
         count_ = 0;
     }
     int link(Entry entry) {
-        const int slot = chain_.get_free();
-        store_[index(slot)] = std::move(entry);
-        chain_.put(slot);
+        const int slot = guide_->get_free();
+        fill(slot, std::move(entry));
+        guide_->put(slot);
         ++count_;
         return slot;
     }
 
-    Guide chain_{0};
-    std::vector<std::optional<Entry>> store_;
+    std::unique_ptr<Guide> guide_;
+    std::vector<std::optional<G>> store_;
     int count_ = 0;
     bool no_reallocation_ = false;
 };

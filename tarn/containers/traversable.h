@@ -4,7 +4,7 @@
 
 // A container cursors walk forwards. While any cursor walks it, it refuses change; a cursor
 // moved while finished raises failure 10 with the cursor's type.
-class SIMPLE_TRAVERSABLE_ : public SIMPLE_CONTAINER_ {
+class SIMPLE_TRAVERSABLE_ : public virtual SIMPLE_CONTAINER_ {
 public:
     // How many cursors walk the container.
     int cs_counter() const { return cs_counter_; }
@@ -35,6 +35,13 @@ public:
     virtual int next_slot(int slot) const = 0;
 
 protected:
+    // A cursor of the container walking from its first element: what `cursor` answers.
+    template <class Cursor, class Container>
+    static Cursor new_cursor(Container& container) {
+        Cursor c(container);
+        c.first();
+        return c;
+    }
     template <class Cursor>
     void walking_only(const Cursor& c, std::string_view operation) const {
         if (c.is_finished()) errhlg().stop(type_name(), c.type_name(), operation, 10);
@@ -50,7 +57,7 @@ private:
 };
 
 // A container cursors walk both ways.
-class TRAVERSABLE_ : public SIMPLE_TRAVERSABLE_ {
+class TRAVERSABLE_ : public virtual SIMPLE_TRAVERSABLE_ {
 public:
     // Activates the cursor on the last element; an empty container stops it.
     template <class Cursor>

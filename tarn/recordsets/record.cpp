@@ -49,7 +49,7 @@ FIELD& RECORD::field_at(int i) const {
     int slot = i >= 1 ? first_slot() : 0;
     for (int k = 1; slot && k < i; ++k) slot = next_slot(slot);
     if (!slot) TARN_ERROR_HANDLER::fail(list_name(), "field_at", std::nullopt, 11);
-    const std::shared_ptr<FIELD>& found = entry(slot).first;
+    const std::shared_ptr<FIELD>& found = entry(slot);
     on_lookup(found);
     return *found;
 }

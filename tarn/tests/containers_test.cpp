@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "containers/chaining_with_keys.h"
 #include "containers/list.h"
 #include "containers/table.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,17 +56,109 @@ TEST(Chain, IsARingMarkedBySignOverItsStockOfSlots) {
         chain.put(slots.back());
     }
     EXPECT_EQ(slots, (std::vector<int>{4, 3, 2}));
-    EXPECT_EQ(chain.pool().free(), 2);
-    EXPECT_EQ(chain.pool().first_free(), 1);
+    EXPECT_EQ(chain.free(), 2);
+    EXPECT_EQ(chain.first_free(), 1);
     EXPECT_EQ(chain.entrance(), 2);
     EXPECT_EQ(chain.next(4), 3);
     EXPECT_EQ(chain.next(2), -4);
     EXPECT_EQ(chain.prev(4), -2);
     chain.remove(3);
     chain.put_in_stock(3);
-    EXPECT_EQ(chain.pool().first_free(), 3);
+    EXPECT_EQ(chain.first_free(), 3);
     EXPECT_EQ(chain.next(4), 2);
     EXPECT_EQ(chain.prev(2), 4);
+}
+
+template <class Cursor>
+concept walks_back = requires(Cursor c) {
+    c.last();
+    c.back();
+};
+template <class Guide>
+concept links_back = requires(const Guide& guide) { guide.prev(1); };
+
+// A SIMPLE_LIST_ walks forwards only, over a one-way chain that stays a ring whatever slot leaves it.
+TEST(SimpleList, WalksForwardsOverAOneWayRing) {
+    static_assert(!walks_back<SIMPLE_LIST_<int>::Cursor>);
+    static_assert(!links_back<SIMPLE_CHAIN_CORE_>);
+    static_assert(walks_back<LIST_<int>::Cursor>);
+    const struct {
+        std::vector<int> removed;
+        std::vector<int> visited;
+    } cases[] = {
+        {{}, {1, 2, 3, 4, 5, 6}},      {{1}, {2, 3, 4, 5, 6}}, {{3}, {1, 2, 4, 5, 6}},
+        {{5}, {1, 2, 3, 4, 6}},        {{1, 5}, {2, 3, 4, 6}}, {{1, 2, 3, 4, 5}, {6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.removed));
+        SIMPLE_LIST_<int> list;
+        for (int i = 1; i <= 5; ++i) list.put(i);
+        for (const int item : c.removed) list.remove(item);
+        list.put(6);
+        EXPECT_EQ(items_of(list), c.visited);
+        const SIMPLE_CHAIN_CORE_& chain = std::as_const(list).guide();
+        EXPECT_EQ(list.item_at(list.cursor()), c.visited.front());
+        EXPECT_EQ(list.store()[static_cast<std::size_t>(chain.entrance())], 6);
+        EXPECT_EQ(chain.next(chain.entrance()), -chain.first());
+    }
+}
+
+// A chain links only the slot the stock just handed out, extends by at least one slot, and
+// unlinks only its own slots; a refusal changes nothing.
+TEST(Chain, RefusesSlotsItDidNotHandOut) {
+    SIMPLE_CHAIN_ simple(4);
+    CHAIN_ two_way(4);
+    CHAINING_WITH_KEYS_<std::string> keyed(4);
+    const int taken = simple.get_free();
+    simple.put(taken);
+    const struct {
+        std::function<void()> action;
+        const char* text;
+    } cases[] = {
+        {[&] { simple.put(2); }, "unexpected error at SIMPLE_CHAIN_.put"},
+        {[&] { simple.put(taken); }, "unexpected error at SIMPLE_CHAIN_.put"},
+        {[&] { simple.remove(3); }, "unexpected error at SIMPLE_CHAIN_.remove"},
+        {[&] { two_way.put(two_way.get_free() - 1); }, "unexpected error at CHAIN_.put"},
+        {[&] { keyed.extend(0); }, "unexpected error at CHAINING_WITH_KEYS_.extend"},
+        {[&] { keyed.extend(-2); }, "unexpected error at CHAINING_WITH_KEYS_.extend"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(failure_of(c.action), c.text);
+    }
+    EXPECT_EQ(simple.first(), taken);
+    EXPECT_EQ(simple.forth(taken), 0);
+    EXPECT_EQ(two_way.first(), 0);
+    EXPECT_EQ(keyed.capacity(), 4);
+}
+
+// A table's guide keeps the keys by slot and finds the first equal key in chain order, not in
+// slot order: a freed slot that comes back joins the chain at its end.
+TEST(ChainingWithKeys, SearchFindsTheFirstEqualKeyInChainOrder) {
+    CHAINING_WITH_KEYS_<std::string> guide(8);
+    auto put = [&](const std::string& key) {
+        const int slot = guide.get_free();
+        guide.put_key(key, slot);
+        guide.put(slot);
+        return slot;
+    };
+    const int first_a = put("a");
+    const int b = put("b");
+    const int second_a = put("a");
+    guide.remove(first_a);
+    guide.remove_key(first_a);
+    guide.put_in_stock(first_a);
+    EXPECT_EQ(put("a"), first_a) << "a freed slot is handed out first";
+    const struct {
+        const char* key;
+        int slot;
+    } cases[] = {{"a", second_a}, {"b", b}, {"z", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(guide.search(c.key), c.slot);
+    }
+    EXPECT_EQ(guide.search_from(guide.forth(second_a), "a"), first_a);
+    EXPECT_EQ(guide.get_key(first_a), "a");
 }
 
 TEST(Containers, RestructureKeepsTheVisitingOrder) {

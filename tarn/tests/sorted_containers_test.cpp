@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "containers/keyed_order.h"
 #include "containers/numbered_sorted_table.h"
 #include "containers/sorted_list.h"
 #include "containers/sorted_table.h"
@@ -42,7 +43,7 @@ std::string failure_of(auto action) {
     return "";
 }
 
-bool balanced(const ORDER_& tree, int count) {
+bool balanced(const SIMPLE_ORDER_& tree, int count) {
     return tree.keeps_red_black_rules() && tree.height() <= 2 * std::log2(count + 1);
 }
 
@@ -108,6 +109,24 @@ TEST(SortedList, KeepsEqualItemsTogetherAcrossGrowth) {
     EXPECT_TRUE(balanced(list.tree(), list.count()));
 }
 
+// The tree reads a sorted list's items from the list's store, so a moved list must lead it to
+// the store that moved with it.
+TEST(SortedList, OrdersItsItemsAfterAMove) {
+    for (const bool unique : {true, false}) {
+        SCOPED_TRACE(unique);
+        SORTED_LIST_<std::string> list(unique);
+        for (const char* item : {"m", "c", "x"}) list.put(item);
+        SORTED_LIST_<std::string> moved(std::move(list));
+        for (const char* item : {"a", "p", "d"}) moved.put(item);
+        moved.remove("m");
+        std::string items;
+        for (auto c = moved.cursor(); !c.is_finished(); c.forth()) items += moved.item_at(c);
+        EXPECT_EQ(items, "acdpx");
+        EXPECT_TRUE(moved.has_item("p"));
+        EXPECT_TRUE(balanced(moved.tree(), moved.count()));
+    }
+}
+
 TEST(SortedTable, StaysBalancedAfterAscendingKeys) {
     SORTED_TABLE_<int, int> table(true);
     for (int key = 1; key <= 1000; ++key) table.put(key, key);
@@ -147,7 +166,7 @@ TEST(SortedTable, TheTreeShowsItsNodesAndChains) {
     for (const auto& [item, key] : std::vector<std::pair<char, int>>{{'e', 5}, {'c', 3}, {'h', 8}, {'a', 1}, {'d', 3}}) {
         table.put(item, key);
     }
-    const ORDER_& tree = table.tree();
+    const auto& tree = dynamic_cast<const ORDER_&>(table.tree());
     const int three = table.find_first(3);
     const int chained = table.find_next(3, three);
     EXPECT_EQ(table.get_key(chained), 3);
@@ -174,6 +193,84 @@ TEST(SortedTable, TheTreeShowsItsNodesAndChains) {
     table.remove('c', 3);
     EXPECT_EQ(tree.chain_count(), 0) << "the chained entry took the node's place";
     EXPECT_FALSE(tree.internal_node(table.find_first(3)));
+}
+
+// A tree made for unique keys has no chains: an equal key that reaches it fails with code 3.
+TEST(SimpleOrder, RefusesADuplicateKey) {
+    SIMPLE_ORDER_WITH_KEYS_<int> tree(4);
+    auto put = [&](int key) {
+        const int slot = tree.get_free();
+        tree.put_key(key, slot);
+        tree.put(slot);
+        return slot;
+    };
+    const int five = put(5);
+    const int three = put(3);
+    EXPECT_EQ(failure_of([&] { put(5); }), "unexpected error at SIMPLE_ORDER_.duplicate");
+    EXPECT_EQ(tree.search(5), five);
+    EXPECT_EQ(tree.first(), three);
+    EXPECT_EQ(tree.forth(three), five);
+    EXPECT_EQ(tree.forth(five), 0);
+}
+
+// A sorted container made with unique keys or items takes the tree without chains; one made
+// without takes the tree that chains equal keys.
+TEST(SortedContainers, ChooseTheTreeByUniqueness) {
+    for (const bool unique : {true, false}) {
+        SCOPED_TRACE(unique);
+        const SORTED_TABLE_<std::string, int> table(unique);
+        const SORTED_LIST_<int> list(unique);
+        EXPECT_EQ(dynamic_cast<const ORDER_*>(&table.tree()) == nullptr, unique);
+        EXPECT_EQ(dynamic_cast<const ORDER_*>(&list.tree()) == nullptr, unique);
+        EXPECT_EQ(table.tree().type_name(), unique ? "SIMPLE_ORDER_" : "ORDER_");
+    }
+}
+
+// Equal keys hang in a chain of the key's node, visited after it in insertion order both ways;
+// whatever leaves, the chains and the tree stay whole.
+TEST(Order, ChainsOfEqualKeysKeepInsertionOrder) {
+    const struct {
+        const char* name;
+        Entries puts;
+        Entries removed;
+        const char* visited;
+        int chain_count;
+    } cases[] = {
+        {"a chain on the root", {{"a", 5}, {"b", 5}, {"c", 5}}, {}, "a b c", 2},
+        {"the node goes: its oldest chained entry takes its place",
+         {{"a", 5}, {"x", 3}, {"y", 8}, {"b", 5}, {"c", 5}}, {{"a", 5}}, "x b c y", 1},
+        {"the first chained entry goes", {{"a", 5}, {"x", 3}, {"b", 5}, {"c", 5}}, {{"b", 5}}, "x a c", 1},
+        {"the last chained entry goes", {{"a", 5}, {"x", 3}, {"b", 5}, {"c", 5}}, {{"c", 5}}, "x a b", 1},
+        {"a middle chained entry goes", {{"a", 5}, {"b", 5}, {"c", 5}, {"d", 5}}, {{"c", 5}}, "a b d", 2},
+        {"the only chained entry goes", {{"a", 5}, {"b", 5}, {"x", 9}}, {{"b", 5}}, "a x", 0},
+        {"the node and its whole chain go", {{"a", 5}, {"b", 5}, {"x", 9}}, {{"a", 5}, {"b", 5}}, "x", 0},
+        {"a successor with a chain moves into a removed node's place",
+         {{"d", 4}, {"b", 2}, {"f", 6}, {"a", 1}, {"c", 3}, {"e", 5}, {"g", 7}, {"e2", 5}, {"e3", 5}},
+         {{"d", 4}},
+         "a b c e e2 e3 f g",
+         2},
+        {"rotations carry the chains of their nodes",
+         {{"1", 1}, {"1b", 1}, {"2", 2}, {"2b", 2}, {"3", 3}, {"3b", 3}, {"4", 4}, {"4b", 4}, {"5", 5}, {"5b", 5},
+          {"6", 6}, {"6b", 6}, {"7", 7}, {"7b", 7}},
+         {{"4", 4}, {"2b", 2}, {"6", 6}},
+         "1 1b 2 3 3b 4b 5 5b 6b 7 7b",
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SORTED_TABLE_<std::string, int> table;
+        for (const auto& [item, key] : c.puts) table.put(item, key);
+        for (const auto& [item, key] : c.removed) table.remove(item, key);
+        std::string forwards;
+        for (const auto& [item, key] : entries_of(table)) forwards += (forwards.empty() ? "" : " ") + item;
+        std::string backwards;
+        for (const auto& [item, key] : entries_backwards(table)) backwards = item + (backwards.empty() ? "" : " ") + backwards;
+        EXPECT_EQ(forwards, c.visited);
+        EXPECT_EQ(backwards, c.visited);
+        const auto& tree = dynamic_cast<const ORDER_&>(table.tree());
+        EXPECT_EQ(tree.chain_count(), c.chain_count);
+        EXPECT_TRUE(tree.keeps_red_black_rules());
+    }
 }
 
 TEST(NumberedSortedTable, NumbersInPutOrderAndRenumbersAfterRemoval) {
