@@ -15,6 +15,8 @@ class CAbstrFile;
 class IdSign {
 public:
     IdSign(int32_t id, int32_t sign, const char* alias) : id(id), sign(sign), alias(alias ? alias : "") {}
+    // An entry for ReadBinary to fill; its alias is absent until then.
+    IdSign() : id(0), sign(0) {}
     ~IdSign();
     IdSign(const IdSign&) = delete;
     IdSign& operator=(const IdSign&) = delete;
@@ -26,6 +28,11 @@ public:
     void SetAlias(const char* new_alias) { alias.Assign(new_alias); }
     // Whether the exports handed out a handle for the entry; the handle dies with the entry.
     void SetHasHandle() { has_handle = true; }
+
+    // The entry's id, sign and alias in the class block of the binary format; an absent alias
+    // is read as absent, for the class entry to refuse.
+    void ReadBinary(CAbstrFile& stream);
+    void WriteBinary(CAbstrFile& stream) const;
 
 private:
     int32_t id;
@@ -65,6 +72,10 @@ public:
     int32_t NextForm(int32_t position) const { return position >= 0 && position < FormCount() ? position + 1 : 0; }
     IdSign* FormAt(int32_t position) const { return forms.Item(position); }
 
+    // The count, the name and the form entries of the binary format's class block. ReadBinary
+    // reads the form entries that follow the count and the name, which the class server reads
+    // to make the entry; it refuses an absent alias and an id that stands twice.
+    void ReadBinary(CAbstrFile& stream, int32_t form_count);
     void WriteBinary(CAbstrFile& stream) const;
     ~class_forms();
     class_forms(const class_forms&) = delete;
