@@ -9,6 +9,10 @@
 namespace loomstore {
 
 class CAbstrFile;
+class ItemPool;
+class XmlSection;
+class XmlStreamWriter;
+class sorted_stobjects;
 
 // One form of a host class: the number a host asks for, the form's sign in the form root and
 // the name designers see.
@@ -33,6 +37,9 @@ public:
     // is read as absent, for the class entry to refuse.
     void ReadBinary(CAbstrFile& stream);
     void WriteBinary(CAbstrFile& stream) const;
+    // Fills the "form" element started last: "alias", "formID" and the form's items. Throws
+    // ResourceException when the form root holds no form of the entry's sign.
+    void WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const;
 
 private:
     int32_t id;
@@ -77,6 +84,8 @@ public:
     // to make the entry; it refuses an absent alias and an id that stands twice.
     void ReadBinary(CAbstrFile& stream, int32_t form_count);
     void WriteBinary(CAbstrFile& stream) const;
+    // Fills the "class" element started last: "name" and one "form" element per form.
+    void WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const;
     ~class_forms();
     class_forms(const class_forms&) = delete;
     class_forms& operator=(const class_forms&) = delete;
@@ -129,6 +138,15 @@ public:
     // cannot hold (a repeated class or form id, an absent name or alias).
     void WriteBinary(CAbstrFile& stream) const;
     void ReadBinary(CAbstrFile& stream);
+
+    // One "class" element per class entry in the element started last.
+    void WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const;
+    // The next sign from "first_form_signature" of the root, never below the first form sign.
+    void ReadXml(const XmlSection& root);
+    // Registers the forms of the root's "class" elements in document order, each under the
+    // next sign, and reads their items into new forms of the form root; the items and their
+    // texts go into the pool. A form number that repeats within a class fails the read.
+    void ReadFormsXml(const XmlSection& root, sorted_stobjects& form_root, int32_t version, ItemPool* pool);
 
 private:
     class_forms& ExistingClass(const char* class_name) const;
