@@ -30,6 +30,8 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -51,6 +53,8 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -69,6 +73,8 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -85,6 +91,8 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -101,6 +109,8 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 

@@ -5,7 +5,7 @@
 #include "failures.h"
 #include "sorted_stobjects.h"
 #include "xml_attribute_types.h"
-#include "xml_items.h"
+#include "item_nesting.h"
 #include "xml_resource_exception.h"
 #include "xml_section.h"
 #include "xml_stream_writer.h"
@@ -17,7 +17,7 @@ void IdSign::WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root
     if (!item) throw ResourceException("Form has no item");
     writer.Attribute<StrAttribute>("alias", Alias());
     writer.Attribute<IntAttribute>("formID", id);
-    write_xml_item_content(*item, writer, 1);
+    item->WriteXmlContent(writer);
 }
 
 void class_forms::WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const {
@@ -30,6 +30,8 @@ void class_forms::WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form
 }
 
 void ClassServer::WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const {
+    // The forms stand one level below the form root, for which this stands.
+    const NestingGuard form_root_level;
     for (int32_t c = FirstClass(); c; c = NextClass(c)) {
         writer.StartElement("class");
         ClassAt(c)->WriteXml(writer, form_root);
@@ -43,6 +45,7 @@ void ClassServer::ReadXml(const XmlSection& root) {
 }
 
 void ClassServer::ReadFormsXml(const XmlSection& root, sorted_stobjects& form_root, int32_t version, ItemPool* pool) {
+    const NestingGuard form_root_level;
     for (const XmlSection& class_element : root.children(u"class")) {
         const auto forms = class_element.children(u"form");
         if (forms.empty()) continue;
@@ -60,7 +63,7 @@ void ClassServer::ReadFormsXml(const XmlSection& root, sorted_stobjects& form_ro
             form->SetSign(sign);
             form_root.AddChild(form);
             try {
-                read_xml_children(*form, form_element, version, pool);
+                form->ReadXml(form_element, version, pool);
             } catch (const ResourceException& failure) {
                 throw ResourceException("the form " + std::to_string(id) + " of the class \"" + class_name +
                                         "\": " + failure.what());
