@@ -8,8 +8,8 @@
 #include "failures.h"
 #include "files/safe_file_writer.h"
 #include "text_names.h"
-#include "text_reader.h"
-#include "text_writer.h"
+#include "CReaderTextFormFile.h"
+#include "CWriterTextFormFile.h"
 #include "vlbase.h"
 
 namespace loomstore {

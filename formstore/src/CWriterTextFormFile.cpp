@@ -1,4 +1,4 @@
-#include "text_writer.h"
+#include "CWriterTextFormFile.h"
 
 #include <cmath>
 

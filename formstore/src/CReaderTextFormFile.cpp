@@ -1,4 +1,4 @@
-#include "text_reader.h"
+#include "CReaderTextFormFile.h"
 
 #include <string_view>
 
