@@ -32,6 +32,8 @@ public:
     void WriteBinary(CAbstrFile& stream) const override;
     void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
     void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -55,6 +57,8 @@ public:
     void WriteBinary(CAbstrFile& stream) const override;
     void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
     void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -75,6 +79,8 @@ public:
     void WriteBinary(CAbstrFile& stream) const override;
     void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
     void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -93,6 +99,8 @@ public:
     void WriteBinary(CAbstrFile& stream) const override;
     void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
     void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -111,6 +119,8 @@ public:
     void WriteBinary(CAbstrFile& stream) const override;
     void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
     void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 

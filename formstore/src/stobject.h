@@ -69,6 +69,12 @@ public:
     // Writes "tag" (the kind) and "type" (the sign) on the element the writer started last,
     // and the item's content into it: an element per child, or a "value" element.
     virtual void WriteXmlContent(XmlStreamWriter& writer) const = 0;
+    // Reads the item's value, or a container's item lines, from the item line the reader
+    // read last; version is the file's version word.
+    virtual void ReadText(CReaderTextFormFile& reader, int32_t version) = 0;
+    // Writes the item's lines: its title with its value, or a container's title, children and
+    // end line.
+    virtual void WriteText(CWriterTextFormFile& writer) const = 0;
 
     compound_stobject* Owner() const { return owner; }
     int32_t Sign() const { return sign; }
@@ -120,6 +126,8 @@ public:
     // current base. A container nesting too deep throws as check_nesting does.
     void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
     void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
 
 protected:
     static void Adopt(stobject* child, compound_stobject* owner) { child->owner = owner; }
