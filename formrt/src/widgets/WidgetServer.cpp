@@ -7,7 +7,7 @@ namespace {
 
 constexpr int32_t last_widget_sign = 10000;
 
-auto by_sign = [](const WidgInfo& entry, int32_t sign) { return entry.sign < sign; };
+constexpr auto by_sign = [](const WidgInfo& entry, int32_t sign) { return entry.sign < sign; };
 
 }  // namespace
 
