@@ -16,24 +16,25 @@ char* zeroed_block(std::size_t capacity) {
     return block;
 }
 
-// An owned block always has room for the zero byte that ends its data: with no capacity and
+// A block made here always has room for the zero byte that ends its data: with no capacity and
 // so no increment, growth would otherwise leave that byte outside the block.
-std::size_t owned_capacity(std::size_t capacity) { return capacity ? capacity : 1; }
+std::size_t made_capacity(std::size_t capacity) { return capacity ? capacity : 1; }
 
 }  // namespace
 
-CMemoryFile::CMemoryFile(std::size_t capacity)
-    : data(zeroed_block(owned_capacity(capacity))),
+CMemoryFile::CMemoryFile(std::size_t capacity, bool owns_block)
+    : data(zeroed_block(made_capacity(capacity))),
       length(0),
-      capacity(owned_capacity(capacity)),
+      capacity(made_capacity(capacity)),
       increment(capacity),
-      growable(true) {}
+      growable(true),
+      owns_block(owns_block) {}
 
 CMemoryFile::CMemoryFile(char* block, std::size_t size, std::size_t increment)
-    : data(block), length(size), capacity(size), increment(increment), growable(false) {}
+    : data(block), length(size), capacity(size), increment(increment), growable(false), owns_block(false) {}
 
 CMemoryFile::~CMemoryFile() {
-    if (growable) std::free(data);
+    if (owns_block) std::free(data);
 }
 
 void CMemoryFile::Read(void* buffer, std::size_t size) {

@@ -23,6 +23,19 @@ IdSign::~IdSign() {
     if (has_handle) handles::forget(HandleKind::FormEntry, this);
 }
 
+void IdSign::ReadBinary(CAbstrFile& stream) {
+    id = stream.ReadInt();
+    sign = stream.ReadInt();
+    alias.Adopt(nullptr);
+    alias.Assign(stream.ReadString());
+}
+
+void IdSign::WriteBinary(CAbstrFile& stream) const {
+    stream.WriteInt(id);
+    stream.WriteInt(sign);
+    stream.WriteString(alias.Text());
+}
+
 class_forms::~class_forms() {
     forms.DeleteAll();
     if (has_handle) handles::forget(HandleKind::ClassEntry, this);
@@ -59,15 +72,20 @@ void class_forms::ChangeId(int32_t id, int32_t new_id) {
     forms.ChangeKey(forms.Get(id), new_id);
 }
 
+void class_forms::ReadBinary(CAbstrFile& stream, int32_t form_count) {
+    for (int32_t read = 0; read < form_count; ++read) {
+        auto form = std::make_unique<IdSign>();
+        form->ReadBinary(stream);
+        if (!form->Alias()) throw form_failure(*this, form->Id(), "has no alias");
+        if (HasId(form->Id())) throw form_failure(*this, form->Id(), "stands twice");
+        forms.Add(form.release());
+    }
+}
+
 void class_forms::WriteBinary(CAbstrFile& stream) const {
     stream.WriteInt(forms.Count());
     stream.WriteString(name.Text());
-    for (int32_t position = 1; position <= forms.Count(); ++position) {
-        const IdSign* form = forms.Item(position);
-        stream.WriteInt(form->Id());
-        stream.WriteInt(form->Sign());
-        stream.WriteString(form->Alias());
-    }
+    for (int32_t position = 1; position <= forms.Count(); ++position) forms.Item(position)->WriteBinary(stream);
 }
 
 void NameKey::set_key(class_forms& entry, const Key& name) { entry.Rename(std::string(name).c_str()); }
@@ -179,15 +197,7 @@ void ClassServer::ReadBinary(CAbstrFile& stream) {
         if (!name) throw mexception(mexception::ReadFailure, 0, "a class name is absent");
         if (ClassEntry(name))
             throw mexception(mexception::ReadFailure, 0, "the class \"" + std::string(name) + "\" stands twice");
-        class_forms* entry = classes.Add(new class_forms(name));
-        for (int32_t form = 0; form < form_count; ++form) {
-            const int32_t id = stream.ReadInt();
-            const int32_t sign = stream.ReadInt();
-            const char* alias = stream.ReadString();
-            if (!alias) throw form_failure(*entry, id, "has no alias");
-            if (entry->HasId(id)) throw form_failure(*entry, id, "stands twice");
-            entry->AddForm(id, sign, alias);
-        }
+        classes.Add(new class_forms(name))->ReadBinary(stream, form_count);
     }
 }
 

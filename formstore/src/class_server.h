@@ -9,12 +9,18 @@
 namespace loomstore {
 
 class CAbstrFile;
+class ItemPool;
+class XmlSection;
+class XmlStreamWriter;
+class sorted_stobjects;
 
 // One form of a host class: the number a host asks for, the form's sign in the form root and
 // the name designers see.
 class IdSign {
 public:
     IdSign(int32_t id, int32_t sign, const char* alias) : id(id), sign(sign), alias(alias ? alias : "") {}
+    // An entry for ReadBinary to fill; its alias is absent until then.
+    IdSign() : id(0), sign(0) {}
     ~IdSign();
     IdSign(const IdSign&) = delete;
     IdSign& operator=(const IdSign&) = delete;
@@ -26,6 +32,14 @@ public:
     void SetAlias(const char* new_alias) { alias.Assign(new_alias); }
     // Whether the exports handed out a handle for the entry; the handle dies with the entry.
     void SetHasHandle() { has_handle = true; }
+
+    // The entry's id, sign and alias in the class block of the binary format; an absent alias
+    // is read as absent, for the class entry to refuse.
+    void ReadBinary(CAbstrFile& stream);
+    void WriteBinary(CAbstrFile& stream) const;
+    // Fills the "form" element started last: "alias", "formID" and the form's items. Throws
+    // ResourceException when the form root holds no form of the entry's sign.
+    void WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const;
 
 private:
     int32_t id;
@@ -65,7 +79,13 @@ public:
     int32_t NextForm(int32_t position) const { return position >= 0 && position < FormCount() ? position + 1 : 0; }
     IdSign* FormAt(int32_t position) const { return forms.Item(position); }
 
+    // The count, the name and the form entries of the binary format's class block. ReadBinary
+    // reads the form entries that follow the count and the name, which the class server reads
+    // to make the entry; it refuses an absent alias and an id that stands twice.
+    void ReadBinary(CAbstrFile& stream, int32_t form_count);
     void WriteBinary(CAbstrFile& stream) const;
+    // Fills the "class" element started last: "name" and one "form" element per form.
+    void WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const;
     ~class_forms();
     class_forms(const class_forms&) = delete;
     class_forms& operator=(const class_forms&) = delete;
@@ -118,6 +138,15 @@ public:
     // cannot hold (a repeated class or form id, an absent name or alias).
     void WriteBinary(CAbstrFile& stream) const;
     void ReadBinary(CAbstrFile& stream);
+
+    // One "class" element per class entry in the element started last.
+    void WriteXml(XmlStreamWriter& writer, const sorted_stobjects& form_root) const;
+    // The next sign from "first_form_signature" of the root, never below the first form sign.
+    void ReadXml(const XmlSection& root);
+    // Registers the forms of the root's "class" elements in document order, each under the
+    // next sign, and reads their items into new forms of the form root; the items and their
+    // texts go into the pool. A form number that repeats within a class fails the read.
+    void ReadFormsXml(const XmlSection& root, sorted_stobjects& form_root, int32_t version, ItemPool* pool);
 
 private:
     class_forms& ExistingClass(const char* class_name) const;

@@ -30,6 +30,10 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -51,6 +55,10 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -69,6 +77,10 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -85,6 +97,10 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 
@@ -101,6 +117,10 @@ public:
     stobject* CloneIn(ItemPool* pool) const override;
     void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) override;
     void WriteBinary(CAbstrFile& stream) const override;
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
     const char* ValueText() override;
     bool SetValueText(const char* text) override;
 

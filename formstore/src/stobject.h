@@ -9,6 +9,10 @@
 namespace loomstore {
 
 class CAbstrFile;
+class CReaderTextFormFile;
+class CWriterTextFormFile;
+class XmlSection;
+class XmlStreamWriter;
 class compound_stobject;
 class mexception;
 
@@ -58,6 +62,19 @@ public:
     // Reads the item's body; what it makes (children, texts) goes into the pool.
     virtual void ReadBinary(CAbstrFile& stream, int32_t version, ItemPool* pool) = 0;
     virtual void WriteBinary(CAbstrFile& stream) const = 0;
+    // Reads the item's content from its element; version is the file's version word.
+    virtual void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) = 0;
+    // Writes the item's element, named by its kind, into the element the writer started last.
+    void WriteXml(XmlStreamWriter& writer) const;
+    // Writes "tag" (the kind) and "type" (the sign) on the element the writer started last,
+    // and the item's content into it: an element per child, or a "value" element.
+    virtual void WriteXmlContent(XmlStreamWriter& writer) const = 0;
+    // Reads the item's value, or a container's item lines, from the item line the reader
+    // read last; version is the file's version word.
+    virtual void ReadText(CReaderTextFormFile& reader, int32_t version) = 0;
+    // Writes the item's lines: its title with its value, or a container's title, children and
+    // end line.
+    virtual void WriteText(CWriterTextFormFile& writer) const = 0;
 
     compound_stobject* Owner() const { return owner; }
     int32_t Sign() const { return sign; }
@@ -70,6 +87,10 @@ public:
     // Whether the exports handed out a handle for the item; the handle dies with the item.
     bool HasHandle() const { return has_handle; }
     void SetHasHandle() { has_handle = true; }
+
+protected:
+    // The "tag" and "type" attributes with which every item's content starts.
+    void WriteXmlHead(XmlStreamWriter& writer) const;
 
 private:
     friend class compound_stobject;
@@ -99,6 +120,14 @@ public:
     virtual stobject* ItemAt(int32_t position) const = 0;
     virtual int32_t PositionOf(const stobject* child) const = 0;
     stobject* WalkPath(const int32_t* signs, int32_t depth, int32_t index) const;
+
+    // One item per child element, whatever its name, the kind taken from "tag" and the sign
+    // from "type"; other nodes are skipped. Anchors and references read are registered with the
+    // current base. A container nesting too deep throws as check_nesting does.
+    void ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) override;
+    void WriteXmlContent(XmlStreamWriter& writer) const override;
+    void ReadText(CReaderTextFormFile& reader, int32_t version) override;
+    void WriteText(CWriterTextFormFile& writer) const override;
 
 protected:
     static void Adopt(stobject* child, compound_stobject* owner) { child->owner = owner; }

@@ -4,12 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "CReaderTextFormFile.h"
+#include "CWriterTextFormFile.h"
 #include "assertion.h"
 #include "failures.h"
-#include "files/safe_file_writer.h"
-#include "text_names.h"
-#include "text_reader.h"
-#include "text_writer.h"
 #include "vlbase.h"
 
 namespace loomstore {
@@ -52,8 +50,9 @@ void add_forms(vlbase& base, text_form::TextFormContents& contents) {
 
 void vlbase::ReadTextFile(const char* name) {
     file_name.Assign(name);
-    const text_form::TextFormNames names;
-    text_form::TextFormContents contents = text_form::read_text_form(name, names, &pool);
+    CReaderTextFormFile reader(&pool);
+    reader.Open(name);
+    text_form::TextFormContents contents = reader.Read();
 
     const int32_t revision = contents.version_word & 0xFFFF;
     has_prefixes = revision >= 6;
@@ -72,18 +71,20 @@ void vlbase::SaveAsText(const char* name) {
     const int32_t forms = class_server.FormCount();
     const int32_t first_form_sign = forms > 0 ? form_root.ItemAt(1)->Sign() : 0;
     CheckFormNumbering(first_form_sign, forms);
-    const text_form::TextFormNames names;
-    const std::string text = text_form::text_form_text({project_type, project_name.Text(), custom_flags, first_form_sign},
-                                                       class_server, form_root, names);
-    files::replace_file(name, text);
+    CWriterTextFormFile writer;
+    writer.Open(name);
+    writer.WriteHeader({project_type, project_name.Text(), custom_flags, first_form_sign});
+    writer.WriteClasses(class_server, form_root);
+    writer.Close();
     file_name.Assign(name);
     base_kind = TextBase;
 }
 
 void vlbase::AppendFromText(const char* name) {
     VL_ASSERT(name, "file_name", "loomstore");
-    const text_form::TextFormNames names;
-    text_form::TextFormContents contents = text_form::read_text_form(name, names, &pool);
+    CReaderTextFormFile reader(&pool);
+    reader.Open(name);
+    text_form::TextFormContents contents = reader.Read();
     add_forms(*this, contents);
     resource_version = contents.version_word;
 }

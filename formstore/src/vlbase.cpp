@@ -21,6 +21,8 @@ namespace loomstore {
 
 namespace {
 
+constexpr int32_t eiffel_project = 0xEFFE;
+
 enum class FileFormat { Binary, Text, Xml };
 
 std::string cannot_read(const char* name) { return "cannot read the form base " + std::string(name) + ": "; }
@@ -120,8 +122,11 @@ void vlbase::Open(const char* name) {
     }
 }
 
+const char* ProjectNameOnRead(const char* stored_name, int32_t project_type) {
+    return project_type == eiffel_project ? stored_name : ".\\";
+}
+
 void vlbase::SetHeaderFromVersion(int32_t version_word, const char* stored_name) {
-    constexpr int32_t eiffel_project = 0xEFFE;
     resource_version = version_word;
     const int32_t revision = version_word & 0xFFFF;
     if (revision == 0) {
@@ -130,12 +135,9 @@ void vlbase::SetHeaderFromVersion(int32_t version_word, const char* stored_name)
         return;
     }
     project_type = revision < 4 ? eiffel_project : static_cast<int32_t>(static_cast<uint32_t>(version_word) >> 16);
-    if (project_type != eiffel_project) {
-        project_name.Assign(".\\");
-        return;
-    }
-    if (!stored_name) throw mexception(mexception::ReadFailure, 0, "the project name is absent");
-    project_name.Assign(stored_name);
+    const char* name = ProjectNameOnRead(stored_name, project_type);
+    if (!name) throw mexception(mexception::ReadFailure, 0, "the project name is absent");
+    project_name.Assign(name);
 }
 
 void vlbase::SetProjectName(const char* name) {

@@ -13,6 +13,10 @@ class CAbstrFile;
 
 enum BaseKind : int32_t { BinaryBase = 0, TextBase = 1, XmlBase = 7 };
 
+// The project name a base takes from a file it reads: the stored name counts only for bases of
+// the Eiffel project type; every other type reads as ".\".
+const char* ProjectNameOnRead(const char* stored_name, int32_t project_type);
+
 // One open form base: the form root with one sorted container per form, the class server
 // that maps host classes and form numbers to forms, header values, and the lists through
 // which anchored item lists are shared.
@@ -73,8 +77,8 @@ public:
     ReferencePass expanded_names;
 
 private:
-    // What a version word read from any format says of the header; the stored name counts
-    // only for bases of the Eiffel project type.
+    // What a version word read from any format says of the header, with the project name
+    // ProjectNameOnRead gives.
     void SetHeaderFromVersion(int32_t version_word, const char* stored_name);
     void WriteBinaryTo(CAbstrFile& stream) const;
     void WriteBinaryFileNamed(const char* name) const;

@@ -1,11 +1,9 @@
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
 #include "failures.h"
 #include "vlbase.h"
 #include "xml_attribute_types.h"
-#include "xml_classes.h"
 #include "xml_resource_exception.h"
 #include "xml_section.h"
 #include "xml_stream_writer.h"
@@ -32,7 +30,7 @@ void vlbase::SaveAsXml(const char* name) {
     writer.Section<StrAttribute>("project_name", project_type == unnamed_project ? ".\\" : project_name.Text());
     writer.Section<IntAttribute>("custom_data", custom_flags);
     writer.Section<IntAttribute>("first_form_signature", first_form_sign);
-    write_xml_classes(class_server, form_root, writer);
+    class_server.WriteXml(writer, form_root);
     writer.EndElement();
     writer.Commit();
     file_name.Assign(name);
@@ -51,9 +49,8 @@ void vlbase::ReadXmlFile(const char* name) {
         const std::string stored = revision != 0 ? root.get<StrAttribute>(u"project_name").value_or("") : "";
         SetHeaderFromVersion(version_word, stored.c_str());
         if (revision > 1) custom_flags = root.get<IntAttribute>(u"custom_data");
-        // Forms numbered from a file without forms must still get form signs.
-        class_server.SetNextSign(std::max<int32_t>(root.get<IntAttribute>(u"first_form_signature"), FirstFormSign));
-        read_xml_forms(class_server, form_root, root, resource_version, &pool);
+        class_server.ReadXml(root);
+        class_server.ReadFormsXml(root, form_root, resource_version, &pool);
     } catch (const ResourceException& failure) {
         throw mexception(mexception::ReadFailure, errno, failure.what());
     } catch (mexception& failure) {

@@ -1,5 +1,3 @@
-#include "xml_items.h"
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,89 +45,84 @@ char character_of(const std::optional<std::string>& text) {
     return first <= 0xFF ? static_cast<char>(first) : text->front();
 }
 
-// The item's element, named by its kind, with the item written into it.
-void write_item(const stobject& item, XmlStreamWriter& writer, int32_t level) {
-    writer.StartElement(element_name(item));
-    write_xml_item_content(item, writer, level);
+}  // namespace
+
+// The item elements of the XML format, each kind reading and writing its own content.
+
+void stobject::WriteXml(XmlStreamWriter& writer) const {
+    writer.StartElement(element_name(*this));
+    WriteXmlContent(writer);
     writer.EndElement();
 }
 
-void write_value(const stobject& item, XmlStreamWriter& writer) {
-    switch (item.Tag()) {
-        case KindInteger:
-            writer.Section<IntAttribute>("value", static_cast<const integer_stobject&>(item).Value());
-            break;
-        case KindString:
-            writer.Section<StrAttribute>("value", static_cast<const string_stobject&>(item).Value());
-            break;
-        case KindBoolean:
-            writer.Section<BoolAttribute>("value", static_cast<const boolean_stobject&>(item).Value() != 0);
-            break;
-        case KindCharacter: {
-            const char value = static_cast<const character_stobject&>(item).Value();
-            writer.Section<StrAttribute>("value", value ? character_text(value).c_str() : nullptr);
-            break;
-        }
-        case KindDouble:
-            writer.Section<DblAttribute>("value", static_cast<const double_stobject&>(item).Value());
-            break;
-    }
+void stobject::WriteXmlHead(XmlStreamWriter& writer) const {
+    writer.Attribute<IntAttribute>("tag", tag);
+    writer.Attribute<IntAttribute>("type", sign);
 }
 
-void read_value(stobject& item, const XmlSection& element, int32_t version, ItemPool* pool) {
-    switch (item.Tag()) {
-        case KindInteger:
-            static_cast<integer_stobject&>(item).SetValueRead(element.get<IntAttribute>(u"value"), version);
-            break;
-        case KindString:
-            if (const auto text = element.get<StrAttribute>(u"value"))
-                static_cast<string_stobject&>(item).SetValue(text->c_str(), pool);
-            break;
-        case KindBoolean:
-            static_cast<boolean_stobject&>(item).SetValue(element.get<BoolAttribute>(u"value") ? 1 : 0);
-            break;
-        case KindCharacter:
-            static_cast<character_stobject&>(item).SetValue(character_of(element.get<StrAttribute>(u"value")));
-            break;
-        case KindDouble: static_cast<double_stobject&>(item).SetValue(element.get<DblAttribute>(u"value")); break;
-    }
+void compound_stobject::WriteXmlContent(XmlStreamWriter& writer) const {
+    WriteXmlHead(writer);
+    const NestingGuard guard;
+    for (int32_t position = FirstPosition(); position; position = NextPosition(position))
+        ItemAt(position)->WriteXml(writer);
 }
 
-void read_children(compound_stobject& container, const XmlSection& element, int32_t version, ItemPool* pool,
-                   int depth) {
-    check_nesting(depth);
+void compound_stobject::ReadXml(const XmlSection& element, int32_t version, ItemPool* pool) {
+    const NestingGuard guard;
     for (const XmlSection& child : element.child_elements()) {
         const int32_t kind = child.get_attr<IntAttribute>(u"tag");
         std::unique_ptr<stobject> item(MakeItem(kind, child.get_attr<IntAttribute>(u"type"), pool));
-        if (item->IsContainer())
-            read_children(static_cast<compound_stobject&>(*item), child, version, pool, depth + 1);
-        else
-            read_value(*item, child, version, pool);
-        if (container.Tag() == KindSorted && container.HasChild(item->Sign()))
-            throw repeated_sign(item->Sign());
+        item->ReadXml(child, version, pool);
+        if (Tag() == KindSorted && HasChild(item->Sign())) throw repeated_sign(item->Sign());
         stobject* added = item.release();
-        container.AddChild(added);
+        AddChild(added);
         register_read_item(added);
     }
 }
 
-}  // namespace
-
-void write_xml_item_content(const stobject& item, XmlStreamWriter& writer, int32_t level) {
-    writer.Attribute<IntAttribute>("tag", item.Tag());
-    writer.Attribute<IntAttribute>("type", item.Sign());
-    if (!item.IsContainer()) {
-        write_value(item, writer);
-        return;
-    }
-    check_nesting(level);
-    const auto& container = static_cast<const compound_stobject&>(item);
-    for (int32_t position = container.FirstPosition(); position; position = container.NextPosition(position))
-        write_item(*container.ItemAt(position), writer, level + 1);
+void integer_stobject::WriteXmlContent(XmlStreamWriter& writer) const {
+    WriteXmlHead(writer);
+    writer.Section<IntAttribute>("value", value);
 }
 
-void read_xml_children(compound_stobject& container, const XmlSection& element, int32_t version, ItemPool* pool) {
-    read_children(container, element, version, pool, 1);
+void integer_stobject::ReadXml(const XmlSection& element, int32_t version, ItemPool*) {
+    SetValueRead(element.get<IntAttribute>(u"value"), version);
+}
+
+void string_stobject::WriteXmlContent(XmlStreamWriter& writer) const {
+    WriteXmlHead(writer);
+    writer.Section<StrAttribute>("value", Value());
+}
+
+void string_stobject::ReadXml(const XmlSection& element, int32_t, ItemPool* pool) {
+    if (const auto text = element.get<StrAttribute>(u"value")) SetValue(text->c_str(), pool);
+}
+
+void boolean_stobject::WriteXmlContent(XmlStreamWriter& writer) const {
+    WriteXmlHead(writer);
+    writer.Section<BoolAttribute>("value", value != 0);
+}
+
+void boolean_stobject::ReadXml(const XmlSection& element, int32_t, ItemPool*) {
+    value = element.get<BoolAttribute>(u"value") ? 1 : 0;
+}
+
+void character_stobject::WriteXmlContent(XmlStreamWriter& writer) const {
+    WriteXmlHead(writer);
+    writer.Section<StrAttribute>("value", value ? character_text(value).c_str() : nullptr);
+}
+
+void character_stobject::ReadXml(const XmlSection& element, int32_t, ItemPool*) {
+    value = character_of(element.get<StrAttribute>(u"value"));
+}
+
+void double_stobject::WriteXmlContent(XmlStreamWriter& writer) const {
+    WriteXmlHead(writer);
+    writer.Section<DblAttribute>("value", value);
+}
+
+void double_stobject::ReadXml(const XmlSection& element, int32_t, ItemPool*) {
+    value = element.get<DblAttribute>(u"value");
 }
 
 }  // namespace loomstore

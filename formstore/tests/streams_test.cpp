@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +107,16 @@ TEST(MemoryFile, ReadsAndSeeksOnlyWithinItsData) {
         const auto failure = failure_of([&] { stream.Seek(seek.position); });
         EXPECT_EQ(code_of(failure), seek.fails ? file_exception::ShortRead : -1);
     }
+}
+
+TEST(MemoryFile, BlockTheStreamDoesNotOwnIsLeftToTheCallerAsLastGrown) {
+    std::unique_ptr<char, decltype(&std::free)> block(nullptr, &std::free);
+    {
+        CMemoryFile stream(4, false);
+        stream.Write("abcdefgh", 8);
+        block.reset(stream.Data());
+    }
+    EXPECT_EQ(std::string(block.get(), 9), std::string("abcdefgh\0", 9));
 }
 
 TEST(MemoryFile, BorrowedBlockNeverGrows) {

@@ -212,6 +212,40 @@ TEST_F(TextFormBase, TitlesItemsSoThatTheyReadBackAsTheSameItems) {
     }
 }
 
+TEST_F(TextFormBase, NamesAFormsItemsAsPropertiesWhateverTheFormsSign) {
+    // Only a binary file gives a form a sign of its choice: here the widget list's.
+    std::string bytes;
+    const auto int32 = [&](int32_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto text = [&](const std::string& value) {
+        int32(static_cast<int32_t>(value.size()));
+        bytes += value;
+    };
+    const auto child = [&](int32_t tag, int32_t sign) {
+        bytes += static_cast<char>(tag);
+        int32(sign);
+    };
+    text("Viewloom resource file\n");
+    int32(-268566498);
+    text("Demo");
+    int32(0);
+    int32(52);  // next sign
+    int32(1);   // one class, "A", with form 1 of sign 51
+    int32(1);
+    text("A");
+    int32(1);
+    int32(51);
+    text("Main");
+    int32(1);  // the form root: form 51 holding Width = 4
+    child(Sorted, 51);
+    int32(1);
+    child(Integer, 7);
+    int32(4);
+    folder.write("in.vlf", bytes);
+    OwnedBase base(vlf_open_base(folder.path("in.vlf").c_str()));
+    ASSERT_TRUE(base);
+    EXPECT_NE(saved_text(base.get()).find("\r\n      Width = 4\r\n"), std::string::npos);
+}
+
 TEST_F(TextFormBase, WritesDoublesWithTheDigitsThatReadBackTheSameValue) {
     const struct {
         double value;

@@ -5,8 +5,13 @@
 #include <loomstore.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
+
+// One registry entry: a widget type sign and the prototype the registry owns for it.
+struct WidgInfo {
+    int32_t sign;
+    std::unique_ptr<CLOOMRUN_AbstractWidget> prototype;
+};
 
 // One prototype per widget type sign; containers clone the prototype of each item they meet.
 // Signs above 10000 are forms.
@@ -21,7 +26,7 @@ public:
 private:
     std::unique_ptr<CLOOMRUN_AbstractWidget> form_prototype_;
     // Sorted by sign, each sign once.
-    std::vector<std::pair<int32_t, std::unique_ptr<CLOOMRUN_AbstractWidget>>> prototypes_;
+    std::vector<WidgInfo> prototypes_;
 };
 
 // The runtime's one registry, made at first use with the form prototype.
