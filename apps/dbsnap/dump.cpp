@@ -4,7 +4,7 @@
 #include "failure_box.h"
 #include "file_dialogs.h"
 #include "file_names.h"
-#include "save_failure_box.h"
+#include "file_failure_box.h"
 #include "schema_script.h"
 
 #include "odbc/database.h"
@@ -227,7 +227,7 @@ void DUMP::save_report() {
 
 bool DUMP::tell_failed_save(bool saved) {
     if (saved) return true;
-    show_save_failure(sql_script_name, *script_->script().save_failure());
+    show_file_failure(sql_script_name, *script_->script().save_failure());
     ++failed_saves_;
     return false;
 }
