@@ -188,7 +188,7 @@ void DUMP::open_sql_script() {
     reporting_failures(*this, "open_sql_script", [this] {
         set_folder(ask_open_file("Open SQL script", sql_file_descriptions(), sql_file_masks()), sql_script_name);
         script_->script().clear();
-        script_->script().load_from_file(sql_script_name);
+        load_script();
         show_changes();
     });
 }
@@ -198,7 +198,7 @@ void DUMP::execute_sql_script() {
         SQL_SCRIPT& sql = script_->script();
         sql.clear();
         // The file is read again, so its current text runs.
-        if (!sql.load_from_file(sql_script_name)) return;
+        if (!load_script()) return;
         sql.execute();
         db()->drop_database_tables();
         make_table_list(*db());
@@ -229,6 +229,14 @@ bool DUMP::tell_failed_save(bool saved) {
     if (saved) return true;
     show_file_failure(sql_script_name, *script_->script().save_failure());
     ++failed_saves_;
+    return false;
+}
+
+bool DUMP::load_script() {
+    SQL_SCRIPT& sql = script_->script();
+    if (sql.load_from_file(sql_script_name)) return true;
+    if (sql.load_failure()->code() != std::errc::no_such_file_or_directory)
+        show_file_failure(sql_script_name, *sql.load_failure());
     return false;
 }
 

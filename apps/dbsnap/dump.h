@@ -84,6 +84,9 @@ private:
     void show_changes();
     // Tells a failed save of the script in a box; answers whether the save succeeded.
     bool tell_failed_save(bool saved);
+    // Reads the script file into the script; a file that exists and cannot be read is told in a
+    // box, a missing one loads nothing without a word. Answers whether it was read.
+    bool load_script();
 
     std::shared_ptr<DatabaseHost> db_;
     std::unique_ptr<ScriptHost> script_;

@@ -290,6 +290,21 @@ TEST_F(Dbsnap, AScriptStatementHoldingANulIsNotSent) {
                                           "\r\n\r\nselect 1\r\nOK\r\n");
 }
 
+// A script that exists and cannot be read is told in a box when it is opened; with nothing loaded,
+// nothing can run.
+TEST_F(Dbsnap, AScriptThatCannotBeReadIsToldAndNothingRuns) {
+    std::filesystem::create_directory(folder.path("dir.sql"));
+    const ScriptedRun done = run(std::string(connect) +
+                                "pick_menu \"Service/Execute SQL Script\"\nclick \"Open...\"\n"
+                                "choose_file \"T/dir.sql\"\nanswer_box OK\nclick \"Cancel\"\n"
+                                "pick_menu \"File/Exit\"\n");
+    EXPECT_EQ(done.status, 0) << ::testing::PrintToString(done.errors);
+    ASSERT_EQ(done.boxes.size(), 1u);
+    EXPECT_EQ(done.boxes[0].caption, "dbsnap");
+    EXPECT_EQ(done.boxes[0].text, "Cannot read file '" + folder.path("dir.sql") + "': Is a directory.");
+    EXPECT_THAT(corerun_reports(done), IsEmpty());
+}
+
 // Names longer than the 127 characters a catalog row binds are read whole: the script names the
 // table picked, not the one whose name is its first 127 characters, with the fields it has.
 TEST_F(Dbsnap, LongTableAndColumnNamesAreReadWhole) {
