@@ -8,7 +8,7 @@
 
 namespace {
 
-// What the dialog shows of a selection: its file specification, one name or names each between
+// What the dialog shows of a selection: its file-name text, one name or names each between
 // quotes, and its folder.
 struct ShownSelection {
     std::u16string spec;
@@ -45,7 +45,7 @@ UINT_PTR CALLBACK selection_hook(HWND hook, UINT message, WPARAM, LPARAM lparam)
     return 0;
 }
 
-// The names of a file specification: each between quotes, or one name as it stands.
+// The names of a file-name text: each between quotes, or one name as it stands.
 std::vector<std::u16string> names_in(const std::u16string& spec) {
     if (!spec.starts_with(u'"')) return {spec};
     std::vector<std::u16string> names;
