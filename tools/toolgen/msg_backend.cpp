@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -134,9 +135,9 @@ std::string message_code_header(const MESSAGES_BUILDER& mb, const std::string& p
 }
 
 bool write_qnm(const MESSAGES_BUILDER& mb, const std::string& name) {
-    TextFileWriter file(name);
-    mb.write_msg_texts(file);
-    return file.close();
+    const std::unique_ptr<TextFileWriter> file = MESSAGES_BUILDER::open(name);
+    mb.write_msg_texts(*file);
+    return file->close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -194,11 +195,11 @@ bool MESSAGES_BUILDER::change_message(std::string_view name, const MESSAGE_TYPE_
 
 std::optional<files::FileFailure> MESSAGES_BUILDER::save(const std::string& file_name) {
     msg_project_ = file_name;
-    TextFileWriter msg_prj(file_name);
-    write(msg_prj);
-    if (msg_prj.close()) return std::nullopt;
-    error("MT1", file_failure_parameters(file_name, *msg_prj.failure()));
-    return msg_prj.failure();
+    const std::unique_ptr<TextFileWriter> msg_prj = open(file_name);
+    write(*msg_prj);
+    if (msg_prj->close()) return std::nullopt;
+    error("MT1", file_failure_parameters(file_name, *msg_prj->failure()));
+    return msg_prj->failure();
 }
 
 void MESSAGES_BUILDER::write(TextFileWriter& msg_prj) const {

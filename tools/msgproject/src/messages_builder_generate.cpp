@@ -3,28 +3,44 @@
 #include "messages/file_failure_parameters.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
+
+std::unique_ptr<TextFileWriter> MESSAGES_BUILDER::open(const std::string& file_name) {
+    return std::make_unique<TextFileWriter>(file_name);
+}
 
 // The two files are replaced together or not at all, so the texts always match the codes.
-void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::string& texts_file_name) {
-    mixed_pair_.reset();
-    if (!check_texts()) return;
-    TextFileWriter msg_text(texts_file_name);
-    write_msg_texts(msg_text);
-    TextFileWriter ex_cls(class_file_name);
-    print_dinamic(ex_cls);
-    TextFileWriter* const pair[] = {&msg_text, &ex_cls};
-    if (!TextFileWriter::close_together(pair)) {
+bool MESSAGES_BUILDER::close() {
+    std::vector<TextFileWriter*> pair;
+    for (TextFileWriter* file : {msg_text_.get(), ex_cls_.get()})
+        if (file) pair.push_back(file);
+    const bool stored = TextFileWriter::close_together(pair);
+    if (!stored) {
         // What failed comes first, then a file left new because its old content could not be put back.
         for (const bool restore : {false, true})
             for (const TextFileWriter* file : pair)
                 if (file->failure() && (file->failure()->step() == files::Step::restore) == restore)
                     error("MT1", file_failure_parameters(file->name(), *file->failure()));
-        for (std::size_t i = 0; i < 2; ++i)
-            if (const auto& lost = pair[i]->unrestored())
-                mixed_pair_ = MixedPair{pair[i]->name(), pair[1 - i]->name(), lost->existed, lost->old_content};
-        return;
+        if (pair.size() == 2)
+            for (std::size_t i = 0; i < 2; ++i)
+                if (const auto& lost = pair[i]->unrestored())
+                    mixed_pair_ = MixedPair{pair[i]->name(), pair[1 - i]->name(), lost->existed, lost->old_content};
     }
+    msg_text_.reset();
+    ex_cls_.reset();
+    return stored;
+}
+
+void MESSAGES_BUILDER::generate(const std::string& class_file_name, const std::string& texts_file_name) {
+    mixed_pair_.reset();
+    if (!check_texts()) return;
+    msg_text_ = open(texts_file_name);
+    write_msg_texts();
+    ex_cls_ = open(class_file_name);
+    print_dinamic();
+    if (!close()) return;
     po().put_integer(static_cast<long long>(messages_.size()));
     po().put_string(" message texts were created in message file '");
     po().put_string(texts_file_name);
@@ -49,11 +65,24 @@ bool MESSAGES_BUILDER::check_text(const MESSAGE_DSC& m) const {
     return false;
 }
 
-void MESSAGES_BUILDER::write_msg_texts(TextFileWriter& msg_text) const {
-    for (const auto& m : messages_) msg_text.put_line("{" + m.code() + "}\t\"" + m.text() + "\"");
+void MESSAGES_BUILDER::write_msg_texts() {
+    write_msg_texts(*msg_text_);
 }
 
-void MESSAGES_BUILDER::print_dinamic(TextFileWriter& ex_cls) const {
+void MESSAGES_BUILDER::write_msg_texts(TextFileWriter& file) const {
+    for (const auto& m : messages_) file.put_line("{" + m.code() + "}\t\"" + m.text() + "\"");
+}
+
+const TextFileWriter* MESSAGES_BUILDER::ex_cls() const {
+    return ex_cls_.get();
+}
+
+const TextFileWriter* MESSAGES_BUILDER::msg_text() const {
+    return msg_text_.get();
+}
+
+void MESSAGES_BUILDER::print_dinamic() {
+    TextFileWriter& ex_cls = *ex_cls_;
     const auto line = [&ex_cls](const std::string& text) { ex_cls.put_line(text); };
     const std::size_t n = messages_.size();
     line("class MESSAGE_CODE");

@@ -179,6 +179,53 @@ TEST_F(Generate, ReportsAFileThatCannotBeCreatedAndKeepsWhatWasThere) {
     }
 }
 
+// Tells, with each error, which files the builder is writing at that moment.
+class WatchingReporter : public ErrorReporter {
+public:
+    void error(const std::string& code, Parameters) override {
+        reports.push_back(code + " while writing " + name_of(builder->msg_text()) + " and " + name_of(builder->ex_cls()));
+    }
+
+    const MESSAGES_BUILDER* builder = nullptr;
+    std::vector<std::string> reports;
+
+private:
+    static std::string name_of(const TextFileWriter* file) { return file ? file->name() : "nothing"; }
+};
+
+// The message file and the class source are held only while generate writes them, whatever the
+// outcome.
+TEST_F(Generate, HoldsTheFilesBeingWrittenOnlyWhileGenerating) {
+    folder.write("p.mtf", three_messages);
+    folder.write("bad.mtf", "{X1}<a>@error:\"100%%\"\n");
+    std::filesystem::create_directory(folder.path("folder"));
+    const struct {
+        const char* label;
+        const char* project;
+        const char* class_file;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {"both stored", "p.mtf", "msg_code.e", {}},
+        {"the class cannot be created", "p.mtf", "folder", {"MT1 while writing p.msg and folder"}},
+        {"a text refused before writing", "bad.mtf", "msg_code.e", {"MT5 while writing nothing and nothing"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WatchingReporter watching;
+        MESSAGES_BUILDER builder(po, watching);
+        watching.builder = &builder;
+        builder.load(c.project);
+        EXPECT_EQ(builder.msg_text(), nullptr);
+        EXPECT_EQ(builder.ex_cls(), nullptr);
+
+        builder.generate(c.class_file, "p.msg");
+
+        EXPECT_EQ(watching.reports, c.reports);
+        EXPECT_EQ(builder.msg_text(), nullptr);
+        EXPECT_EQ(builder.ex_cls(), nullptr);
+    }
+}
+
 TEST_F(Generate, KeepsTheOldFilesWhenAWriteFails) {
     folder.write("p.mtf", three_messages);
     folder.write("p.msg", "old texts\n");

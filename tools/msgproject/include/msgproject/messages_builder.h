@@ -69,10 +69,17 @@ public:
     // Appends blanks to `s` up to `width` characters; gives the length of `s` afterwards.
     static int pad(std::string& s, int width);
 
-    // Writes the message file and the class source and replaces both together; when either
+    // Creates the file that replaces `file_name` when it is closed; nothing reaches that name
+    // before. A file that cannot be created keeps its failure and writes nothing.
+    static std::unique_ptr<TextFileWriter> open(const std::string& file_name);
+    // Stores the files being written, msg_text and ex_cls, together: both or neither. When either
     // fails (MT1 with the file, the step and the reason), neither is replaced, unless the one
-    // replaced first cannot be put back (MT1 at step restore): then the pair is mixed. When a
-    // text cannot be written to a message file, nothing is written.
+    // replaced first cannot be put back (MT1 at step restore): then the pair is mixed. Both are
+    // void afterwards; true when the pair was stored.
+    bool close();
+
+    // Writes the message file and the class source and closes them as a pair. When a text cannot
+    // be written to a message file, nothing is written.
     void generate(const std::string& class_file_name, const std::string& texts_file_name);
     // The files of the last generate when they ended up mixed.
     const std::optional<MixedPair>& mixed_pair() const;
@@ -81,10 +88,16 @@ public:
     bool check_texts() const;
     // check_texts for one message.
     bool check_text(const MESSAGE_DSC& m) const;
-    // One line per message, in message-number order.
-    void write_msg_texts(TextFileWriter& msg_text) const;
-    // The source of the Eiffel class MESSAGE_CODE.
-    void print_dinamic(TextFileWriter& ex_cls) const;
+    // Appends one line per message, in message-number order, to msg_text.
+    void write_msg_texts();
+    // The same lines to any file.
+    void write_msg_texts(TextFileWriter& file) const;
+    // Appends the source of the Eiffel class MESSAGE_CODE to ex_cls.
+    void print_dinamic();
+    // The class source while generate writes it, else null.
+    const TextFileWriter* ex_cls() const;
+    // The message file while generate writes it, else null.
+    const TextFileWriter* msg_text() const;
 
     // Null when no type has that name.
     const MESSAGE_TYPE_DSC* find_type(std::string_view name) const;
@@ -119,6 +132,8 @@ private:
 
     ErrorReporter& pm_;
     std::optional<MixedPair> mixed_pair_;
+    std::unique_ptr<TextFileWriter> ex_cls_;
+    std::unique_ptr<TextFileWriter> msg_text_;
     std::string msg_project_;
     std::optional<std::vector<std::string>> msg_prj_;
     std::vector<MESSAGE_DSC> messages_;
