@@ -2,6 +2,11 @@
 
 #include <string_view>
 
+// A container that keeps a list of its walking cursors (a record set) is told which cursor checks
+// in or out; the others only count them. Such a container says so before its cursors are defined.
+template <class Container>
+inline constexpr bool lists_its_cursors = false;
+
 // Walks a container forwards; while walking it protects the container against change. The
 // container moves it.
 template <class Container>
@@ -9,7 +14,9 @@ class SIMPLE_CURSOR_ {
 public:
     explicit SIMPLE_CURSOR_(Container& target) : target_(&target) {}
     SIMPLE_CURSOR_(const SIMPLE_CURSOR_& other) = delete;
+    // A container that lists its cursors holds their addresses, so those stay where they are made.
     SIMPLE_CURSOR_(SIMPLE_CURSOR_&& other) noexcept
+        requires(!lists_its_cursors<Container>)
         : target_(other.target_), position_(other.position_), finished_(other.finished_) {
         other.finished_ = true;
     }
@@ -23,12 +30,20 @@ public:
     void activate() {
         if (!finished_) return;
         finished_ = false;
-        target_->check_in();
+        if constexpr (lists_its_cursors<Container>) {
+            target_->check_in(*this);
+        } else {
+            target_->check_in();
+        }
     }
     void stop() {
         if (finished_) return;
         finished_ = true;
-        target_->check_out();
+        if constexpr (lists_its_cursors<Container>) {
+            target_->check_out(*this);
+        } else {
+            target_->check_out();
+        }
     }
     void first() { target_->first(*this); }
     void forth() { target_->forth(*this); }

@@ -219,7 +219,7 @@ void RECORDSET::fetch_to(int n) {
     }
 }
 
-void RECORDSET::locate_cursor(RS_CURSOR& c, int n) {
+void RECORDSET::locate_cursor(SIMPLE_CURSOR_<RECORDSET>& c, int n) {
     if (&c.target() != this) TARN_ERROR_HANDLER::fail(class_name(), "locate_cursor", "cursor is not of this recordset", 12);
     open_rows_only("locate_cursor");
     c.activate();
@@ -247,32 +247,32 @@ void RECORDSET::two_way_only(std::string_view feature) const {
     if (!tw_scrollable_) TARN_ERROR_HANDLER::fail(class_name(), feature, std::nullopt, 7);
 }
 
-void RECORDSET::first(RS_CURSOR& c) {
+void RECORDSET::first(SIMPLE_CURSOR_<RECORDSET>& c) {
     if (!tw_scrollable_ && c.position() > 1) TARN_ERROR_HANDLER::fail(class_name(), "first", std::nullopt, 7);
     locate_cursor(c, 1);
 }
 
-void RECORDSET::back(RS_CURSOR& c) {
+void RECORDSET::back(SIMPLE_CURSOR_<RECORDSET>& c) {
     two_way_only("back");
     locate_cursor(c, c.position() - 1);
 }
 
-void RECORDSET::last(RS_CURSOR& c) {
+void RECORDSET::last(SIMPLE_CURSOR_<RECORDSET>& c) {
     two_way_only("last");
     locate_cursor(c, -1);
 }
 
-void RECORDSET::at(RS_CURSOR& c, int n) {
+void RECORDSET::at(SIMPLE_CURSOR_<RECORDSET>& c, int n) {
     two_way_only("at");
     locate_cursor(c, n);
 }
 
-void RECORDSET::move(RS_CURSOR& c, int k) {
+void RECORDSET::move(SIMPLE_CURSOR_<RECORDSET>& c, int k) {
     two_way_only("move");
     locate_cursor(c, c.position() + k);
 }
 
-RECORD& RECORDSET::item_at(const RS_CURSOR& c) const {
+RECORD& RECORDSET::item_at(const SIMPLE_CURSOR_<RECORDSET>& c) const {
     return tw_scrollable_ ? *track_->item(c.position()) : *record_;
 }
 
@@ -283,11 +283,19 @@ int RECORDSET::count() {
     return track_->count();
 }
 
-void RECORDSET::check_out(RS_CURSOR& c) { std::erase(cursors_, &c); }
+void RECORDSET::check_in(SIMPLE_CURSOR_<RECORDSET>& c) {
+    cursors_.push_back(&c);
+    c.set_position(0);
+}
+
+void RECORDSET::check_out(SIMPLE_CURSOR_<RECORDSET>& c) {
+    std::erase(cursors_, &c);
+    c.set_position(0);
+}
 
 void RECORDSET::stop_all_cursors() {
-    const std::vector<RS_CURSOR*> active = cursors_;
-    for (RS_CURSOR* c : active) c->stop();
+    const std::vector<SIMPLE_CURSOR_<RECORDSET>*> active = cursors_;
+    for (SIMPLE_CURSOR_<RECORDSET>* c : active) c->stop();
 }
 
 void RECORDSET::refresh() {

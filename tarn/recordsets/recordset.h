@@ -46,18 +46,19 @@ public:
 
     // A cursor on the first row (stopped when there is none).
     std::unique_ptr<RS_CURSOR> cursor();
-    void first(RS_CURSOR& c);
-    void forth(RS_CURSOR& c) { locate_cursor(c, c.position() + 1); }
+    // The moves of every cursor of the record set, the container library's cursors among them.
+    void first(SIMPLE_CURSOR_<RECORDSET>& c);
+    void forth(SIMPLE_CURSOR_<RECORDSET>& c) { locate_cursor(c, c.position() + 1); }
     // These four need two-way mode: failure 7 otherwise.
-    void back(RS_CURSOR& c);
-    void last(RS_CURSOR& c);
-    void at(RS_CURSOR& c, int n);
-    void move(RS_CURSOR& c, int k);
+    void back(SIMPLE_CURSOR_<RECORDSET>& c);
+    void last(SIMPLE_CURSOR_<RECORDSET>& c);
+    void at(SIMPLE_CURSOR_<RECORDSET>& c, int n);
+    void move(SIMPLE_CURSOR_<RECORDSET>& c, int k);
 
     // The row under the cursor.
-    RECORD& item_at(const RS_CURSOR& c) const;
-    FIELD& field(const RS_CURSOR& c, const std::string& name) const { return item_at(c).field(name); }
-    FIELD& field_no(const RS_CURSOR& c, int n) const { return item_at(c).field_no(n); }
+    RECORD& item_at(const SIMPLE_CURSOR_<RECORDSET>& c) const;
+    FIELD& field(const SIMPLE_CURSOR_<RECORDSET>& c, const std::string& name) const { return item_at(c).field(name); }
+    FIELD& field_no(const SIMPLE_CURSOR_<RECORDSET>& c, int n) const { return item_at(c).field_no(n); }
     // Fetches to the end once, then answers from the copies.
     int count();
     int no_columns() const { return record_ ? record_->count() : 0; }
@@ -80,9 +81,10 @@ public:
     // The statement's cursor type and concurrency before the record set set its own.
     SQLULEN init_scroll_mode() const { return init_scroll_mode_; }
     SQLULEN init_concurrency() const { return init_concurrency_; }
-    const std::vector<RS_CURSOR*>& cursors() const { return cursors_; }
-    void check_in(RS_CURSOR& c) { cursors_.push_back(&c); }
-    void check_out(RS_CURSOR& c);
+    const std::vector<SIMPLE_CURSOR_<RECORDSET>*>& cursors() const { return cursors_; }
+    // A cursor enters and leaves the list at position 0: its row is placed after it activates.
+    void check_in(SIMPLE_CURSOR_<RECORDSET>& c);
+    void check_out(SIMPLE_CURSOR_<RECORDSET>& c);
     void stop_all_cursors();
 
     // The steps a cursor takes, for callers that walk the statement themselves. Each needs the
@@ -100,7 +102,7 @@ public:
     void fetch_record_no(int n);
     // Places one of the record set's cursors on row n (-1: the last), fetching up to it; a row
     // that is not there stops it. In forward-only mode the next row is fetched whatever n is.
-    void locate_cursor(RS_CURSOR& c, int n);
+    void locate_cursor(SIMPLE_CURSOR_<RECORDSET>& c, int n);
     // Remembers the statement's cursor type and concurrency, then reads it forward only; the
     // reset sets the remembered ones back. Failure 12 naming itself for another statement.
     void set_proper_query_options(SIMPLE_QUERY& query);
@@ -138,7 +140,7 @@ private:
     std::shared_ptr<const TypeCatalog> types_;
     std::shared_ptr<RECORD> record_;
     std::unique_ptr<RECORDS_TRACK> track_;
-    std::vector<RS_CURSOR*> cursors_;
+    std::vector<SIMPLE_CURSOR_<RECORDSET>*> cursors_;
     bool fill_blob_ = true;
     bool tw_scrollable_ = true;
     bool is_bound_ = false;

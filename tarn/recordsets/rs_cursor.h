@@ -1,32 +1,23 @@
 #pragma once
 
+#include "containers/cursor.h"
+
+#include <string_view>
+
 class RECORDSET;
 
-// A position in a record set; stopped at position 0. Its record set knows its active cursors, so
-// a cursor stays where it was made.
-class RS_CURSOR {
+// A record set stops its cursors when it refreshes or closes.
+template <>
+inline constexpr bool lists_its_cursors<RECORDSET> = true;
+
+// The cursor a record set hands out: a container cursor that also jumps to a row number or by a
+// number of rows. Like every cursor of a record set, it stands at position 0 while stopped, and
+// its moves are the record set's.
+class RS_CURSOR : public CURSOR_<RECORDSET> {
 public:
-    explicit RS_CURSOR(RECORDSET& target) : target_(&target) {}
-    RS_CURSOR(const RS_CURSOR&) = delete;
-    RS_CURSOR& operator=(const RS_CURSOR&) = delete;
-    ~RS_CURSOR() { stop(); }
+    explicit RS_CURSOR(RECORDSET& target) : CURSOR_(target) {}
 
-    bool is_finished() const { return finished_; }
-    int position() const { return position_; }
-    RECORDSET& target() const { return *target_; }
-    void activate();
-    void stop();
-    void set_position(int n) { position_ = n; }
-
-    void first();
-    void forth();
-    void back();
-    void last();
+    std::string_view type_name() const override { return "RS_CURSOR"; }
     void at(int n);
     void move(int k);
-
-private:
-    RECORDSET* target_;
-    int position_ = 0;
-    bool finished_ = true;
 };
