@@ -20,6 +20,8 @@ public:
     explicit ErrorKeepingBuffer(std::streambuf* inner) : inner_(inner) {}
 
     int error() const { return error_; }
+    // Passes the output on to another buffer from now on.
+    void wrap(std::streambuf* inner) { inner_ = inner; }
 
 protected:
     int_type overflow(int_type c) override
@@ -83,7 +85,12 @@ void keep_standard_output_errors()
 {
     if (installed_buffer && std::cout.rdbuf() == installed_buffer)
         return;
-    installed_buffer = new ErrorKeepingBuffer(std::cout.rdbuf());
+    // A buffer put in its place (sync_with_stdio does) is wrapped by the one installed before,
+    // which stays reachable for the whole run.
+    if (installed_buffer)
+        installed_buffer->wrap(std::cout.rdbuf());
+    else
+        installed_buffer = new ErrorKeepingBuffer(std::cout.rdbuf());
     std::cout.rdbuf(installed_buffer);
 }
 
